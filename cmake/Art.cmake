@@ -1,0 +1,1 @@
+# Baking of art and sound sources into build/<preset>/assets.

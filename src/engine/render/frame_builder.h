@@ -1,0 +1,48 @@
+#pragma once
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/graphic.h"
+
+namespace cv {
+
+class Node;
+
+// One graphic that can take a press, in drawing order.
+struct HitEntry {
+    Graphic* graphic = nullptr;
+    Affine inverse;  // canvas units to node space
+    ClipRect clip;
+    bool interactable = true;
+};
+
+// Turns the node tree into a draw list and a hit list. Knows nothing of windows: the renderer maps
+// canvas units to pixels, and the input system reads the hit list.
+class FrameBuilder {
+public:
+    void Build(Node& root);
+
+    const DrawList& List() const { return list_; }
+    const std::vector<HitEntry>& Hits() const { return hits_; }
+    size_t GraphicCount() const { return items_.size(); }
+
+    // The topmost graphic under a point of the canvas, or nothing.
+    const HitEntry* Pick(Vec2 canvasPoint) const;
+
+private:
+    struct Item {
+        int band;
+        uint32_t sequence;
+        Graphic* graphic;
+        DrawState state;
+    };
+    void Walk(Node& node, DrawState state, int band);
+
+    std::vector<Item> items_;
+    std::vector<DrawScope*> scopes_;
+    DrawList list_;
+    std::vector<HitEntry> hits_;
+    uint32_t sequence_ = 0;
+};
+
+}  // namespace cv
