@@ -10,7 +10,9 @@ namespace {
 std::atomic<int64_t> gLiveRoutines{0};
 }
 
-RoutineEntry::RoutineEntry(Routine::Handle r, const char* h) : root(r), host(h) { ++gLiveRoutines; }
+RoutineEntry::RoutineEntry(Routine::Handle r, const char* h) : root(r), host(h) {
+    ++gLiveRoutines;
+}
 
 RoutineEntry::~RoutineEntry() {
     if (root) root.destroy();
@@ -71,7 +73,9 @@ WaitAwaiter Frames(uint32_t count) {
     return {std::move(wait)};
 }
 
-WaitAwaiter NextFrame() { return Frames(1); }
+WaitAwaiter NextFrame() {
+    return Frames(1);
+}
 
 WaitAwaiter Until(std::function<bool()> condition) {
     RoutineWait wait;
@@ -84,9 +88,13 @@ void RoutineHandle::Stop() {
     if (RoutineEntry* entry = entry_.TryGet()) entry->runner->Stop(entry);
 }
 
-RoutineRunner::~RoutineRunner() { entries_.clear(); }
+RoutineRunner::~RoutineRunner() {
+    entries_.clear();
+}
 
-int64_t RoutineRunner::LiveCount() { return gLiveRoutines.load(); }
+int64_t RoutineRunner::LiveCount() {
+    return gLiveRoutines.load();
+}
 
 size_t RoutineRunner::Count() const {
     size_t n = 0;
@@ -132,10 +140,18 @@ bool RoutineRunner::Tick() {
         RoutineWait& wait = leaf.promise().wait;
         bool ready = false;
         switch (wait.kind) {
-            case RoutineWait::Kind::None: ready = true; break;
-            case RoutineWait::Kind::ScaledUntil: ready = now.time >= wait.until; break;
-            case RoutineWait::Kind::RealUntil: ready = now.realTime >= wait.until; break;
-            case RoutineWait::Kind::Frame: ready = now.frame >= wait.frame; break;
+            case RoutineWait::Kind::None:
+                ready = true;
+                break;
+            case RoutineWait::Kind::ScaledUntil:
+                ready = now.time >= wait.until;
+                break;
+            case RoutineWait::Kind::RealUntil:
+                ready = now.realTime >= wait.until;
+                break;
+            case RoutineWait::Kind::Frame:
+                ready = now.frame >= wait.frame;
+                break;
             case RoutineWait::Kind::Condition: {
                 // The condition belongs to the routine: let its error end the routine, not the frame.
                 try {

@@ -102,9 +102,15 @@ void TweenCore::Kill() {
 
 namespace {
 
-float LerpValue(float a, float b, float t) { return a + (b - a) * t; }
-Vec2 LerpValue(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
-Color LerpValue(const Color& a, const Color& b, float t) { return Color::Lerp(a, b, t); }
+float LerpValue(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+Vec2 LerpValue(Vec2 a, Vec2 b, float t) {
+    return a + (b - a) * t;
+}
+Color LerpValue(const Color& a, const Color& b, float t) {
+    return Color::Lerp(a, b, t);
+}
 
 template <class T>
 class ValueTween : public TweenCore {
@@ -254,8 +260,7 @@ private:
 };
 
 template <class T>
-Tween MakeValueTween(const Object* owner, std::function<T()> get, std::function<void(T)> set, T end,
-                     float duration) {
+Tween MakeValueTween(const Object* owner, std::function<T()> get, std::function<void(T)> set, T end, float duration) {
     auto core = std::make_unique<ValueTween<T>>();
     core->get = std::move(get);
     core->set = std::move(set);
@@ -281,18 +286,34 @@ T& Own(std::unique_ptr<T>& core, const Object* owner) {
 
 // ---- the handle -------------------------------------------------------------------------------------
 
-#define CV_TWEEN_SET(expr)                       \
+#define CV_TWEEN_SET(expr)                      \
     if (TweenCore* core = core_.TryGet()) expr; \
     return *this
 
-Tween& Tween::SetEase(Ease e) { CV_TWEEN_SET(core->ease = e); }
-Tween& Tween::SetDelay(float seconds) { CV_TWEEN_SET(core->delay = seconds); }
-Tween& Tween::SetLoops(int count, LoopType type) { CV_TWEEN_SET((core->loops = count, core->loopType = type)); }
-Tween& Tween::SetUnscaled(bool value) { CV_TWEEN_SET(core->unscaled = value); }
-Tween& Tween::OnStart(std::function<void()> callback) { CV_TWEEN_SET(core->onStart = std::move(callback)); }
-Tween& Tween::OnUpdate(std::function<void()> callback) { CV_TWEEN_SET(core->onUpdate = std::move(callback)); }
-Tween& Tween::OnComplete(std::function<void()> callback) { CV_TWEEN_SET(core->onComplete = std::move(callback)); }
-Tween& Tween::OnKill(std::function<void()> callback) { CV_TWEEN_SET(core->onKill = std::move(callback)); }
+Tween& Tween::SetEase(Ease e) {
+    CV_TWEEN_SET(core->ease = e);
+}
+Tween& Tween::SetDelay(float seconds) {
+    CV_TWEEN_SET(core->delay = seconds);
+}
+Tween& Tween::SetLoops(int count, LoopType type) {
+    CV_TWEEN_SET((core->loops = count, core->loopType = type));
+}
+Tween& Tween::SetUnscaled(bool value) {
+    CV_TWEEN_SET(core->unscaled = value);
+}
+Tween& Tween::OnStart(std::function<void()> callback) {
+    CV_TWEEN_SET(core->onStart = std::move(callback));
+}
+Tween& Tween::OnUpdate(std::function<void()> callback) {
+    CV_TWEEN_SET(core->onUpdate = std::move(callback));
+}
+Tween& Tween::OnComplete(std::function<void()> callback) {
+    CV_TWEEN_SET(core->onComplete = std::move(callback));
+}
+Tween& Tween::OnKill(std::function<void()> callback) {
+    CV_TWEEN_SET(core->onKill = std::move(callback));
+}
 #undef CV_TWEEN_SET
 
 namespace {
@@ -445,8 +466,7 @@ Tween TweenTo(const Object* owner, std::function<float()> get, std::function<voi
     return MakeValueTween<float>(owner, std::move(get), std::move(set), end, duration);
 }
 
-Tween TweenTo(const Object* owner, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 end,
-              float duration) {
+Tween TweenTo(const Object* owner, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 end, float duration) {
     return MakeValueTween<Vec2>(owner, std::move(get), std::move(set), end, duration);
 }
 
@@ -490,30 +510,28 @@ Tween DoMove(Node& node, Vec2 to, float duration) {
 Tween DoMoveX(Node& node, float to, float duration) {
     Node* n = &node;
     return TweenTo(
-        n, std::function<float()>([n] { return n->position.x; }), [n](float v) { n->position.x = v; }, to,
-        duration);
+        n, std::function<float()>([n] { return n->position.x; }), [n](float v) { n->position.x = v; }, to, duration);
 }
 
 Tween DoMoveY(Node& node, float to, float duration) {
     Node* n = &node;
     return TweenTo(
-        n, std::function<float()>([n] { return n->position.y; }), [n](float v) { n->position.y = v; }, to,
-        duration);
+        n, std::function<float()>([n] { return n->position.y; }), [n](float v) { n->position.y = v; }, to, duration);
 }
 
 Tween DoScale(Node& node, Vec2 to, float duration) {
     Node* n = &node;
-    return TweenTo(
-        n, std::function<Vec2()>([n] { return n->scale; }), [n](Vec2 v) { n->scale = v; }, to, duration);
+    return TweenTo(n, std::function<Vec2()>([n] { return n->scale; }), [n](Vec2 v) { n->scale = v; }, to, duration);
 }
 
-Tween DoScale(Node& node, float to, float duration) { return DoScale(node, Vec2{to, to}, duration); }
+Tween DoScale(Node& node, float to, float duration) {
+    return DoScale(node, Vec2{to, to}, duration);
+}
 
 Tween DoRotate(Node& node, float degrees, float duration) {
     Node* n = &node;
     return TweenTo(
-        n, std::function<float()>([n] { return n->rotation; }), [n](float v) { n->rotation = v; }, degrees,
-        duration);
+        n, std::function<float()>([n] { return n->rotation; }), [n](float v) { n->rotation = v; }, degrees, duration);
 }
 
 Tween DoJump(Node& node, Vec2 to, Vec2 lift, int jumps, float duration) {
@@ -576,6 +594,8 @@ Tween DoPunchPosition(Node& node, Vec2 punch, float duration, int vibrato) {
     return Tween(&World::Current().Tweens().Add(std::move(core)));
 }
 
-void KillTweens(const Object& target, bool complete) { World::Current().Tweens().Kill(&target, complete); }
+void KillTweens(const Object& target, bool complete) {
+    World::Current().Tweens().Kill(&target, complete);
+}
 
 }  // namespace cv

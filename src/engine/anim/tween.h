@@ -130,8 +130,7 @@ private:
 // Tweens of any value through a getter and a setter.
 Tween TweenTo(const Object* owner, std::function<float()> get, std::function<void(float)> set, float end,
               float duration);
-Tween TweenTo(const Object* owner, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 end,
-              float duration);
+Tween TweenTo(const Object* owner, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 end, float duration);
 Tween TweenTo(const Object* owner, std::function<Color()> get, std::function<void(Color)> set, Color end,
               float duration);
 // A number from one value to another, for counters and bars.

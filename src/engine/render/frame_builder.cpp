@@ -6,7 +6,9 @@
 
 namespace cv {
 
-bool Graphic::HitTest(Vec2 local) const { return GetNode().LocalRect().Contains(local); }
+bool Graphic::HitTest(Vec2 local) const {
+    return GetNode().LocalRect().Contains(local);
+}
 
 void FrameBuilder::Build(Node& root) {
     items_.clear();

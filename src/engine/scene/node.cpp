@@ -14,7 +14,9 @@ std::string Demangle(const char* name) {
 }
 }  // namespace
 
-Node::Node(std::string nodeName) : name(std::move(nodeName)), world_(&World::Current()) { ++world_->liveNodes_; }
+Node::Node(std::string nodeName) : name(std::move(nodeName)), world_(&World::Current()) {
+    ++world_->liveNodes_;
+}
 
 Node::~Node() {
     MarkDead();
@@ -24,7 +26,9 @@ Node::~Node() {
     --world_->liveNodes_;
 }
 
-Node& Node::AddChild(std::string childName) { return AddChild(std::make_unique<Node>(std::move(childName))); }
+Node& Node::AddChild(std::string childName) {
+    return AddChild(std::make_unique<Node>(std::move(childName)));
+}
 
 Node& Node::AddChild(std::unique_ptr<Node> child) {
     Node& node = *child;

@@ -8,7 +8,9 @@
 namespace cv {
 
 namespace {
-constexpr int ListOf(Hook hook) { return std::countr_zero(static_cast<unsigned>(hook)); }
+constexpr int ListOf(Hook hook) {
+    return std::countr_zero(static_cast<unsigned>(hook));
+}
 }  // namespace
 
 void ReportUncaught(std::exception_ptr error, std::string_view where) {
@@ -83,7 +85,9 @@ void World::ForEach(int list, Fn&& fn) {
     }
 }
 
-void World::QueueStart(Component& component) { pendingStarts_.emplace_back(&component); }
+void World::QueueStart(Component& component) {
+    pendingStarts_.emplace_back(&component);
+}
 
 void World::RunStarts() {
     // Starts may create components whose starts also belong to this frame.
@@ -103,8 +107,12 @@ void World::RunStarts() {
     }
 }
 
-void World::QueueDestroy(Node& node) { pendingNodes_.emplace_back(&node); }
-void World::QueueDestroy(Component& component) { pendingComponents_.emplace_back(&component); }
+void World::QueueDestroy(Node& node) {
+    pendingNodes_.emplace_back(&node);
+}
+void World::QueueDestroy(Component& component) {
+    pendingComponents_.emplace_back(&component);
+}
 
 void World::FlushDestroyed() {
     while (!pendingNodes_.empty() || !pendingComponents_.empty()) {

@@ -26,9 +26,9 @@ using UncaughtHandler = std::function<void(std::exception_ptr, std::string_view)
 class World {
 public:
     struct Time {
-        double time = 0;       // game seconds, scaled
-        double realTime = 0;   // seconds, unscaled
-        float deltaTime = 0;   // this frame, scaled
+        double time = 0;      // game seconds, scaled
+        double realTime = 0;  // seconds, unscaled
+        float deltaTime = 0;  // this frame, scaled
         float unscaledDeltaTime = 0;
         float timeScale = 1;
         uint64_t frame = 0;
