@@ -1,0 +1,75 @@
+#include "engine/scene/scenes.h"
+
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+
+namespace cv {
+
+void SceneLoader::Register(std::string address, Builder builder) { builders_[std::move(address)] = std::move(builder); }
+
+SceneHandle SceneLoader::LoadAsync(const std::string& address, bool activate) {
+    auto handle = std::make_shared<SceneOperation>();
+    handle->address = address;
+    handle->activated = activate;  // read as "activate when built" until the build has run
+    loading_.push_back(handle);
+    return handle;
+}
+
+void SceneLoader::Activate(const SceneHandle& handle) {
+    if (!handle || handle->released) return;
+    if (!handle->done) {
+        handle->activated = true;
+        return;
+    }
+    if (Node* root = handle->root.TryGet()) {
+        handle->activated = true;
+        root->SetActive(true);
+    }
+}
+
+SceneHandle SceneLoader::UnloadAsync(const SceneHandle& handle) {
+    auto operation = std::make_shared<SceneOperation>();
+    operation->address = handle ? handle->address : "";
+    if (handle) {
+        handle->released = true;
+        if (Node* root = handle->root.TryGet()) root->Destroy();
+        std::erase(loading_, handle);
+    }
+    unloading_.push_back(operation);
+    return operation;
+}
+
+void SceneLoader::OnUpdate(float) {
+    for (auto& operation : unloading_) operation->done = true;
+    unloading_.clear();
+
+    auto batch = std::move(loading_);
+    loading_.clear();
+    for (auto& handle : batch) {
+        if (handle->released) continue;
+        auto builder = builders_.find(handle->address);
+        if (builder == builders_.end()) {
+            handle->failed = true;
+            handle->done = true;
+            handle->error = "no scene at address '" + handle->address + "'";
+            continue;
+        }
+        bool activate = handle->activated;
+        handle->activated = false;
+        auto fresh = std::make_unique<Node>(handle->address);
+        fresh->SetActive(false);
+        Node& root = GetWorld().Root().AddChild(std::move(fresh));
+        handle->root = Ref<Node>(&root);
+        try {
+            builder->second(root);
+        } catch (const std::exception& e) {
+            handle->failed = true;
+            handle->error = e.what();
+            root.Destroy();
+        }
+        handle->done = true;
+        if (!handle->failed && activate) Activate(handle);
+    }
+}
+
+}  // namespace cv
