@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# A picture of every screen at the three shapes the game supports, and a contact sheet for each shape.
+# The list of screens, and how to reach each one, is data/gallery.txt.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+drive=build/release/bin/cindervale-drive
+out=build/gallery
+rm -rf "$out"
+mkdir -p "$out"
+
+declare -A sizes=([9x16]=540x960 [9x20]=540x1200 [3x4]=720x960)
+jobs=()
+while IFS='|' read -r name script; do
+  name=$(echo "$name" | xargs)
+  [[ -z $name || $name == \#* ]] && continue
+  for shape in "${!sizes[@]}"; do
+    mkdir -p "$out/$shape"
+    # Each screen runs in its own game, in parallel; a script's commands are separated by ';'.
+    (
+      printf '%s\n' "start" "${script//;/$'\n'}" "shot $out/$shape/$name.png" "quit" |
+        "$drive" --size "${sizes[$shape]}" >/dev/null 2>"$out/$shape/$name.err" && rm -f "$out/$shape/$name.err"
+    ) &
+    jobs+=($!)
+    if [ ${#jobs[@]} -ge "$(nproc)" ]; then wait "${jobs[0]}" || true; jobs=("${jobs[@]:1}"); fi
+  done
+done < data/gallery.txt
+wait || true
+
+failed=$(find "$out" -name '*.err' | sort)
+for shape in "${!sizes[@]}"; do
+  pictures=("$out/$shape"/*.png)
+  [ -e "${pictures[0]}" ] || continue
+  montage "${pictures[@]}" -tile 6x -geometry 270x+12+12 -title "$shape" -label '%t' -background '#3b2412' \
+    -fill white "$out/sheet-$shape.png"
+done
+echo "gallery: $(find "$out" -mindepth 2 -name '*.png' | wc -l) pictures in $out"
+if [ -n "$failed" ]; then
+  for f in $failed; do echo "failed: ${f%.err}"; head -n 5 "$f"; done
+  exit 1
+fi
