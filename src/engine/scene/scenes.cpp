@@ -58,6 +58,9 @@ void SceneLoader::OnUpdate(float) {
         handle->activated = false;
         auto fresh = std::make_unique<Node>(handle->address);
         fresh->SetActive(false);
+        // A scene fills the canvas.
+        fresh->anchorMin = {0, 0};
+        fresh->anchorMax = {1, 1};
         Node& root = GetWorld().Root().AddChild(std::move(fresh));
         handle->root = Ref<Node>(&root);
         try {
