@@ -1,5 +1,37 @@
-#include <cstdio>
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <thread>
 
-int main() {
-    return 0;
+#include "app/app.h"
+#include "engine/render/window.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Cindervale: move the screws until every wooden plate has fallen."};
+    cv::AppOptions options;
+    std::string home;
+    cli.set_version_flag("--version", cv::App::Version());
+    cli.add_option("--home", home, "Keep every file the game writes in this folder");
+    cli.add_flag("--test-build", options.testBuild, "The test build: no ads, rewarded videos granted at once, debug panels");
+    cli.add_option("--screen", options.screen, "Show one screen's layout on its own (for looking at screens)");
+    CLI11_PARSE(cli, argc, argv);
+    options.home = home;
+
+    try {
+        cv::App app(std::move(options));
+        auto last = std::chrono::steady_clock::now();
+        while (app.Running()) {
+            auto now = std::chrono::steady_clock::now();
+            double seconds = std::chrono::duration<double>(now - last).count();
+            last = now;
+            app.Frame(seconds);
+        }
+        return 0;
+    } catch (const cv::SaveInUse& e) {
+        cv::Log::Console(e.what());
+    } catch (const cv::NoDisplay& e) {
+        cv::Log::Console(e.what());
+    }
+    return 1;
 }

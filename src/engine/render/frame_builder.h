@@ -29,13 +29,16 @@ public:
     // The topmost graphic under a point of the canvas, or nothing.
     const HitEntry* Pick(Vec2 canvasPoint) const;
 
-private:
+    // What was drawn, in drawing order: what a player can see (the driver reads it).
     struct Item {
         int band;
         uint32_t sequence;
         Graphic* graphic;
         DrawState state;
     };
+    const std::vector<Item>& Drawn() const { return items_; }
+
+private:
     void Walk(Node& node, DrawState state, int band);
 
     std::vector<Item> items_;

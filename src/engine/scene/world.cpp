@@ -38,7 +38,7 @@ World::World() : previous_(current_) {
 World::~World() {
     // Hooks of dying components may still ask for the world, so it stays current until the end.
     if (root_) {
-        root_->DestroyNow();
+        if (!abandoned_) root_->DestroyNow();
         root_.reset();
     }
     tweens_.reset();

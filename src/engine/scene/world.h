@@ -76,6 +76,8 @@ public:
 
     // Destroys at once everything queued for the end of the frame (for tools that need it now).
     void FlushDestroyed();
+    // The process is being killed: the world goes without running any hook, as a killed game would.
+    void Abandon() { abandoned_ = true; }
 
 private:
     friend class Node;
@@ -104,6 +106,7 @@ private:
     double fixedAccumulator_ = 0;
     size_t liveNodes_ = 0;
     bool quitting_ = false;
+    bool abandoned_ = false;
 };
 
 // The lists are indexed by hook bit position; the routine hosts come after them.
