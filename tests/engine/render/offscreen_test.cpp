@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/assets/asset_store.h"
+#include "engine/render/frame_builder.h"
+#include "engine/render/renderer.h"
+#include "engine/render/window.h"
+#include "engine/scene/world.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "test_atlas.h"
+
+namespace cv {
+namespace {
+
+struct GreyOut : Component, DrawScope {
+    void EnterScope(DrawState& state, const Node&) const override { state.grey = true; }
+};
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb PixelAt(const PixelImage& image, Vec2 canvas, const CanvasMapping& mapping) {
+    Vec2 p = mapping.ToPixels(canvas);
+    const uint8_t* px = image.At(static_cast<int>(p.x), static_cast<int>(p.y));
+    return {px[0], px[1], px[2]};
+}
+
+bool Near(Rgb a, Rgb b, int tolerance = 6) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+// Draws a nine-sliced panel with outlined, tagged text, a greyed sprite and a radial fill through real
+// OpenGL with no display, and reads the pixels back.
+TEST(Offscreen, DrawsImagesAndTextIntoPixels) {
+    World world;
+    std::unique_ptr<Window> window;
+    try {
+        Window::Options options;
+        options.offscreen = true;
+        options.width = 540;
+        options.height = 960;
+        window = std::make_unique<Window>(options);
+    } catch (const NoDisplay& e) {
+        GTEST_SKIP() << e.what();
+    }
+    AssetStore store(test::MakeAtlasFolder("offscreen"));
+    store.LoadAtlas();
+    const CanvasMapping& mapping = window->Mapping();
+    ASSERT_EQ(mapping.canvasSize, (Vec2{1080, 1920}));
+    store.pixelScale = mapping.scale;
+    Renderer renderer(*window, store.textures);
+
+    Node& canvas = world.Root().AddChild("canvas");
+    canvas.anchorMin = canvas.anchorMax = canvas.pivot = {0, 0};
+    canvas.size = mapping.canvasSize;
+    Node& background = canvas.AddChild("background");
+    background.anchorMin = {0, 0};
+    background.anchorMax = {1, 1};
+    background.Add<Image>().color = {0.16f, 0.36f, 0.55f, 1};
+
+    Node& panel = canvas.AddChild("panel");
+    panel.size = {800, 500};
+    Image& panelImage = panel.Add<Image>();
+    panelImage.SetSprite("kit/panel");
+    panelImage.mode = Image::Mode::Sliced;
+
+    Node& label = panel.AddChild("label");
+    label.size = {700, 200};
+    Text& text = label.Add<Text>();
+    text.Set("Hello <color=#ffd040>World</color>");
+    text.fontSize = 110;
+    text.outlineWidth = 7;
+    text.outlineColor = {0.29f, 0.16f, 0.07f, 1};
+
+    Node& dot = canvas.AddChild("dot");
+    dot.anchorMin = dot.anchorMax = {0.5f, 0};
+    dot.position = {0, 1650};
+    dot.size = {120, 120};
+    dot.Add<Image>().SetSprite("icons/dot");
+    dot.Add<GreyOut>();
+
+    Node& timer = canvas.AddChild("timer");
+    timer.anchorMin = timer.anchorMax = {0.5f, 0};
+    timer.position = {0, 300};
+    timer.size = {200, 200};
+    Image& fill = timer.Add<Image>();
+    fill.color = {1, 0.55f, 0.1f, 1};
+    fill.mode = Image::Mode::Filled;
+    fill.fillMethod = Image::FillMethod::Radial360;
+    fill.fillAmount = 0.25f;
+
+    FrameBuilder builder;
+    builder.Build(world.Root());
+    renderer.BeginFrame();
+    renderer.Submit(builder.List());
+    EXPECT_EQ(renderer.DrawCalls(), static_cast<int>(builder.List().Commands().size()));
+    EXPECT_LE(renderer.DrawCalls(), 5);
+    PixelImage frame = renderer.ReadPixels();
+    ASSERT_EQ(frame.width, 540);
+    auto shot = std::filesystem::temp_directory_path() / "cindervale-offscreen-scene.png";
+    SavePng(shot.string(), frame);
+
+    EXPECT_TRUE(Near(PixelAt(frame, {50, 50}, mapping), {41, 92, 140}));      // background
+    EXPECT_TRUE(Near(PixelAt(frame, {200, 1150}, mapping), {250, 240, 210}));  // panel middle
+    EXPECT_TRUE(Near(PixelAt(frame, {146, 960}, mapping), {220, 30, 30}));     // its frame
+    Rgb grey = PixelAt(frame, {540, 1650}, mapping);
+    EXPECT_TRUE(Near(grey, {128, 128, 128}, 8)) << grey.r << " " << grey.g << " " << grey.b;
+    EXPECT_TRUE(Near(PixelAt(frame, {580, 260}, mapping), {255, 140, 26}));  // the first quarter of the timer
+    EXPECT_TRUE(Near(PixelAt(frame, {500, 260}, mapping), {41, 92, 140}));   // not yet filled
+
+    // The label: white fill, gold tagged word, dark outline, all inside its rectangle.
+    int white = 0, gold = 0, outline = 0;
+    for (float y = 860; y < 1060; y += 2) {
+        for (float x = 190; x < 890; x += 2) {
+            Rgb p = PixelAt(frame, {x, y}, mapping);
+            white += Near(p, {255, 255, 255}, 12);
+            gold += Near(p, {255, 208, 64}, 16);
+            outline += Near(p, {74, 41, 18}, 16);
+        }
+    }
+    EXPECT_GT(white, 200);
+    EXPECT_GT(gold, 200);
+    EXPECT_GT(outline, 200);
+    EXPECT_TRUE(Near(PixelAt(frame, {200, 870}, mapping), {250, 240, 210}));  // no glyph at the label's corner
+}
+
+}  // namespace
+}  // namespace cv
