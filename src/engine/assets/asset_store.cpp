@@ -98,7 +98,8 @@ void AssetStore::LoadAtlas(const std::string& manifest) {
             unsigned char header[24] = {};
             if (!png.read(reinterpret_cast<char*>(header), sizeof header) || header[1] != 'P' || header[2] != 'N' ||
                 header[3] != 'G')
-                throw std::runtime_error(fmt::format("{}: page {} is missing or not a PNG", path.string(), pagePath.string()));
+                throw std::runtime_error(
+                    fmt::format("{}: page {} is missing or not a PNG", path.string(), pagePath.string()));
             w = (header[16] << 24) | (header[17] << 16) | (header[18] << 8) | header[19];
             h = (header[20] << 24) | (header[21] << 16) | (header[22] << 8) | header[23];
         }
@@ -183,7 +184,9 @@ Font* AssetStore::OpenFont(const std::string& name) {
         font = slot.get();
         break;
     }
-    if (!font) throw MissingAsset(fmt::format("no font for '{}' (looked in {}/fonts and for {})", name, folder_, kSystemDejaVu));
+    if (!font)
+        throw MissingAsset(
+            fmt::format("no font for '{}' (looked in {}/fonts and for {})", name, folder_, kSystemDejaVu));
     fontNames_.emplace(name, font);
     return font;
 }

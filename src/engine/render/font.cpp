@@ -7,7 +7,8 @@
 namespace cv {
 
 Font::Font(std::string path) : path_(std::move(path)) {
-    if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(fmt::format("cannot start fonts: {}", TTF_GetError()));
+    if (!TTF_WasInit() && TTF_Init() != 0)
+        throw std::runtime_error(fmt::format("cannot start fonts: {}", TTF_GetError()));
     measure_ = TTF_OpenFont(path_.c_str(), kReferenceSize);
     raster_ = measure_ ? TTF_OpenFont(path_.c_str(), kReferenceSize) : nullptr;
     if (!measure_ || !raster_) {

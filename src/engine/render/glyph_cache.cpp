@@ -12,7 +12,8 @@
 namespace cv {
 
 namespace {
-constexpr int kBuckets[] = {8, 10, 12, 14, 16, 18, 20, 24, 28, 32, 36, 40, 48, 56, 64, 72, 80, 96, 112, 128, 160, 192, 224, 256};
+constexpr int kBuckets[] = {8,  10, 12, 14, 16, 18, 20,  24,  28,  32,  36,  40,
+                            48, 56, 64, 72, 80, 96, 112, 128, 160, 192, 224, 256};
 constexpr int kPadding = 2;  // keeps neighbours out of the filtered edge
 }  // namespace
 

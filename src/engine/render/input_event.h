@@ -26,12 +26,12 @@ struct InputEvent {
     };
 
     Type type = Type::PointerMove;
-    Vec2 position;          // canvas units, for pointer events
-    Vec2 wheel;             // for Wheel: scroll steps, y positive away from the player
-    int64_t pointer = 0;    // 0 for the mouse, else a touch finger
-    int32_t key = 0;        // SDL key code, for key events
-    bool repeat = false;    // a held key repeating
-    std::string text;       // UTF-8, for TextInput
+    Vec2 position;        // canvas units, for pointer events
+    Vec2 wheel;           // for Wheel: scroll steps, y positive away from the player
+    int64_t pointer = 0;  // 0 for the mouse, else a touch finger
+    int32_t key = 0;      // SDL key code, for key events
+    bool repeat = false;  // a held key repeating
+    std::string text;     // UTF-8, for TextInput
 };
 
 }  // namespace cv

@@ -41,8 +41,9 @@ PixelImage LoadPng(const std::string& path, bool premultiply) {
 }
 
 void SavePng(const std::string& path, const PixelImage& image) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width,
-                                                              image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width, image.height, 32,
+                                           image.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) throw std::runtime_error(fmt::format("cannot write {}: {}", path, SDL_GetError()));
     int result = IMG_SavePNG(surface, path.c_str());
     SDL_FreeSurface(surface);

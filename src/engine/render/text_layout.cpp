@@ -152,8 +152,8 @@ float BreakLines(const std::vector<StyledChar>& chars, const std::vector<float>&
 
 }  // namespace
 
-void LayoutText(const std::vector<StyledChar>& chars, const FontFamily& fonts, Vec2 box, const TextLayoutOptions& options,
-                TextLayout& out) {
+void LayoutText(const std::vector<StyledChar>& chars, const FontFamily& fonts, Vec2 box,
+                const TextLayoutOptions& options, TextLayout& out) {
     out.glyphs.clear();
     out.lines = 0;
     out.extent = {};

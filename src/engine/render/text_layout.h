@@ -11,7 +11,7 @@ namespace cv {
 // One character of a text after its colour tags are read.
 struct StyledChar {
     char32_t codepoint = 0;
-    Color color;         // from the innermost <color> tag
+    Color color;          // from the innermost <color> tag
     bool tinted = false;  // inside a tag; else the label's own colour applies
 };
 
@@ -49,7 +49,7 @@ struct TextLayout {
 
 // Lays the characters out in a box: wrapping at spaces (and inside words too long for a line), then
 // shrinking to the largest size that fits when asked to.
-void LayoutText(const std::vector<StyledChar>& chars, const FontFamily& fonts, Vec2 box, const TextLayoutOptions& options,
-                TextLayout& out);
+void LayoutText(const std::vector<StyledChar>& chars, const FontFamily& fonts, Vec2 box,
+                const TextLayoutOptions& options, TextLayout& out);
 
 }  // namespace cv

@@ -14,10 +14,10 @@ namespace cv {
 class TextureStore {
 public:
     struct Entry {
-        std::string path;       // a file to load from; empty for images made in memory
-        TextureId greySource;   // for a grey copy: the texture it greys
+        std::string path;      // a file to load from; empty for images made in memory
+        TextureId greySource;  // for a grey copy: the texture it greys
         bool grey = false;
-        PixelImage pixels;      // empty while not loaded
+        PixelImage pixels;  // empty while not loaded
         bool loaded = false;
         bool keepPixels = true;  // false: the renderer may drop the CPU copy after uploading
         uint32_t version = 1;    // bumped on every change the renderer must see

@@ -53,8 +53,8 @@ Window::Window(const Options& options) {
     }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (!offscreen_) flags |= SDL_WINDOW_RESIZABLE;
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               flags);
+    window_ =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         ThrowNoDisplay();
@@ -110,14 +110,16 @@ void Window::Poll(std::vector<InputEvent>& out, bool block) {
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) continue;
-                input.type = event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown
-                                                               : InputEvent::Type::PointerUp;
-                input.position = PointsToCanvas({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+                input.type =
+                    event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp;
+                input.position =
+                    PointsToCanvas({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
                 break;
             case SDL_MOUSEMOTION:
                 if (event.motion.which == SDL_TOUCH_MOUSEID) continue;
                 input.type = InputEvent::Type::PointerMove;
-                input.position = PointsToCanvas({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+                input.position =
+                    PointsToCanvas({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
                 break;
             case SDL_MOUSEWHEEL:
                 input.type = InputEvent::Type::Wheel;
@@ -136,8 +138,8 @@ void Window::Poll(std::vector<InputEvent>& out, bool block) {
                              : event.type == SDL_FINGERUP ? InputEvent::Type::PointerUp
                                                           : InputEvent::Type::PointerMove;
                 // Touches come normalised to the window.
-                input.position = mapping_.ToCanvas({event.tfinger.x * mapping_.pixelSize.x,
-                                                    event.tfinger.y * mapping_.pixelSize.y});
+                input.position =
+                    mapping_.ToCanvas({event.tfinger.x * mapping_.pixelSize.x, event.tfinger.y * mapping_.pixelSize.y});
                 input.pointer = static_cast<int64_t>(event.tfinger.fingerId) + 1;
                 break;
             case SDL_TEXTINPUT:

@@ -59,8 +59,7 @@ Rect Image::SimpleRect() const {
     return {rect.x + (rect.w - size.x) / 2, rect.y + (rect.h - size.y) / 2, size.x, size.y};
 }
 
-void Image::DrawQuad(DrawList& list, const DrawState& state, TextureId texture, Rect local, Rect uv,
-                     Color c) const {
+void Image::DrawQuad(DrawList& list, const DrawState& state, TextureId texture, Rect local, Rect uv, Color c) const {
     if (local.w <= 0 || local.h <= 0) return;
     const Affine& m = state.matrix;
     Vec2 corners[4] = {m.Apply({local.x, local.y}), m.Apply({local.x + local.w, local.y}),

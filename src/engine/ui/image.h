@@ -15,7 +15,7 @@ public:
     const SpriteFrame* sprite = nullptr;  // nothing draws a plain rectangle of `color`
     Mode mode = Mode::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
-    float fillAmount = 1;     // 0..1, for Filled
+    float fillAmount = 1;  // 0..1, for Filled
     // Filling goes left to right, bottom to top, or clockwise from the top; from the end it goes right
     // to left, top to bottom, or anticlockwise from the top.
     bool fillFromEnd = false;

@@ -50,8 +50,8 @@ std::string Text::Plain() const {
 const TextLayout& Text::Layout() const {
     AssetStore* store = AssetStore::Find();
     Vec2 box = GetNode().ComputedSize();
-    LayoutKey key{version_, font,   fontSize,    minFontSize, lineSpacing, align, valign,
-                  wrap,     shrinkToFit, upperCase, box,         store};
+    LayoutKey key{version_, font, fontSize,    minFontSize, lineSpacing, align,
+                  valign,   wrap, shrinkToFit, upperCase,   box,         store};
     if (key == layoutKey_) return layout_;
     layoutKey_ = key;
     ++layoutCount_;

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../render/test_atlas.h"
 #include "engine/assets/asset_store.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
-#include "../render/test_atlas.h"
 
 namespace cv {
 namespace {

@@ -18,13 +18,13 @@ TEST(Batching, OneCommandUntilTextureBlendOrClipChanges) {
     ASSERT_EQ(list.Commands().size(), 1u);
     EXPECT_EQ(list.Commands()[0].indexCount, 500u * 6);
 
-    Quad(list, {4});                        // texture
-    Quad(list, {4}, BlendMode::Additive);   // blend
+    Quad(list, {4});                       // texture
+    Quad(list, {4}, BlendMode::Additive);  // blend
     list.SetClip({{0, 0, 100, 100}, true});
-    Quad(list, {4}, BlendMode::Additive);   // clip
+    Quad(list, {4}, BlendMode::Additive);  // clip
     list.SetClip({});
-    Quad(list, {4}, BlendMode::Additive);   // clip off again
-    Quad(list, {4}, BlendMode::Additive);   // no change: joins
+    Quad(list, {4}, BlendMode::Additive);  // clip off again
+    Quad(list, {4}, BlendMode::Additive);  // no change: joins
     const auto& commands = list.Commands();
     ASSERT_EQ(commands.size(), 5u);
     EXPECT_EQ(commands[1].texture, TextureId{4});

@@ -125,7 +125,7 @@ TEST_F(ImageGeometry, RadialFillSweepsClockwiseFromTheTop) {
         EXPECT_NEAR(Area(), amount * 100 * 100, 0.5f);
     }
     image.fillAmount = 0.25f;
-    EXPECT_TRUE(image.HitTest({20, -30}));   // top right: the first quarter clockwise
+    EXPECT_TRUE(image.HitTest({20, -30}));    // top right: the first quarter clockwise
     EXPECT_FALSE(image.HitTest({-20, -30}));  // top left
     EXPECT_FALSE(image.HitTest({20, 30}));
     image.fillFromEnd = true;  // anticlockwise
@@ -144,7 +144,7 @@ TEST_F(ImageGeometry, PlainRectanglePreserveAspectAndGreyColour) {
     state.alpha = 0.5f;
     image.Draw(list, state);
     ASSERT_EQ(list.Commands().size(), 1u);
-    EXPECT_EQ(list.Commands()[0].texture, TextureId{});  // the white texel
+    EXPECT_EQ(list.Commands()[0].texture, TextureId{});                         // the white texel
     EXPECT_EQ(list.Vertices()[0].rgba, (Color{0.25f, 0, 0, 0.25f}.ToRgba8()));  // premultiplied, group alpha
     list.Clear();
     state.grey = true;

@@ -12,8 +12,25 @@
 #include "engine/ui/text.h"
 #include "test_atlas.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#define CV_WITH_LSAN 1
+#endif
+#endif
+
 namespace cv {
 namespace {
+
+// Mesa's OpenGL driver keeps a few hundred small allocations for good and unloads itself before the
+// leak check can name it. What is allocated while this is alive is not leak-checked (still checked
+// for every other memory error); our own code's leaks show in the tests that draw without OpenGL.
+struct DriverLeaksIgnored {
+#ifdef CV_WITH_LSAN
+    DriverLeaksIgnored() { __lsan_disable(); }
+    ~DriverLeaksIgnored() { __lsan_enable(); }
+#endif
+};
 
 struct GreyOut : Component, DrawScope {
     void EnterScope(DrawState& state, const Node&) const override { state.grey = true; }
@@ -36,6 +53,7 @@ bool Near(Rgb a, Rgb b, int tolerance = 6) {
 // Draws a nine-sliced panel with outlined, tagged text, a greyed sprite and a radial fill through real
 // OpenGL with no display, and reads the pixels back.
 TEST(Offscreen, DrawsImagesAndTextIntoPixels) {
+    DriverLeaksIgnored ignored;
     World world;
     std::unique_ptr<Window> window;
     try {
@@ -104,7 +122,7 @@ TEST(Offscreen, DrawsImagesAndTextIntoPixels) {
     auto shot = std::filesystem::temp_directory_path() / "cindervale-offscreen-scene.png";
     SavePng(shot.string(), frame);
 
-    EXPECT_TRUE(Near(PixelAt(frame, {50, 50}, mapping), {41, 92, 140}));      // background
+    EXPECT_TRUE(Near(PixelAt(frame, {50, 50}, mapping), {41, 92, 140}));       // background
     EXPECT_TRUE(Near(PixelAt(frame, {200, 1150}, mapping), {250, 240, 210}));  // panel middle
     EXPECT_TRUE(Near(PixelAt(frame, {146, 960}, mapping), {220, 30, 30}));     // its frame
     Rgb grey = PixelAt(frame, {540, 1650}, mapping);
