@@ -53,7 +53,7 @@ bool Near(Rgb a, Rgb b, int tolerance = 6) {
 // Draws a nine-sliced panel with outlined, tagged text, a greyed sprite and a radial fill through real
 // OpenGL with no display, and reads the pixels back.
 TEST(Offscreen, DrawsImagesAndTextIntoPixels) {
-    DriverLeaksIgnored ignored;
+    [[maybe_unused]] DriverLeaksIgnored ignored;
     World world;
     std::unique_ptr<Window> window;
     try {
