@@ -146,5 +146,54 @@ TEST(Offscreen, DrawsImagesAndTextIntoPixels) {
     EXPECT_TRUE(Near(PixelAt(frame, {200, 870}, mapping), {250, 240, 210}));  // no glyph at the label's corner
 }
 
+// A window wider than 3:4 gets wooden bars; additive and multiply blending work on premultiplied colour.
+TEST(Offscreen, SideBarsAndBlendModes) {
+    [[maybe_unused]] DriverLeaksIgnored ignored;
+    World world;
+    std::unique_ptr<Window> window;
+    try {
+        Window::Options options;
+        options.offscreen = true;
+        options.width = 640;
+        options.height = 480;
+        window = std::make_unique<Window>(options);
+    } catch (const NoDisplay& e) {
+        GTEST_SKIP() << e.what();
+    }
+    const CanvasMapping& mapping = window->Mapping();
+    ASSERT_TRUE(mapping.SideBars());
+    ASSERT_EQ(mapping.canvasSize, (Vec2{1440, 1920}));
+    TextureStore textures;
+    Renderer renderer(*window, textures);
+
+    DrawList list;
+    auto quad = [&](Rect r, Color c, BlendMode blend) {
+        Vec2 corners[4] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
+        list.AddQuad({}, corners, {0, 0, 1, 1}, c, blend);
+    };
+    // Wider than the canvas: what lies outside it is cut off at the bars.
+    quad({-400, 0, 2240, 1920}, {0.4f, 0.4f, 0.4f, 1}, BlendMode::Normal);
+    quad({0, 0, 400, 400}, {0.2f, 0.0f, 0.4f, 1}, BlendMode::Additive);
+    quad({400, 0, 400, 400}, {0.5f, 1.0f, 0.25f, 1}, BlendMode::Multiply);
+    quad({800, 0, 400, 400}, {1.0f, 0.0f, 0.0f, 0.5f}, BlendMode::Normal);
+    renderer.BeginFrame();
+    renderer.Submit(list);
+    EXPECT_EQ(renderer.DrawCalls(), 4);  // one for each change of blend mode
+    PixelImage frame = renderer.ReadPixels();
+
+    auto at = [&](int x, int y) {
+        const uint8_t* p = frame.At(x, y);
+        return Rgb{p[0], p[1], p[2]};
+    };
+    Rgb bar = {static_cast<int>(renderer.barColor.r * 255 + 0.5f), static_cast<int>(renderer.barColor.g * 255 + 0.5f),
+               static_cast<int>(renderer.barColor.b * 255 + 0.5f)};
+    EXPECT_TRUE(Near(at(5, 240), bar, 2));
+    EXPECT_TRUE(Near(at(634, 240), bar, 2));
+    EXPECT_TRUE(Near(PixelAt(frame, {700, 1000}, mapping), {102, 102, 102}, 2));
+    EXPECT_TRUE(Near(PixelAt(frame, {200, 200}, mapping), {153, 102, 204}, 2));  // added
+    EXPECT_TRUE(Near(PixelAt(frame, {600, 200}, mapping), {51, 102, 26}, 2));    // multiplied
+    EXPECT_TRUE(Near(PixelAt(frame, {1000, 200}, mapping), {178, 51, 51}, 2));   // half red over grey
+}
+
 }  // namespace
 }  // namespace cv
