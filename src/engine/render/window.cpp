@@ -37,6 +37,15 @@ Window::Window(const Options& options) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches come as touches, once
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) ThrowNoDisplay();
+    if (!offscreen_) {
+        // With no display SDL quietly falls back to drawing nowhere; a player would see nothing at all.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+            SDL_SetError("no display was found (DISPLAY and WAYLAND_DISPLAY are unset or unreachable)");
+            ThrowNoDisplay();
+        }
+    }
 
     int width = options.width, height = options.height;
     if (width <= 0 || height <= 0) {
