@@ -41,7 +41,7 @@ Renderer::~Renderer() {
 }
 
 SDL_Texture* Renderer::Prepare(TextureId id) {
-    if (!textures_.Valid(id)) id = {};
+    if (!textures_.Valid(id)) return nullptr;  // a page that failed to load draws nothing, not white
     if (gpu_.size() <= id.value) gpu_.resize(textures_.Count());
     GpuTexture& gpu = gpu_[id.value];
     const TextureStore::Entry& entry = textures_.Get(id);
