@@ -15,7 +15,7 @@ class Window;
 
 // Draws draw lists through the window's SDL renderer: canvas units to pixels, one batched geometry
 // call for each command, premultiplied blending, clipping, and bars beside a canvas that is narrower
-// than the window.
+// than the window. It holds the window's textures, so it goes before the window does.
 class Renderer {
 public:
     Renderer(Window& window, TextureStore& textures);
@@ -36,6 +36,8 @@ public:
 
     // The frame as drawn so far, for screenshots and tests.
     PixelImage ReadPixels() const;
+    // ReadPixels into a PNG file; throws when it cannot be written.
+    void SaveScreenshot(const std::string& path) const { SavePng(path, ReadPixels()); }
 
 private:
     SDL_Texture* Prepare(TextureId id);
