@@ -1,7 +1,9 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/render/graphic.h"
+#include "engine/render/text_layout.h"
 
 namespace cv {
 
@@ -35,8 +37,46 @@ public:
 
     void Draw(DrawList& list, const DrawState& state) const override;
 
+    // The layout for the node's current rectangle (laid out again only when something changed); the
+    // size it chose when shrinking is its fontSize. Empty when no fonts are loaded.
+    const TextLayout& Layout() const;
+
 private:
+    struct LayoutKey {
+        uint64_t version = 0;
+        std::string font;
+        float fontSize = 0, minFontSize = 0, lineSpacing = 0;
+        Align align = Align::Center;
+        VAlign valign = VAlign::Middle;
+        bool wrap = false, shrinkToFit = false, upperCase = false;
+        Vec2 box;
+        const void* store = nullptr;
+        bool operator==(const LayoutKey&) const = default;
+    };
+    struct GlyphQuad {
+        Rect local;
+        Rect uv;
+        TextureId texture;
+        Color tint;
+        uint8_t kind;  // 0 shadow, 1 outline, 2 fill in the label's colour, 3 fill in a tag's colour
+    };
+    struct QuadKey {
+        int pixelSize = 0;
+        int outline = 0;
+        Vec2 shadow;
+        bool operator==(const QuadKey&) const = default;
+    };
+    void BuildQuads(int pixelSize, int outline) const;
+
     std::string value_;
+    uint64_t version_ = 1;
+    mutable LayoutKey layoutKey_;
+    mutable TextLayout layout_;
+    mutable std::vector<StyledChar> chars_;
+    mutable QuadKey quadKey_;
+    mutable uint64_t quadLayout_ = 0;  // which layout the quads were built from
+    mutable uint64_t layoutCount_ = 0;
+    mutable std::vector<GlyphQuad> quads_;
 };
 
 }  // namespace cv

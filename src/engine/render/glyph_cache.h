@@ -1,0 +1,63 @@
+#pragma once
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/scene/math.h"
+
+namespace cv {
+
+class Font;
+class TextureStore;
+
+// Glyphs rasterised at the pixel sizes the screen needs, packed into cache pages. White and
+// premultiplied, so vertex colours tint them; an outlined glyph is the thickened shape, drawn under
+// the fill in the outline colour.
+class GlyphCache {
+public:
+    struct Glyph {
+        TextureId page;
+        Rect uv;
+        Vec2 offset;  // pixels at the rasterised size, from the pen on the baseline to the top left
+        Vec2 size;    // pixels at the rasterised size; zero for blanks
+    };
+
+    explicit GlyphCache(TextureStore& textures, int pageSize = 1024);
+
+    const Glyph& Get(Font& font, char32_t codepoint, int pixelSize, int outline);
+
+    // Rasterised sizes come in steps, so text stays sharp without a glyph set for every size.
+    static int Bucket(float pixelSize);
+
+    size_t GlyphCount() const { return glyphs_.size(); }
+    size_t PageCount() const { return pages_.size(); }
+
+private:
+    struct Key {
+        const Font* font;
+        char32_t codepoint;
+        uint16_t pixelSize;
+        uint16_t outline;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const {
+            size_t h = std::hash<const void*>()(k.font);
+            h ^= (static_cast<size_t>(k.codepoint) << 20) ^ (static_cast<size_t>(k.pixelSize) << 4) ^ k.outline;
+            return h * 0x9E3779B97F4A7C15ull;
+        }
+    };
+    struct Page {
+        TextureId texture;
+        int shelfY = 0, shelfHeight = 0, cursorX = 0;
+    };
+    Glyph Rasterise(Font& font, char32_t codepoint, int pixelSize, int outline);
+
+    TextureStore& textures_;
+    int pageSize_;
+    std::vector<Page> pages_;
+    std::unordered_map<Key, Glyph, KeyHash> glyphs_;
+};
+
+}  // namespace cv

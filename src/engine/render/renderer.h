@@ -1,0 +1,57 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/pixel_image.h"
+#include "engine/render/texture_store.h"
+
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace cv {
+
+class Window;
+
+// Draws draw lists through the window's SDL renderer: canvas units to pixels, one batched geometry
+// call for each command, premultiplied blending, clipping, and bars beside a canvas that is narrower
+// than the window. It holds the window's textures, so it goes before the window does.
+class Renderer {
+public:
+    Renderer(Window& window, TextureStore& textures);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Dark wood beside the canvas on wide windows.
+    Color barColor = {0.17f, 0.10f, 0.06f, 1};
+    Color clearColor = {0.10f, 0.06f, 0.035f, 1};
+
+    void BeginFrame();
+    void Submit(const DrawList& list);
+    void Present();
+
+    // Geometry calls of the frame so far.
+    int DrawCalls() const { return drawCalls_; }
+
+    // The frame as drawn so far, for screenshots and tests.
+    PixelImage ReadPixels() const;
+    // ReadPixels into a PNG file; throws when it cannot be written.
+    void SaveScreenshot(const std::string& path) const { SavePng(path, ReadPixels()); }
+
+private:
+    SDL_Texture* Prepare(TextureId id);
+
+    Window& window_;
+    TextureStore& textures_;
+    struct GpuTexture {
+        SDL_Texture* texture = nullptr;
+        uint32_t version = 0;
+    };
+    std::vector<GpuTexture> gpu_;
+    std::vector<SDL_Vertex> scratch_;
+    int blendModes_[3] = {};
+    int drawCalls_ = 0;
+};
+
+}  // namespace cv

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/assets/asset_store.h"
+#include "engine/render/frame_builder.h"
+#include "engine/render/renderer.h"
+#include "engine/render/window.h"
+#include "engine/scene/world.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "test_atlas.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#define CV_WITH_LSAN 1
+#endif
+#endif
+
+namespace cv {
+namespace {
+
+// Mesa's OpenGL driver keeps a few hundred small allocations for good and unloads itself before the
+// leak check can name it. What is allocated while this is alive is not leak-checked (still checked
+// for every other memory error); our own code's leaks show in the tests that draw without OpenGL.
+struct DriverLeaksIgnored {
+#ifdef CV_WITH_LSAN
+    DriverLeaksIgnored() { __lsan_disable(); }
+    ~DriverLeaksIgnored() { __lsan_enable(); }
+#endif
+};
+
+struct GreyOut : Component, DrawScope {
+    void EnterScope(DrawState& state, const Node&) const override { state.grey = true; }
+};
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb PixelAt(const PixelImage& image, Vec2 canvas, const CanvasMapping& mapping) {
+    Vec2 p = mapping.ToPixels(canvas);
+    const uint8_t* px = image.At(static_cast<int>(p.x), static_cast<int>(p.y));
+    return {px[0], px[1], px[2]};
+}
+
+bool Near(Rgb a, Rgb b, int tolerance = 6) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+// Draws a nine-sliced panel with outlined, tagged text, a greyed sprite and a radial fill through real
+// OpenGL with no display, and reads the pixels back.
+TEST(Offscreen, DrawsImagesAndTextIntoPixels) {
+    [[maybe_unused]] DriverLeaksIgnored ignored;
+    World world;
+    std::unique_ptr<Window> window;
+    try {
+        Window::Options options;
+        options.offscreen = true;
+        options.width = 540;
+        options.height = 960;
+        window = std::make_unique<Window>(options);
+    } catch (const NoDisplay& e) {
+        GTEST_SKIP() << e.what();
+    }
+    AssetStore store(test::MakeAtlasFolder("offscreen"));
+    store.LoadAtlas();
+    const CanvasMapping& mapping = window->Mapping();
+    ASSERT_EQ(mapping.canvasSize, (Vec2{1080, 1920}));
+    store.pixelScale = mapping.scale;
+    Renderer renderer(*window, store.textures);
+
+    Node& canvas = world.Root().AddChild("canvas");
+    canvas.anchorMin = canvas.anchorMax = canvas.pivot = {0, 0};
+    canvas.size = mapping.canvasSize;
+    Node& background = canvas.AddChild("background");
+    background.anchorMin = {0, 0};
+    background.anchorMax = {1, 1};
+    background.Add<Image>().color = {0.16f, 0.36f, 0.55f, 1};
+
+    Node& panel = canvas.AddChild("panel");
+    panel.size = {800, 500};
+    Image& panelImage = panel.Add<Image>();
+    panelImage.SetSprite("kit/panel");
+    panelImage.mode = Image::Mode::Sliced;
+
+    Node& label = panel.AddChild("label");
+    label.size = {700, 200};
+    Text& text = label.Add<Text>();
+    text.Set("Hello <color=#ffd040>World</color>");
+    text.fontSize = 110;
+    text.outlineWidth = 7;
+    text.outlineColor = {0.29f, 0.16f, 0.07f, 1};
+
+    Node& dot = canvas.AddChild("dot");
+    dot.anchorMin = dot.anchorMax = {0.5f, 0};
+    dot.position = {0, 1650};
+    dot.size = {120, 120};
+    dot.Add<Image>().SetSprite("icons/dot");
+    dot.Add<GreyOut>();
+
+    Node& timer = canvas.AddChild("timer");
+    timer.anchorMin = timer.anchorMax = {0.5f, 0};
+    timer.position = {0, 300};
+    timer.size = {200, 200};
+    Image& fill = timer.Add<Image>();
+    fill.color = {1, 0.55f, 0.1f, 1};
+    fill.mode = Image::Mode::Filled;
+    fill.fillMethod = Image::FillMethod::Radial360;
+    fill.fillAmount = 0.25f;
+
+    FrameBuilder builder;
+    builder.Build(world.Root());
+    renderer.BeginFrame();
+    renderer.Submit(builder.List());
+    EXPECT_EQ(renderer.DrawCalls(), static_cast<int>(builder.List().Commands().size()));
+    EXPECT_LE(renderer.DrawCalls(), 5);
+    PixelImage frame = renderer.ReadPixels();
+    ASSERT_EQ(frame.width, 540);
+    auto shot = std::filesystem::temp_directory_path() / "cindervale-offscreen-scene.png";
+    SavePng(shot.string(), frame);
+
+    EXPECT_TRUE(Near(PixelAt(frame, {50, 50}, mapping), {41, 92, 140}));       // background
+    EXPECT_TRUE(Near(PixelAt(frame, {200, 1150}, mapping), {250, 240, 210}));  // panel middle
+    EXPECT_TRUE(Near(PixelAt(frame, {146, 960}, mapping), {220, 30, 30}));     // its frame
+    Rgb grey = PixelAt(frame, {540, 1650}, mapping);
+    EXPECT_TRUE(Near(grey, {128, 128, 128}, 8)) << grey.r << " " << grey.g << " " << grey.b;
+    EXPECT_TRUE(Near(PixelAt(frame, {580, 260}, mapping), {255, 140, 26}));  // the first quarter of the timer
+    EXPECT_TRUE(Near(PixelAt(frame, {500, 260}, mapping), {41, 92, 140}));   // not yet filled
+
+    // The label: white fill, gold tagged word, dark outline, all inside its rectangle.
+    int white = 0, gold = 0, outline = 0;
+    for (float y = 860; y < 1060; y += 2) {
+        for (float x = 190; x < 890; x += 2) {
+            Rgb p = PixelAt(frame, {x, y}, mapping);
+            white += Near(p, {255, 255, 255}, 12);
+            gold += Near(p, {255, 208, 64}, 16);
+            outline += Near(p, {74, 41, 18}, 16);
+        }
+    }
+    EXPECT_GT(white, 200);
+    EXPECT_GT(gold, 200);
+    EXPECT_GT(outline, 200);
+    EXPECT_TRUE(Near(PixelAt(frame, {200, 870}, mapping), {250, 240, 210}));  // no glyph at the label's corner
+}
+
+// A window wider than 3:4 gets wooden bars; additive and multiply blending work on premultiplied colour.
+TEST(Offscreen, SideBarsAndBlendModes) {
+    [[maybe_unused]] DriverLeaksIgnored ignored;
+    World world;
+    std::unique_ptr<Window> window;
+    try {
+        Window::Options options;
+        options.offscreen = true;
+        options.width = 640;
+        options.height = 480;
+        window = std::make_unique<Window>(options);
+    } catch (const NoDisplay& e) {
+        GTEST_SKIP() << e.what();
+    }
+    const CanvasMapping& mapping = window->Mapping();
+    ASSERT_TRUE(mapping.SideBars());
+    ASSERT_EQ(mapping.canvasSize, (Vec2{1440, 1920}));
+    TextureStore textures;
+    Renderer renderer(*window, textures);
+
+    DrawList list;
+    auto quad = [&](Rect r, Color c, BlendMode blend) {
+        Vec2 corners[4] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
+        list.AddQuad({}, corners, {0, 0, 1, 1}, c, blend);
+    };
+    // Wider than the canvas: what lies outside it is cut off at the bars.
+    quad({-400, 0, 2240, 1920}, {0.4f, 0.4f, 0.4f, 1}, BlendMode::Normal);
+    quad({0, 0, 400, 400}, {0.2f, 0.0f, 0.4f, 1}, BlendMode::Additive);
+    quad({400, 0, 400, 400}, {0.5f, 1.0f, 0.25f, 1}, BlendMode::Multiply);
+    quad({800, 0, 400, 400}, {1.0f, 0.0f, 0.0f, 0.5f}, BlendMode::Normal);
+    renderer.BeginFrame();
+    renderer.Submit(list);
+    EXPECT_EQ(renderer.DrawCalls(), 4);  // one for each change of blend mode
+    PixelImage frame = renderer.ReadPixels();
+
+    auto at = [&](int x, int y) {
+        const uint8_t* p = frame.At(x, y);
+        return Rgb{p[0], p[1], p[2]};
+    };
+    Rgb bar = {static_cast<int>(renderer.barColor.r * 255 + 0.5f), static_cast<int>(renderer.barColor.g * 255 + 0.5f),
+               static_cast<int>(renderer.barColor.b * 255 + 0.5f)};
+    EXPECT_TRUE(Near(at(5, 240), bar, 2));
+    EXPECT_TRUE(Near(at(634, 240), bar, 2));
+    EXPECT_TRUE(Near(PixelAt(frame, {700, 1000}, mapping), {102, 102, 102}, 2));
+    EXPECT_TRUE(Near(PixelAt(frame, {200, 200}, mapping), {153, 102, 204}, 2));  // added
+    EXPECT_TRUE(Near(PixelAt(frame, {600, 200}, mapping), {51, 102, 26}, 2));    // multiplied
+    EXPECT_TRUE(Near(PixelAt(frame, {1000, 200}, mapping), {178, 51, 51}, 2));   // half red over grey
+}
+
+}  // namespace
+}  // namespace cv
