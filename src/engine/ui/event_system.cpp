@@ -61,10 +61,18 @@ bool EventSystem::IsPointerOverUI(Vec2 position) {
 
 void EventSystem::Feed(const InputEvent& event) {
     switch (event.type) {
-        case InputEvent::Type::PointerDown: Down(event); break;
-        case InputEvent::Type::PointerMove: Move(event); break;
-        case InputEvent::Type::PointerUp: Up(event); break;
-        case InputEvent::Type::Wheel: Wheel(event); break;
+        case InputEvent::Type::PointerDown:
+            Down(event);
+            break;
+        case InputEvent::Type::PointerMove:
+            Move(event);
+            break;
+        case InputEvent::Type::PointerUp:
+            Up(event);
+            break;
+        case InputEvent::Type::Wheel:
+            Wheel(event);
+            break;
         case InputEvent::Type::Text:
             if (TextInput* input = Focused()) input->Type(event.text);
             break;

@@ -15,7 +15,7 @@ public:
     const SpriteFrame* sprite = nullptr;  // nothing draws a plain rectangle of `color`
     Mode mode = Mode::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
-    float fillAmount = 1;     // 0..1, for Filled
+    float fillAmount = 1;      // 0..1, for Filled
     bool fillFromEnd = false;  // right to left, top to bottom, or clockwise from the top
     bool preserveAspect = false;
     float pixelsPerUnit = 1;  // > 1 makes slices and tiles smaller

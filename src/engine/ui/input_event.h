@@ -16,7 +16,7 @@ struct InputEvent {
     Vec2 wheel;        // notches; y > 0 scrolls the content down (towards its start)
     std::string text;  // UTF-8, for Text
     Key key = Key::None;
-    int pointer = 0;   // finger or mouse button
+    int pointer = 0;  // finger or mouse button
 
     static InputEvent Down(Vec2 at, int id = 0) { return {Type::PointerDown, at, {}, {}, Key::None, id}; }
     static InputEvent Move(Vec2 at, int id = 0) { return {Type::PointerMove, at, {}, {}, Key::None, id}; }

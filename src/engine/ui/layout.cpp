@@ -34,8 +34,8 @@ namespace {
 
 std::filesystem::path& RootSetting() {
     // The source tree's data/, four folders above this file; the app points it at its installed data.
-    static std::filesystem::path root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path()
-                                            .parent_path() / "data";
+    static std::filesystem::path root =
+        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "data";
     return root;
 }
 
@@ -201,7 +201,8 @@ bool Bool(const std::string& key, const Attr& a) {
 
 Color Colour(const std::string& key, const Attr& a) {
     Color c;
-    if (!Color::Parse(a.value, c)) Fail(a.source, fmt::format("{}=\"{}\" is not a colour (#rrggbb or #rrggbbaa)", key, a.value));
+    if (!Color::Parse(a.value, c))
+        Fail(a.source, fmt::format("{}=\"{}\" is not a colour (#rrggbb or #rrggbbaa)", key, a.value));
     return c;
 }
 
@@ -237,59 +238,91 @@ constexpr Preset kAnchors[] = {
     {"stretch-right", {1, 0}, {1, 1}, {1, 0.5f}},
 };
 
-constexpr std::pair<const char*, LayoutAlign> kAligns[] = {
-    {"start", LayoutAlign::Start}, {"center", LayoutAlign::Center}, {"end", LayoutAlign::End},
-    {"stretch", LayoutAlign::Stretch}};
+constexpr std::pair<const char*, LayoutAlign> kAligns[] = {{"start", LayoutAlign::Start},
+                                                           {"center", LayoutAlign::Center},
+                                                           {"end", LayoutAlign::End},
+                                                           {"stretch", LayoutAlign::Stretch}};
 
 // ---- which element takes which attribute ----
 
 const std::set<std::string, std::less<>> kCommon = {
-    "id", "name", "position", "size", "anchor", "anchor-min", "anchor-max", "pivot", "margin", "scale", "rotation",
-    "active", "sorting", "style", "if", "slot", "grey", "spin", "ignore-layout"};
+    "id",       "name",   "position", "size",  "anchor", "anchor-min", "anchor-max", "pivot", "margin",       "scale",
+    "rotation", "active", "sorting",  "style", "if",     "slot",       "grey",       "spin",  "ignore-layout"};
 const std::set<std::string, std::less<>> kGraphic = {"color", "raycast", "blend"};
-const std::set<std::string, std::less<>> kImage = {"sprite", "mode", "fill", "fill-amount", "fill-from-end",
-                                                   "preserve-aspect", "pixels-per-unit", "native-size"};
-const std::set<std::string, std::less<>> kText = {"text", "font", "font-size", "align", "valign", "wrap",
-                                                  "shrink", "min-font-size", "line-spacing", "outline",
+const std::set<std::string, std::less<>> kImage = {
+    "sprite", "mode", "fill", "fill-amount", "fill-from-end", "preserve-aspect", "pixels-per-unit", "native-size"};
+const std::set<std::string, std::less<>> kText = {"text",          "font",   "font-size",     "align",        "valign",
+                                                  "wrap",          "shrink", "min-font-size", "line-spacing", "outline",
                                                   "outline-width", "shadow", "upper"};
 const std::set<std::string, std::less<>> kButton = {"interactable", "effect", "silent", "press-scale"};
 const std::set<std::string, std::less<>> kLinear = {"gap", "padding", "align", "justify", "child-size", "fit"};
 const std::set<std::string, std::less<>> kGrid = {"columns", "cell", "spacing", "padding", "align", "fit"};
-const std::set<std::string, std::less<>> kScroll = {"direction", "content", "inertia", "elasticity",
-                                                    "deceleration", "wheel-step"};
+const std::set<std::string, std::less<>> kScroll = {"direction",  "content",      "inertia",
+                                                    "elasticity", "deceleration", "wheel-step"};
 const std::set<std::string, std::less<>> kList = {"item", "item-size", "gap", "padding", "spare"};
 const std::set<std::string, std::less<>> kInput = {"max-length", "placeholder", "placeholder-color", "value"};
 const std::set<std::string, std::less<>> kGroup = {"alpha", "interactable", "blocks-raycasts"};
 
-enum class Kind { Node, Image, Text, Button, Row, Column, Grid, Scroll, List, Input, Group, Mask, Dimmer, Blocker,
-                  Canvas, Slot };
+enum class Kind {
+    Node,
+    Image,
+    Text,
+    Button,
+    Row,
+    Column,
+    Grid,
+    Scroll,
+    List,
+    Input,
+    Group,
+    Mask,
+    Dimmer,
+    Blocker,
+    Canvas,
+    Slot
+};
 
 constexpr std::pair<const char*, Kind> kKinds[] = {
-    {"node", Kind::Node},     {"image", Kind::Image},   {"text", Kind::Text},       {"button", Kind::Button},
-    {"row", Kind::Row},       {"column", Kind::Column}, {"grid", Kind::Grid},       {"scroll", Kind::Scroll},
-    {"list", Kind::List},     {"input", Kind::Input},   {"group", Kind::Group},     {"mask", Kind::Mask},
+    {"node", Kind::Node},     {"image", Kind::Image},     {"text", Kind::Text},     {"button", Kind::Button},
+    {"row", Kind::Row},       {"column", Kind::Column},   {"grid", Kind::Grid},     {"scroll", Kind::Scroll},
+    {"list", Kind::List},     {"input", Kind::Input},     {"group", Kind::Group},   {"mask", Kind::Mask},
     {"dimmer", Kind::Dimmer}, {"blocker", Kind::Blocker}, {"canvas", Kind::Canvas}, {"slot", Kind::Slot}};
 
 bool Allowed(Kind kind, std::string_view key) {
     if (kCommon.count(key)) return true;
     auto in = [&](const auto& set) { return set.count(key) > 0; };
     switch (kind) {
-        case Kind::Node: return false;
-        case Kind::Image: return in(kGraphic) || in(kImage);
-        case Kind::Text: return in(kGraphic) || in(kText);
-        case Kind::Button: return in(kGraphic) || in(kImage) || in(kButton);
+        case Kind::Node:
+            return false;
+        case Kind::Image:
+            return in(kGraphic) || in(kImage);
+        case Kind::Text:
+            return in(kGraphic) || in(kText);
+        case Kind::Button:
+            return in(kGraphic) || in(kImage) || in(kButton);
         case Kind::Row:
-        case Kind::Column: return in(kLinear);
-        case Kind::Grid: return in(kGrid);
-        case Kind::Scroll: return in(kScroll);
-        case Kind::List: return in(kScroll) || in(kList);
-        case Kind::Input: return in(kGraphic) || in(kImage) || in(kText) || in(kInput);
-        case Kind::Group: return in(kGroup);
-        case Kind::Mask: return false;
-        case Kind::Dimmer: return key == "color" || key == "sprite";
-        case Kind::Blocker: return false;
-        case Kind::Canvas: return false;
-        case Kind::Slot: return false;
+        case Kind::Column:
+            return in(kLinear);
+        case Kind::Grid:
+            return in(kGrid);
+        case Kind::Scroll:
+            return in(kScroll);
+        case Kind::List:
+            return in(kScroll) || in(kList);
+        case Kind::Input:
+            return in(kGraphic) || in(kImage) || in(kText) || in(kInput);
+        case Kind::Group:
+            return in(kGroup);
+        case Kind::Mask:
+            return false;
+        case Kind::Dimmer:
+            return key == "color" || key == "sprite";
+        case Kind::Blocker:
+            return false;
+        case Kind::Canvas:
+            return false;
+        case Kind::Slot:
+            return false;
     }
     return false;
 }
@@ -477,6 +510,7 @@ void Builder::TextAttrs(Text& text, const Attrs& attrs) {
         {"left", Text::Align::Left}, {"center", Text::Align::Center}, {"right", Text::Align::Right}};
     constexpr std::pair<const char*, Text::VAlign> valigns[] = {
         {"top", Text::VAlign::Top}, {"middle", Text::VAlign::Middle}, {"bottom", Text::VAlign::Bottom}};
+    GraphicAttrs(text, attrs);
     for (const auto& [key, a] : attrs) {
         if (key == "font") text.font = a.value;
         if (key == "font-size") text.fontSize = Number(key, a);
@@ -538,8 +572,11 @@ Node* Builder::Include(pugi::xml_node el, Node& parent, const Scope& scope) {
     }
     Scope inner{doc.get(), &params, &slots};
     Node* made = Element(body, parent, inner, &overrides);
+    // Messages about the part's root point at the screen that placed it.
+    if (made) made->source = where;
     for (const auto& [name, fill] : slots)
-        if (!fill.used) Fail(scope.doc->Where(fill.children.front()), fmt::format("part '{}' has no slot '{}'", part, name));
+        if (!fill.used)
+            Fail(scope.doc->Where(fill.children.front()), fmt::format("part '{}' has no slot '{}'", part, name));
     return made;
 }
 
@@ -578,9 +615,14 @@ Node* Builder::Element(pugi::xml_node el, Node& parent, const Scope& scope, cons
 
     switch (*kind) {
         case Kind::Node:
-        case Kind::Slot: break;
-        case Kind::Image: ImageAttrs(node.Add<Image>(), attrs, node); break;
-        case Kind::Text: TextAttrs(node.Add<Text>(), attrs); break;
+        case Kind::Slot:
+            break;
+        case Kind::Image:
+            ImageAttrs(node.Add<Image>(), attrs, node);
+            break;
+        case Kind::Text:
+            TextAttrs(node.Add<Text>(), attrs);
+            break;
         case Kind::Button: {
             Image& face = node.Add<Image>();
             face.raycastTarget = true;
@@ -658,7 +700,8 @@ Node* Builder::Element(pugi::xml_node el, Node& parent, const Scope& scope, cons
             for (const auto& [key, a] : attrs)
                 if (kText.count(key) && key != "text") textAttrs[key] = a;
             TextAttrs(label, textAttrs);
-            if (has("max-length")) input.maxLength = std::max(1, static_cast<int>(Number("max-length", at("max-length"))));
+            if (has("max-length"))
+                input.maxLength = std::max(1, static_cast<int>(Number("max-length", at("max-length"))));
             if (has("placeholder")) input.placeholder = at("placeholder").value;
             if (has("placeholder-color")) input.placeholderColor = Colour("placeholder-color", at("placeholder-color"));
             input.SetLabel(label);
@@ -672,7 +715,9 @@ Node* Builder::Element(pugi::xml_node el, Node& parent, const Scope& scope, cons
             if (has("blocks-raycasts")) group.blocksRaycasts = Bool("blocks-raycasts", at("blocks-raycasts"));
             break;
         }
-        case Kind::Mask: node.Add<Mask>(); break;
+        case Kind::Mask:
+            node.Add<Mask>();
+            break;
         case Kind::Dimmer: {
             Dimmer& dimmer = node.Add<Dimmer>();
             if (!has("anchor") && !has("anchor-min") && !has("anchor-max")) {
@@ -685,7 +730,9 @@ Node* Builder::Element(pugi::xml_node el, Node& parent, const Scope& scope, cons
             if (has("sprite")) dimmer.sprite = Sprite(at("sprite"));
             break;
         }
-        case Kind::Blocker: node.Add<InputBlocker>(); break;
+        case Kind::Blocker:
+            node.Add<InputBlocker>();
+            break;
         case Kind::Canvas:
             node.Add<Raycaster>();
             if (!has("anchor") && !has("anchor-min") && !has("anchor-max")) {
@@ -717,7 +764,8 @@ Node* Builder::Element(pugi::xml_node el, Node& parent, const Scope& scope, cons
             if (has("content")) {
                 content = node.FindById(at("content").value);
                 if (!content || content == &node)
-                    Fail(at("content").source, fmt::format("no node with id '{}' inside the scroll", at("content").value));
+                    Fail(at("content").source,
+                         fmt::format("no node with id '{}' inside the scroll", at("content").value));
             } else if (!node.Children().empty()) {
                 content = node.Children().front().get();
             } else {
@@ -730,7 +778,9 @@ Node* Builder::Element(pugi::xml_node el, Node& parent, const Scope& scope, cons
         if (content.source == where) {
             // A content node the scroll made itself lies along the viewport's start.
             content.anchorMin = {0, 0};
-            content.anchorMax = scroll.vertical && !scroll.horizontal ? Vec2{1, 0} : Vec2{0, scroll.horizontal && !scroll.vertical ? 1.f : 0.f};
+            content.anchorMax = scroll.vertical && !scroll.horizontal
+                                    ? Vec2{1, 0}
+                                    : Vec2{0, scroll.horizontal && !scroll.vertical ? 1.f : 0.f};
             content.pivot = {0, 0};
         }
     } else if (*kind == Kind::Slot) {

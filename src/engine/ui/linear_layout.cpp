@@ -77,7 +77,8 @@ void LinearLayout::Apply(bool force) {
     if (justify == LayoutAlign::Center) cursor += (length - run) / 2;
     if (justify == LayoutAlign::End) cursor += length - run;
     for (Node* child : children) {
-        if (align == LayoutAlign::Stretch) (vertical ? child->size.x : child->size.y) = room / std::max(0.0001f, across(child->scale));
+        if (align == LayoutAlign::Stretch)
+            (vertical ? child->size.x : child->size.y) = room / std::max(0.0001f, across(child->scale));
         Vec2 s = child->size * child->scale;
         float cross = crossStart;
         if (align == LayoutAlign::Center) cross += (room - across(s)) / 2;

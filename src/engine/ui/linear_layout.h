@@ -25,10 +25,10 @@ public:
     bool vertical = true;  // a column; false makes a row
     float gap = 0;
     Padding padding;
-    LayoutAlign align = LayoutAlign::Center;    // across: each child in the container's breadth
-    LayoutAlign justify = LayoutAlign::Start;   // along: the run of children in the container's length
-    Vec2 childSize;                             // when not zero on an axis, every child takes that size
-    bool fitWidth = false, fitHeight = false;   // the container takes the size of its content
+    LayoutAlign align = LayoutAlign::Center;   // across: each child in the container's breadth
+    LayoutAlign justify = LayoutAlign::Start;  // along: the run of children in the container's length
+    Vec2 childSize;                            // when not zero on an axis, every child takes that size
+    bool fitWidth = false, fitHeight = false;  // the container takes the size of its content
 
     void MarkDirty() { dirty_ = true; }
     // Lays out now, when dirty or changed.

@@ -15,18 +15,25 @@ bool RecyclingList::Vertical() const {
     return !scroll || scroll->vertical || !scroll->horizontal;
 }
 
-void RecyclingList::OnActivated() {
-    if (!scroll_) {
-        scroll_ = Ref<ScrollView>(Get<ScrollView>());
-        if (ScrollView* scroll = scroll_.TryGet()) scroll->onScrolled.Connect(*this, [this] { Update(false); });
+void RecyclingList::Connect() {
+    if (scroll_) return;
+    scroll_ = Ref<ScrollView>(Get<ScrollView>());
+    if (ScrollView* scroll = scroll_.TryGet()) {
+        scroll->onScrolled.Connect(*this, [this] {
+            if (!quiet_) Update(false);
+        });
     }
+}
+
+void RecyclingList::OnActivated() {
+    Connect();
     Update(false);
 }
 
 void RecyclingList::SetCount(int count) {
     count_ = std::max(0, count);
+    Connect();
     ScrollView* scroll = scroll_.TryGet();
-    if (!scroll) scroll_ = Ref<ScrollView>(scroll = Get<ScrollView>());
     if (scroll && scroll->Content()) {
         Node& content = *scroll->Content();
         float length = count_ > 0 ? padding * 2 + count_ * itemSize + (count_ - 1) * gap : padding * 2;
@@ -35,6 +42,10 @@ void RecyclingList::SetCount(int count) {
         } else {
             content.size.x = length;
         }
+        // The scroll this causes is bound below, once.
+        quiet_ = true;
+        scroll->ClampToBounds();
+        quiet_ = false;
     }
     Update(true);
 }
@@ -91,7 +102,8 @@ void RecyclingList::Update(bool rebind) {
     int first = 0, last = -1;
     if (count_ > 0 && stride > 0) {
         first = static_cast<int>(std::floor((scrolled - padding) / stride)) - spare;
-        last = static_cast<int>(std::floor((scrolled + viewLength - padding) / stride)) + spare;
+        // The row that starts exactly at the bottom edge is not in view.
+        last = static_cast<int>(std::ceil((scrolled + viewLength - padding) / stride)) - 1 + spare;
         first = std::clamp(first, 0, count_ - 1);
         last = std::clamp(last, 0, count_ - 1);
         if (last < first) last = first - 1;

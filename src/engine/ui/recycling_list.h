@@ -18,8 +18,8 @@ public:
     std::string itemLayout;  // "rows/friend"
     float itemSize = 160;    // along the scroll axis, canvas units
     float gap = 0;
-    float padding = 0;       // before the first row and after the last
-    int spare = 1;           // rows kept beyond each edge, so a fast fling never shows a gap
+    float padding = 0;  // before the first row and after the last
+    int spare = 1;      // rows kept beyond each edge, so a fast fling never shows a gap
     std::function<void(Node& row, int index)> bind;
 
     // Sets the number of items, sizes the content and binds the visible rows again.
@@ -39,6 +39,7 @@ private:
         Ref<Node> node;
         int index = -1;
     };
+    void Connect();
     void Update(bool rebind);
     void PlaceRow(Node& row, int index) const;
     bool Vertical() const;
@@ -47,6 +48,7 @@ private:
     std::vector<Row> rows_;
     int count_ = 0;
     int first_ = 0, last_ = -1;
+    bool quiet_ = false;
 };
 
 }  // namespace cv

@@ -95,6 +95,13 @@ void ScrollView::SetNormalizedPosition(Vec2 position) {
     SetContentPosition(target);
 }
 
+void ScrollView::ClampToBounds() {
+    Node* content = content_.TryGet();
+    if (!content || dragging_) return;
+    velocity_ = springVelocity_ = {0, 0};
+    SetContentPosition(content->position + BoundsOffset(content->position));
+}
+
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
     if (!content_) return;
     dragging_ = true;

@@ -31,6 +31,8 @@ public:
     Vec2 NormalizedPosition() const;
     void SetNormalizedPosition(Vec2 position);
     void StopMovement() { velocity_ = {0, 0}; }
+    // Puts content that is past its edges (it shrank, say) back inside at once.
+    void ClampToBounds();
 
     void OnUpdate(float dt) override;
     void OnBeginDrag(const PointerEvent& event) override;

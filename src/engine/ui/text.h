@@ -16,7 +16,7 @@ public:
     enum class VAlign : uint8_t { Top, Middle, Bottom };
 
     std::string font = "lilita";  // "lilita" for titles and buttons, "dejavu" for players' names
-    float fontSize = 48;         // canvas units
+    float fontSize = 48;          // canvas units
     Align align = Align::Center;
     VAlign valign = VAlign::Middle;
     bool wrap = false;
@@ -24,8 +24,8 @@ public:
     float minFontSize = 16;
     float lineSpacing = 1;
     Color outlineColor = Color::Clear();
-    float outlineWidth = 0;      // canvas units; 0 draws no outline
-    Vec2 shadowOffset;           // drawn in outlineColor when not zero
+    float outlineWidth = 0;  // canvas units; 0 draws no outline
+    Vec2 shadowOffset;       // drawn in outlineColor when not zero
     bool upperCase = false;
 
     void Set(std::string value);

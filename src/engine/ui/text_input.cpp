@@ -106,7 +106,8 @@ void TextInput::Press(InputEvent::Key key) {
         case InputEvent::Key::Escape:
             if (events_) events_->Focus(nullptr);
             break;
-        case InputEvent::Key::None: break;
+        case InputEvent::Key::None:
+            break;
     }
 }
 
