@@ -193,6 +193,25 @@ TEST_F(UiTest, KitPartsBuildAndNameTheirSprites) {
           "kit/plus", "kit/bar_back", "kit/bar_fill", "kit/tab_on", "kit/tab_off", "kit/badge", "kit/rays", "kit/glow",
           "kit/chest_closed", "kit/chest_open", "kit/dimmer", "icons/coin", "icons/video"})
         EXPECT_TRUE(names.count(name)) << name;
+
+    // The small window of the layout guide.
+    Layout("windows/message", R"(<node name="message" anchor="stretch">
+  <include part="parts/dimmer"/>
+  <group id="root">
+    <include part="parts/dialog" size="880 700" title="Notice" color="blue">
+      <text id="message" style="body" anchor="stretch" margin="0 40 0 180" text="No connection."/>
+      <include slot="footer" id="ok" part="parts/button" color="green" label="OK"/>
+    </include>
+  </group>
+</node>)");
+    Node& message = Make("windows/message");
+    Node& dialog = *message.Require("root").Children().front();
+    ExpectRect(CanvasRect(dialog), {100, 610, 880, 700}, "the dialog sits in the middle");
+    EXPECT_EQ(message.Find<Text>("message").color, (Color{0x5b / 255.f, 0x34 / 255.f, 0x15 / 255.f, 1}));
+    EXPECT_TRUE(message.Find<Text>("message").wrap);
+    Rect ok = CanvasRect(message.Require("ok"));
+    EXPECT_NEAR(ok.y + ok.h / 2, 1310, 0.01f) << "the footer button sits on the frame's bottom edge";
+    EXPECT_EQ(message.Find<Text>("title").outlineColor, (Color{0x14 / 255.f, 0x59 / 255.f, 0xa8 / 255.f, 1}));
 }
 
 }  // namespace
