@@ -15,20 +15,27 @@ constexpr LogTag kLog{"life"};
 std::atomic<int> gSignal{0};
 static_assert(std::atomic<int>::is_always_lock_free);
 
-extern "C" void OnQuitSignal(int number) { gSignal.store(number, std::memory_order_relaxed); }
+extern "C" void OnQuitSignal(int number) {
+    gSignal.store(number, std::memory_order_relaxed);
+}
 
-struct sigaction gOldInterrupt {};
-struct sigaction gOldTerminate {};
+struct sigaction gOldInterrupt{};
+struct sigaction gOldTerminate{};
 
 }  // namespace
 
 const char* LifeEventName(LifeEvent event) {
     switch (event) {
-        case LifeEvent::Pause: return "pause";
-        case LifeEvent::Resume: return "resume";
-        case LifeEvent::Quit: return "quit";
-        case LifeEvent::FocusGained: return "focus gained";
-        case LifeEvent::FocusLost: return "focus lost";
+        case LifeEvent::Pause:
+            return "pause";
+        case LifeEvent::Resume:
+            return "resume";
+        case LifeEvent::Quit:
+            return "quit";
+        case LifeEvent::FocusGained:
+            return "focus gained";
+        case LifeEvent::FocusLost:
+            return "focus lost";
     }
     return "?";
 }
@@ -36,7 +43,7 @@ const char* LifeEventName(LifeEvent event) {
 LifeCycle::LifeCycle(bool handleSignals) : handlesSignals_(handleSignals) {
     if (handlesSignals_) {
         gSignal.store(0);
-        struct sigaction action {};
+        struct sigaction action{};
         action.sa_handler = OnQuitSignal;
         sigemptyset(&action.sa_mask);
         sigaction(SIGINT, &action, &gOldInterrupt);
@@ -71,7 +78,9 @@ void LifeCycle::Post(LifeEvent event) {
             if (!focused_) return;
             focused_ = false;
             break;
-        case LifeEvent::Quit: quitting_ = true; break;
+        case LifeEvent::Quit:
+            quitting_ = true;
+            break;
     }
     queue_.push_back(event);
 }

@@ -12,7 +12,8 @@ namespace {
 
 void Quiet() {
     // spdlog's own default prints to the console; the game's console stays quiet.
-    spdlog::set_default_logger(std::make_shared<spdlog::logger>("cindervale", std::make_shared<spdlog::sinks::null_sink_mt>()));
+    spdlog::set_default_logger(
+        std::make_shared<spdlog::logger>("cindervale", std::make_shared<spdlog::sinks::null_sink_mt>()));
 }
 
 }  // namespace

@@ -62,7 +62,9 @@ std::optional<Address> ParseAddress(std::string_view text) {
     return address;
 }
 
-size_t Discard(char*, size_t size, size_t count, void*) { return size * count; }
+size_t Discard(char*, size_t size, size_t count, void*) {
+    return size * count;
+}
 
 }  // namespace
 

@@ -16,7 +16,8 @@ uint64_t FreshSeed() {
 }  // namespace
 
 Platform::Platform(PlatformOptions options)
-    : paths(options.home ? PlatformPaths::UnderHome(*options.home) : PlatformPaths::FromEnvironment(options.environment)),
+    : paths(options.home ? PlatformPaths::UnderHome(*options.home)
+                         : PlatformPaths::FromEnvironment(options.environment)),
       log(paths.state),
       settings(Settings::Load(paths.config / Settings::kFileName, options.environment)),
       preferences(paths.data, notices),
@@ -31,8 +32,8 @@ Platform::Platform(PlatformOptions options)
     }
     spdlog::default_logger_raw()->set_level(parsed);
     network.reachable = settings.GetBool(setting::kReachable, true);
-    kLog.Info("data {}, settings {}, log {}; zone {}", paths.data.string(), paths.config.string(),
-              paths.state.string(), clock->LocalZone().Name());
+    kLog.Info("data {}, settings {}, log {}; zone {}", paths.data.string(), paths.config.string(), paths.state.string(),
+              clock->LocalZone().Name());
 }
 
 }  // namespace cv

@@ -166,7 +166,8 @@ bool Preferences::OpenFile() {
             if (std::filesystem::exists(file_, error)) return false;  // could not move it; stay in memory
         }
     }
-    if (!db_ && sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    if (!db_ &&
+        sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         std::string why = sqlite3_errmsg(db_);
         Close();
         WriteFailed(fmt::format("cannot create {}: {}", file_.string(), why));
@@ -264,12 +265,16 @@ void Preferences::Load(PreferenceTable& table, const char* name) {
                 table.values_[key] = static_cast<int32_t>(value);
                 break;
             }
-            case SQLITE_FLOAT: table.values_[key] = static_cast<float>(sqlite3_column_double(statement, 1)); break;
+            case SQLITE_FLOAT:
+                table.values_[key] = static_cast<float>(sqlite3_column_double(statement, 1));
+                break;
             case SQLITE_TEXT:
                 table.values_[key] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1)),
                                                  sqlite3_column_bytes(statement, 1));
                 break;
-            default: kLog.Warn("{}: {} holds neither a number nor a text; skipped", name, key); continue;
+            default:
+                kLog.Warn("{}: {} holds neither a number nor a text; skipped", name, key);
+                continue;
         }
     }
     sqlite3_finalize(statement);
@@ -284,9 +289,10 @@ void Preferences::Prepare() {
         auto prepare = [&](const std::string& sql, sqlite3_stmt** statement) {
             sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
         };
-        prepare(fmt::format("INSERT INTO {}(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value=excluded.value",
-                            kTables[index]),
-                &upsert_[index]);
+        prepare(
+            fmt::format("INSERT INTO {}(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value=excluded.value",
+                        kTables[index]),
+            &upsert_[index]);
         prepare(fmt::format("DELETE FROM {} WHERE key=?1", kTables[index]), &erase_[index]);
         prepare(fmt::format("DELETE FROM {}", kTables[index]), &clear_[index]);
     }
@@ -312,7 +318,9 @@ void Preferences::EndFrame() {
     if (game_.Changed() || shared_.Changed()) Commit(false);
 }
 
-void Preferences::Sync() { Commit(true); }
+void Preferences::Sync() {
+    Commit(true);
+}
 
 bool Preferences::Commit(bool durable) {
     if (mode == ServiceMode::Hang) return false;

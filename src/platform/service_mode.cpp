@@ -4,9 +4,12 @@ namespace cv {
 
 std::string_view ServiceModeName(ServiceMode mode) {
     switch (mode) {
-        case ServiceMode::Ok: return "ok";
-        case ServiceMode::Fail: return "fail";
-        case ServiceMode::Hang: return "hang";
+        case ServiceMode::Ok:
+            return "ok";
+        case ServiceMode::Fail:
+            return "fail";
+        case ServiceMode::Hang:
+            return "hang";
     }
     return "ok";
 }

@@ -104,7 +104,9 @@ const nlohmann::ordered_json* Settings::FileValue(std::string_view key) const {
     return found == file_.end() || found->is_null() ? nullptr : &*found;
 }
 
-bool Settings::Has(std::string_view key) const { return Text(key) || FileValue(key); }
+bool Settings::Has(std::string_view key) const {
+    return Text(key) || FileValue(key);
+}
 
 std::string Settings::GetString(std::string_view key, std::string_view fallback) const {
     if (auto text = Text(key)) return *text;

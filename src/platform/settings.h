@@ -16,10 +16,10 @@ namespace cv {
 // variable instead: see Settings::VariableName.
 namespace setting {
 inline constexpr std::string_view kRemoteConfigUrl = "remote_config_url";  // text: a file or http(s) URL
-inline constexpr std::string_view kProbeHosts = "probe_hosts";            // list: addresses the probe pings
-inline constexpr std::string_view kProbeUrls = "probe_urls";              // list: pages the probe downloads
-inline constexpr std::string_view kReachable = "reachable";               // flag: the network is there
-inline constexpr std::string_view kLogLevel = "log_level";                // debug, info, warn or error
+inline constexpr std::string_view kProbeHosts = "probe_hosts";             // list: addresses the probe pings
+inline constexpr std::string_view kProbeUrls = "probe_urls";               // list: pages the probe downloads
+inline constexpr std::string_view kReachable = "reachable";                // flag: the network is there
+inline constexpr std::string_view kLogLevel = "log_level";                 // debug, info, warn or error
 }  // namespace setting
 
 using Environment = std::vector<std::pair<std::string, std::string>>;

@@ -15,7 +15,8 @@ void ChangeOneValueAndCommit(benchmark::State& state) {
         cv::Notices notices;
         cv::Preferences store(folder, notices);
         // A save of a played game's size: about 160 keys, some of them records of a few hundred bytes.
-        for (int i = 0; i < 160; ++i) store.SetString("KeyUtils.Key" + std::to_string(i), std::string(i % 4 ? 8 : 300, 'x'));
+        for (int i = 0; i < 160; ++i)
+            store.SetString("KeyUtils.Key" + std::to_string(i), std::string(i % 4 ? 8 : 300, 'x'));
         store.Sync();
         int32_t coins = 0;
         for (auto _ : state) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <functional>
 
@@ -74,6 +77,31 @@ TEST(Preferences, ValuesLiveInMemoryAndCommitOncePerFrame) {
     EXPECT_FALSE(store->HasKey("IQ"));
     EXPECT_EQ(store->GetInt("after"), 9);
     EXPECT_EQ(store->Shared().GetString("IABTCF_AddtlConsent"), "1~");
+    EXPECT_TRUE(notices.Empty());
+}
+
+TEST(Preferences, KillLeavesTheLastWholeFrameAndFreesTheSave) {
+    TempFolder folder;
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Notices notices;
+        Preferences store(folder.path, notices);
+        for (int frame = 1; frame <= 40; ++frame) {
+            store.SetInt("coins", frame);
+            store.SetString("record", fmt::format("{{\"frame\":{}}}", frame));
+            if (frame == 40) raise(SIGKILL);  // in the middle of a frame, with no hook run
+            store.EndFrame();
+        }
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    Notices notices;
+    Preferences store(folder.path, notices);  // the dead copy's lock went with it
+    EXPECT_EQ(store.GetInt("coins"), 39);
+    EXPECT_EQ(store.GetString("record"), R"({"frame":39})");
     EXPECT_TRUE(notices.Empty());
 }
 
@@ -149,15 +177,14 @@ TEST(Preferences, UnwritableFolderIsToldOnceKeptInMemoryAndRetried) {
     };
     // The system lets root write anywhere, so a read-only folder only stops other users.
     if (geteuid() != 0) {
-        obstacles.push_back({"a read-only folder",
-                             [](const auto& dir) {
-                                 std::filesystem::create_directories(dir);
-                                 std::filesystem::permissions(dir, std::filesystem::perms::owner_read |
-                                                                       std::filesystem::perms::owner_exec);
-                             },
-                             [](const auto& dir) {
-                                 std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
-                             }});
+        obstacles.push_back(
+            {"a read-only folder",
+             [](const auto& dir) {
+                 std::filesystem::create_directories(dir);
+                 std::filesystem::permissions(dir,
+                                              std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+             },
+             [](const auto& dir) { std::filesystem::permissions(dir, std::filesystem::perms::owner_all); }});
     }
     for (const Obstacle& obstacle : obstacles) {
         SCOPED_TRACE(obstacle.name);

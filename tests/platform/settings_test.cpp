@@ -66,7 +66,7 @@ TEST(Settings, BadFileIsNamedWithItsLineAndIgnored) {
         Settings settings = Settings::Load(folder / "settings.json", {{"CINDERVALE_LOG_LEVEL", "debug"}});
         std::regex where(fmt::format("settings\\.json:{}:[0-9]+: ", item.line));
         EXPECT_TRUE(std::regex_search(log.Text(), where)) << log.Text();
-        EXPECT_TRUE(settings.GetBool(setting::kReachable, true));  // the file counted for nothing
+        EXPECT_TRUE(settings.GetBool(setting::kReachable, true));    // the file counted for nothing
         EXPECT_EQ(settings.GetString(setting::kLogLevel), "debug");  // the variables still do
     }
 }

@@ -20,7 +20,8 @@ struct TempFolder {
     }
     ~TempFolder() {
         std::error_code error;
-        std::filesystem::permissions(path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, error);
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                     error);
         std::filesystem::remove_all(path, error);
     }
     std::filesystem::path operator/(const std::string& name) const { return path / name; }
@@ -36,7 +37,8 @@ struct LogCapture {
         spdlog::set_default_logger(logger);
     }
     ~LogCapture() {
-        spdlog::set_default_logger(std::make_shared<spdlog::logger>("cindervale", std::make_shared<spdlog::sinks::null_sink_mt>()));
+        spdlog::set_default_logger(
+            std::make_shared<spdlog::logger>("cindervale", std::make_shared<spdlog::sinks::null_sink_mt>()));
     }
     std::string Text() const {
         std::string all;
