@@ -137,9 +137,11 @@ void Preferences::Open() {
             int why = errno;
             ::close(fd);
             if (why == EWOULDBLOCK) {
-                throw SaveInUse(fmt::format(
+                std::string message = fmt::format(
                     "Cindervale is already running with the save in {}. Close the other copy and start again.",
-                    folder_.string()));
+                    folder_.string());
+                kLog.Error("{}", message);
+                throw SaveInUse(message);
             }
             WriteFailed(fmt::format("cannot lock {}: {}", lock.string(), std::strerror(why)));
             return;
