@@ -30,6 +30,16 @@ std::optional<bool> ParseBool(std::string_view text) {
     return std::nullopt;
 }
 
+// The whole text, and nothing else, as a number.
+template <class T>
+std::optional<T> ParseNumber(std::string_view text) {
+    std::string trimmed = Trim(text);
+    T value{};
+    auto [end, error] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), value);
+    if (trimmed.empty() || error != std::errc() || end != trimmed.data() + trimmed.size()) return std::nullopt;
+    return value;
+}
+
 }  // namespace
 
 Environment ProcessEnvironment() {
@@ -117,49 +127,42 @@ std::string Settings::GetString(std::string_view key, std::string_view fallback)
     return std::string(fallback);
 }
 
-int64_t Settings::GetInt(std::string_view key, int64_t fallback) const {
+template <class T, class FromText, class FromFile>
+T Settings::Typed(std::string_view key, T fallback, std::string_view kind, FromText fromText, FromFile fromFile) const {
     if (auto text = Text(key)) {
-        std::string trimmed = Trim(*text);
-        int64_t value = 0;
-        auto [end, error] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), value);
-        if (error == std::errc() && end == trimmed.data() + trimmed.size() && !trimmed.empty()) return value;
-        kLog.Warn("{}=\"{}\" is not an integer; using {}", VariableName(key), *text, fallback);
+        if (std::optional<T> value = fromText(*text)) return *value;
+        kLog.Warn("{}=\"{}\" is not {}; using {}", VariableName(key), *text, kind, fallback);
         return fallback;
     }
     if (const auto* value = FileValue(key)) {
-        if (value->is_number_integer()) return value->get<int64_t>();
-        kLog.Warn("{}: {} should be an integer; using {}", fileName_, key, fallback);
+        if (std::optional<T> typed = fromFile(*value)) return *typed;
+        kLog.Warn("{}: {} should be {}; using {}", fileName_, key, kind, fallback);
     }
     return fallback;
+}
+
+int64_t Settings::GetInt(std::string_view key, int64_t fallback) const {
+    return Typed<int64_t>(key, fallback, "an integer", ParseNumber<int64_t>,
+                          [](const nlohmann::ordered_json& value) -> std::optional<int64_t> {
+                              if (value.is_number_integer()) return value.get<int64_t>();
+                              return std::nullopt;
+                          });
 }
 
 double Settings::GetDouble(std::string_view key, double fallback) const {
-    if (auto text = Text(key)) {
-        std::string trimmed = Trim(*text);
-        double value = 0;
-        auto [end, error] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), value);
-        if (error == std::errc() && end == trimmed.data() + trimmed.size() && !trimmed.empty()) return value;
-        kLog.Warn("{}=\"{}\" is not a number; using {}", VariableName(key), *text, fallback);
-        return fallback;
-    }
-    if (const auto* value = FileValue(key)) {
-        if (value->is_number()) return value->get<double>();
-        kLog.Warn("{}: {} should be a number; using {}", fileName_, key, fallback);
-    }
-    return fallback;
+    return Typed<double>(key, fallback, "a number", ParseNumber<double>,
+                         [](const nlohmann::ordered_json& value) -> std::optional<double> {
+                             if (value.is_number()) return value.get<double>();
+                             return std::nullopt;
+                         });
 }
 
 bool Settings::GetBool(std::string_view key, bool fallback) const {
-    if (auto text = Text(key)) {
-        if (auto flag = ParseBool(*text)) return *flag;
-        kLog.Warn("{}=\"{}\" is not true or false; using {}", VariableName(key), *text, fallback);
-        return fallback;
-    }
-    if (const auto* value = FileValue(key)) {
-        if (value->is_boolean()) return value->get<bool>();
-        kLog.Warn("{}: {} should be true or false; using {}", fileName_, key, fallback);
-    }
-    return fallback;
+    return Typed<bool>(key, fallback, "true or false", ParseBool,
+                       [](const nlohmann::ordered_json& value) -> std::optional<bool> {
+                           if (value.is_boolean()) return value.get<bool>();
+                           return std::nullopt;
+                       });
 }
 
 std::vector<std::string> Settings::GetList(std::string_view key) const {

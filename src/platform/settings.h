@@ -59,6 +59,10 @@ private:
     // The text of a key from a variable or an override, if there is one.
     std::optional<std::string> Text(std::string_view key) const;
     const nlohmann::ordered_json* FileValue(std::string_view key) const;
+    // A variable's text through fromText, else the file's value through fromFile, else the fallback;
+    // a value that is not of the kind is logged.
+    template <class T, class FromText, class FromFile>
+    T Typed(std::string_view key, T fallback, std::string_view kind, FromText fromText, FromFile fromFile) const;
 
     nlohmann::ordered_json file_ = nlohmann::ordered_json::object();
     std::map<std::string, std::string, std::less<>> environment_;
