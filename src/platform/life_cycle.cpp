@@ -61,28 +61,31 @@ LifeCycle::~LifeCycle() {
 
 void LifeCycle::Post(LifeEvent event) {
     if (quitting_) return;  // nothing follows a quit
+    // Each state event is queued only when it changes the state.
+    auto turn = [](bool& state, bool to) {
+        bool changed = state != to;
+        state = to;
+        return changed;
+    };
+    bool changed = true;
     switch (event) {
         case LifeEvent::Pause:
-            if (paused_) return;
-            paused_ = true;
+            changed = turn(paused_, true);
             break;
         case LifeEvent::Resume:
-            if (!paused_) return;
-            paused_ = false;
+            changed = turn(paused_, false);
             break;
         case LifeEvent::FocusGained:
-            if (focused_) return;
-            focused_ = true;
+            changed = turn(focused_, true);
             break;
         case LifeEvent::FocusLost:
-            if (!focused_) return;
-            focused_ = false;
+            changed = turn(focused_, false);
             break;
         case LifeEvent::Quit:
             quitting_ = true;
             break;
     }
-    queue_.push_back(event);
+    if (changed) queue_.push_back(event);
 }
 
 void LifeCycle::TakeSignal() {
