@@ -16,6 +16,10 @@ void Quiet() {
         std::make_shared<spdlog::logger>("cindervale", std::make_shared<spdlog::sinks::null_sink_mt>()));
 }
 
+// From the very start of the program, not only once a Log is open: the driver's standard output carries
+// its answers, and a stray line from spdlog's console logger would break them.
+const bool kQuietFromStart = (Quiet(), true);
+
 }  // namespace
 
 Log::Log(const std::filesystem::path& folder) : file_(folder / kFileName) {
