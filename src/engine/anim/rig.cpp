@@ -173,9 +173,11 @@ bool Rig::Playing(int track) const { return !Current(track).empty(); }
 void Rig::PassEvents(int index, Entry& entry, float from, float to) {
     const RigClip& clip = *entry.clip;
     float d = clip.duration;
-    auto fire = [&](float a, float b, bool inclusive) {
+    // An event fires in the step whose window (a, b] holds its time; a window that begins a pass holds
+    // its start as well, so an event at 0 fires as the pass starts and only then.
+    auto fire = [&](float a, float b, bool withStart) {
         for (const RigEventKey& event : clip.events)
-            if (event.time >= a && (event.time < b || (inclusive && event.time <= b)))
+            if ((event.time > a || (withStart && event.time == a)) && event.time <= b)
                 notices_.push_back({NoticeKind::Event, index, &event.name});
     };
     if (d <= 0) {
@@ -187,12 +189,10 @@ void Rig::PassEvents(int index, Entry& entry, float from, float to) {
     }
     if (!entry.loop) {
         if (entry.completed) return;
+        fire(from, std::min(to, d), from == 0);
         if (to >= d) {
-            fire(from, d, true);
             notices_.push_back({NoticeKind::Complete, index, &clip.name});
             entry.completed = true;
-        } else {
-            fire(from, to, false);
         }
         return;
     }
@@ -203,10 +203,10 @@ void Rig::PassEvents(int index, Entry& entry, float from, float to) {
         float base = static_cast<float>(pass) * d;
         float a = pass == firstPass ? std::max(from - base, 0.f) : 0;
         if (pass < lastPass) {
-            fire(a, d, true);
+            fire(a, d, a == 0);
             notices_.push_back({NoticeKind::Complete, index, &clip.name});
-        } else {
-            fire(a, to - base, false);
+        } else if (to > base) {
+            fire(a, to - base, a == 0);
         }
     }
 }
@@ -248,10 +248,13 @@ void Rig::AdvanceTrack(int index, Track& track, float dt) {
         Entry starting = next;
         track.queue.erase(track.queue.begin());
         Begin(index, track, starting);
-        // The part of the step after the switch moves the new clip (and the mix) on; with none left,
-        // the new clip starts at the next step.
+        // The part of the step after the switch moves the new clip (and the mix) on.
         dt = rest;
-        if (dt <= 0) return;
+        if (dt <= 0) {
+            track.current.started = true;
+            notices_.push_back({NoticeKind::Start, index, &track.current.clip->name});
+            return;
+        }
     }
 }
 
