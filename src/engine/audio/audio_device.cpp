@@ -70,6 +70,11 @@ SoundClip& AudioDevice::LoadEffect(const std::string& key, const std::filesystem
     slot = std::make_unique<SoundClip>();
     slot->name = key;
     if (!opened_) return *slot;
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) {
+        spdlog::warn("Sound {}: no file {}; it stays silent", key, file.string());
+        return *slot;
+    }
     slot->chunk = Mix_LoadWAV(file.string().c_str());
     if (!slot->chunk) spdlog::warn("Sound {}: cannot load {}: {}", key, file.string(), Mix_GetError());
     return *slot;
@@ -81,6 +86,11 @@ MusicClip& AudioDevice::LoadMusic(const std::string& key, const std::filesystem:
     slot = std::make_unique<MusicClip>();
     slot->name = key;
     if (!opened_) return *slot;
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) {
+        spdlog::warn("Music {}: no file {}; it stays silent", key, file.string());
+        return *slot;
+    }
     slot->music = Mix_LoadMUS(file.string().c_str());
     if (!slot->music) spdlog::warn("Music {}: cannot load {}: {}", key, file.string(), Mix_GetError());
     return *slot;
