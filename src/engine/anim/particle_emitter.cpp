@@ -42,9 +42,13 @@ void ParticleEmitter::Play() {
     played_ = true;
 }
 
-void ParticleEmitter::Stop() { emitting_ = false; }
+void ParticleEmitter::Stop() {
+    emitting_ = false;
+}
 
-void ParticleEmitter::Clear() { live_ = 0; }
+void ParticleEmitter::Clear() {
+    live_ = 0;
+}
 
 void ParticleEmitter::OnStarted() {
     if (playOnStart && !played_) Play();
@@ -166,8 +170,7 @@ void ParticleEmitter::Draw(DrawList& list, const DrawState& state) const {
         Affine place = m * Affine::Compose(p.position, degrees, {1, 1});
         Vec2 corners[4] = {place.Apply({-half.x, -half.y}), place.Apply({half.x, -half.y}),
                            place.Apply({half.x, half.y}), place.Apply({-half.x, half.y})};
-        list.AddQuad(frame ? frame->texture : TextureId{}, corners, frame ? frame->uv : Rect{0, 0, 1, 1}, c,
-                     s.blend);
+        list.AddQuad(frame ? frame->texture : TextureId{}, corners, frame ? frame->uv : Rect{0, 0, 1, 1}, c, s.blend);
     }
 }
 

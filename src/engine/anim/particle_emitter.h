@@ -44,7 +44,7 @@ struct ParticleSettings {
     Color colorEnd = Color::White();
     // One of these tints the whole life of each particle (confetti colours); none leaves it white.
     std::vector<Color> palette;
-    float fadeIn = 0;   // shares of the life spent fading in and out
+    float fadeIn = 0;  // shares of the life spent fading in and out
     float fadeOut = 0.3f;
     BlendMode blend = BlendMode::Normal;
     // Particles stay where they were born when the node moves; off, they move with it.

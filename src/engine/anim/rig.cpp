@@ -14,8 +14,8 @@ constexpr int kMaxPassesPerStep = 64;
 // The value of a timeline at a time: the first key before it starts, the last after it ends.
 void Sample(const std::vector<RigKey>& keys, float time, int count, float* out) {
     if (keys.empty()) return;
-    auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                 [](float t, const RigKey& key) { return t < key.time; });
+    auto next =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const RigKey& key) { return t < key.time; });
     if (next == keys.begin() || next == keys.end()) {
         const RigKey& key = next == keys.begin() ? keys.front() : keys.back();
         std::copy_n(key.value, count, out);
@@ -73,9 +73,13 @@ const RigClip& Rig::RequireClip(std::string_view clip) const {
     throw RigError(fmt::format("rig '{}' has no clip '{}' (it has: {})", data.name, clip, known));
 }
 
-bool Rig::HasClip(std::string_view clip) const { return data_ && data_->FindClip(clip); }
+bool Rig::HasClip(std::string_view clip) const {
+    return data_ && data_->FindClip(clip);
+}
 
-float Rig::Duration(std::string_view clip) const { return RequireClip(clip).duration; }
+float Rig::Duration(std::string_view clip) const {
+    return RequireClip(clip).duration;
+}
 
 Rig::Track& Rig::TrackAt(int track) {
     if (track < 0) throw RigError(fmt::format("rig '{}': track {} does not exist", Data().name, track));
@@ -95,6 +99,8 @@ void Rig::SetAnimation(int track, std::string_view clip, bool loop, float mix) {
     next.mix = mix < 0 ? data_->defaultMix : mix;
     t.queue.clear();
     Begin(track, t, next);
+    // Seen at once, before the next update: a clip set without a mix starts on its first frame.
+    Apply();
 }
 
 void Rig::AddAnimation(int track, std::string_view clip, bool loop, float delay, float mix) {
@@ -107,6 +113,7 @@ void Rig::AddAnimation(int track, std::string_view clip, bool loop, float delay,
     next.delay = delay;
     if (!t.hasCurrent) {
         Begin(track, t, next);
+        Apply();
         return;
     }
     t.queue.push_back(next);
@@ -154,7 +161,10 @@ void Rig::SetSkin(std::string_view skin) {
     Resolve();
 }
 
-const std::string& Rig::Skin() const { return skin_ ? skin_->name : Data().name; }
+const std::string& Rig::Skin() const {
+    static const std::string kNone;
+    return skin_ ? skin_->name : kNone;
+}
 
 std::string_view Rig::Current(int track) const {
     if (track < 0 || static_cast<size_t>(track) >= tracks_.size()) return {};
@@ -168,7 +178,9 @@ float Rig::TrackTime(int track) const {
     return t.hasCurrent ? t.current.time : 0;
 }
 
-bool Rig::Playing(int track) const { return !Current(track).empty(); }
+bool Rig::Playing(int track) const {
+    return !Current(track).empty();
+}
 
 void Rig::PassEvents(int index, Entry& entry, float from, float to) {
     const RigClip& clip = *entry.clip;

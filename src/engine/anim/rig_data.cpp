@@ -253,8 +253,7 @@ public:
                         timeline.attachments.push_back(k);
                     }
                     CheckOrder(timeline.attachments, slotWhere);
-                    if (!timeline.attachments.empty())
-                        lastKey = std::max(lastKey, timeline.attachments.back().time);
+                    if (!timeline.attachments.empty()) lastKey = std::max(lastKey, timeline.attachments.back().time);
                 }
                 clip.slots.push_back(std::move(timeline));
             }

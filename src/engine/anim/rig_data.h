@@ -54,7 +54,7 @@ struct RigBoneTimeline {
 
 struct RigSlotTimeline {
     int slot = 0;
-    std::vector<RigKey> colors;                  // r g b a
+    std::vector<RigKey> colors;                 // r g b a
     std::vector<RigAttachmentKey> attachments;  // stepped by nature
 };
 

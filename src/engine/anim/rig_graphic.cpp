@@ -36,8 +36,8 @@ const SpriteFrame* RigGraphic::Frame(const RigAttachment& attachment) const {
     const SpriteFrame* frame = source ? source(attachment.sprite) : nullptr;
     if (!frame) {
         const Rig* rig = GetNode().Get<Rig>();
-        spdlog::warn("rig '{}' on {}: no sprite '{}'", rig && rig->HasData() ? rig->Data().name : "?",
-                     GetNode().Path(), attachment.sprite);
+        spdlog::warn("rig '{}' on {}: no sprite '{}'", rig && rig->HasData() ? rig->Data().name : "?", GetNode().Path(),
+                     attachment.sprite);
     }
     frames_.emplace(&attachment, frame);
     return frame;

@@ -12,9 +12,9 @@ namespace cv {
 class Trail : public Graphic {
 public:
     float lifetime = 0.35f;
-    float minDistance = 6;  // canvas units between recorded points
-    float widthStart = 36;  // at the node
-    float widthEnd = 0;     // at the tail
+    float minDistance = 6;                         // canvas units between recorded points
+    float widthStart = 36;                         // at the node
+    float widthEnd = 0;                            // at the tail
     Color colorEnd = Color::White().WithAlpha(0);  // at the tail, times `color`
     int maxPoints = 48;
     // Off, no new points are recorded; the ribbon shrinks away behind the node.

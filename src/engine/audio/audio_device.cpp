@@ -14,8 +14,12 @@ int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
 }
 
-Mix_Chunk* ChunkOf(const SoundClip& clip) { return static_cast<Mix_Chunk*>(clip.chunk); }
-Mix_Music* StreamOf(const MusicClip& clip) { return static_cast<Mix_Music*>(clip.music); }
+Mix_Chunk* ChunkOf(const SoundClip& clip) {
+    return static_cast<Mix_Chunk*>(clip.chunk);
+}
+Mix_Music* StreamOf(const MusicClip& clip) {
+    return static_cast<Mix_Music*>(clip.music);
+}
 
 }  // namespace
 
@@ -50,7 +54,9 @@ AudioDevice::~AudioDevice() {
     if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void AudioDevice::SetAssetFolder(std::filesystem::path folder) { folder_ = std::move(folder); }
+void AudioDevice::SetAssetFolder(std::filesystem::path folder) {
+    folder_ = std::move(folder);
+}
 
 std::filesystem::path AudioDevice::Find(std::string_view name) const {
     std::filesystem::path base = folder_ / "sounds" / std::string(name);
@@ -187,7 +193,9 @@ bool AudioDevice::ChannelPlaying(int channel) const {
     return Mix_Playing(channel) != 0;
 }
 
-bool AudioDevice::AnyEffectPlaying() const { return opened_ && Mix_Playing(-1) > 0; }
+bool AudioDevice::AnyEffectPlaying() const {
+    return opened_ && Mix_Playing(-1) > 0;
+}
 
 void AudioDevice::StopEffect(int channel) {
     if (opened_ && channel >= 0 && channel < EffectChannels()) Mix_HaltChannel(channel);

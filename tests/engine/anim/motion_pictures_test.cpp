@@ -105,8 +105,8 @@ TEST(MotionPictures, ScrewRigStripLiftsAndLands) {
     auto data = RigData::Load(std::filesystem::path(__FILE__).parent_path() / "../../../data/rigs/screw.json");
     // Fake sprites: discs for heads and shine, a bar for the shaft, a soft dot for the shadow.
     std::vector<SpriteFrame> frames = {
-        {"screws/head", {1}, {0, 0, 1, 1}, {90, 90}},          {"screws/head_2", {1}, {0, 0, 1, 1}, {90, 90}},
-        {"screws/head_1_wood", {1}, {0, 0, 1, 1}, {90, 90}},   {"screws/shaft", {2}, {0, 0, 1, 1}, {36, 60}},
+        {"screws/head", {1}, {0, 0, 1, 1}, {90, 90}},         {"screws/head_2", {1}, {0, 0, 1, 1}, {90, 90}},
+        {"screws/head_1_wood", {1}, {0, 0, 1, 1}, {90, 90}},  {"screws/shaft", {2}, {0, 0, 1, 1}, {36, 60}},
         {"screws/shaft_1_wood", {2}, {0, 0, 1, 1}, {36, 60}}, {"screws/shadow", {3}, {0, 0, 1, 1}, {110, 110}},
         {"screws/shine", {1}, {0, 0, 1, 1}, {22, 22}}};
     Node& node = world.Root().AddChild("screw");
@@ -170,8 +170,8 @@ TEST(MotionPictures, ConfettiThrowsUpThenDriftsDown) {
         meanY[shot] = sum / static_cast<float>(std::max<size_t>(emitter.LiveCount(), 1));
     }
     strip.Save("confetti_strip.png");
-    EXPECT_LT(meanY[0], 260);         // thrown up first
-    EXPECT_GT(meanY[3], meanY[1]);    // then falling
+    EXPECT_LT(meanY[0], 260);       // thrown up first
+    EXPECT_GT(meanY[3], meanY[1]);  // then falling
     EXPECT_GT(emitter.LiveCount(), 100u);
 }
 

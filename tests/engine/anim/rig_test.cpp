@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/anim/rig.h"
+#include "engine/anim/rig_library.h"
 #include "engine/anim/routine.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
@@ -37,16 +38,21 @@ const char* kArm = R"({
   }
 })";
 
-std::shared_ptr<const RigData> Arm() { return RigData::Parse(nlohmann::ordered_json::parse(kArm), "arm"); }
+std::shared_ptr<const RigData> Arm() {
+    return RigData::Parse(nlohmann::ordered_json::parse(kArm), "arm");
+}
 
 // Records signals as "kind:name@time" against the rig's own clock.
 struct Recorder : Object {
     std::vector<std::string> log;
     float time = 0;
     void Listen(Rig& rig) {
-        rig.onStart.Connect(*this, [this](int, std::string_view n) { log.push_back(fmt::format("start:{}@{}", n, time)); });
-        rig.onComplete.Connect(*this, [this](int, std::string_view n) { log.push_back(fmt::format("complete:{}@{}", n, time)); });
-        rig.onEvent.Connect(*this, [this](int, std::string_view n) { log.push_back(fmt::format("event:{}@{}", n, time)); });
+        rig.onStart.Connect(*this,
+                            [this](int, std::string_view n) { log.push_back(fmt::format("start:{}@{}", n, time)); });
+        rig.onComplete.Connect(
+            *this, [this](int, std::string_view n) { log.push_back(fmt::format("complete:{}@{}", n, time)); });
+        rig.onEvent.Connect(*this,
+                            [this](int, std::string_view n) { log.push_back(fmt::format("event:{}@{}", n, time)); });
     }
     void Step(Rig& rig, float dt, int count) {
         for (int i = 0; i < count; ++i) {
@@ -128,9 +134,9 @@ TEST_F(RigTest, QueueAndLoopsFireStartCompleteAndEventsOnTime) {
     rig.SetAnimation(0, "other", false);
     rig.AddAnimation(0, "move", true);
     recorder.Step(rig, 0.125f, 24);
-    EXPECT_EQ(recorder.log, (std::vector<std::string>{
-                                "start:other@0.125", "complete:other@0.5", "start:move@0.5", "event:hit@1",
-                                "complete:move@1.5", "event:hit@2", "complete:move@2.5", "event:hit@3"}));
+    EXPECT_EQ(recorder.log,
+              (std::vector<std::string>{"start:other@0.125", "complete:other@0.5", "start:move@0.5", "event:hit@1",
+                                        "complete:move@1.5", "event:hit@2", "complete:move@2.5", "event:hit@3"}));
     EXPECT_EQ(rig.Current(), "move");
 
     // A queued clip with a positive delay starts that long after the one before began; a long step
@@ -218,9 +224,12 @@ TEST_F(RigTest, RoutinesWaitForEventsAndCompletes) {
 }
 
 TEST(RigData, SampleScrewHasItsClipsAndSkins) {
-    auto file = std::filesystem::path(__FILE__).parent_path() / "../../../data/rigs/screw.json";
-    auto data = RigData::Load(file);
     World world;
+    RigLibrary& library = RigLibrary::Of(world);
+    library.SetFolder(std::filesystem::path(__FILE__).parent_path() / "../../../data");
+    auto data = library.Get("screw");
+    EXPECT_EQ(library.Get("screw"), data);  // read once, shared
+    EXPECT_THROW(library.Get("no-such-rig"), RigError);
     Rig& rig = world.Root().AddChild().Add<Rig>(data);
     for (const char* clip : {"screw", "up", "down"}) EXPECT_GT(rig.Duration(clip), 0) << clip;
     for (const char* skin : {"1_wood", "2"}) EXPECT_NO_THROW(rig.SetSkin(skin)) << skin;
@@ -232,6 +241,13 @@ TEST(RigData, SampleScrewHasItsClipsAndSkins) {
     rig.Advance(rig.Duration("down"));
     float rested = rig.BoneMatrices()[2].Apply({0, 0}).y;
     EXPECT_LT(lifted, rested - 20);
+    // Released only once nothing plays it.
+    library.ReleaseUnused();
+    EXPECT_EQ(library.Count(), 1u);
+    data.reset();
+    rig.SetData(nullptr);
+    library.ReleaseUnused();
+    EXPECT_EQ(library.Count(), 0u);
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ struct AudioTest : ::testing::Test {
     // Tests may run in parallel processes: each gets its own folder.
     std::filesystem::path folder =
         std::filesystem::path(::testing::TempDir()) /
-        fmt::format("cindervale-audio-{}-{}", ::testing::UnitTest::GetInstance()->current_test_info()->name(), getpid());
+        fmt::format("cindervale-audio-{}-{}", ::testing::UnitTest::GetInstance()->current_test_info()->name(),
+                    getpid());
     void SetUp() override {
         std::filesystem::create_directories(folder / "sounds");
         WriteSine(folder / "sounds" / "beep.wav", 2, 440);
