@@ -52,6 +52,7 @@ Rig::Rig(std::shared_ptr<const RigData> data) {
 
 void Rig::SetData(std::shared_ptr<const RigData> data) {
     data_ = std::move(data);
+    ++dataVersion_;
     ClearTracks();
     skin_ = data_ ? &data_->skins.front() : nullptr;
     bones_.assign(data_ ? data_->bones.size() : 0, {});

@@ -39,6 +39,8 @@ public:
     void SetData(std::shared_ptr<const RigData> data);
     const RigData& Data() const;
     bool HasData() const { return data_ != nullptr; }
+    // Changes whenever the data does, so views can drop what they cached of the old one.
+    uint32_t DataVersion() const { return dataVersion_; }
 
     // Scales the rig's clock; 0 holds it.
     float timeScale = 1;
@@ -126,6 +128,7 @@ private:
     void Resolve();
 
     std::shared_ptr<const RigData> data_;
+    uint32_t dataVersion_ = 0;
     const RigSkin* skin_ = nullptr;
     std::vector<Track> tracks_;
     std::vector<Notice> notices_;

@@ -47,9 +47,10 @@ void RigGraphic::Draw(DrawList& list, const DrawState& state) const {
     const Rig* rig = GetNode().Get<Rig>();
     if (!rig || !rig->HasData()) return;
     const RigData& data = rig->Data();
-    if (framesOf_ != &data) {
+    if (framesOf_ != rig || framesVersion_ != rig->DataVersion()) {
         frames_.clear();
-        framesOf_ = &data;
+        framesOf_ = rig;
+        framesVersion_ = rig->DataVersion();
     }
     const Affine& base = state.matrix;
     const auto& slots = rig->Slots();
@@ -72,6 +73,8 @@ bool RigGraphic::HitTest(Vec2 local) const {
     // Any drawn part takes the press; the node's rectangle would be too coarse for a tall rig.
     const Rig* rig = GetNode().Get<Rig>();
     if (!rig || !rig->HasData()) return Graphic::HitTest(local);
+    // Only what has been drawn can be hit; before that, the node's rectangle stands in.
+    if (framesOf_ != rig || framesVersion_ != rig->DataVersion()) return Graphic::HitTest(local);
     const RigData& data = rig->Data();
     const auto& slots = rig->Slots();
     for (size_t i = 0; i < slots.size(); ++i) {

@@ -31,7 +31,8 @@ private:
 
     // Filled as attachments are first drawn; a missing sprite is remembered as null and named once.
     mutable std::unordered_map<const RigAttachment*, const SpriteFrame*> frames_;
-    mutable const RigData* framesOf_ = nullptr;
+    mutable const Rig* framesOf_ = nullptr;
+    mutable uint32_t framesVersion_ = 0;
 };
 
 }  // namespace cv

@@ -175,5 +175,38 @@ TEST(MotionPictures, ConfettiThrowsUpThenDriftsDown) {
     EXPECT_GT(emitter.LiveCount(), 100u);
 }
 
+TEST(MotionPictures, SparksStreakOutAndPuffsSwell) {
+    World world;
+    const int cell = 200, shots = 5;
+    Canvas strip(cell * shots, cell * 2);
+    SpriteFrame dot{"fx/dot", {3}, {0, 0, 1, 1}, {32, 32}};
+    float sparkReach[shots], puffSize[shots];
+    for (int row = 0; row < 2; ++row) {
+        Node& node = world.Root().AddChild(row == 0 ? "sparks" : "puff");
+        auto& emitter = node.Add<ParticleEmitter>();
+        emitter.settings = row == 0 ? particle_presets::Sparks() : particle_presets::Puff();
+        emitter.sprites = {&dot};
+        emitter.playOnStart = false;
+        emitter.Play();
+        for (int shot = 0; shot < shots; ++shot) {
+            for (int i = 0; i < 4; ++i) emitter.Simulate(1.f / 60);
+            DrawList list;
+            DrawState state;
+            emitter.Draw(list, state);
+            strip.Draw(list, {cell * (shot + 0.5f), cell * (row + 0.5f)});
+            float reach = 0, size = 0;
+            for (size_t k = 0; k < emitter.LiveCount(); ++k) {
+                reach = std::max(reach, emitter.Particles()[k].position.Length());
+                size += emitter.Particles()[k].size / static_cast<float>(emitter.LiveCount());
+            }
+            (row == 0 ? sparkReach : puffSize)[shot] = row == 0 ? reach : size;
+            if (row == 0 && shot == 0) EXPECT_EQ(list.Commands().front().blend, BlendMode::Additive);
+        }
+    }
+    strip.Save("sparks_and_puff.png");
+    EXPECT_GT(sparkReach[2], sparkReach[0]);
+    EXPECT_GT(puffSize[0], 0);
+}
+
 }  // namespace
 }  // namespace cv
