@@ -234,8 +234,17 @@ void Rig::AdvanceTrack(int index, Track& track, float dt) {
             if (current.mixTime >= current.mix) track.hasFrom = false;
         }
         if (!current.clip) {
-            // The empty clip: the track is done once it has mixed out.
-            if (!track.hasFrom) track.hasCurrent = false;
+            // The empty clip: once it has mixed out, the track is done, or goes on with what was queued.
+            if (track.hasFrom) return;
+            if (track.queue.empty()) {
+                track.hasCurrent = false;
+                return;
+            }
+            Entry starting = track.queue.front();
+            track.queue.erase(track.queue.begin());
+            Begin(index, track, starting);
+            track.current.started = true;
+            notices_.push_back({NoticeKind::Start, index, &track.current.clip->name});
             return;
         }
         if (!current.started) {

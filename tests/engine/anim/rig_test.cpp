@@ -126,6 +126,13 @@ TEST_F(RigTest, MixingBlendsTheOldClipIntoTheNew) {
     rig.Advance(0.125f);
     EXPECT_NEAR(ArmPose().position.y, 0, 1e-3);
     EXPECT_FALSE(rig.Playing());
+    // What is queued behind a mix-out plays once it is done.
+    rig.SetAnimation(0, "other", false, 0);
+    rig.SetEmpty(0, 0.25f);
+    rig.AddAnimation(0, "move", false);
+    rig.Advance(0.25f);
+    rig.Advance(0.125f);
+    EXPECT_EQ(rig.Current(), "move");
 }
 
 TEST_F(RigTest, QueueAndLoopsFireStartCompleteAndEventsOnTime) {
