@@ -94,6 +94,11 @@ double MidiLengthSeconds(const std::vector<std::uint8_t>& file) {
         r.pos = trackEnd;
     }
 
+    // abc2midi ends its tracks a few ticks after the last bar line; a loop wants the bar line itself, so the length
+    // goes to the nearest eighth note.
+    std::uint64_t eighth = std::max<std::uint64_t>(1, division / 2);
+    lastTick = (lastTick + eighth / 2) / eighth * eighth;
+
     double seconds = 0;
     std::uint64_t at = 0;
     std::uint32_t tempo = 500000;  // 120 beats a minute until told otherwise
