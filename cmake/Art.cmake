@@ -130,3 +130,11 @@ foreach(pair "${CV_NODE_MODULES}/@expo-google-fonts/lilita-one/400Regular/Lilita
 endforeach()
 
 add_custom_target(cv_assets ALL DEPENDS ${CV_ASSET_FILES})
+
+# A labelled picture of every sprite as the atlas holds it: cmake --build build/release --target cv_contact_sheet
+add_custom_target(cv_contact_sheet
+  COMMAND cindervale-bake sheet ${CV_ASSETS_DIR} ${CMAKE_BINARY_DIR}/contact_sheet.png --font ${CV_DEJAVU_FONT}
+  DEPENDS ${CV_ASSETS_DIR}/atlas.json
+  BYPRODUCTS ${CMAKE_BINARY_DIR}/contact_sheet.png
+  COMMENT "Drawing the contact sheet into ${CMAKE_BINARY_DIR}/contact_sheet.png"
+  VERBATIM)

@@ -10,6 +10,7 @@
 
 #include "atlas.h"
 #include "audio.h"
+#include "contact_sheet.h"
 #include "midi_length.h"
 #include "sprite_meta.h"
 #include "svg_render.h"
@@ -192,6 +193,29 @@ TEST(SvgRender, DrawsAtTheAskedSizeAndNamesABrokenFile) {
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("bad.svg"), std::string::npos) << e.what();
     }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(ContactSheet, ReadsTheAtlasBackAndRefusesASpriteOutsideItsPage) {
+    auto dir = std::filesystem::temp_directory_path() / ("cv-sheet-test-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    Atlas atlas =
+        PackAtlas({{"a", Solid(30, 30, 255, 0, 0, 255)}, {"b", Solid(20, 40, 0, 0, 255, 255)}}, AtlasOptions{256, 2});
+    SavePng(atlas.pages[0], (dir / "atlas_0.png").string());
+    std::ofstream(dir / "atlas.json") << AtlasManifest(atlas, {}, {"atlas_0.png"});
+
+    SheetOptions options;
+    options.cell = 60;
+    Image sheet = ContactSheet(dir.string(), options);
+    ASSERT_EQ(sheet.width, 120);  // two cells side by side
+    const std::uint8_t* a = sheet.At(30, 30);
+    const std::uint8_t* b = sheet.At(90, 30);
+    EXPECT_EQ((std::array<int, 3>{a[0], a[1], a[2]}), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_EQ((std::array<int, 3>{b[0], b[1], b[2]}), (std::array<int, 3>{0, 0, 255}));
+
+    atlas.placements[1].x = 250;  // runs off the page
+    std::ofstream(dir / "atlas.json", std::ios::trunc) << AtlasManifest(atlas, {}, {"atlas_0.png"});
+    EXPECT_THROW(ContactSheet(dir.string(), options), std::runtime_error);
     std::filesystem::remove_all(dir);
 }
 

@@ -9,6 +9,7 @@
 
 #include "atlas.h"
 #include "audio.h"
+#include "contact_sheet.h"
 #include "image.h"
 #include "sprite_meta.h"
 #include "svg_render.h"
@@ -88,7 +89,7 @@ int main(int argc, char** argv) {
     CLI::App app{"Bakes Cindervale's SVG sprites into atlases and its sound recipes and tunes into Ogg files."};
     app.require_subcommand(1);
 
-    std::string in, out, size, root, meta, soundfont;
+    std::string in, out, size, root, meta, soundfont, font;
     int supersample = 1, pageSize = 2048;
     std::vector<std::string> pngs;
 
@@ -115,6 +116,11 @@ int main(int argc, char** argv) {
     tune->add_option("out", out, "the Ogg file to write")->required();
     tune->add_option("--soundfont", soundfont, "the General MIDI soundfont")->required()->check(CLI::ExistingFile);
 
+    auto* sheet = app.add_subcommand("sheet", "draw every sprite of a baked atlas into one labelled picture");
+    sheet->add_option("assets_dir", in, "where atlas.json is")->required()->check(CLI::ExistingDirectory);
+    sheet->add_option("out", out, "the PNG to write")->required();
+    sheet->add_option("--font", font, "a TrueType font for the names")->check(CLI::ExistingFile);
+
     CLI11_PARSE(app, argc, argv);
     try {
         if (*sprite) BakeSprite(in, out, size, supersample);
@@ -122,6 +128,12 @@ int main(int argc, char** argv) {
         if (*sound || *tune) fs::create_directories(fs::path(out).parent_path());
         if (*sound) BakeSound(in, out);
         if (*tune) BakeTune(in, out, soundfont);
+        if (*sheet) {
+            SheetOptions options;
+            options.font = font;
+            Image picture = ContactSheet(in, options);
+            SavePng(picture, out);
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "cindervale-bake: %s\n", e.what());
         if (!*pack && !out.empty()) fs::remove(out);  // never leave a half-made file that looks finished
