@@ -6,12 +6,12 @@
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "engine/scene/node.h"
-#include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/raycaster.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 
@@ -39,7 +39,9 @@ std::filesystem::path DataFolder(const std::string& setting) {
 }
 }  // namespace
 
-std::string App::Version() { return CINDERVALE_VERSION; }
+std::string App::Version() {
+    return CINDERVALE_VERSION;
+}
 
 App::App(AppOptions options) : options_(std::move(options)) {
     PlatformOptions platformOptions;
@@ -90,23 +92,31 @@ App::App(AppOptions options) : options_(std::move(options)) {
     events_ = std::make_unique<EventSystem>(world_->Root());
     scenes_ = &world_->Root().AddChild("scenes").Add<SceneLoader>();
 
-    if (!options_.screen.empty()) {
-        scenes_->Register("Viewer", [this](Node& root) { BuildViewer(root); });
-        scenes_->LoadAsync("Viewer", true);
-    }
+    scenes_->Register("Viewer", [this](Node& root) { BuildViewer(root); });
+    if (!options_.screen.empty()) ShowScreen(options_.screen);
+}
+
+void App::ShowScreen(const std::string& layout) {
+    options_.screen = layout;
+    if (viewer_) scenes_->UnloadAsync(viewer_);
+    viewer_ = scenes_->LoadAsync("Viewer", true);
 }
 
 App::~App() = default;
 
-Preferences& App::Prefs() { return platform_->preferences; }
+Preferences& App::Prefs() {
+    return platform_->preferences;
+}
 
 void App::BuildViewer(Node& root) {
     // A screen on its own, over the wood the game sits on. Taps on its buttons go to the log, which is
     // what the real-window check looks for.
+    root.Add<Raycaster>();
     auto& backdrop = root.Add<Image>();
     backdrop.color = {0.36f, 0.21f, 0.09f, 1};
     backdrop.raycastTarget = true;
     Node& screen = Layouts::Instantiate(options_.screen, root);
+    kLog.Info("showing {}", options_.screen);
     std::vector<Button*> buttons;
     screen.GetInChildren(buttons, true);
     for (Button* button : buttons) {
@@ -118,13 +128,26 @@ void App::BuildViewer(Node& root) {
 void App::Handle(const InputEvent& event) {
     using Type = InputEvent::Type;
     switch (event.type) {
-        case Type::Minimised: platform_->lifeCycle.Post(LifeEvent::Pause); break;
-        case Type::Restored: platform_->lifeCycle.Post(LifeEvent::Resume); break;
-        case Type::FocusGained: platform_->lifeCycle.Post(LifeEvent::FocusGained); break;
-        case Type::FocusLost: platform_->lifeCycle.Post(LifeEvent::FocusLost); break;
-        case Type::CloseRequested: platform_->lifeCycle.Post(LifeEvent::Quit); break;
-        case Type::Resized: break;
-        default: events_->Feed(event); break;
+        case Type::Minimised:
+            platform_->lifeCycle.Post(LifeEvent::Pause);
+            break;
+        case Type::Restored:
+            platform_->lifeCycle.Post(LifeEvent::Resume);
+            break;
+        case Type::FocusGained:
+            platform_->lifeCycle.Post(LifeEvent::FocusGained);
+            break;
+        case Type::FocusLost:
+            platform_->lifeCycle.Post(LifeEvent::FocusLost);
+            break;
+        case Type::CloseRequested:
+            platform_->lifeCycle.Post(LifeEvent::Quit);
+            break;
+        case Type::Resized:
+            break;
+        default:
+            events_->Feed(event);
+            break;
     }
 }
 
@@ -140,9 +163,15 @@ void App::DrainLife() {
                 paused_ = false;
                 world_->Pause(false);
                 break;
-            case LifeEvent::FocusGained: world_->Focus(true); break;
-            case LifeEvent::FocusLost: world_->Focus(false); break;
-            case LifeEvent::Quit: Quit(); return;
+            case LifeEvent::FocusGained:
+                world_->Focus(true);
+                break;
+            case LifeEvent::FocusLost:
+                world_->Focus(false);
+                break;
+            case LifeEvent::Quit:
+                Quit();
+                return;
         }
     }
 }

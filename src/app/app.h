@@ -8,6 +8,7 @@
 #include "engine/render/frame_builder.h"
 #include "engine/render/input_event.h"
 #include "engine/render/pixel_image.h"
+#include "engine/scene/scenes.h"
 
 namespace cv {
 
@@ -58,6 +59,8 @@ public:
     void Inject(const InputEvent& event) { injected_.push_back(event); }
     // Ends the run properly: quit hooks, then the save made durable.
     void Quit();
+    // Shows one layout on its own over the wood, for looking at screens (the gallery, the window test).
+    void ShowScreen(const std::string& layout);
 
     World& GetWorld() { return *world_; }
     Platform& GetPlatform() { return *platform_; }
@@ -86,6 +89,7 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<EventSystem> events_;
     SceneLoader* scenes_ = nullptr;
+    SceneHandle viewer_;
     FrameBuilder frame_;
     std::vector<InputEvent> polled_;
     std::vector<InputEvent> injected_;

@@ -24,7 +24,9 @@ namespace cv::drive {
 namespace {
 using Json = nlohmann::ordered_json;
 
-std::string Where(const Command& command) { return fmt::format("line {}: {}", command.line, command.name); }
+std::string Where(const Command& command) {
+    return fmt::format("line {}: {}", command.line, command.name);
+}
 
 bool Visible(const FrameBuilder::Item& item) {
     return item.state.alpha > 0.01f && item.graphic->GetNode().ActiveInHierarchy();
@@ -81,7 +83,9 @@ void Driver::Step(int frames) {
     for (int i = 0; i < frames && app_ && app_->Running(); ++i) app_->Frame(kFrame);
 }
 
-void Driver::StepFor(double seconds) { Step(static_cast<int>(std::ceil(seconds / kFrame - 1e-9))); }
+void Driver::StepFor(double seconds) {
+    Step(static_cast<int>(std::ceil(seconds / kFrame - 1e-9)));
+}
 
 std::optional<Driver::Found> Driver::Find(const Target& target) const {
     const auto& drawn = app_->LastFrame().Drawn();
@@ -146,7 +150,8 @@ void Driver::Monkey(int taps) {
         Vec2 at{unit(random_) * canvas.x, unit(random_) * canvas.y};
         // Mostly on things that take a press.
         if (!hits.empty() && unit(random_) < 0.8f) {
-            const HitEntry& hit = hits[static_cast<size_t>(unit(random_) * static_cast<float>(hits.size())) % hits.size()];
+            const HitEntry& hit =
+                hits[static_cast<size_t>(unit(random_) * static_cast<float>(hits.size())) % hits.size()];
             at = CentreOf(hit.graphic->GetNode());
         }
         if (unit(random_) < 0.15f) {
@@ -283,7 +288,8 @@ void Driver::Run(const Command& command) {
         Target target = ParseTarget(command, 0);
         bool visible = Find(target).has_value();
         if (visible != (name == "expect"))
-            throw DriveFailure(fmt::format("{}: {} is {}visible", Where(command), target.Describe(), visible ? "" : "not "));
+            throw DriveFailure(
+                fmt::format("{}: {} is {}visible", Where(command), target.Describe(), visible ? "" : "not "));
     } else if (name == "tap") {
         Game(command);
         Found found = WaitFor(ParseTarget(command, 0), 30, true, command);
@@ -300,6 +306,10 @@ void Driver::Run(const Command& command) {
         InputEvent typed = InputEvent::Typed(command.args.empty() ? "" : command.args[0]);
         app_->Inject(typed);
         Step(1);
+    } else if (name == "show") {
+        if (command.args.empty()) throw DriveFailure(Where(command) + ": show needs a layout name");
+        Game(command).ShowScreen(command.args[0]);
+        Step(2);
     } else if (name == "monkey") {
         Game(command);
         Monkey(static_cast<int>(number(0)));
