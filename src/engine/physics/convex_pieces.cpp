@@ -2,6 +2,7 @@
 
 #include <geos_c.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -58,8 +59,8 @@ public:
     GEOSGeometry* PolygonsOf(const GEOSGeometry* geometry) {
         std::vector<GEOSGeometry*> parts;
         Collect(geometry, parts);
-        return Keep(GEOSGeom_createCollection_r(handle_, GEOS_MULTIPOLYGON, parts.data(),
-                                                static_cast<unsigned>(parts.size())));
+        return Keep(
+            GEOSGeom_createCollection_r(handle_, GEOS_MULTIPOLYGON, parts.data(), static_cast<unsigned>(parts.size())));
     }
 
 private:
@@ -91,14 +92,16 @@ double Cross(const Point& o, const Point& a, const Point& b) {
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }
 
-// Triangles share their corners exactly (the triangulation reuses the input's coordinates), so corners
-// are matched by value and pieces meet along edges of shared corner numbers.
+// Triangles share their corners (the triangulation reuses its input's coordinates; strips meet at the
+// same cut points), so corners are matched by value, to a micrometre, and pieces meet along edges of
+// shared corner numbers.
 class PieceMerger {
 public:
     void AddTriangle(Point a, Point b, Point c) {
         if (Cross(a, b, c) < 0) std::swap(b, c);
-        if (Cross(a, b, c) <= 0) return;
-        AddPiece({Corner(a), Corner(b), Corner(c)});
+        uint32_t ia = Corner(a), ib = Corner(b), ic = Corner(c);
+        if (ia == ib || ib == ic || ia == ic || Cross(corners_[ia], corners_[ib], corners_[ic]) <= 0) return;
+        AddPiece({ia, ib, ic});
     }
 
     // Greedy: each piece in turn swallows neighbours while the union stays convex and small enough.
@@ -141,7 +144,8 @@ private:
     static uint64_t Key(uint32_t a, uint32_t b) { return (static_cast<uint64_t>(a) << 32) | b; }
 
     uint32_t Corner(Point p) {
-        auto [it, added] = cornerIndex_.try_emplace({p.x, p.y}, static_cast<uint32_t>(corners_.size()));
+        std::pair<int64_t, int64_t> key{std::llround(p.x * 1e6), std::llround(p.y * 1e6)};
+        auto [it, added] = cornerIndex_.try_emplace(key, static_cast<uint32_t>(corners_.size()));
         if (added) corners_.push_back(p);
         return it->second;
     }
@@ -177,8 +181,10 @@ private:
             const Point& a = corners_[loop[k]];
             const Point& b = corners_[loop[(k + 1) % n]];
             const Point& c = corners_[loop[(k + 2) % n]];
-            // Straight corners are fine: the physics shape drops them.
-            if (Cross(a, b, c) < -1e-9) return false;
+            // Straight corners are fine (the physics shape drops them); the test is on the angle, so that a
+            // very short edge cannot hide a turn the wrong way.
+            double turn = Cross(a, b, c) / (std::hypot(b.x - a.x, b.y - a.y) * std::hypot(c.x - b.x, c.y - b.y));
+            if (turn < -1e-6) return false;
         }
         return true;
     }
@@ -205,11 +211,24 @@ private:
     }
 
     std::vector<Point> corners_;
-    std::map<std::pair<double, double>, uint32_t> cornerIndex_;
+    std::map<std::pair<int64_t, int64_t>, uint32_t> cornerIndex_;
     std::vector<std::vector<uint32_t>> pieces_;
     std::vector<bool> alive_;
     std::unordered_map<uint64_t, size_t> edges_;
 };
+
+void AddTriangles(Geos& geos, const GEOSGeometry* triangles, PieceMerger& merger) {
+    int count = GEOSGetNumGeometries_r(*geos, triangles);
+    for (int i = 0; i < count; ++i) {
+        const GEOSGeometry* ring = GEOSGetExteriorRing_r(*geos, GEOSGetGeometryN_r(*geos, triangles, i));
+        const GEOSCoordSequence* coords = ring ? GEOSGeom_getCoordSeq_r(*geos, ring) : nullptr;
+        unsigned size = 0;
+        if (!coords || !GEOSCoordSeq_getSize_r(*geos, coords, &size) || size < 3) continue;
+        Point corner[3];
+        for (unsigned k = 0; k < 3; ++k) GEOSCoordSeq_getXY_r(*geos, coords, k, &corner[k].x, &corner[k].y);
+        merger.AddTriangle(corner[0], corner[1], corner[2]);
+    }
+}
 
 }  // namespace
 
@@ -233,23 +252,45 @@ ConvexPieces CutIntoConvexPieces(const std::vector<Path>& paths) {
         GEOSGeometry* merged = all ? geos.Keep(GEOSUnaryUnion_r(*geos, all)) : nullptr;
         shape = merged ? geos.Keep(GEOSDifference_r(*geos, shape, merged)) : nullptr;
     }
-    GEOSGeometry* polygons = shape ? geos.PolygonsOf(shape) : nullptr;
-    GEOSGeometry* triangles = polygons ? geos.Keep(GEOSConstrainedDelaunayTriangulation_r(*geos, polygons)) : nullptr;
-    if (!triangles) {
-        result.error = geos.Error().empty() ? "the outline could not be cut" : geos.Error();
+    if (!shape) {
+        result.error = geos.Error();
         return result;
     }
 
+    // Triangulating a polygon with holes costs far more than triangulating a few without: cut it into
+    // strips at the holes' centres, so that every hole is split open onto a strip's edge.
+    double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+    if (GEOSisEmpty_r(*geos, shape) == 1) return result;
+    GEOSGeom_getXMin_r(*geos, shape, &xmin);
+    GEOSGeom_getYMin_r(*geos, shape, &ymin);
+    GEOSGeom_getXMax_r(*geos, shape, &xmax);
+    GEOSGeom_getYMax_r(*geos, shape, &ymax);
+    std::vector<double> cuts{xmin};
+    for (size_t i = 1; i < paths.size(); ++i) {
+        if (paths[i].size() < 3) continue;
+        auto [low, high] = std::minmax_element(paths[i].begin(), paths[i].end(),
+                                               [](const Vec2& a, const Vec2& b) { return a.x < b.x; });
+        double middle = (static_cast<double>(low->x) + high->x) / 2;
+        if (middle > xmin + 1e-4 && middle < xmax - 1e-4) cuts.push_back(middle);
+    }
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end(), [](double a, double b) { return b - a < 1e-4; }), cuts.end());
+    cuts.push_back(xmax);
+
     PieceMerger merger;
-    int count = GEOSGetNumGeometries_r(*geos, triangles);
-    for (int i = 0; i < count; ++i) {
-        const GEOSGeometry* ring = GEOSGetExteriorRing_r(*geos, GEOSGetGeometryN_r(*geos, triangles, i));
-        const GEOSCoordSequence* coords = ring ? GEOSGeom_getCoordSeq_r(*geos, ring) : nullptr;
-        unsigned size = 0;
-        if (!coords || !GEOSCoordSeq_getSize_r(*geos, coords, &size) || size < 3) continue;
-        Point corner[3];
-        for (unsigned k = 0; k < 3; ++k) GEOSCoordSeq_getXY_r(*geos, coords, k, &corner[k].x, &corner[k].y);
-        merger.AddTriangle(corner[0], corner[1], corner[2]);
+    for (size_t strip = 0; strip + 1 < cuts.size(); ++strip) {
+        GEOSGeometry* part =
+            cuts.size() == 2
+                ? shape
+                : geos.Keep(GEOSClipByRect_r(*geos, shape, cuts[strip], ymin - 1, cuts[strip + 1], ymax + 1));
+        GEOSGeometry* polygons = part ? geos.PolygonsOf(part) : nullptr;
+        GEOSGeometry* triangles =
+            polygons ? geos.Keep(GEOSConstrainedDelaunayTriangulation_r(*geos, polygons)) : nullptr;
+        if (!triangles) {
+            result.error = geos.Error().empty() ? "the outline could not be cut" : geos.Error();
+            return result;
+        }
+        AddTriangles(geos, triangles, merger);
     }
     merger.Merge();
     result.pieces = merger.Pieces();

@@ -81,8 +81,7 @@ struct PhysicsWorld::Contacts : b2ContactListener, b2ContactFilter {
     }
 };
 
-PhysicsWorld::PhysicsWorld(PhysicsOptions options)
-    : options_(options), contacts_(std::make_unique<Contacts>()) {}
+PhysicsWorld::PhysicsWorld(PhysicsOptions options) : options_(options), contacts_(std::make_unique<Contacts>()) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
@@ -222,8 +221,8 @@ void PhysicsWorld::Dispatch() {
         Collider* a = ColliderOf(fa);
         Collider* b = ColliderOf(fb);
         bool trigger = fa->IsSensor() || fb->IsSensor();
-        size_t listeners = trigger ? a->overlapStay.Count() + b->overlapStay.Count()
-                                   : a->contactStay.Count() + b->contactStay.Count();
+        size_t listeners =
+            trigger ? a->overlapStay.Count() + b->overlapStay.Count() : a->contactStay.Count() + b->contactStay.Count();
         if (listeners == 0 || std::find(began.begin(), began.end(), contact) != began.end()) continue;
         Stay stay{a, b, trigger, {}, {}, ToVec(fa->GetBody()->GetPosition()), ToVec(fb->GetBody()->GetPosition())};
         if (!trigger && contact->GetManifold()->pointCount > 0) {

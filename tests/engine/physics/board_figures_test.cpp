@@ -132,8 +132,8 @@ std::vector<float> PlayLayout() {
     std::vector<float> out;
     for (const Plate& plate : plates) {
         Pose pose = plate.body->CurrentPose();
-        out.insert(out.end(), {pose.position.x, pose.position.y, pose.angle, plate.node->position.x,
-                               plate.node->rotation});
+        out.insert(out.end(),
+                   {pose.position.x, pose.position.y, pose.angle, plate.node->position.x, plate.node->rotation});
     }
     return out;
 }

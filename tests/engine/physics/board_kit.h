@@ -35,7 +35,9 @@ inline Path Box(float length, float width) {
 struct Space {
     World world;
     Node& node = world.Root().AddChild("space");
-    PhysicsWorld& physics = node.Add<PhysicsWorld>();
+    PhysicsWorld& physics;
+
+    explicit Space(PhysicsOptions options = {}) : physics(node.Add<PhysicsWorld>(options)) {}
 
     void Run(float seconds) {
         for (int frames = static_cast<int>(std::lround(seconds / kStep)); frames > 0; --frames) world.Step(kStep);
@@ -51,7 +53,8 @@ struct Plate {
     std::vector<Vec2> holes;  // in the body's own space
 };
 
-inline Plate MakeBar(Node& parent, Vec2 at, float degrees, float length, std::vector<Vec2> holes, BodyOptions options = {}) {
+inline Plate MakeBar(Node& parent, Vec2 at, float degrees, float length, std::vector<Vec2> holes,
+                     BodyOptions options = {}) {
     Plate plate;
     plate.object = &parent.AddChild("plate");
     plate.object->position = at;

@@ -50,7 +50,8 @@ TEST(ConvexPieces, CutsHolesAndCoversWhatRemainsWithSmallConvexPieces) {
         {"outline alone", {square}, 8},
         {"clockwise outline", {clockwise}, 8},
         {"one hole", {square, hole}, 8 - holeArea},
-        {"two holes apart", {square, Circle({-1, 0}, kHoleRadius, 16), Circle({1, 0}, kHoleRadius, 16)},
+        {"two holes apart",
+         {square, Circle({-1, 0}, kHoleRadius, 16), Circle({1, 0}, kHoleRadius, 16)},
          8 - 2 * holeArea},
         // Overlapping holes take away their union, not the sum.
         {"holes that overlap", {square, hole, Circle({0.24f, 0}, kHoleRadius, 16)}, -1},

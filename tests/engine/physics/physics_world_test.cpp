@@ -97,8 +97,8 @@ TEST(PhysicsWorld, ACircleOfZeroDistanceFindsEveryColliderItTouchesOnTheMaskedLa
     PhysicsLayers& layers = PhysicsLayers::Of(space.world);
     layers.SetName(7, "plates");
     layers.SetName(20, "keys");
-    Node& near = MakeScrew(space.node, {0.5f, 0});   // its edge is at 0.29: inside a 0.3 circle
-    Node& far = MakeScrew(space.node, {0.52f, 0});   // at 0.31: outside
+    Node& near = MakeScrew(space.node, {0.5f, 0});  // its edge is at 0.29: inside a 0.3 circle
+    Node& far = MakeScrew(space.node, {0.52f, 0});  // at 0.31: outside
     Node& key = MakeScrew(space.node, {0, 0.4f});
     key.Get<Collider>()->SetLayer(layers.Find("keys"));
     key.Get<Collider>()->SetTrigger(true);
@@ -255,14 +255,17 @@ TEST(PhysicsWorld, ResetBuildsTheSameSimulationFromWhatIsLeft) {
         if (withHistory) {
             // An earlier stage, played and thrown away.
             Node& old = space.node.AddChild("old stage");
-            for (int i = 0; i < 5; ++i) Ball(old, {static_cast<float>(i) * 0.3f, 0});
+            for (int i = 0; i < 9; ++i) Ball(old, {static_cast<float>(i) * 0.3f, static_cast<float>(i % 2)});
             Ground(old, {0, -2});
             space.Run(1);
             old.Destroy();
+            space.world.Step(kStep);
         }
         Node& stage = space.node.AddChild("stage");
         Ground(stage, {0, -3});
-        for (int i = 0; i < 8; ++i) Ball(stage, {static_cast<float>(i) * 0.37f - 1, static_cast<float>(i % 3)});
+        for (int i = 0; i < 16; ++i)
+            Ball(stage, {static_cast<float>(i % 4) * 0.45f - 1 + static_cast<float>(i / 4) * 0.1f,
+                         static_cast<float>(i / 4) * 0.6f});
         space.physics.Reset();
         space.Run(2);
         std::vector<float> out;
