@@ -144,6 +144,8 @@ void Body::MakeNative() {
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     native_ = world_->Native().CreateBody(&def);
     previous_ = current_ = shown_ = pose;
+    writtenPosition_ = GetNode().position;
+    writtenRotation_ = GetNode().rotation;
     AttachColliders();
 }
 
@@ -169,6 +171,8 @@ void Body::SyncFromNode() {
     pose.angle = NearestTurn(pose.angle, current_.angle);
     native_->SetTransform({pose.position.x, pose.position.y}, pose.angle);
     previous_ = current_ = shown_ = pose;
+    writtenPosition_ = GetNode().position;
+    writtenRotation_ = GetNode().rotation;
 }
 
 void Body::AfterStep() {
@@ -179,6 +183,9 @@ void Body::AfterStep() {
 
 void Body::Show(float alpha) {
     if (!native_ || options_.type == BodyType::Static || !native_->IsEnabled()) return;
+    // Moved by hand since the last step: the next step takes it from there.
+    const Node& node = GetNode();
+    if (node.position != writtenPosition_ || node.rotation != writtenRotation_) return;
     Pose pose{Vec2::Lerp(previous_.position, current_.position, alpha),
               previous_.angle + (current_.angle - previous_.angle) * alpha};
     if (pose.position == shown_.position && pose.angle == shown_.angle) return;
@@ -201,6 +208,8 @@ void Body::ShowPose(Pose pose) {
     node.position = parent.Inverse().Apply(pose.position) - anchor;
     node.rotation = degrees;
     shown_ = pose;
+    writtenPosition_ = node.position;
+    writtenRotation_ = node.rotation;
 }
 
 }  // namespace cv

@@ -94,6 +94,9 @@ private:
     Ref<PhysicsWorld> world_;
     b2Body* native_ = nullptr;
     Pose previous_, current_, shown_;
+    // What this body last wrote into its node, to tell a move by hand from its own.
+    Vec2 writtenPosition_;
+    float writtenRotation_ = 0;
     // Kept for a body not yet in a simulation.
     Vec2 velocity_;
     float angularVelocity_ = 0;

@@ -184,9 +184,13 @@ TEST(PhysicsWorld, MovingANodeByHandPutsItsBodyThere) {
     Space space;
     Node& ball = Ball(space.node, {0, 0});
     space.Run(0.5f);
+    space.world.Step(kStep * 0.4);
     ball.position = {3, 4};
     ball.Get<Body>()->SetVelocity({});
-    space.world.Step(kStep);
+    // A frame with no step in it must not draw the body over the move.
+    space.world.Step(kStep * 0.4);
+    EXPECT_EQ(ball.position, (Vec2{3, 4}));
+    space.world.Step(kStep * 0.4);
     Pose pose = ball.Get<Body>()->CurrentPose();
     EXPECT_NEAR(pose.position.x, 3, 1e-4);
     EXPECT_NEAR(pose.position.y, 4, 0.01f);
