@@ -1,5 +1,6 @@
 #include "engine/physics/physics_world.h"
 
+#include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
 #include "engine/physics/body.h"
@@ -266,6 +267,35 @@ std::vector<Collider*> PhysicsWorld::OverlapCircle(Vec2 center, float radius, Qu
     b2AABB box{{center.x - radius, center.y - radius}, {center.x + radius, center.y + radius}};
     Native().QueryAABB(&query, box);
     return std::move(query.found);
+}
+
+Collider* PhysicsWorld::Nearest(Vec2 point, float radius, QueryFilter filter) {
+    Collider* nearest = nullptr;
+    float best = radius;
+    b2CircleShape dot;
+    dot.m_p = {point.x, point.y};
+    dot.m_radius = 0;
+    b2Transform origin;
+    origin.SetIdentity();
+    for (Collider* collider : OverlapCircle(point, radius, filter)) {
+        for (b2Fixture* fixture : collider->fixtures_) {
+            b2DistanceInput input;
+            input.proxyA.Set(&dot, 0);
+            input.proxyB.Set(fixture->GetShape(), 0);
+            input.transformA = origin;
+            input.transformB = fixture->GetBody()->GetTransform();
+            input.useRadii = true;
+            b2SimplexCache cache;
+            cache.count = 0;
+            b2DistanceOutput output;
+            b2Distance(&output, &cache, &input);
+            if (!nearest || output.distance < best) {
+                nearest = collider;
+                best = output.distance;
+            }
+        }
+    }
+    return nearest;
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapPoint(Vec2 point, QueryFilter filter) {

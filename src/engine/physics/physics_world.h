@@ -64,6 +64,8 @@ public:
     // Every collider touching the circle (a cast of zero distance).
     std::vector<Collider*> OverlapCircle(Vec2 center, float radius, QueryFilter filter = {});
     std::vector<Collider*> OverlapPoint(Vec2 point, QueryFilter filter = {});
+    // The collider nearest the point within the radius (inside one counts as nearest), for taps.
+    Collider* Nearest(Vec2 point, float radius, QueryFilter filter = {});
     // The first collider along the segment.
     std::optional<RayHit> RayCast(Vec2 from, Vec2 to, QueryFilter filter = {});
 

@@ -1,5 +1,8 @@
 #include "engine/scene/camera.h"
 
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/scene/node.h"
@@ -66,6 +69,37 @@ TEST(Camera, FitsTheBoardFrameToEveryShape) {
         view.world.Step(1.f / 60);
         EXPECT_NEAR(view.eye.scale.y, -c.canvas.y / c.height, 1e-3f) << "placed every frame";
     }
+}
+
+}  // namespace
+}  // namespace cv
+
+namespace cv {
+namespace {
+
+// A tap on the canvas finds the board piece under it: through the camera into the world, then the
+// nearest collider within reach.
+TEST(Camera, PicksTheNearestColliderUnderATap) {
+    View view({1080, 1920});
+    PhysicsWorld& physics = view.eye.Add<PhysicsWorld>();
+    Node& left = view.eye.AddChild("left");
+    left.Add<CircleCollider>(0.1f);
+    Node& right = view.eye.AddChild("right");
+    right.position = {0.7f, 0};
+    right.Add<CircleCollider>(0.1f);
+    Node& hidden = view.eye.AddChild("hidden");
+    hidden.position = {0.45f, 0.1f};
+    hidden.Add<CircleCollider>(0.05f).SetLayer(4);
+
+    auto pick = [&](Vec2 world) {
+        Vec2 tap = view.camera.WorldToScreen(world);
+        Collider* found = physics.Nearest(view.camera.ScreenToWorld(tap), 0.4f, {~(1u << 4), true});
+        return found ? &found->GetNode() : nullptr;
+    };
+    EXPECT_EQ(pick({0.45f, 0.1f}), &right);
+    EXPECT_EQ(pick({0.2f, -0.1f}), &left);
+    EXPECT_EQ(pick({0, 0}), &left);
+    EXPECT_EQ(pick({3, 3}), nullptr);
 }
 
 }  // namespace

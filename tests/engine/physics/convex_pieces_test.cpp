@@ -59,6 +59,11 @@ TEST(ConvexPieces, CutsHolesAndCoversWhatRemainsWithSmallConvexPieces) {
         {"hole across the edge", {square, Circle({2, 0}, kHoleRadius, 16)}, 8 - holeArea / 2},
         {"hole covering everything", {Box(0.2f, 0.2f), hole}, 0},
         {"no outline", {Path{{0, 0}, {1, 0}}}, 0},
+        // Damaged outlines are mended, not fatal.
+        {"outline crossing itself", {Path{{0, 0}, {2, 2}, {2, 0}, {0, 2}}}, 2},
+        {"outline on a line", {Path{{0, 0}, {1, 0}, {2, 0}}}, 0},
+        {"hole on a line", {square, Path{{0.2f, 0.2f}, {0.4f, 0.2f}, {0.6f, 0.2f}}}, 8},
+        {"hole within a hole", {square, Box(1, 1), Box(0.5f, 0.5f)}, 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
