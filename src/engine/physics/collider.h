@@ -99,20 +99,4 @@ private:
     bool dirty_ = true;
 };
 
-class CircleCollider : public Collider {
-public:
-    explicit CircleCollider(float radius = 0.5f, Vec2 offset = {}) : radius_(radius), offset_(offset) {}
-
-    float Radius() const { return radius_; }
-    Vec2 Offset() const { return offset_; }
-    void Set(float radius, Vec2 offset = {});
-
-protected:
-    void MakeShapes(b2Body& body, const Affine& toBody, const b2FixtureDef& base) override;
-
-private:
-    float radius_;
-    Vec2 offset_;
-};
-
 }  // namespace cv

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/physics/body.h"
-#include "engine/physics/collider.h"
+#include "engine/physics/circle_collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/polygon_collider.h"
 #include "engine/scene/node.h"

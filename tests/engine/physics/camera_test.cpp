@@ -1,6 +1,6 @@
 #include "engine/scene/camera.h"
 
-#include "engine/physics/collider.h"
+#include "engine/physics/circle_collider.h"
 #include "engine/physics/physics_world.h"
 
 #include <gtest/gtest.h>
