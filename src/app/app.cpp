@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/assets/asset_store.h"
+#include "engine/audio/audio_device.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "engine/scene/node.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/raycaster.h"
+#include "engine/ui/text.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 
@@ -91,6 +93,17 @@ App::App(AppOptions options) : options_(std::move(options)) {
     world_->Root().size = window_->CanvasSize();
     events_ = std::make_unique<EventSystem>(world_->Root());
     scenes_ = &world_->Root().AddChild("scenes").Add<SceneLoader>();
+    // Over every scene: what the game must tell the player whatever it is showing.
+    overlay_ = &world_->Root().AddChild("overlay");
+    overlay_->anchorMin = {0, 0};
+    overlay_->anchorMax = {1, 1};
+    overlay_->overrideSorting = true;
+    overlay_->sortingOrder = 1000;
+    overlay_->Add<Raycaster>();
+
+    // With no sound device the game runs silent; the device says so once in the log.
+    audio_ = std::make_unique<AudioDevice>();
+    if (!assets_->Folder().empty()) audio_->SetAssetFolder(assets_->Folder());
 
     scenes_->Register("Viewer", [this](Node& root) { BuildViewer(root); });
     if (!options_.screen.empty()) ShowScreen(options_.screen);
@@ -191,6 +204,7 @@ void App::Frame(double seconds) {
     world_->Root().size = window_->CanvasSize();
     assets_->pixelScale = window_->Mapping().scale;
     world_->Step(seconds);
+    audio_->Update(static_cast<float>(seconds));
     platform_->EndFrame();
     ShowNotices();
 
@@ -205,9 +219,26 @@ void App::Frame(double seconds) {
 }
 
 void App::ShowNotices() {
-    // The windows that tell the player come with the game's message box; until a screen takes them,
-    // the log keeps them.
-    while (auto notice = platform_->notices.Next()) kLog.Warn("notice for the player: {}", notice->text);
+    // One at a time, in the order raised; the next shows when the player has read this one.
+    if (notice_) return;
+    auto notice = platform_->notices.Next();
+    if (!notice) return;
+    kLog.Warn("telling the player: {}", notice->text);
+    try {
+        Node& window = Layouts::Instantiate("system/notice", *overlay_);
+        window.Find<Text>("message").Set(notice->text);
+        window.Find<Button>("ok").OnClick(window, [this] { CloseNotice(); });
+        window.Find<Button>("notice-close").OnClick(window, [this] { CloseNotice(); });
+        notice_ = Ref<Node>(&window);
+    } catch (const std::exception& e) {
+        // Without its screen the notice still reaches the log, and the game goes on.
+        kLog.Error("cannot show the notice: {}", e.what());
+    }
+}
+
+void App::CloseNotice() {
+    if (Node* window = notice_.TryGet()) window->Destroy();
+    notice_.Reset();
 }
 
 PixelImage App::Shot() {

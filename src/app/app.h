@@ -13,6 +13,7 @@
 namespace cv {
 
 class AssetStore;
+class AudioDevice;
 class EventSystem;
 class Platform;
 class Preferences;
@@ -68,6 +69,7 @@ public:
     // The simulated clock under the driver, else nothing.
     SimulatedClock* Clock() { return simulatedClock_; }
     Window& GetWindow() { return *window_; }
+    AudioDevice& Audio() { return *audio_; }
     const FrameBuilder& LastFrame() const { return frame_; }
     PixelImage Shot();
     const AppOptions& Options() const { return options_; }
@@ -78,6 +80,7 @@ private:
     void Handle(const InputEvent& event);
     void DrainLife();
     void ShowNotices();
+    void CloseNotice();
     void BuildViewer(Node& root);
 
     AppOptions options_;
@@ -88,6 +91,9 @@ private:
     std::unique_ptr<AssetStore> assets_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<EventSystem> events_;
+    std::unique_ptr<AudioDevice> audio_;
+    Ref<Node> notice_;
+    Node* overlay_ = nullptr;
     SceneLoader* scenes_ = nullptr;
     SceneHandle viewer_;
     FrameBuilder frame_;

@@ -212,7 +212,7 @@ std::string Driver::Screen() const {
     std::string scene;
     if (!app_) return R"({"scene":null,"windows":[],"texts":[],"buttons":[]})";
     for (const auto& child : app_->GetWorld().Root().Children())
-        if (child->ActiveInHierarchy() && child->name != "scenes") scene = child->name;
+        if (child->ActiveInHierarchy() && child->name != "scenes" && child->name != "overlay") scene = child->name;
     screen["scene"] = scene;
     screen["windows"] = Json::array();
     Json texts = Json::array(), buttons = Json::array();
