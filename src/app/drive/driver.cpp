@@ -6,6 +6,7 @@
 #include <fstream>
 #include <ostream>
 
+#include "core/bus/message_system.h"
 #include "engine/anim/routine.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/node.h"
@@ -246,7 +247,7 @@ void Driver::Stats() {
     stats["nodes"] = world.LiveNodes();
     stats["tweens"] = world.Tweens().Count();
     stats["routines"] = RoutineRunner::LiveCount();
-    stats["listeners"] = gLiveListeners.load();
+    stats["listeners"] = static_cast<size_t>(gLiveListeners.load()) + MessageSystem::ListenerCount();
     stats["rss_mb"] = std::round(ResidentMegabytes() * 10) / 10;
     out_ << stats.dump() << std::endl;
 }
