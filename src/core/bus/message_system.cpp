@@ -4,7 +4,9 @@
 
 namespace cv {
 
-MessageSystem::Tables& MessageSystem::State() { return World::Current().Statics<Tables>(); }
+MessageSystem::Tables& MessageSystem::State() {
+    return World::Current().Statics<Tables>();
+}
 
 size_t MessageSystem::ListenerCount() {
     World* world = World::TryCurrent();

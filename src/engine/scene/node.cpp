@@ -1,18 +1,9 @@
 #include "engine/scene/node.h"
 
-#include <cxxabi.h>
-
+#include "engine/scene/type_name.h"
 #include "engine/scene/world.h"
 
 namespace cv {
-
-namespace {
-std::string Demangle(const char* name) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> text(abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
-    return status == 0 && text ? text.get() : name;
-}
-}  // namespace
 
 Node::Node(std::string nodeName) : name(std::move(nodeName)), world_(&World::Current()) {
     ++world_->liveNodes_;
@@ -164,8 +155,8 @@ void Node::ThrowMissing(std::string_view nodeId, std::string_view what) const {
     std::string where = source.empty() ? Path() : source;
     if (what.empty()) throw MissingNode(fmt::format("{}: no node with id '{}'", where, nodeId));
     const Node* node = FindById(nodeId);
-    throw MissingNode(fmt::format("{}: node '{}' has no {}", node && !node->source.empty() ? node->source : where,
-                                  nodeId, Demangle(what.data())));
+    throw MissingNode(
+        fmt::format("{}: node '{}' has no {}", node && !node->source.empty() ? node->source : where, nodeId, what));
 }
 
 void Node::Destroy() {

@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/type_name.h"
 
 namespace cv {
 
@@ -154,7 +155,7 @@ template <class T>
 T& Node::Find(std::string_view nodeId) const {
     Node& node = Require(nodeId);
     if (T* component = node.Get<T>()) return *component;
-    ThrowMissing(nodeId, typeid(T).name());
+    ThrowMissing(nodeId, TypeName(typeid(T)));
 }
 
 template <class T>
