@@ -39,7 +39,8 @@ T* ComponentPool<T>::Get() {
     if (!component) {
         Node& copy = Layouts::Instantiate(objTemplate, *transform);
         component = copy.Get<T>();
-        if (!component) throw std::logic_error("the pool's template '" + objTemplate + "' carries no " + TypeName(typeid(T)));
+        if (!component)
+            throw std::logic_error("the pool's template '" + objTemplate + "' carries no " + TypeName(typeid(T)));
     }
     component->GetNode().SetActive(true);
     return component;

@@ -32,16 +32,21 @@ namespace cv {
 
 namespace {
 
-std::filesystem::path& RootSetting() {
+// Where layouts come from and how sprites are found, for one run: a lookup that outlived its asset
+// store would point at nothing.
+struct LayoutSettings {
     // The source tree's data/, four folders above this file; the app points it at its installed data.
-    static std::filesystem::path root =
+    std::filesystem::path root =
         std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "data";
-    return root;
+    Layouts::SpriteLookup lookup;
+};
+
+std::filesystem::path& RootSetting() {
+    return World::Current().Statics<LayoutSettings>().root;
 }
 
 Layouts::SpriteLookup& LookupSetting() {
-    static Layouts::SpriteLookup lookup;
-    return lookup;
+    return World::Current().Statics<LayoutSettings>().lookup;
 }
 
 // One parsed file, kept with its text so offsets become line numbers.
