@@ -10,8 +10,8 @@ mkdir -p "$out"
 
 declare -A sizes=([9x16]=540x960 [9x20]=540x1200 [3x4]=720x960)
 jobs=()
-while IFS='|' read -r name script; do
-  name=$(echo "$name" | xargs)
+while IFS="|" read -r name script; do
+  name=${name// /}
   [[ -z $name || $name == \#* ]] && continue
   for shape in "${!sizes[@]}"; do
     mkdir -p "$out/$shape"
