@@ -22,12 +22,14 @@ void FrameBuilder::Build(Node& root) {
     });
     for (const Item& item : items_) {
         list_.SetClip(item.state.clip);
+        list_.NextItem();
         item.graphic->Draw(list_, item.state);
         if (item.graphic->raycastTarget && item.state.blocksRaycasts) {
             hits_.push_back({item.graphic, item.state.matrix.Inverse(), item.state.clip, item.state.interactable});
         }
     }
     list_.SetClip({});
+    if (mergeBatches) list_.MergeNonOverlapping();
 }
 
 void FrameBuilder::Walk(Node& node, DrawState state, int band) {

@@ -22,6 +22,10 @@ class FrameBuilder {
 public:
     void Build(Node& root);
 
+    // Lets sprites and labels that do not overlap share commands across texture changes in tree order,
+    // so a screen batches well without its layout being arranged for it. The picture is the same.
+    bool mergeBatches = true;
+
     const DrawList& List() const { return list_; }
     const std::vector<HitEntry>& Hits() const { return hits_; }
     size_t GraphicCount() const { return items_.size(); }
