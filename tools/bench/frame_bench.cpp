@@ -157,6 +157,11 @@ Timings RunEngine(const Options& options, const Window::Options& windowOptions, 
         renderer.BeginFrame();
         renderer.Submit(builder.List());
         renderer.Present();
+        // Wait for the rasteriser, whose threads would otherwise share the cores with the next frame's
+        // update: the game's own time is measured alone, as the limit means it.
+        uint8_t pixel[4];
+        SDL_Rect one{0, 0, 1, 1};
+        SDL_RenderReadPixels(window.Renderer(), &one, SDL_PIXELFORMAT_RGBA32, pixel, 4);
         auto t3 = Clock::now();
         if (frame < kWarmFrames) continue;  // glyphs rasterise and textures upload in the first frames
         t.step.push_back(Ms(t0, t1));
@@ -217,6 +222,9 @@ std::vector<double> RunBare(const Options& options, const Window::Options& windo
         SDL_RenderGeometry(sdl, textures[1], vertices.data(), static_cast<int>(total * 4),
                            indices.data() + spriteQuads * 6, static_cast<int>(glyphQuads * 6));
         SDL_RenderPresent(sdl);
+        uint8_t pixel[4];
+        SDL_Rect one{0, 0, 1, 1};
+        SDL_RenderReadPixels(sdl, &one, SDL_PIXELFORMAT_RGBA32, pixel, 4);
         auto t1 = Clock::now();
         if (frame >= kWarmFrames) whole.push_back(Ms(t0, t1));
     }
@@ -247,6 +255,7 @@ void RunFrame(const Options& options, Report& report) {
                             options.frames, kStep * 1000, t.quads, t.glyphQuads, windowOptions.width,
                             windowOptions.height));
     report.Add("game time p50", Percentile(t.own, 50), "ms", 2.0);
+    report.Add("game time p90", Percentile(t.own, 90), "ms");
     report.Add("game time p99", Percentile(t.own, 99), "ms", 2.0);
     report.Add("game time max", Percentile(t.own, 100), "ms");
     report.Add("  World::Step p50", Percentile(t.step, 50), "ms");

@@ -66,11 +66,17 @@ void DrawList::AddQuad(TextureId texture, const Vec2 (&corners)[4], Rect uv, Col
     Command& command = CommandFor(texture, blend);
     Span& span = SpanFor(texture, blend);
     auto base = static_cast<uint32_t>(vertices_.size());
-    vertices_.push_back({corners[0].x, corners[0].y, uv.x, uv.y, rgba});
-    vertices_.push_back({corners[1].x, corners[1].y, uv.x + uv.w, uv.y, rgba});
-    vertices_.push_back({corners[2].x, corners[2].y, uv.x + uv.w, uv.y + uv.h, rgba});
-    vertices_.push_back({corners[3].x, corners[3].y, uv.x, uv.y + uv.h, rgba});
-    for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices_.push_back(base + i);
+    vertices_.resize(base + 4);
+    Vertex* v = &vertices_[base];
+    v[0] = {corners[0].x, corners[0].y, uv.x, uv.y, rgba};
+    v[1] = {corners[1].x, corners[1].y, uv.x + uv.w, uv.y, rgba};
+    v[2] = {corners[2].x, corners[2].y, uv.x + uv.w, uv.y + uv.h, rgba};
+    v[3] = {corners[3].x, corners[3].y, uv.x, uv.y + uv.h, rgba};
+    size_t at = indices_.size();
+    indices_.resize(at + 6);
+    uint32_t* index = &indices_[at];
+    index[0] = base, index[1] = base + 1, index[2] = base + 2, index[3] = base, index[4] = base + 2,
+    index[5] = base + 3;
     command.indexCount += 6;
     span.indexCount += 6;
     Grow(span, &vertices_[base], 4);
@@ -113,7 +119,7 @@ void DrawList::MergeNonOverlapping() {
         if (span.indexCount == 0) continue;
         int x0 = cell(span.minX, minX, cellW), x1 = cell(span.maxX, minX, cellW);
         int y0 = cell(span.minY, minY, cellH), y1 = cell(span.maxY, minY, cellH);
-        uint32_t columns = static_cast<uint32_t>((x1 - x0 == 31 ? UINT32_MAX : ((1u << (x1 - x0 + 1)) - 1)) << x0);
+        uint64_t columns = (x1 - x0 == kGrid - 1 ? UINT64_MAX : ((uint64_t{1} << (x1 - x0 + 1)) - 1)) << x0;
         Batch* target = nullptr;
         size_t stop = batches_.size() > kLookBack ? batches_.size() - kLookBack : 0;
         for (size_t b = batches_.size(); b-- > stop;) {

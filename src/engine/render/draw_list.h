@@ -89,11 +89,11 @@ private:
     ClipRect clip_;
     bool itemBreak_ = true;
     // Scratch of MergeNonOverlapping, kept to spare allocations.
-    static constexpr int kGrid = 32;  // the coarse occupancy grid that rules most overlaps out at once
+    static constexpr int kGrid = 64;  // the coarse occupancy grid that rules most overlaps out at once
     struct Batch {
         const Span* key;
         uint32_t first, last;  // spans, linked through next_
-        uint32_t rows[kGrid];  // a bit for each grid cell some span of the batch touches
+        uint64_t rows[kGrid];  // a bit for each grid cell some span of the batch touches
     };
     std::vector<Batch> batches_;
     std::vector<uint32_t> next_;

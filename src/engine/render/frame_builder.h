@@ -1,4 +1,5 @@
 #pragma once
+#include <typeinfo>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -43,8 +44,14 @@ public:
     const std::vector<Item>& Drawn() const { return items_; }
 
 private:
+    struct Roles {
+        const std::type_info* type;
+        bool graphic, scope;
+    };
+    const Roles& RolesOf(const Component& component);
     void Walk(Node& node, DrawState state, int band);
 
+    std::vector<Roles> roles_;
     std::vector<Item> items_;
     std::vector<DrawScope*> scopes_;
     DrawList list_;
