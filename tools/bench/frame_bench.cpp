@@ -123,7 +123,7 @@ struct Timings {
     size_t quads = 0, glyphQuads = 0;
 };
 
-Timings RunEngine(const Options& options, const Window::Options& windowOptions, bool merge) {
+Timings RunEngine(const Options& options, const Window::Options& windowOptions, bool merge, bool draw = true) {
     World world;
     Window window(windowOptions);
     AssetStore store("");
@@ -154,6 +154,10 @@ Timings RunEngine(const Options& options, const Window::Options& windowOptions, 
         auto t1 = Clock::now();
         builder.Build(world.Root());
         auto t2 = Clock::now();
+        if (!draw) {
+            if (frame >= kWarmFrames) t.own.push_back(Ms(t0, t2));
+            continue;
+        }
         renderer.BeginFrame();
         renderer.Submit(builder.List());
         renderer.Present();
@@ -249,6 +253,7 @@ void RunFrame(const Options& options, Report& report) {
         return;
     }
     Timings unmerged = RunEngine(options, windowOptions, false);
+    Timings undrawn = RunEngine(options, windowOptions, true, false);
     std::vector<double> bare = RunBare(options, windowOptions, t.quads - t.glyphQuads, t.glyphQuads);
 
     report.Note(fmt::format("{} frames of {:.1f} ms simulated, {} quads ({} of glyphs), offscreen {}x{}",
@@ -258,6 +263,7 @@ void RunFrame(const Options& options, Report& report) {
     report.Add("game time p90", Percentile(t.own, 90), "ms");
     report.Add("game time p99", Percentile(t.own, 99), "ms", 2.0);
     report.Add("game time max", Percentile(t.own, 100), "ms");
+    report.Add("  p99, nothing drawn", Percentile(undrawn.own, 99), "ms");
     report.Add("  World::Step p50", Percentile(t.step, 50), "ms");
     report.Add("  FrameBuilder p50", Percentile(t.build, 50), "ms");
     report.Add("draw calls", static_cast<double>(t.maxDrawCalls), "", 20.0);
