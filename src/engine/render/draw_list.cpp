@@ -107,7 +107,9 @@ void DrawList::MergeNonOverlapping() {
     }
     float cellW = std::fmax((maxX - minX) / kGrid, 1e-3f), cellH = std::fmax((maxY - minY) / kGrid, 1e-3f);
     auto cell = [](float v, float origin, float size) {
-        return std::clamp(static_cast<int>((v - origin) / size), 0, kGrid - 1);
+        float f = (v - origin) / size;
+        if (!(f >= 0)) return 0;  // NaN too
+        return f >= kGrid - 1 ? kGrid - 1 : static_cast<int>(f);
     };
 
     // Searching further back than this finds little in real screens and costs time on big ones.
@@ -171,6 +173,7 @@ void DrawList::MergeNonOverlapping() {
             at += spans_[s].indexCount;
         }
     }
+    itemBreak_ = true;  // the last span is no longer at the end of the indices
 }
 
 }  // namespace cv

@@ -52,7 +52,7 @@ public:
     void AddMesh(TextureId texture, const Vertex* vertices, size_t vertexCount, const uint32_t* indices,
                  size_t indexCount, BlendMode blend = BlendMode::Normal);
     void SetClip(ClipRect clip) { clip_ = clip; }
-    // What follows belongs to another graphic: spans never cross it, so graphics move as wholes.
+    // What follows belongs to another graphic: a span never holds two, so its box stays tight.
     void NextItem() { itemBreak_ = true; }
     // Redraws the list in fewer commands: a span may move back to join an earlier command of the same
     // texture, blend and clip when it overlaps nothing it would pass over. Pixels that two spans share
