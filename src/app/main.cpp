@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
     std::string home;
     cli.set_version_flag("--version", cv::App::Version());
     cli.add_option("--home", home, "Keep every file the game writes in this folder");
-    cli.add_flag("--test-build", options.testBuild, "The test build: no ads, rewarded videos granted at once, debug panels");
+    cli.add_flag("--test-build", options.testBuild,
+                 "The test build: no ads, rewarded videos granted at once, debug panels");
     cli.add_option("--screen", options.screen, "Show one screen's layout on its own (for looking at screens)");
     CLI11_PARSE(cli, argc, argv);
     options.home = home;

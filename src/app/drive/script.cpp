@@ -7,7 +7,9 @@
 namespace cv::drive {
 
 namespace {
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
 
 // Commands whose last argument keeps its spaces and quotes: a JSON value or a remote text.
 size_t RawTailAfter(std::string_view name) {

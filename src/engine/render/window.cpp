@@ -149,16 +149,32 @@ void Window::Poll(std::vector<InputEvent>& out, bool block) {
                 // Touches come normalised to the window.
                 input.position =
                     mapping_.ToCanvas({event.tfinger.x * mapping_.pixelSize.x, event.tfinger.y * mapping_.pixelSize.y});
-                input.pointer = static_cast<int64_t>(event.tfinger.fingerId) + 1;
+                input.pointer = static_cast<int>(event.tfinger.fingerId % 1000000) + 1;
                 break;
             case SDL_TEXTINPUT:
-                input.type = InputEvent::Type::TextInput;
+                input.type = InputEvent::Type::Text;
                 input.text = event.text.text;
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 input.type = event.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
-                input.key = event.key.keysym.sym;
+                input.keyCode = event.key.keysym.sym;
+                switch (event.key.keysym.sym) {
+                    case SDLK_BACKSPACE:
+                        input.key = InputEvent::Key::Backspace;
+                        break;
+                    case SDLK_RETURN:
+                    case SDLK_KP_ENTER:
+                        input.key = InputEvent::Key::Enter;
+                        break;
+                    case SDLK_ESCAPE:
+                    case SDLK_AC_BACK:
+                        input.key = InputEvent::Key::Escape;
+                        break;
+                    default:
+                        input.key = InputEvent::Key::Other;
+                        break;
+                }
                 input.repeat = event.key.repeat != 0;
                 break;
             case SDL_WINDOWEVENT:

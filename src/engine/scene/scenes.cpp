@@ -5,7 +5,9 @@
 
 namespace cv {
 
-void SceneLoader::Register(std::string address, Builder builder) { builders_[std::move(address)] = std::move(builder); }
+void SceneLoader::Register(std::string address, Builder builder) {
+    builders_[std::move(address)] = std::move(builder);
+}
 
 SceneHandle SceneLoader::LoadAsync(const std::string& address, bool activate) {
     auto handle = std::make_shared<SceneOperation>();

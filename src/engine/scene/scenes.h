@@ -19,7 +19,7 @@ struct SceneOperation {
     bool done = false;       // the build (or the unload) has finished
     bool activated = false;  // its objects are live
     bool failed = false;
-    bool released = false;   // the handle no longer names a scene
+    bool released = false;  // the handle no longer names a scene
     std::string error;
 };
 using SceneHandle = std::shared_ptr<SceneOperation>;

@@ -1,0 +1,259 @@
+#include "app/app.h"
+
+#include <cstdlib>
+
+#include "engine/assets/asset_store.h"
+#include "engine/audio/audio_device.h"
+#include "engine/render/renderer.h"
+#include "engine/render/window.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/raycaster.h"
+#include "engine/ui/text.h"
+#include "platform/clock.h"
+#include "platform/platform.h"
+
+#ifndef CINDERVALE_VERSION
+#define CINDERVALE_VERSION "0.0.0"
+#endif
+#ifndef CINDERVALE_SOURCE_DATA
+#define CINDERVALE_SOURCE_DATA "data"
+#endif
+
+namespace cv {
+
+namespace {
+constexpr LogTag kLog{"app"};
+
+// The data folder beside the program when installed, else the source tree's.
+std::filesystem::path DataFolder(const std::string& setting) {
+    if (!setting.empty()) return setting;
+    std::string assets = AssetStore::Locate();
+    if (!assets.empty()) {
+        auto installed = std::filesystem::path(assets).parent_path() / "data";
+        if (std::filesystem::exists(installed / "layouts")) return installed;
+    }
+    return CINDERVALE_SOURCE_DATA;
+}
+}  // namespace
+
+std::string App::Version() {
+    return CINDERVALE_VERSION;
+}
+
+App::App(AppOptions options) : options_(std::move(options)) {
+    PlatformOptions platformOptions;
+    if (!options_.home.empty()) platformOptions.home = options_.home;
+    platformOptions.handleSignals = options_.handleSignals;
+    platformOptions.seed = options_.seed;
+    if (options_.simulatedTime) {
+        auto start = ParseLocalTime(options_.now);
+        if (!start) throw std::invalid_argument("--now takes a local time such as 2026-03-02T10:00:00");
+        auto clock = std::make_unique<SimulatedClock>(*start, Zone(options_.zone));
+        simulatedClock_ = clock.get();
+        platformOptions.clock = std::move(clock);
+    }
+    platform_ = std::make_unique<Platform>(std::move(platformOptions));
+    kLog.Info("Cindervale {} starting", Version());
+
+    world_ = std::make_unique<World>();
+    world_->onUncaught = [](std::exception_ptr error, std::string_view where) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            kLog.Error("uncaught in {}: {}", where, e.what());
+        } catch (...) {
+            kLog.Error("uncaught in {}", where);
+        }
+    };
+
+    Window::Options windowOptions;
+    windowOptions.width = options_.width;
+    windowOptions.height = options_.height;
+    windowOptions.offscreen = options_.offscreen;
+    window_ = std::make_unique<Window>(windowOptions);
+
+    assets_ = std::make_unique<AssetStore>(AssetStore::Locate(platform_->settings.GetString("assets")));
+    assets_->Attach(*world_);
+    try {
+        assets_->LoadAtlas();
+    } catch (const std::exception& e) {
+        kLog.Error("{}", e.what());
+    }
+    renderer_ = std::make_unique<Renderer>(*window_, assets_->textures);
+
+    Layouts::SetDataRoot(DataFolder(platform_->settings.GetString("data")));
+    Layouts::SetSpriteLookup([store = assets_.get()](const std::string& name) { return store->TrySprite(name); });
+
+    world_->Root().pivot = {0, 0};
+    world_->Root().size = window_->CanvasSize();
+    events_ = std::make_unique<EventSystem>(world_->Root());
+    scenes_ = &world_->Root().AddChild("scenes").Add<SceneLoader>();
+    // Over every scene: what the game must tell the player whatever it is showing.
+    overlay_ = &world_->Root().AddChild("overlay");
+    overlay_->anchorMin = {0, 0};
+    overlay_->anchorMax = {1, 1};
+    overlay_->overrideSorting = true;
+    overlay_->sortingOrder = 1000;
+    overlay_->Add<Raycaster>();
+
+    // With no sound device the game runs silent; the device says so once in the log.
+    audio_ = std::make_unique<AudioDevice>();
+    if (!assets_->Folder().empty()) audio_->SetAssetFolder(assets_->Folder());
+
+    scenes_->Register("Viewer", [this](Node& root) { BuildViewer(root); });
+    if (!options_.screen.empty()) ShowScreen(options_.screen);
+}
+
+void App::ShowScreen(const std::string& layout) {
+    options_.screen = layout;
+    if (viewer_) scenes_->UnloadAsync(viewer_);
+    viewer_ = scenes_->LoadAsync("Viewer", true);
+}
+
+App::~App() = default;
+
+Preferences& App::Prefs() {
+    return platform_->preferences;
+}
+
+void App::BuildViewer(Node& root) {
+    // A screen on its own, over the wood the game sits on. Taps on its buttons go to the log, which is
+    // what the real-window check looks for.
+    root.Add<Raycaster>();
+    auto& backdrop = root.Add<Image>();
+    backdrop.color = {0.36f, 0.21f, 0.09f, 1};
+    backdrop.raycastTarget = true;
+    Node& screen = Layouts::Instantiate(options_.screen, root);
+    kLog.Info("showing {}", options_.screen);
+    std::vector<Button*> buttons;
+    screen.GetInChildren(buttons, true);
+    for (Button* button : buttons) {
+        std::string name = button->GetNode().id.empty() ? button->GetNode().name : "#" + button->GetNode().id;
+        button->OnClick(root, [name] { kLog.Info("pressed {}", name); });
+    }
+}
+
+void App::Handle(const InputEvent& event) {
+    using Type = InputEvent::Type;
+    switch (event.type) {
+        case Type::Minimised:
+            platform_->lifeCycle.Post(LifeEvent::Pause);
+            break;
+        case Type::Restored:
+            platform_->lifeCycle.Post(LifeEvent::Resume);
+            break;
+        case Type::FocusGained:
+            platform_->lifeCycle.Post(LifeEvent::FocusGained);
+            break;
+        case Type::FocusLost:
+            platform_->lifeCycle.Post(LifeEvent::FocusLost);
+            break;
+        case Type::CloseRequested:
+            platform_->lifeCycle.Post(LifeEvent::Quit);
+            break;
+        case Type::Resized:
+            break;
+        default:
+            events_->Feed(event);
+            break;
+    }
+}
+
+void App::DrainLife() {
+    while (auto event = platform_->lifeCycle.Next()) {
+        switch (*event) {
+            case LifeEvent::Pause:
+                paused_ = true;
+                world_->Pause(true);
+                platform_->preferences.Sync();
+                break;
+            case LifeEvent::Resume:
+                paused_ = false;
+                world_->Pause(false);
+                break;
+            case LifeEvent::FocusGained:
+                world_->Focus(true);
+                break;
+            case LifeEvent::FocusLost:
+                world_->Focus(false);
+                break;
+            case LifeEvent::Quit:
+                Quit();
+                return;
+        }
+    }
+}
+
+void App::Frame(double seconds) {
+    if (!running_) return;
+    polled_.clear();
+    window_->Poll(polled_, !window_->Offscreen());
+    for (const InputEvent& event : polled_) Handle(event);
+    for (const InputEvent& event : injected_) Handle(event);
+    injected_.clear();
+    DrainLife();
+    if (!running_) return;
+
+    platform_->BeginFrame();
+    if (simulatedClock_) simulatedClock_->AdvanceSeconds(seconds);
+    world_->Root().size = window_->CanvasSize();
+    assets_->pixelScale = window_->Mapping().scale;
+    world_->Step(seconds);
+    audio_->Update(static_cast<float>(seconds));
+    platform_->EndFrame();
+    ShowNotices();
+
+    frame_.Build(world_->Root());
+    events_->UseFrame(&frame_);
+    if (!window_->Minimised()) {
+        renderer_->BeginFrame();
+        renderer_->Submit(frame_.List());
+        renderer_->Present();
+    }
+    if (world_->time.frame % 600 == 0) assets_->CollectUnused();
+}
+
+void App::ShowNotices() {
+    // One at a time, in the order raised; the next shows when the player has read this one.
+    if (notice_) return;
+    auto notice = platform_->notices.Next();
+    if (!notice) return;
+    kLog.Warn("telling the player: {}", notice->text);
+    try {
+        Node& window = Layouts::Instantiate("system/notice", *overlay_);
+        window.Find<Text>("message").Set(notice->text);
+        window.Find<Button>("ok").OnClick(window, [this] { CloseNotice(); });
+        window.Find<Button>("notice-close").OnClick(window, [this] { CloseNotice(); });
+        notice_ = Ref<Node>(&window);
+    } catch (const std::exception& e) {
+        // Without its screen the notice still reaches the log, and the game goes on.
+        kLog.Error("cannot show the notice: {}", e.what());
+    }
+}
+
+void App::CloseNotice() {
+    if (Node* window = notice_.TryGet()) window->Destroy();
+    notice_.Reset();
+}
+
+PixelImage App::Shot() {
+    frame_.Build(world_->Root());
+    renderer_->BeginFrame();
+    renderer_->Submit(frame_.List());
+    return renderer_->ReadPixels();
+}
+
+void App::Quit() {
+    if (!running_) return;
+    world_->Quit();
+    platform_->preferences.Sync();
+    running_ = false;
+    kLog.Info("quit");
+}
+
+}  // namespace cv

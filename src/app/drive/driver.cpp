@@ -1,0 +1,330 @@
+#include "app/drive/driver.h"
+
+#include "engine/render/window.h"
+
+#include <cmath>
+#include <fstream>
+#include <ostream>
+
+#include "core/bus/message_system.h"
+#include "engine/anim/routine.h"
+#include "engine/anim/tween.h"
+#include "engine/scene/node.h"
+#include "engine/scene/signal.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "platform/clock.h"
+#include "platform/notices.h"
+#include "platform/paths.h"
+#include "platform/platform.h"
+#include "platform/preferences.h"
+
+namespace cv::drive {
+
+namespace {
+using Json = nlohmann::ordered_json;
+
+std::string Where(const Command& command) {
+    return fmt::format("line {}: {}", command.line, command.name);
+}
+
+bool Visible(const FrameBuilder::Item& item) {
+    return item.state.alpha > 0.01f && item.graphic->GetNode().ActiveInHierarchy();
+}
+
+Vec2 CentreOf(const Node& node) {
+    Rect r = node.LocalRect();
+    return node.WorldMatrix().Apply(r.Center());
+}
+
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * 4096.0 / (1024.0 * 1024.0);
+}
+}  // namespace
+
+Driver::Driver(DriveOptions options, std::ostream& out)
+    : options_(std::move(options)), out_(out), random_(options_.seed) {}
+
+Driver::~Driver() = default;
+
+App& Driver::Game(const Command& command) const {
+    if (!app_) throw DriveFailure(Where(command) + ": the game is not running (start it first)");
+    return *app_;
+}
+
+void Driver::Start() {
+    AppOptions options;
+    options.home = options_.home;
+    options.testBuild = options_.testBuild;
+    options.offscreen = true;
+    options.width = options_.width;
+    options.height = options_.height;
+    options.handleSignals = false;
+    options.simulatedTime = true;
+    options.now = options_.now;
+    options.zone = options_.zone;
+    options.seed = options_.seed;
+    app_ = std::make_unique<App>(std::move(options));
+    // Anything that reaches the frame loop under the driver fails the run.
+    app_->GetWorld().onUncaught = [](std::exception_ptr error, std::string_view where) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            throw DriveFailure(fmt::format("an exception reached the frame loop in {}: {}", where, e.what()));
+        }
+    };
+    Step(1);
+}
+
+void Driver::Step(int frames) {
+    for (int i = 0; i < frames && app_ && app_->Running(); ++i) app_->Frame(kFrame);
+}
+
+void Driver::StepFor(double seconds) {
+    Step(static_cast<int>(std::ceil(seconds / kFrame - 1e-9)));
+}
+
+std::optional<Driver::Found> Driver::Find(const Target& target) const {
+    const auto& drawn = app_->LastFrame().Drawn();
+    // Of several, the topmost counts: the last drawn.
+    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
+        if (!Visible(*it)) continue;
+        Node& node = it->graphic->GetNode();
+        if (target.kind == Target::Kind::Text) {
+            auto* text = dynamic_cast<const Text*>(it->graphic);
+            if (text && text->Plain().find(target.value) != std::string::npos) return Found{&node, CentreOf(node)};
+        } else {
+            for (Node* n = &node; n; n = n->Parent()) {
+                if (n->id == target.value) return Found{n, CentreOf(*n)};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+bool Driver::Reaches(const Found& found) const {
+    const HitEntry* hit = app_->LastFrame().Pick(found.centre);
+    if (!hit || !hit->interactable) return false;
+    Node& picked = hit->graphic->GetNode();
+    return picked.IsDescendantOf(*found.node) || found.node->IsDescendantOf(picked);
+}
+
+Driver::Found Driver::WaitFor(const Target& target, double seconds, bool toPress, const Command& command) {
+    int frames = static_cast<int>(std::ceil(seconds / kFrame));
+    for (int i = 0; i <= frames; ++i) {
+        if (auto found = Find(target); found && (!toPress || Reaches(*found))) return *found;
+        if (!app_->Running()) break;
+        Step(1);
+    }
+    throw DriveFailure(fmt::format("{}: {} {} within {} s", Where(command), target.Describe(),
+                                   toPress ? "could not be pressed" : "did not appear", seconds));
+}
+
+void Driver::Press(Vec2 at) {
+    app_->Inject(InputEvent::Down(at));
+    Step(1);
+    app_->Inject(InputEvent::Up(at));
+    Step(1);
+}
+
+void Driver::Drag(Vec2 from, Vec2 to) {
+    app_->Inject(InputEvent::Down(from));
+    Step(1);
+    constexpr int kSteps = 12;
+    for (int i = 1; i <= kSteps; ++i) {
+        app_->Inject(InputEvent::Move(Vec2::Lerp(from, to, static_cast<float>(i) / kSteps)));
+        Step(1);
+    }
+    app_->Inject(InputEvent::Up(to));
+    Step(1);
+}
+
+void Driver::Monkey(int taps) {
+    std::uniform_real_distribution<float> unit(0, 1);
+    for (int i = 0; i < taps && app_->Running(); ++i) {
+        const auto& hits = app_->LastFrame().Hits();
+        Vec2 canvas = app_->GetWindow().CanvasSize();
+        Vec2 at{unit(random_) * canvas.x, unit(random_) * canvas.y};
+        // Mostly on things that take a press.
+        if (!hits.empty() && unit(random_) < 0.8f) {
+            const HitEntry& hit =
+                hits[static_cast<size_t>(unit(random_) * static_cast<float>(hits.size())) % hits.size()];
+            at = CentreOf(hit.graphic->GetNode());
+        }
+        if (unit(random_) < 0.15f) {
+            Drag(at, at + Vec2{(unit(random_) - 0.5f) * 600, (unit(random_) - 0.5f) * 600});
+        } else {
+            Press(at);
+        }
+        Step(static_cast<int>(unit(random_) * 30));
+    }
+}
+
+void Driver::Set(const Command& command) {
+    if (app_) throw DriveFailure(Where(command) + ": set works only while the game is stopped");
+    if (command.args.size() < 2) throw DriveFailure(Where(command) + ": set needs a key and a value");
+    Json value;
+    try {
+        value = Json::parse(command.args[1]);
+    } catch (const std::exception&) {
+        throw DriveFailure(fmt::format("{}: '{}' is not JSON", Where(command), command.args[1]));
+    }
+    Notices notices;
+    Preferences prefs(PlatformPaths::UnderHome(options_.home).data, notices);
+    const std::string& key = command.args[0];
+    if (value.is_number_integer()) {
+        prefs.SetInt(key, value.get<int32_t>());
+    } else if (value.is_number()) {
+        prefs.SetFloat(key, value.get<float>());
+    } else if (value.is_string()) {
+        prefs.SetString(key, value.get<std::string>());
+    } else {
+        prefs.SetString(key, value.dump());
+    }
+    prefs.Sync();
+}
+
+void Driver::Get(const Command& command) {
+    if (command.args.empty()) throw DriveFailure(Where(command) + ": get needs a key");
+    const std::string& key = command.args[0];
+    auto answer = [&](const Preferences& prefs) {
+        Json value;
+        const auto& values = const_cast<Preferences&>(prefs).Game().Values();
+        if (auto stored = values.find(key); stored != values.end()) {
+            std::visit([&](const auto& v) { value = v; }, stored->second);
+        }
+        out_ << value.dump() << std::endl;
+    };
+    if (app_) {
+        answer(app_->Prefs());
+    } else {
+        Notices notices;
+        Preferences prefs(PlatformPaths::UnderHome(options_.home).data, notices);
+        answer(prefs);
+    }
+}
+
+std::string Driver::Screen() const {
+    Json screen;
+    std::string scene;
+    if (!app_) return R"({"scene":null,"windows":[],"texts":[],"buttons":[]})";
+    for (const auto& child : app_->GetWorld().Root().Children())
+        if (child->ActiveInHierarchy() && child->name != "scenes" && child->name != "overlay") scene = child->name;
+    screen["scene"] = scene;
+    screen["windows"] = Json::array();
+    Json texts = Json::array(), buttons = Json::array();
+    for (const auto& item : app_->LastFrame().Drawn()) {
+        if (!Visible(item)) continue;
+        if (auto* text = dynamic_cast<const Text*>(item.graphic)) {
+            std::string plain = text->Plain();
+            if (!plain.empty()) texts.push_back(plain);
+        }
+        Node& node = item.graphic->GetNode();
+        if (node.Get<Button>() && !node.id.empty()) buttons.push_back(node.id);
+    }
+    screen["texts"] = texts;
+    screen["buttons"] = buttons;
+    return screen.dump();
+}
+
+void Driver::Shot(const Command& command) {
+    if (command.args.empty()) throw DriveFailure(Where(command) + ": shot needs a file name");
+    PixelImage image = Game(command).Shot();
+    try {
+        SavePng(command.args[0], image);
+    } catch (const std::exception& e) {
+        throw DriveFailure(fmt::format("{}: {}", Where(command), e.what()));
+    }
+}
+
+void Driver::Stats() {
+    World& world = app_->GetWorld();
+    Json stats;
+    stats["nodes"] = world.LiveNodes();
+    stats["tweens"] = world.Tweens().Count();
+    stats["routines"] = RoutineRunner::LiveCount();
+    stats["listeners"] = static_cast<size_t>(gLiveListeners.load()) + MessageSystem::ListenerCount();
+    stats["rss_mb"] = std::round(ResidentMegabytes() * 10) / 10;
+    out_ << stats.dump() << std::endl;
+}
+
+void Driver::Run(const Command& command) {
+    const std::string& name = command.name;
+    auto number = [&](size_t i) { return ParseNumber(command, i); };
+    if (name == "start") {
+        if (app_) throw DriveFailure(Where(command) + ": the game is already running");
+        Start();
+    } else if (name == "quit") {
+        Game(command).Quit();
+        app_.reset();
+    } else if (name == "kill") {
+        Game(command).GetWorld().Abandon();
+        app_.reset();
+    } else if (name == "set") {
+        Set(command);
+    } else if (name == "get") {
+        Get(command);
+    } else if (name == "wait") {
+        Game(command);
+        StepFor(number(0));
+    } else if (name == "clock") {
+        SimulatedClock* clock = Game(command).Clock();
+        if (clock) clock->AdvanceSeconds(number(0));
+    } else if (name == "pause" || name == "resume") {
+        Game(command).GetPlatform().lifeCycle.Post(name == "pause" ? LifeEvent::Pause : LifeEvent::Resume);
+        Step(1);
+    } else if (name == "network") {
+        if (command.args.empty() || (command.args[0] != "on" && command.args[0] != "off"))
+            throw DriveFailure(Where(command) + ": network takes on or off");
+        Game(command).GetPlatform().network.reachable = command.args[0] == "on";
+    } else if (name == "until") {
+        Game(command);
+        WaitFor(ParseTarget(command, 0), command.args.size() > 1 ? number(1) : 30, false, command);
+    } else if (name == "expect" || name == "expect-no") {
+        Game(command);
+        Target target = ParseTarget(command, 0);
+        bool visible = Find(target).has_value();
+        if (visible != (name == "expect"))
+            throw DriveFailure(
+                fmt::format("{}: {} is {}visible", Where(command), target.Describe(), visible ? "" : "not "));
+    } else if (name == "tap") {
+        Game(command);
+        Found found = WaitFor(ParseTarget(command, 0), 30, true, command);
+        Press(found.centre);
+    } else if (name == "tap-at") {
+        Game(command);
+        Press({static_cast<float>(number(0)), static_cast<float>(number(1))});
+    } else if (name == "drag") {
+        Game(command);
+        Drag({static_cast<float>(number(0)), static_cast<float>(number(1))},
+             {static_cast<float>(number(2)), static_cast<float>(number(3))});
+    } else if (name == "type") {
+        Game(command);
+        InputEvent typed = InputEvent::Typed(command.args.empty() ? "" : command.args[0]);
+        app_->Inject(typed);
+        Step(1);
+    } else if (name == "show") {
+        if (command.args.empty()) throw DriveFailure(Where(command) + ": show needs a layout name");
+        Game(command).ShowScreen(command.args[0]);
+        Step(2);
+    } else if (name == "monkey") {
+        Game(command);
+        Monkey(static_cast<int>(number(0)));
+    } else if (name == "shot") {
+        Shot(command);
+    } else if (name == "screen") {
+        out_ << Screen() << std::endl;
+    } else if (name == "stats") {
+        Game(command);
+        Stats();
+    } else {
+        throw DriveFailure(fmt::format("line {}: unknown command '{}'", command.line, name));
+    }
+    if (app_ && !app_->Running()) app_.reset();
+}
+
+}  // namespace cv::drive

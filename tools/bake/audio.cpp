@@ -1,0 +1,121 @@
+#include "audio.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "midi_length.h"
+#include "process.h"
+
+namespace cv::bake {
+namespace {
+
+std::vector<float> ReadFloats(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error(path + ": cannot read");
+    std::vector<float> samples;
+    float value = 0;
+    while (in.read(reinterpret_cast<char*>(&value), sizeof value)) samples.push_back(value);
+    return samples;
+}
+
+void WriteFloats(const std::vector<float>& samples, const std::string& path) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(samples.data()), static_cast<std::streamsize>(samples.size() * 4));
+    if (!out) throw std::runtime_error(path + ": cannot write");
+}
+
+// Temporary files beside the output, so that parallel bakes never share one.
+struct Scratch {
+    std::string base;
+    explicit Scratch(const std::string& out) : base(out + ".tmp") {}
+    ~Scratch() {
+        for (const char* suffix : {".raw", ".log", ".mid", ".wav"}) std::filesystem::remove(base + suffix);
+    }
+    std::string operator()(const char* suffix) const { return base + suffix; }
+};
+
+void EncodeOgg(const Scratch& scratch, const std::vector<float>& samples, int channels, const std::string& out) {
+    WriteFloats(samples, scratch(".raw"));
+    RunProgram({"sox", "-t", "f32", "-r", std::to_string(kSampleRate), "-c", std::to_string(channels), scratch(".raw"),
+                "-C", "5", out},
+               scratch(".log"));
+}
+
+}  // namespace
+
+std::vector<std::string> ReadRecipe(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error(path + ": cannot read");
+    std::vector<std::string> words;
+    for (std::string line; std::getline(in, line);) {
+        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream split(line);
+        for (std::string word; split >> word;) words.push_back(word);
+    }
+    if (words.empty()) throw std::runtime_error(path + ": the recipe is empty");
+    return words;
+}
+
+void NormaliseLoudness(std::vector<float>& samples, double targetDb, double peakDb) {
+    double sum = 0, peak = 0;
+    for (float s : samples) {
+        sum += static_cast<double>(s) * s;
+        peak = std::max(peak, static_cast<double>(std::fabs(s)));
+    }
+    if (samples.empty() || peak < 1e-6) return;
+    double rms = std::sqrt(sum / static_cast<double>(samples.size()));
+    double gain = std::min(std::pow(10.0, targetDb / 20) / rms, std::pow(10.0, peakDb / 20) / peak);
+    for (float& s : samples) s = static_cast<float>(s * gain);
+}
+
+std::vector<float> FoldTail(const std::vector<float>& samples, int channels, std::size_t loopFrames) {
+    std::size_t loop = loopFrames * static_cast<std::size_t>(channels);
+    std::vector<float> out(loop, 0.0f);
+    if (loop == 0) return out;
+    for (std::size_t i = 0; i < samples.size(); ++i) out[i % loop] += samples[i];
+    return out;
+}
+
+void BakeSound(const std::string& recipePath, const std::string& outPath) {
+    Scratch scratch(outPath);
+    std::vector<std::string> argv{"sox", "-n", "-t",           "f32", "-r", std::to_string(kSampleRate),
+                                  "-c",  "1",  scratch(".raw")};
+    for (auto& word : ReadRecipe(recipePath)) argv.push_back(word);
+    try {
+        RunProgram(argv, scratch(".log"));
+    } catch (const std::exception& e) {
+        throw std::runtime_error(recipePath + ": " + e.what());
+    }
+    std::vector<float> samples = ReadFloats(scratch(".raw"));
+    if (samples.empty()) throw std::runtime_error(recipePath + ": the recipe makes no sound");
+    NormaliseLoudness(samples, kEffectLoudnessDb, kPeakLimitDb);
+    EncodeOgg(scratch, samples, 1, outPath);
+}
+
+void BakeTune(const std::string& abcPath, const std::string& outPath, const std::string& soundfont) {
+    Scratch scratch(outPath);
+    try {
+        RunProgram({"abc2midi", abcPath, "-o", scratch(".mid")}, scratch(".log"));
+        if (!std::filesystem::exists(scratch(".mid"))) throw std::runtime_error("abc2midi wrote no tune");
+        RunProgram({"fluidsynth", "-n", "-i", "-q", "-r", std::to_string(kSampleRate), "-F", scratch(".wav"), soundfont,
+                    scratch(".mid")},
+                   scratch(".log"));
+        RunProgram({"sox", scratch(".wav"), "-t", "f32", "-r", std::to_string(kSampleRate), "-c", "2", scratch(".raw")},
+                   scratch(".log"));
+    } catch (const std::exception& e) {
+        throw std::runtime_error(abcPath + ": " + e.what());
+    }
+    double seconds = MidiFileLengthSeconds(scratch(".mid"));
+    auto frames = static_cast<std::size_t>(std::lround(seconds * kSampleRate));
+    if (frames == 0) throw std::runtime_error(abcPath + ": the tune has no length");
+    std::vector<float> samples = FoldTail(ReadFloats(scratch(".raw")), 2, frames);
+    NormaliseLoudness(samples, kMusicLoudnessDb, kPeakLimitDb);
+    EncodeOgg(scratch, samples, 2, outPath);
+}
+
+}  // namespace cv::bake
