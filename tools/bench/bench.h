@@ -41,7 +41,7 @@ struct Options {
     int frames = 300;           // measured frames of the frame bench
     int runs = 5;               // launches of the first-frame bench
     std::string program;        // this program, for benches that start it again
-    std::string rebuildTarget;  // empty: the game when it exists, else the unit tests
+    std::string rebuildTarget;  // empty: the game
 };
 
 // A bench registers itself from its own file:

@@ -29,12 +29,7 @@ void RunRebuild(const Options& options, Report& report) {
         report.Fail("no build tree beside this program's sources");
         return;
     }
-    std::string target = options.rebuildTarget;
-    if (target.empty()) {
-        bool game = fs::exists(fs::path(CV_SOURCE_DIR) / "src/app/app.h");
-        target = game ? "cindervale" : "cindervale-tests";
-        if (!game) report.Note("no App yet: linking the unit tests, the largest program on the engine");
-    }
+    std::string target = options.rebuildTarget.empty() ? "cindervale" : options.rebuildTarget;
     report.Note(fmt::format("touch {}, build {} (ccache off for the build)", kChanged, target));
     if (Build(target, true) != 0) {
         report.Fail(fmt::format("{} does not build as it stands", target));
