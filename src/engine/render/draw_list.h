@@ -52,6 +52,12 @@ public:
     void AddMesh(TextureId texture, const Vertex* vertices, size_t vertexCount, const uint32_t* indices,
                  size_t indexCount, BlendMode blend = BlendMode::Normal);
     void SetClip(ClipRect clip) { clip_ = clip; }
+    // What follows belongs to another graphic: a span never holds two, so its box stays tight.
+    void NextItem() { itemBreak_ = true; }
+    // Redraws the list in fewer commands: a span may move back to join an earlier command of the same
+    // texture, blend and clip when it overlaps nothing it would pass over. Pixels that two spans share
+    // keep their order, so the picture is the same; only disjoint geometry changes places.
+    void MergeNonOverlapping();
     ClipRect Clip() const { return clip_; }
 
     const std::vector<Vertex>& Vertices() const { return vertices_; }
@@ -59,15 +65,39 @@ public:
     const std::vector<Command>& Commands() const { return commands_; }
     size_t QuadCount() const { return indices_.size() / 6; }
 
+    // A run of one graphic's indices in one state, with the canvas box its vertices cover.
+    struct Span {
+        TextureId texture;
+        BlendMode blend = BlendMode::Normal;
+        ClipRect clip;
+        uint32_t firstIndex = 0;
+        uint32_t indexCount = 0;
+        float minX, minY, maxX, maxY;
+    };
+    const std::vector<Span>& Spans() const { return spans_; }
+
     static uint32_t Premultiply(Color color);
 
 private:
     Command& CommandFor(TextureId texture, BlendMode blend);
+    Span& SpanFor(TextureId texture, BlendMode blend);
 
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;
     std::vector<Command> commands_;
+    std::vector<Span> spans_;
     ClipRect clip_;
+    bool itemBreak_ = true;
+    // Scratch of MergeNonOverlapping, kept to spare allocations.
+    static constexpr int kGrid = 64;  // the coarse occupancy grid that rules most overlaps out at once
+    struct Batch {
+        const Span* key;
+        uint32_t first, last;  // spans, linked through next_
+        uint64_t rows[kGrid];  // a bit for each grid cell some span of the batch touches
+    };
+    std::vector<Batch> batches_;
+    std::vector<uint32_t> next_;
+    std::vector<uint32_t> scratchIndices_;
 };
 
 }  // namespace cv

@@ -46,7 +46,12 @@ const Font::Glyph& Font::Metrics(char32_t codepoint) const {
 }
 
 float Font::Kerning(char32_t left, char32_t right) const {
-    return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(measure_, left, right)) / kReferenceSize;
+    // Labels that count lay the same pairs out every frame; the face's own lookup is far slower.
+    uint64_t pair = static_cast<uint64_t>(left) << 32 | right;
+    auto it = kerning_.find(pair);
+    if (it != kerning_.end()) return it->second;
+    float value = static_cast<float>(TTF_GetFontKerningSizeGlyphs32(measure_, left, right)) / kReferenceSize;
+    return kerning_.emplace(pair, value).first->second;
 }
 
 _TTF_Font* Font::Raster(int pixelSize, int outline) {

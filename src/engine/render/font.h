@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -43,6 +44,7 @@ private:
     int rasterSize_ = 0;
     int rasterOutline_ = 0;
     mutable std::unordered_map<char32_t, Glyph> metrics_;
+    mutable std::unordered_map<uint64_t, float> kerning_;
 };
 
 // A face and the face that stands in for any glyph it lacks, so nothing shows a missing glyph.

@@ -1,4 +1,5 @@
 #pragma once
+#include <typeinfo>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -22,6 +23,10 @@ class FrameBuilder {
 public:
     void Build(Node& root);
 
+    // Lets sprites and labels that do not overlap share commands across texture changes in tree order,
+    // so a screen batches well without its layout being arranged for it. The picture is the same.
+    bool mergeBatches = true;
+
     const DrawList& List() const { return list_; }
     const std::vector<HitEntry>& Hits() const { return hits_; }
     size_t GraphicCount() const { return items_.size(); }
@@ -39,8 +44,14 @@ public:
     const std::vector<Item>& Drawn() const { return items_; }
 
 private:
+    struct Roles {
+        const std::type_info* type;
+        bool graphic, scope;
+    };
+    const Roles& RolesOf(const Component& component);
     void Walk(Node& node, DrawState state, int band);
 
+    std::vector<Roles> roles_;
     std::vector<Item> items_;
     std::vector<DrawScope*> scopes_;
     DrawList list_;

@@ -55,7 +55,11 @@ const TextLayout& Text::Layout() const {
     if (key == layoutKey_) return layout_;
     layoutKey_ = key;
     ++layoutCount_;
-    layout_ = {};
+    layout_.glyphs.clear();  // keeps its room: labels that count change every frame
+    layout_.fontSize = 0;
+    layout_.extent = {};
+    layout_.lines = 0;
+    layout_.fits = true;
     if (!store) return layout_;
     ParseRichText(value_, upperCase, chars_);
     TextLayoutOptions options;

@@ -195,5 +195,65 @@ TEST(Offscreen, SideBarsAndBlendModes) {
     EXPECT_TRUE(Near(PixelAt(frame, {1000, 200}, mapping), {178, 51, 51}, 2));   // half red over grey
 }
 
+// Merging commands across pages changes no pixel: cards of sprites with labels between them, some
+// overlapping their neighbours, drawn with and without merging.
+TEST(Offscreen, MergedCommandsDrawTheSamePicture) {
+    [[maybe_unused]] DriverLeaksIgnored ignored;
+    World world;
+    std::unique_ptr<Window> window;
+    try {
+        Window::Options options;
+        options.offscreen = true;
+        options.width = 270;
+        options.height = 480;
+        window = std::make_unique<Window>(options);
+    } catch (const NoDisplay& e) {
+        GTEST_SKIP() << e.what();
+    }
+    AssetStore store(test::MakeAtlasFolder("merged"));
+    store.LoadAtlas();
+    store.pixelScale = window->Mapping().scale;
+    Renderer renderer(*window, store.textures);
+    Node& canvas = world.Root().AddChild("canvas");
+    canvas.anchorMin = canvas.anchorMax = canvas.pivot = {0, 0};
+    canvas.size = window->Mapping().canvasSize;
+    for (int c = 0; c < 12; ++c) {
+        Node& card = canvas.AddChild();
+        card.anchorMin = card.anchorMax = card.pivot = {0, 0};
+        card.position = {static_cast<float>(c % 3) * 330 + 30, static_cast<float>(c / 3) * 450 + 40};
+        card.size = {300, 400};
+        Image& panel = card.Add<Image>();
+        panel.SetSprite("kit/panel");
+        panel.mode = Image::Mode::Sliced;
+        Node& label = card.AddChild();
+        label.size = {280, 120};
+        Text& text = label.Add<Text>();
+        text.Set(std::to_string(c * 137));
+        text.fontSize = 90;
+        text.outlineWidth = 6;
+        text.outlineColor = {0.29f, 0.16f, 0.07f, 1};
+        // Every other card's dot spills onto its neighbour's label, drawn earlier or later.
+        Node& dot = card.AddChild();
+        dot.size = {120, 120};
+        dot.position = {c % 2 ? 200.f : 0.f, 60};
+        dot.Add<Image>().SetSprite("icons/dot");
+    }
+    FrameBuilder builder;
+    auto draw = [&](bool merge) {
+        builder.mergeBatches = merge;
+        builder.Build(world.Root());
+        renderer.BeginFrame();
+        renderer.Submit(builder.List());
+        return std::pair{renderer.ReadPixels(), renderer.DrawCalls()};
+    };
+    auto [treeOrder, treeCalls] = draw(false);
+    auto [merged, mergedCalls] = draw(true);
+    EXPECT_LT(mergedCalls, treeCalls);
+    ASSERT_EQ(merged.rgba.size(), treeOrder.rgba.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < merged.rgba.size(); ++i) differing += merged.rgba[i] != treeOrder.rgba[i];
+    EXPECT_EQ(differing, 0u);
+}
+
 }  // namespace
 }  // namespace cv
