@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -164,6 +165,16 @@ TEST(AudioShaping, FoldsTheTailOntoTheStartAndNormalises) {
     spike[10] = 0.1f;  // its RMS target would push the peak far past full scale
     NormaliseLoudness(spike, -20, -1);
     EXPECT_NEAR(spike[10], std::pow(10.0, -1 / 20.0), 1e-6);
+
+    // Levelled by its loudest window, a knock with a long quiet ring comes out as loud as a steady tone.
+    std::vector<float> knock(44100, 0.001f);
+    std::fill(knock.begin(), knock.begin() + 4410, 0.1f);
+    NormaliseLoudness(knock, -20, -1, 4410);
+    EXPECT_NEAR(20 * std::log10(knock[0]), -20, 0.01);
+    EXPECT_NEAR(knock[44099], knock[0] / 100, 1e-6);
+    std::vector<float> tick(100, 0.05f);  // shorter than the window: the whole of it counts
+    NormaliseLoudness(tick, -20, -1, 4410);
+    EXPECT_NEAR(20 * std::log10(tick[0]), -20, 0.01);
 
     std::vector<float> silence(100, 0.0f);
     NormaliseLoudness(silence, -20, -1);

@@ -39,11 +39,26 @@ struct Scratch {
     std::string operator()(const char* suffix) const { return base + suffix; }
 };
 
-void EncodeOgg(const Scratch& scratch, const std::vector<float>& samples, int channels, const std::string& out) {
-    WriteFloats(samples, scratch(".raw"));
-    RunProgram({"sox", "-t", "f32", "-r", std::to_string(kSampleRate), "-c", std::to_string(channels), scratch(".raw"),
-                "-C", "5", out},
-               scratch(".log"));
+double Peak(const std::vector<float>& samples) {
+    double peak = 0;
+    for (float s : samples) peak = std::max(peak, static_cast<double>(std::fabs(s)));
+    return peak;
+}
+
+// Vorbis rings a little around sharp attacks, so a file made right at the peak limit can decode above it. The
+// encoded file is read back, and made again a little quieter while it passes the limit.
+void EncodeOgg(const Scratch& scratch, std::vector<float> samples, int channels, const std::string& out) {
+    const double limit = std::pow(10.0, kPeakLimitDb / 20);
+    const std::string rate = std::to_string(kSampleRate), layout = std::to_string(channels);
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        WriteFloats(samples, scratch(".raw"));
+        RunProgram({"sox", "-t", "f32", "-r", rate, "-c", layout, scratch(".raw"), "-C", "5", out}, scratch(".log"));
+        RunProgram({"sox", out, "-t", "f32", "-r", rate, "-c", layout, scratch(".raw")}, scratch(".log"));
+        double decoded = Peak(ReadFloats(scratch(".raw")));
+        if (decoded <= limit) return;
+        float gain = static_cast<float>(limit / decoded * 0.99);
+        for (float& s : samples) s *= gain;
+    }
 }
 
 }  // namespace
@@ -61,14 +76,18 @@ std::vector<std::string> ReadRecipe(const std::string& path) {
     return words;
 }
 
-void NormaliseLoudness(std::vector<float>& samples, double targetDb, double peakDb) {
-    double sum = 0, peak = 0;
-    for (float s : samples) {
-        sum += static_cast<double>(s) * s;
-        peak = std::max(peak, static_cast<double>(std::fabs(s)));
-    }
+void NormaliseLoudness(std::vector<float>& samples, double targetDb, double peakDb, std::size_t windowSamples) {
+    double peak = Peak(samples);
     if (samples.empty() || peak < 1e-6) return;
-    double rms = std::sqrt(sum / static_cast<double>(samples.size()));
+    std::size_t window = windowSamples == 0 ? samples.size() : std::min(windowSamples, samples.size());
+    // A running sum over the window; the loudest position wins.
+    double sum = 0, loudest = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        sum += static_cast<double>(samples[i]) * samples[i];
+        if (i >= window) sum -= static_cast<double>(samples[i - window]) * samples[i - window];
+        if (i + 1 >= window) loudest = std::max(loudest, sum);
+    }
+    double rms = std::sqrt(loudest / static_cast<double>(window));
     double gain = std::min(std::pow(10.0, targetDb / 20) / rms, std::pow(10.0, peakDb / 20) / peak);
     for (float& s : samples) s = static_cast<float>(s * gain);
 }
@@ -93,7 +112,8 @@ void BakeSound(const std::string& recipePath, const std::string& outPath) {
     }
     std::vector<float> samples = ReadFloats(scratch(".raw"));
     if (samples.empty()) throw std::runtime_error(recipePath + ": the recipe makes no sound");
-    NormaliseLoudness(samples, kEffectLoudnessDb, kPeakLimitDb);
+    NormaliseLoudness(samples, kEffectLoudnessDb, kPeakLimitDb,
+                      static_cast<std::size_t>(kEffectWindowSeconds * kSampleRate));
     EncodeOgg(scratch, samples, 1, outPath);
 }
 
