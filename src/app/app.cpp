@@ -75,7 +75,12 @@ App::App(AppOptions options) : options_(std::move(options)) {
     windowOptions.width = options_.width;
     windowOptions.height = options_.height;
     windowOptions.offscreen = options_.offscreen;
-    window_ = std::make_unique<Window>(windowOptions);
+    try {
+        window_ = std::make_unique<Window>(windowOptions);
+    } catch (const NoDisplay& e) {
+        kLog.Error("{}", e.what());
+        throw;
+    }
 
     assets_ = std::make_unique<AssetStore>(AssetStore::Locate(platform_->settings.GetString("assets")));
     assets_->Attach(*world_);
@@ -199,8 +204,10 @@ void App::Frame(double seconds) {
     DrainLife();
     if (!running_) return;
 
-    platform_->BeginFrame();
     if (simulatedClock_) simulatedClock_->AdvanceSeconds(seconds);
+    // In the background the game gets no frames, as on a phone; its clock still runs.
+    if (paused_) return;
+    platform_->BeginFrame();
     world_->Root().size = window_->CanvasSize();
     assets_->pixelScale = window_->Mapping().scale;
     world_->Step(seconds);
@@ -210,7 +217,7 @@ void App::Frame(double seconds) {
 
     frame_.Build(world_->Root());
     events_->UseFrame(&frame_);
-    if (!window_->Minimised()) {
+    if (options_.drawEveryFrame && !window_->Minimised()) {
         renderer_->BeginFrame();
         renderer_->Submit(frame_.List());
         renderer_->Present();

@@ -34,6 +34,8 @@ struct AppOptions {
     int height = 0;
     // A layout to show on its own, for looking at screens (the gallery, the window test).
     std::string screen;
+    // Draw every frame; the driver draws only when it takes a picture, so hours of play take seconds.
+    bool drawEveryFrame = true;
     // The driver's own signals and clock; the real game listens for SIGINT and SIGTERM and reads the
     // device's clock.
     bool handleSignals = true;

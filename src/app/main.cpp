@@ -21,18 +21,24 @@ int main(int argc, char** argv) {
 
     try {
         cv::App app(std::move(options));
+        constexpr auto kFrame = std::chrono::microseconds(16'667);
         auto last = std::chrono::steady_clock::now();
         while (app.Running()) {
             auto now = std::chrono::steady_clock::now();
             double seconds = std::chrono::duration<double>(now - last).count();
             last = now;
             app.Frame(seconds);
+            // Vertical sync paces the loop; where the display has none, this keeps it to 60 frames.
+            auto spent = std::chrono::steady_clock::now() - now;
+            if (spent < kFrame - std::chrono::milliseconds(1)) std::this_thread::sleep_for(kFrame - spent);
         }
         return 0;
     } catch (const cv::SaveInUse& e) {
         cv::Log::Console(e.what());
     } catch (const cv::NoDisplay& e) {
         cv::Log::Console(e.what());
+    } catch (const std::exception& e) {
+        cv::Log::Console(std::string("Cindervale stopped: ") + e.what());
     }
     return 1;
 }

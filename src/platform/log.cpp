@@ -32,6 +32,8 @@ Log::Log(const std::filesystem::path& folder) : file_(folder / kFileName) {
         logger->set_level(spdlog::level::debug);
         // Warnings and errors reach the disk at once: they are what a crash report needs.
         logger->flush_on(spdlog::level::warn);
+        // A log that cannot write (a full disk) stays quiet rather than talk on the console.
+        logger->set_error_handler([](const std::string&) {});
         spdlog::set_default_logger(std::move(logger));
         writing_ = true;
     } catch (const spdlog::spdlog_ex& failure) {

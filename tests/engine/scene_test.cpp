@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/routine.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 
@@ -159,6 +160,34 @@ TEST(Scene, StaticsBelongToOneWorld) {
     }
     World again;
     EXPECT_EQ(again.Statics<Counter>().value, 0);
+}
+
+}  // namespace
+}  // namespace cv
+
+namespace cv {
+namespace {
+
+Routine Tick(int* ticks) {
+    for (;;) {
+        ++*ticks;
+        co_await NextFrame();
+    }
+}
+
+// A window starts its count-down in its created hook, as the screens do.
+struct StartsInCreated : Component {
+    int ticks = 0;
+    void OnCreated() override { Start(Tick(&ticks)); }
+};
+
+TEST(Scene, ACreatedHookCanStartARoutine) {
+    World world;
+    auto& component = world.Root().AddChild().Add<StartsInCreated>();
+    EXPECT_EQ(component.ticks, 1);
+    world.Step(0.016);
+    EXPECT_EQ(component.ticks, 2);
+    EXPECT_TRUE(component.Active());
 }
 
 }  // namespace

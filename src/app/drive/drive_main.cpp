@@ -37,6 +37,14 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     options.home = home.empty() ? FreshHome() : std::filesystem::path(home);
+    // A home of our own making goes when the run ends; one given to us stays for the caller to read.
+    struct Cleanup {
+        std::filesystem::path folder;
+        ~Cleanup() {
+            std::error_code ignored;
+            if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
+        }
+    } cleanup{home.empty() ? options.home : std::filesystem::path()};
 
     std::ifstream file;
     if (!script.empty()) {

@@ -65,6 +65,7 @@ void Driver::Start() {
     options.height = options_.height;
     options.handleSignals = false;
     options.simulatedTime = true;
+    options.drawEveryFrame = false;
     options.now = options_.now;
     options.zone = options_.zone;
     options.seed = options_.seed;
@@ -177,7 +178,10 @@ void Driver::Set(const Command& command) {
     Preferences prefs(PlatformPaths::UnderHome(options_.home).data, notices);
     const std::string& key = command.args[0];
     if (value.is_number_integer()) {
-        prefs.SetInt(key, value.get<int32_t>());
+        auto number = value.get<int64_t>();
+        if (number < INT32_MIN || number > INT32_MAX)
+            throw DriveFailure(fmt::format("{}: {} does not fit a stored integer", Where(command), number));
+        prefs.SetInt(key, static_cast<int32_t>(number));
     } else if (value.is_number()) {
         prefs.SetFloat(key, value.get<float>());
     } else if (value.is_string()) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -9,6 +10,8 @@
 
 namespace cv {
 namespace {
+
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
 
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
@@ -26,6 +29,8 @@ Mix_Music* StreamOf(const MusicClip& clip) {
 AudioDevice::AudioDevice(AudioOptions options) : options_(options) {
     // Opening may fail for many reasons (no card, a busy device, a server that is not running); all of
     // them mean the same thing to the player: no sound.
+    // ALSA speaks on the console when it finds no card; the one line in the log says it all.
+    snd_lib_error_set_handler(&QuietAlsa);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         spdlog::warn("No sound: {}. The game runs silent.", SDL_GetError());
     } else {

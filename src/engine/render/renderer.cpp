@@ -23,6 +23,7 @@ SDL_Color ToSdl(Color color) {
 }  // namespace
 
 Renderer::Renderer(Window& window, TextureStore& textures) : window_(window), textures_(textures) {
+    if (window_.Offscreen()) finish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     // Atlases are premultiplied, so every mode takes the source as it stands.
     blendModes_[static_cast<int>(BlendMode::Normal)] =
         SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -147,6 +148,9 @@ void Renderer::Submit(const DrawList& list) {
 
 void Renderer::Present() {
     SDL_RenderPresent(window_.Renderer());
+    // With no display nothing ever waits for the frames, and the driver's queue of commands would grow
+    // without end: finish each one.
+    if (window_.Offscreen() && finish_) finish_();
 }
 
 PixelImage Renderer::ReadPixels() const {

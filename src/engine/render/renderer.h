@@ -52,6 +52,7 @@ private:
     std::vector<SDL_Vertex> scratch_;
     int blendModes_[3] = {};
     int drawCalls_ = 0;
+    void (*finish_)() = nullptr;  // glFinish, for windows with no display
 };
 
 }  // namespace cv

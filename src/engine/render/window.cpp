@@ -36,6 +36,8 @@ Window::Window(const Options& options) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches come as touches, once
+    // Without a Wayland session, asking SDL to try Wayland only prints a complaint before it falls back.
+    if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) ThrowNoDisplay();
     if (!offscreen_) {
         // With no display SDL quietly falls back to drawing nowhere; a player would see nothing at all.
@@ -104,9 +106,10 @@ void Window::Poll(std::vector<InputEvent>& out, bool block) {
     bool waited = false;
     auto next = [&]() {
         if (minimised_ && block && !waited) {
-            // Asleep while nobody can see us: nothing to draw until the window comes back.
+            // Asleep while nobody can see us: nothing to draw until the window comes back. The wait wakes
+            // now and then so that a quit asked for by a signal is still heard.
             waited = true;
-            return SDL_WaitEvent(&event) == 1;
+            return SDL_WaitEventTimeout(&event, 100) == 1;
         }
         return SDL_PollEvent(&event) == 1;
     };

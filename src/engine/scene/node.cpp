@@ -30,7 +30,8 @@ Node& Node::AddChild(std::unique_ptr<Node> child) {
 }
 
 void Node::SetParent(Node& newParent) {
-    if (&newParent == parent_ || newParent.IsDescendantOf(*this)) return;
+    // A node without a parent is a tree's root, owned by whoever made it: there is nothing to move.
+    if (!parent_ || &newParent == parent_ || newParent.IsDescendantOf(*this)) return;
     bool wasActive = activeInHierarchy_;
     std::unique_ptr<Node> self;
     if (parent_) {
@@ -103,17 +104,23 @@ void Node::PropagateActive(bool active) {
 }
 
 void Node::ActivateComponent(Component& component) {
-    if (!component.created_) {
-        component.created_ = true;
-        component.OnCreated();
-        if (!activeInHierarchy_ || component.destroying_) return;
+    bool creating = !component.created_;
+    component.created_ = true;
+    // Live before its created hook runs, so that the hook can start routines and find itself active.
+    if (component.enabled_ && !component.active_) {
+        component.active_ = true;
+        for (int list = 0; list < kHookCount; ++list)
+            if (component.hooks_ & (1 << list)) world_->Register(component, list);
+        if (!component.started_) world_->QueueStart(component);
+    } else if (!creating) {
+        return;
     }
-    if (!component.enabled_ || component.active_) return;
-    component.active_ = true;
-    for (int list = 0; list < kHookCount; ++list)
-        if (component.hooks_ & (1 << list)) world_->Register(component, list);
-    if (!component.started_) world_->QueueStart(component);
-    component.OnActivated();
+    if (creating) {
+        component.OnCreated();
+        // The hook may have switched the node off (which deactivated the component) or destroyed it.
+        if (!activeInHierarchy_ || component.destroying_ || !component.active_) return;
+    }
+    if (component.active_) component.OnActivated();
 }
 
 void Node::DeactivateComponent(Component& component) {

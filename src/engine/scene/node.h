@@ -147,7 +147,7 @@ template <class T>
 void Node::GetInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (const auto& component : components_)
-        if (auto* match = dynamic_cast<T*>(component.get())) out.push_back(match);
+        if (auto* match = dynamic_cast<T*>(component.get()); match && !component->destroying_) out.push_back(match);
     for (const auto& child : children_) child->GetInChildren(out, includeInactive);
 }
 

@@ -54,6 +54,7 @@ void SceneLoader::OnUpdate(float) {
             handle->failed = true;
             handle->done = true;
             handle->error = "no scene at address '" + handle->address + "'";
+            ReportUncaught(std::make_exception_ptr(std::runtime_error(handle->error)), "the scene loader");
             continue;
         }
         bool activate = handle->activated;
@@ -71,6 +72,7 @@ void SceneLoader::OnUpdate(float) {
             handle->failed = true;
             handle->error = e.what();
             root.Destroy();
+            ReportUncaught(std::current_exception(), "the scene " + handle->address);
         }
         handle->done = true;
         if (!handle->failed && activate) Activate(handle);

@@ -69,6 +69,7 @@ template <class Fn>
 void World::ForEach(int list, Fn&& fn) {
     // Index loop: hooks may register (appended, run this frame) or unregister (left as holes).
     auto& entries = lists_[list];
+    ++walking_[list];
     for (size_t i = 0; i < entries.size(); ++i) {
         Component* component = entries[i];
         if (!component || component->destroying_) continue;
@@ -78,7 +79,8 @@ void World::ForEach(int list, Fn&& fn) {
             ReportUncaught(std::current_exception(), typeid(*component).name());
         }
     }
-    if (holes_[list] > 0 && holes_[list] * 4 >= entries.size()) {
+    --walking_[list];
+    if (walking_[list] == 0 && holes_[list] > 0 && holes_[list] * 4 >= entries.size()) {
         std::erase(entries, nullptr);
         for (size_t i = 0; i < entries.size(); ++i) entries[i]->slots_[list] = static_cast<int>(i);
         holes_[list] = 0;

@@ -99,6 +99,7 @@ private:
     std::unique_ptr<TweenManager> tweens_;
     std::vector<Component*> lists_[kHookCount + 1];
     size_t holes_[kHookCount + 1] = {};
+    int walking_[kHookCount + 1] = {};
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<Ref<Node>> pendingNodes_;
     std::vector<Ref<Component>> pendingComponents_;
