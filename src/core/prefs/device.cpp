@@ -11,7 +11,9 @@ namespace {
 constexpr LogTag kLog{"analytics"};
 }
 
-Device& Device::Of(World& world) { return world.Statics<Device>(); }
+Device& Device::Of(World& world) {
+    return world.Statics<Device>();
+}
 
 Preferences& Device::Prefs() {
     Device& device = Of(World::Current());

@@ -10,6 +10,8 @@ struct LifeCap {
 };
 }  // namespace
 
-int32_t& GameConstant::maxLive() { return World::Current().Statics<LifeCap>().value; }
+int32_t& GameConstant::maxLive() {
+    return World::Current().Statics<LifeCap>().value;
+}
 
 }  // namespace cv

@@ -1,7 +1,7 @@
 #include "core/prefs/pref_info.h"
 
-#include <charconv>
 #include <fmt/format.h>
+#include <charconv>
 
 #include "core/prefs/device.h"
 #include "engine/scene/world.h"
@@ -14,7 +14,9 @@ namespace {
 
 constexpr LogTag kLog{"prefs"};
 
-Preferences& Store() { return Device::Prefs(); }
+Preferences& Store() {
+    return Device::Prefs();
+}
 
 // Adds one to an integer key and gives the new count.
 int32_t Increase(std::string_view key, int32_t by = 1) {
@@ -23,11 +25,15 @@ int32_t Increase(std::string_view key, int32_t by = 1) {
     return next;
 }
 
-std::string Joined(std::string_view a, int32_t b) { return fmt::format("{}{}", a, b); }
+std::string Joined(std::string_view a, int32_t b) {
+    return fmt::format("{}{}", a, b);
+}
 
 }  // namespace
 
-PrefInfo::Notices& PrefInfo::Notify() { return World::Current().Statics<Notices>(); }
+PrefInfo::Notices& PrefInfo::Notify() {
+    return World::Current().Statics<Notices>();
+}
 
 void PrefInfo::OnStarted() {
     Notices& notices = Notify();
@@ -36,10 +42,18 @@ void PrefInfo::OnStarted() {
     notices.onSkipChanged.Emit();
 }
 
-bool PrefInfo::IsUsingAd() { return Store().GetInt("AdEnabled", 1) == 1; }
-void PrefInfo::SetAd(bool active) { Store().SetInt("AdEnabled", active ? 1 : 0); }
-int32_t PrefInfo::GetOpenCount() { return Store().GetInt("OPEN_COUNT", 0); }
-void PrefInfo::CountGameOpen() { Increase("OPEN_COUNT"); }
+bool PrefInfo::IsUsingAd() {
+    return Store().GetInt("AdEnabled", 1) == 1;
+}
+void PrefInfo::SetAd(bool active) {
+    Store().SetInt("AdEnabled", active ? 1 : 0);
+}
+int32_t PrefInfo::GetOpenCount() {
+    return Store().GetInt("OPEN_COUNT", 0);
+}
+void PrefInfo::CountGameOpen() {
+    Increase("OPEN_COUNT");
+}
 
 std::string PrefInfo::FormatDate(LocalTime moment) {
     auto day = date::floor<date::days>(moment);
@@ -61,8 +75,8 @@ std::optional<LocalTime> PrefInfo::ParseDate(std::string_view text) {
         !number(6, 4, year))
         return std::nullopt;
     if (text.size() > 10) {
-        if (text.size() != 19 || text[10] != ' ' || !number(11, 2, hour) || text[13] != ':' ||
-            !number(14, 2, minute) || text[16] != ':' || !number(17, 2, second))
+        if (text.size() != 19 || text[10] != ' ' || !number(11, 2, hour) || text[13] != ':' || !number(14, 2, minute) ||
+            text[16] != ':' || !number(17, 2, second))
             return std::nullopt;
         if (hour > 23 || minute > 59 || second > 59) return std::nullopt;
     }
@@ -72,7 +86,9 @@ std::optional<LocalTime> PrefInfo::ParseDate(std::string_view text) {
            std::chrono::seconds{second};
 }
 
-bool PrefInfo::HasLastDayLogin() { return Store().HasKey(LastDayLoginStr); }
+bool PrefInfo::HasLastDayLogin() {
+    return Store().HasKey(LastDayLoginStr);
+}
 
 LocalTime PrefInfo::GetLastDayLogin() {
     std::string text = Store().GetString(LastDayLoginStr, "01/01/1990");
@@ -84,20 +100,32 @@ LocalTime PrefInfo::GetLastDayLogin() {
 void PrefInfo::SetLastDayLogin(LocalTime moment) {
     Store().SetString(LastDayLoginStr, FormatDate(date::floor<date::days>(moment)));
 }
-void PrefInfo::SaveTimeLastLogin(std::string_view time) { Store().SetString(LastDayLoginStr, time); }
-std::string PrefInfo::TimeLastDayLogin() { return Store().GetString(LastDayLoginStr, ""); }
+void PrefInfo::SaveTimeLastLogin(std::string_view time) {
+    Store().SetString(LastDayLoginStr, time);
+}
+std::string PrefInfo::TimeLastDayLogin() {
+    return Store().GetString(LastDayLoginStr, "");
+}
 void PrefInfo::SetFirstDayLogin() {
     Store().SetString("FIRSTDAYJOINEDGAME", FormatDate(date::floor<date::days>(Device::Time().LocalNow())));
 }
 
-int32_t PrefInfo::GetStreakDailyGift() { return Store().GetInt("DailyGiftStreak", 1); }
-void PrefInfo::SetStreakDailyGift(int32_t streak) { Store().SetInt("DailyGiftStreak", streak); }
-bool PrefInfo::IsClaimedDailyGift(int32_t streak) { return Store().GetInt(Joined("DailyGiftClaimed", streak), 0) == 1; }
+int32_t PrefInfo::GetStreakDailyGift() {
+    return Store().GetInt("DailyGiftStreak", 1);
+}
+void PrefInfo::SetStreakDailyGift(int32_t streak) {
+    Store().SetInt("DailyGiftStreak", streak);
+}
+bool PrefInfo::IsClaimedDailyGift(int32_t streak) {
+    return Store().GetInt(Joined("DailyGiftClaimed", streak), 0) == 1;
+}
 void PrefInfo::SetIsClaimedDailyGift(int32_t streak, bool isClaimed) {
     Store().SetInt(Joined("DailyGiftClaimed", streak), isClaimed ? 1 : 0);
 }
 
-int32_t PrefInfo::CurrentDailyIndex() { return Store().GetInt(CurrentDailyIndexStr, 0); }
+int32_t PrefInfo::CurrentDailyIndex() {
+    return Store().GetInt(CurrentDailyIndexStr, 0);
+}
 void PrefInfo::SetCurrentDailyGiftIndex() {
     if (Increase(CurrentDailyIndexStr) > 6) {
         if (!Complete7Day()) SetComplete7Day();
@@ -105,36 +133,70 @@ void PrefInfo::SetCurrentDailyGiftIndex() {
     }
     SetDayClaimed();
 }
-int32_t PrefInfo::GetDayClaim() { return Store().GetInt(DayClaimed, 0); }
-void PrefInfo::SetDayClaimed() { Increase(DayClaimed); }
-bool PrefInfo::Complete7Day() { return Store().GetInt(Complete7DayStr, 0) != 0; }
+int32_t PrefInfo::GetDayClaim() {
+    return Store().GetInt(DayClaimed, 0);
+}
+void PrefInfo::SetDayClaimed() {
+    Increase(DayClaimed);
+}
+bool PrefInfo::Complete7Day() {
+    return Store().GetInt(Complete7DayStr, 0) != 0;
+}
 void PrefInfo::SetComplete7Day() {
     kLog.Info("Complete 7 day");
     Store().SetInt(Complete7DayStr, 1);
 }
 
-int32_t PrefInfo::ViewAdReward() { return Increase("REWARDAD_COUNT"); }
-int32_t PrefInfo::ViewAdInter() { return Increase("INTERAD_COUNT"); }
-int32_t PrefInfo::ViewAd(std::string_view name) { return Increase(fmt::format("{}AD", name)); }
-int32_t PrefInfo::GetViewedAd(std::string_view name) { return Store().GetInt(fmt::format("{}AD", name), 0); }
-void PrefInfo::IncreaseGameCount() { Increase("GAME_COUNT"); }
+int32_t PrefInfo::ViewAdReward() {
+    return Increase("REWARDAD_COUNT");
+}
+int32_t PrefInfo::ViewAdInter() {
+    return Increase("INTERAD_COUNT");
+}
+int32_t PrefInfo::ViewAd(std::string_view name) {
+    return Increase(fmt::format("{}AD", name));
+}
+int32_t PrefInfo::GetViewedAd(std::string_view name) {
+    return Store().GetInt(fmt::format("{}AD", name), 0);
+}
+void PrefInfo::IncreaseGameCount() {
+    Increase("GAME_COUNT");
+}
 
-int32_t PrefInfo::GetPlayTime(int32_t id) { return Store().GetInt(Joined("PlayTime", id), 0); }
-void PrefInfo::SetPlayTime(int32_t c, int32_t id) { Store().SetInt(Joined("PlayTime", id), c); }
-void PrefInfo::IncreasePlayTime(int32_t am, int32_t id) { Increase(Joined("PlayTime", id), am); }
-float PrefInfo::GetIQ() { return Store().GetFloat("IQ", 85); }
-void PrefInfo::SetIQ(float c) { Store().SetFloat("IQ", c); }
+int32_t PrefInfo::GetPlayTime(int32_t id) {
+    return Store().GetInt(Joined("PlayTime", id), 0);
+}
+void PrefInfo::SetPlayTime(int32_t c, int32_t id) {
+    Store().SetInt(Joined("PlayTime", id), c);
+}
+void PrefInfo::IncreasePlayTime(int32_t am, int32_t id) {
+    Increase(Joined("PlayTime", id), am);
+}
+float PrefInfo::GetIQ() {
+    return Store().GetFloat("IQ", 85);
+}
+void PrefInfo::SetIQ(float c) {
+    Store().SetFloat("IQ", c);
+}
 
-int32_t PrefInfo::GetHint() { return Store().GetInt("Hint", 5); }
-void PrefInfo::SetHint(int32_t c) { Store().SetInt("Hint", c); }
+int32_t PrefInfo::GetHint() {
+    return Store().GetInt("Hint", 5);
+}
+void PrefInfo::SetHint(int32_t c) {
+    Store().SetInt("Hint", c);
+}
 void PrefInfo::AddHint(int32_t c) {
     int32_t next = GetHint() + c;
     if (next < 0) return;
     SetHint(next);
     Notify().onHintChanged.Emit();
 }
-int32_t PrefInfo::GetSkip() { return Store().GetInt("Skip", 2); }
-void PrefInfo::SetSkip(int32_t c) { Store().SetInt("Skip", c); }
+int32_t PrefInfo::GetSkip() {
+    return Store().GetInt("Skip", 2);
+}
+void PrefInfo::SetSkip(int32_t c) {
+    Store().SetInt("Skip", c);
+}
 void PrefInfo::AddSkip(int32_t c) {
     int32_t next = GetSkip() + c;
     if (next < 0) return;
@@ -142,12 +204,18 @@ void PrefInfo::AddSkip(int32_t c) {
     Notify().onSkipChanged.Emit();
 }
 
-bool PrefInfo::isDarkMode() { return Store().GetInt("DARK_MODE", 0) == 1; }
-void PrefInfo::SetDarkMode(bool dark) { Store().SetInt("DARK_MODE", dark ? 1 : 0); }
+bool PrefInfo::isDarkMode() {
+    return Store().GetInt("DARK_MODE", 0) == 1;
+}
+void PrefInfo::SetDarkMode(bool dark) {
+    Store().SetInt("DARK_MODE", dark ? 1 : 0);
+}
 bool PrefInfo::IsLevelHinted(int32_t level, int32_t mode) {
     return Store().GetInt(fmt::format("Hint_{}_{}", level, mode), 0) == 1;
 }
-void PrefInfo::SetLevelHinted(int32_t level, int32_t mode) { Store().SetInt(fmt::format("Hint_{}_{}", level, mode), 1); }
+void PrefInfo::SetLevelHinted(int32_t level, int32_t mode) {
+    Store().SetInt(fmt::format("Hint_{}_{}", level, mode), 1);
+}
 bool PrefInfo::IsUnlocked(int32_t id, int32_t type) {
     if (id == 0 && type == 0) return true;
     return Store().GetInt(fmt::format("Lock_{}_{}", type, id), 0) != 0;
@@ -155,7 +223,11 @@ bool PrefInfo::IsUnlocked(int32_t id, int32_t type) {
 void PrefInfo::SetUnlocked(int32_t id, int32_t active, int32_t type) {
     Store().SetInt(fmt::format("Lock_{}_{}", type, id), active);
 }
-int32_t PrefInfo::GetPurchaseCount() { return Store().GetInt("PurchaseCount", 0); }
-void PrefInfo::Purchased() { Increase("PurchaseCount"); }
+int32_t PrefInfo::GetPurchaseCount() {
+    return Store().GetInt("PurchaseCount", 0);
+}
+void PrefInfo::Purchased() {
+    Increase("PurchaseCount");
+}
 
 }  // namespace cv

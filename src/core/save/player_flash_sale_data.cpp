@@ -18,6 +18,8 @@ void PlayerFlashSaleData::BuyPack() {
     Save();
 }
 
-bool PlayerFlashSaleData::IsHaveCountDownPack() const { return SaveTime(Device::Now()) < data.timeCount; }
+bool PlayerFlashSaleData::IsHaveCountDownPack() const {
+    return SaveTime(Device::Now()) < data.timeCount;
+}
 
 }  // namespace cv

@@ -41,9 +41,12 @@ PlayerInventoryData::PlayerInventoryData() : SaveModule(KeyUtils::PlayerInventor
 
 int32_t PlayerInventoryData::GetCurrencyExpense(CurrencyExpense expense) const {
     switch (expense) {
-        case CurrencyExpense::Coin: return data.coin;
-        case CurrencyExpense::Ticket: return data.ticket;
-        case CurrencyExpense::SpinTicket: return data.spinTicket;
+        case CurrencyExpense::Coin:
+            return data.coin;
+        case CurrencyExpense::Ticket:
+            return data.ticket;
+        case CurrencyExpense::SpinTicket:
+            return data.spinTicket;
     }
     return 0;
 }

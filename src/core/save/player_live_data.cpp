@@ -19,7 +19,9 @@ int32_t PlayerLiveData::GetRemote(int index) {
     return ListEntry(setting, index).value_or(0);
 }
 
-SaveTicks PlayerLiveData::Period() { return std::chrono::minutes{TimeRen()}; }
+SaveTicks PlayerLiveData::Period() {
+    return std::chrono::minutes{TimeRen()};
+}
 
 void PlayerLiveData::ReduceLive() {
     if (data.liveCurrent <= 0) return;

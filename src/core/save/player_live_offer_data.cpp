@@ -11,8 +11,12 @@ PlayerLiveOfferData::PlayerLiveOfferData() : SaveModule(KeyUtils::LiveOfferData,
     });
 }
 
-bool PlayerLiveOfferData::GetIsUsing() const { return SaveTime(Device::Now()) < data.timeRemainingUsing; }
-bool PlayerLiveOfferData::GetCountDownCompleted() const { return SaveTime(Device::Now()) >= data.timeCountDown; }
+bool PlayerLiveOfferData::GetIsUsing() const {
+    return SaveTime(Device::Now()) < data.timeRemainingUsing;
+}
+bool PlayerLiveOfferData::GetCountDownCompleted() const {
+    return SaveTime(Device::Now()) >= data.timeCountDown;
+}
 
 void PlayerLiveOfferData::UsingLiveOffer() {
     SaveTime now = Device::Now();

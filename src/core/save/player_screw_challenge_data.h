@@ -8,8 +8,8 @@ namespace cv {
 struct ScrewChallengeData {
     int32_t indexCurrent = 0;  // the current target, 0 to 4
     int32_t goldScrewCurrentNumber = 0;
-    int32_t previousGoldScrewNumber = 0;  // the count last shown to the player
-    int32_t coinRewardLevel = 0;          // coins paid per won level
+    int32_t previousGoldScrewNumber = 0;                   // the count last shown to the player
+    int32_t coinRewardLevel = 0;                           // coins paid per won level
     InsertionMap<int32_t, bool> screwChallengeRewardData;  // target index -> claimed
 };
 BOOST_DESCRIBE_STRUCT(ScrewChallengeData, (),

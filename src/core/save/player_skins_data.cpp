@@ -37,9 +37,12 @@ void PlayerSkinsData::SyncCatalogues() {
 
 int32_t* PlayerSkinsData::Using(SkinType type) {
     switch (type) {
-        case SkinType::Background: return &data.idBackgroundSkinUsing;
-        case SkinType::Screw: return &data.idScrewSkinUsing;
-        case SkinType::Board: return &data.idBoardSkinUsing;
+        case SkinType::Background:
+            return &data.idBackgroundSkinUsing;
+        case SkinType::Screw:
+            return &data.idScrewSkinUsing;
+        case SkinType::Board:
+            return &data.idBoardSkinUsing;
     }
     return nullptr;
 }

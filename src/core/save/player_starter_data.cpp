@@ -19,7 +19,9 @@ PlayerStarterData::PlayerStarterData() : SaveModule(kKey, false) {
     Load([] { return StarterData{.timeCount = SaveTime(Device::Now()) + std::chrono::hours{GetTimeHr()}}; });
 }
 
-int32_t PlayerStarterData::GetTimeHr() { return Setting(1).value_or(48); }
+int32_t PlayerStarterData::GetTimeHr() {
+    return Setting(1).value_or(48);
+}
 
 void PlayerStarterData::ReNewTime() {
     data.timeCount = SaveTime(Device::Now()) + std::chrono::hours{GetTimeHr()};

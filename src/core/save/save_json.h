@@ -89,8 +89,8 @@ void Read(const Json& json, T& out, const Zone& zone, const std::string& where) 
         out = json.get<bool>();
     } else if constexpr (std::is_same_v<T, int32_t>) {
         if (!json.is_number_integer()) throw SaveFormatError(where + " is not a whole number");
-        int64_t wide = json.is_number_unsigned() && json.get<uint64_t>() > uint64_t(INT64_MAX) ? INT64_MAX
-                                                                                              : json.get<int64_t>();
+        int64_t wide =
+            json.is_number_unsigned() && json.get<uint64_t>() > uint64_t(INT64_MAX) ? INT64_MAX : json.get<int64_t>();
         if (wide < std::numeric_limits<int32_t>::min() || wide > std::numeric_limits<int32_t>::max())
             throw SaveFormatError(where + " is out of range");
         out = static_cast<int32_t>(wide);

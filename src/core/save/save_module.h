@@ -4,6 +4,7 @@
 
 #include "core/prefs/device.h"
 #include "core/save/save_json.h"
+#include "platform/preferences.h"
 
 namespace cv {
 
@@ -56,7 +57,7 @@ protected:
                 data = std::move(record);
                 return true;
             } catch (const std::exception& error) {
-                SetAside(json->dump(), error.what());
+                SetAside(Device::Prefs().GetString(key_, ""), error.what());
             }
         }
         data = fresh();

@@ -1,7 +1,7 @@
 #include "core/save/save_time.h"
 
-#include <charconv>
 #include <fmt/format.h>
+#include <charconv>
 
 namespace cv {
 
@@ -17,9 +17,9 @@ std::string FormatSaveTime(SaveTime moment, const Zone& zone) {
     long long offsetMinutes = offset.count() / 60;
     char sign = offsetMinutes < 0 ? '-' : '+';
     if (offsetMinutes < 0) offsetMinutes = -offsetMinutes;
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:07}{}{:02}:{:02}", int(ymd.year()),
-                       unsigned(ymd.month()), unsigned(ymd.day()), time.hours().count(), time.minutes().count(),
-                       time.seconds().count(), fraction, sign, offsetMinutes / 60, offsetMinutes % 60);
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:07}{}{:02}:{:02}", int(ymd.year()), unsigned(ymd.month()),
+                       unsigned(ymd.day()), time.hours().count(), time.minutes().count(), time.seconds().count(),
+                       fraction, sign, offsetMinutes / 60, offsetMinutes % 60);
 }
 
 std::optional<SaveTime> ParseSaveTime(std::string_view text, const Zone& zone) {
@@ -38,9 +38,8 @@ std::optional<SaveTime> ParseSaveTime(std::string_view text, const Zone& zone) {
         return true;
     };
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    if (!number(4, year) || !literal('-') || !number(2, month) || !literal('-') || !number(2, day) ||
-        !literal('T') || !number(2, hour) || !literal(':') || !number(2, minute) || !literal(':') ||
-        !number(2, second))
+    if (!number(4, year) || !literal('-') || !number(2, month) || !literal('-') || !number(2, day) || !literal('T') ||
+        !number(2, hour) || !literal(':') || !number(2, minute) || !literal(':') || !number(2, second))
         return std::nullopt;
     date::year_month_day ymd{date::year{year}, date::month{unsigned(month)}, date::day{unsigned(day)}};
     if (!ymd.ok() || hour > 23 || minute > 59 || second > 59) return std::nullopt;
