@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/prefs/device.h"
 #include "engine/assets/asset_store.h"
 #include "engine/audio/audio_device.h"
 #include "engine/render/renderer.h"
@@ -61,6 +62,10 @@ App::App(AppOptions options) : options_(std::move(options)) {
     kLog.Info("Cindervale {} starting", Version());
 
     world_ = std::make_unique<World>();
+    // The game's lasting state reaches this run's store and clock through the world.
+    Device& device = Device::Of(*world_);
+    device.preferences = &platform_->preferences;
+    device.clock = platform_->clock.get();
     world_->onUncaught = [](std::exception_ptr error, std::string_view where) {
         try {
             std::rethrow_exception(error);

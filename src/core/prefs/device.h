@@ -1,0 +1,28 @@
+#pragma once
+#include <functional>
+#include <string_view>
+
+#include "platform/clock.h"
+
+namespace cv {
+
+class Preferences;
+class World;
+
+// What the game's lasting state needs of the device in this run: the preference store, the clock and
+// the analytics sink. The App sets it per world; tests set their own.
+struct Device {
+    Preferences* preferences = nullptr;
+    const Clock* clock = nullptr;
+    // Fire and forget: an analytics event by name. Unset, events go to the log only.
+    std::function<void(std::string_view)> logEvent;
+
+    static Device& Of(World& world);
+    // The running world's; throws std::logic_error naming what is missing when it is not set.
+    static Preferences& Prefs();
+    static const Clock& Time();
+    static Instant Now() { return Time().Now(); }
+    static void LogEvent(std::string_view name);
+};
+
+}  // namespace cv
