@@ -134,10 +134,10 @@ TEST_F(Saves, DamagedRecordsStartFreshKeepTheirTextAsideAndTouchNothingElse) {
     }
 }
 
-TEST_F(Saves, DateTimesAreLocalWithTheOffsetAndKeepSevenFractionalDigits) {
+TEST_F(Saves, DateTimesAreLocalWithTheOffsetAndUpToSevenFractionalDigits) {
     DataPlayer::GetModule<PlayerLiveData>();
     EXPECT_EQ(Stored(KeyUtils::LiveData),
-              R"({"liveCurrent":5,"timeRegenFullLive":"2026-03-02T10:00:00.0000000+07:00"})");
+              R"({"liveCurrent":5,"timeRegenFullLive":"2026-03-02T10:00:00+07:00"})");
 
     // Written elsewhere, read back as the same moment and written in this device's zone.
     Restart();
@@ -148,6 +148,13 @@ TEST_F(Saves, DateTimesAreLocalWithTheOffsetAndKeepSevenFractionalDigits) {
     again.AddLive(false, 0);
     EXPECT_EQ(Stored(KeyUtils::LiveData),
               R"({"liveCurrent":3,"timeRegenFullLive":"2026-03-02T10:07:09.1234567+07:00"})");
+
+    // Trailing zeros of the fraction are left out.
+    Restart();
+    store->SetString(KeyUtils::LiveData, R"({"liveCurrent":3,"timeRegenFullLive":"2026-03-02T05:07:09.50+02:00"})");
+    StartWorld();
+    DataPlayer::GetModule<PlayerLiveData>().AddLive(false, 0);
+    EXPECT_EQ(Stored(KeyUtils::LiveData), R"({"liveCurrent":3,"timeRegenFullLive":"2026-03-02T10:07:09.5+07:00"})");
 }
 
 TEST_F(Saves, LivesRegenerateOnePeriodEach) {
@@ -186,7 +193,7 @@ TEST_F(Saves, LivesRegenerateOnePeriodEach) {
 
 TEST_F(Saves, LivesAboveTheCapAreNotTakenByAGift) {
     store->SetString(KeyUtils::LiveData,
-                     R"({"liveCurrent":8,"timeRegenFullLive":"2026-03-02T09:00:00.0000000+07:00"})");
+                     R"({"liveCurrent":8,"timeRegenFullLive":"2026-03-02T09:00:00+07:00"})");
     PlayerLiveData& lives = DataPlayer::GetModule<PlayerLiveData>();
     lives.AddLive(false, 1);
     EXPECT_EQ(lives.GetLiveCurrent(), 8);
@@ -219,7 +226,7 @@ TEST_F(Saves, TheLivesSettingFallsBackEntryByEntry) {
     // A period of 0 makes every missing life due at once.
     store->SetString(PlayerLiveData::kSettingKey, "5");
     store->SetString(KeyUtils::LiveData,
-                     R"({"liveCurrent":2,"timeRegenFullLive":"2026-03-02T09:00:00.0000000+07:00"})");
+                     R"({"liveCurrent":2,"timeRegenFullLive":"2026-03-02T09:00:00+07:00"})");
     EXPECT_EQ(DataPlayer::GetModule<PlayerLiveData>().GetTimeRegenNewLive(),
               DataPlayer::GetModule<PlayerLiveData>().GetTimeRegenFullLive());
 }
@@ -231,7 +238,7 @@ TEST_F(Saves, UnlimitedLivesExtendWhileRunningAndTheOfferCoolsDown) {
     EXPECT_EQ(badge.seen.size(), 1u);  // the fresh record, announced after registration
     EXPECT_EQ(
         Stored(KeyUtils::LiveOfferData),
-        R"({"timeRemainingUsing":"2026-03-02T10:00:00.0000000+07:00","timeCountDown":"2026-03-02T10:00:00.0000000+07:00"})");
+        R"({"timeRemainingUsing":"2026-03-02T10:00:00+07:00","timeCountDown":"2026-03-02T10:00:00+07:00"})");
     EXPECT_FALSE(offer.GetIsUsing());
     EXPECT_TRUE(offer.GetCountDownCompleted());
 

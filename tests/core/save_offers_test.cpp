@@ -51,8 +51,8 @@ TEST_F(Offers, FreshRecordsAreStoredInTheirExactForm) {
         R"({"indexCurrent":0,"goldScrewCurrentNumber":0,"previousGoldScrewNumber":0,"coinRewardLevel":15,"screwChallengeRewardData":{"0":false,"1":false,"2":false,"3":false,"4":false}})");
     EXPECT_EQ(Stored(KeyUtils::FreeSaleData),
               R"({"saleSlots":{"0":false,"1":false,"2":false,"3":false,"4":false,"5":false}})");
-    EXPECT_EQ(Stored("PlayerStarterData"), R"({"timeCount":"2026-03-04T10:00:00.0000000+07:00"})");
-    EXPECT_EQ(Stored(KeyUtils::PlayerFlashSaleData), R"({"timeCount":"2026-03-02T10:00:00.0000000+07:00"})");
+    EXPECT_EQ(Stored("PlayerStarterData"), R"({"timeCount":"2026-03-04T10:00:00+07:00"})");
+    EXPECT_EQ(Stored(KeyUtils::PlayerFlashSaleData), R"({"timeCount":"2026-03-02T10:00:00+07:00"})");
 }
 
 TEST_F(Offers, SkinsTakeInNewCatalogueIdsAndKeepOnesACatalogueDropped) {

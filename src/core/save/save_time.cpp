@@ -17,9 +17,12 @@ std::string FormatSaveTime(SaveTime moment, const Zone& zone) {
     long long offsetMinutes = offset.count() / 60;
     char sign = offsetMinutes < 0 ? '-' : '+';
     if (offsetMinutes < 0) offsetMinutes = -offsetMinutes;
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:07}{}{:02}:{:02}", int(ymd.year()), unsigned(ymd.month()),
+    // Up to seven fractional digits, trailing zeros left out (none at all on a whole second).
+    std::string digits = fraction ? fmt::format(".{:07}", fraction) : "";
+    while (!digits.empty() && digits.back() == '0') digits.pop_back();
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}{}{}{:02}:{:02}", int(ymd.year()), unsigned(ymd.month()),
                        unsigned(ymd.day()), time.hours().count(), time.minutes().count(), time.seconds().count(),
-                       fraction, sign, offsetMinutes / 60, offsetMinutes % 60);
+                       digits, sign, offsetMinutes / 60, offsetMinutes % 60);
 }
 
 std::optional<SaveTime> ParseSaveTime(std::string_view text, const Zone& zone) {
