@@ -101,8 +101,9 @@ void FireBaseManager::InitializeFirebaseAndStartGame() {
                     if (FireBaseManager* again = self.TryGet()) again->LoadConfigs();
                 });
         } else {
-            kLog.Error("Firebase: Could not resolve all Firebase dependencies: {}\nThe analytics service is not safe to use.",
-                       DependencyStatusName(status));
+            kLog.Error(
+                "Firebase: Could not resolve all Firebase dependencies: {}\nThe analytics service is not safe to use.",
+                DependencyStatusName(status));
             manager->InitializeProject();
         }
     });
@@ -110,15 +111,16 @@ void FireBaseManager::InitializeFirebaseAndStartGame() {
 
 void FireBaseManager::FetchRemoteConfig(std::function<void()> onFetchAndActivateSuccessful) {
     if (!app) {
-        kLog.Error("Firebase: Do not use Firebase until it is properly initialized by calling "
-                   "InitializeFirebaseAndStartGame.");
+        kLog.Error(
+            "Firebase: Do not use Firebase until it is properly initialized by calling "
+            "InitializeFirebaseAndStartGame.");
         InitializeProject();
         return;
     }
     kLog.Info("Firebase: Fetching data...");
     RemoteConfig().Fetch(std::chrono::seconds(0),
-                         [self = Ref<FireBaseManager>(this), action = std::move(onFetchAndActivateSuccessful)](
-                             const TaskResult& result) {
+                         [self = Ref<FireBaseManager>(this),
+                          action = std::move(onFetchAndActivateSuccessful)](const TaskResult& result) {
                              FireBaseManager* manager = self.TryGet();
                              if (!manager) return;
                              if (!result.completed) {
@@ -308,8 +310,7 @@ void FireBaseManager::LogResourceEarn(std::string_view mode, int level, const Re
     LogResource("resource_earn", mode, level, resourceCostCenter);
 }
 
-void FireBaseManager::LogResourceSpend(std::string_view mode, int level,
-                                       const ResourceCostCenter& resourceCostCenter) {
+void FireBaseManager::LogResourceSpend(std::string_view mode, int level, const ResourceCostCenter& resourceCostCenter) {
     LogResource("resource_spend", mode, level, resourceCostCenter);
 }
 
@@ -340,10 +341,9 @@ void FireBaseManager::CostCenter_OnPaidEvent(const IronSourceImpression* impress
 }
 
 void FireBaseManager::LogAdRevenueOpenNative(const AdmobPaidValue& adValueAdmob, std::string_view adFormat) {
-    SendNow(LOG_CONTENT_OPEN_NATIVE_COSTCENTER,
-            {{std::string(LOG_CONTENT_LEVEL_AD_FORMAT), std::string(adFormat)},
-             {"value", static_cast<double>(adValueAdmob.valueMicros) / 1'000'000.0},
-             {"currency", adValueAdmob.currencyCode}});
+    SendNow(LOG_CONTENT_OPEN_NATIVE_COSTCENTER, {{std::string(LOG_CONTENT_LEVEL_AD_FORMAT), std::string(adFormat)},
+                                                 {"value", static_cast<double>(adValueAdmob.valueMicros) / 1'000'000.0},
+                                                 {"currency", adValueAdmob.currencyCode}});
 }
 
 void FireBaseManager::LogAdRevenueOpenNative(std::string_view adFormat, float adValue, std::string_view currency) {

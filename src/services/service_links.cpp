@@ -44,7 +44,8 @@ RemoteConfigService& RemoteConfig() {
 
 AnalyticsService& Analytics() {
     ServiceLinks& links = Links();
-    if (!links.analytics) links.analytics = std::make_unique<LocalAnalytics>(links.stateFolder / LocalAnalytics::kFileName);
+    if (!links.analytics)
+        links.analytics = std::make_unique<LocalAnalytics>(links.stateFolder / LocalAnalytics::kFileName);
     return *links.analytics;
 }
 

@@ -21,17 +21,17 @@ std::string PlacementTracker::CurrentPlacement() {
     return list.empty() ? std::string() : list.back();
 }
 
-std::string PlacementTracker::Name() const {
-    return overrideName.empty() ? GetNode().name : overrideName;
-}
-
 void PlacementTracker::OnActivated() {
-    List().push_back(Name());
+    listed_ = overrideName.empty() ? GetNode().name : overrideName;
+    isListed_ = true;
+    List().push_back(listed_);
 }
 
 void PlacementTracker::OnDeactivated() {
+    if (!isListed_) return;
+    isListed_ = false;
     auto& list = List();
-    auto found = std::find(list.begin(), list.end(), Name());
+    auto found = std::find(list.begin(), list.end(), listed_);
     if (found != list.end()) list.erase(found);
 }
 

@@ -17,7 +17,9 @@ public:
     void OnDeactivated() override;
 
 private:
-    std::string Name() const;
+    // The name it was listed under, so that renaming it while active cannot strand the entry.
+    std::string listed_;
+    bool isListed_ = false;
 };
 
 }  // namespace cv

@@ -28,7 +28,8 @@ void AttributionTokens::Load(sdk::Config& config) {
     std::vector<std::string> tokens;
     for (size_t start = 0;;) {
         size_t comma = milestones.find(',', start);
-        tokens.push_back(Trim(std::string_view(milestones).substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
+        tokens.push_back(Trim(std::string_view(milestones)
+                                  .substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
         if (comma == std::string::npos) break;
         start = comma + 1;
     }

@@ -18,7 +18,8 @@ bool IsUrl(std::string_view source) {
 }
 
 std::string Now() {
-    return fmt::format("{:%Y-%m-%dT%H:%M:%S}Z", std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
+    return fmt::format("{:%Y-%m-%dT%H:%M:%S}Z",
+                       std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
 }
 }  // namespace
 
@@ -51,7 +52,7 @@ std::string LocalRemoteConfig::GetValue(std::string_view key) const {
 }
 
 std::optional<std::map<std::string, std::string, std::less<>>> LocalRemoteConfig::ParseBody(std::string_view body,
-                                                                                           std::string_view source) {
+                                                                                            std::string_view source) {
     auto json = nlohmann::json::parse(body, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
         kLog.Error("remote values from {} are not a JSON object; none are used", source);

@@ -29,7 +29,7 @@ public:
 
     // Reads a body into key texts; nullopt (with the reason logged) when it is not a JSON object.
     static std::optional<std::map<std::string, std::string, std::less<>>> ParseBody(std::string_view body,
-                                                                                   std::string_view source);
+                                                                                    std::string_view source);
 
     DownloadOptions download{std::chrono::seconds(20), 1024 * 1024};
     // Set to a value to have this run's answers say it (the driver's "remote KEY TEXT").

@@ -1,7 +1,7 @@
 #include "services/remote/remote_config_value.h"
 
-#include <charconv>
 #include <fmt/format.h>
+#include <charconv>
 
 #include "platform/log.h"
 
@@ -63,13 +63,27 @@ FirebaseRemoteConfigValue::FirebaseRemoteConfigValue(DataType dataType, std::str
 
 void FirebaseRemoteConfigValue::SetData(DataType dataType, std::string_view data) {
     switch (dataType) {
-        case DataType::Boolean: BooleanValue = GetBooleanValue(data); break;
-        case DataType::Integer: IntegerValue = GetIntegerValue(data); break;
-        case DataType::Vector2Int: Vector2IntValue = GetVector2IntValue(data); break;
-        case DataType::Vector3Int: Vector3IntValue = GetVector3IntValue(data); break;
-        case DataType::ListInt: ListIntValue = GetListIntValue(data); break;
-        case DataType::ListFloat: ListFloatValue = GetListFloatValue(data); break;
-        case DataType::String: StringValue = GetStringValue(data); break;
+        case DataType::Boolean:
+            BooleanValue = GetBooleanValue(data);
+            break;
+        case DataType::Integer:
+            IntegerValue = GetIntegerValue(data);
+            break;
+        case DataType::Vector2Int:
+            Vector2IntValue = GetVector2IntValue(data);
+            break;
+        case DataType::Vector3Int:
+            Vector3IntValue = GetVector3IntValue(data);
+            break;
+        case DataType::ListInt:
+            ListIntValue = GetListIntValue(data);
+            break;
+        case DataType::ListFloat:
+            ListFloatValue = GetListFloatValue(data);
+            break;
+        case DataType::String:
+            StringValue = GetStringValue(data);
+            break;
     }
 }
 

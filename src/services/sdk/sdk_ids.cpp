@@ -122,7 +122,8 @@ Config Config::Load(const std::filesystem::path& file) {
         }
         IDs::ID id{*key, {}};
         if (entry.contains("values") && entry["values"].is_array())
-            for (const auto& value : entry["values"]) id.values.push_back(value.is_string() ? value.get<std::string>() : "");
+            for (const auto& value : entry["values"])
+                id.values.push_back(value.is_string() ? value.get<std::string>() : "");
         config.ids.ids.push_back(std::move(id));
     }
     return config;
