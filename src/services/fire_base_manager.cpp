@@ -193,14 +193,13 @@ void FireBaseManager::InitializeProject() {
     isFetchDone_ = true;
 }
 
-const FirebaseRemoteConfigValue& FireBaseManager::GetConfigValue(ConfigName configName) {
+FirebaseRemoteConfigValue FireBaseManager::GetConfigValue(ConfigName configName) const {
     auto index = static_cast<size_t>(configName);
     if (index < configValues.size()) return configValues[index];
     const FirebaseRemoteConfigInfo& info = remoteConfigData.infos.at(index);
     // Nothing writes these keys, so this is the default until this run's fetch is loaded.
     std::string text = Links().preferences ? Links().preferences->GetString("ConfigName_" + info.name) : std::string();
-    fallback_ = FirebaseRemoteConfigValue(info.dataType, text, info.defaultValue);
-    return fallback_;
+    return FirebaseRemoteConfigValue(info.dataType, text, info.defaultValue);
 }
 
 void FireBaseManager::OnUpdate(float) {
@@ -213,7 +212,8 @@ bool RemoteHandler::IsUsingAdType(AdType adType) {
     FireBaseManager* manager = FireBaseManager::Instance();
     if (!manager) return false;
     try {
-        const auto& list = manager->GetConfigValue(ConfigName::MO_Campaign).ListIntValue;
+        const FirebaseRemoteConfigValue campaign = manager->GetConfigValue(ConfigName::MO_Campaign);
+        const auto& list = campaign.ListIntValue;
         auto index = static_cast<size_t>(adType);
         return index < list.size() && list[index] == 1;
     } catch (...) {

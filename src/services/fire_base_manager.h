@@ -64,8 +64,9 @@ public:
     void AddConfigValue(size_t index);
     void InitializeProject();
 
-    // This run's typed value of a key; before this run's fetch is loaded, its default.
-    const FirebaseRemoteConfigValue& GetConfigValue(ConfigName configName);
+    // This run's typed value of a key; before this run's fetch is loaded, its default. A copy, so that
+    // a reader holding one never sees it change under it.
+    FirebaseRemoteConfigValue GetConfigValue(ConfigName configName) const;
 
     // Events without or with parameters, sent 1 to about 5 s later once the service is ready.
     void LogEvent(std::string eventName);
@@ -96,7 +97,6 @@ private:
     void FinishLoadConfigs();
 
     bool isFetchDone_ = false;
-    FirebaseRemoteConfigValue fallback_;
 };
 
 }  // namespace cv

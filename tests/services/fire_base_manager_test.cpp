@@ -31,7 +31,7 @@ class RemoteStartup : public test::ServicesFixture {};
 
 TEST_F(RemoteStartup, BeforeAnyFetchEveryTypedKeyIsItsDefault) {
     FireBaseManager* manager = FireBaseManager::Instance();
-    const auto& booster = manager->GetConfigValue(ConfigName::Ads_Reward_Booster);
+    FirebaseRemoteConfigValue booster = manager->GetConfigValue(ConfigName::Ads_Reward_Booster);
     EXPECT_EQ(booster.IntegerValue, 1);
     EXPECT_EQ(Count(log.Text(), "Data received having wrong format!"), 1u);
     EXPECT_EQ(manager->GetConfigValue(ConfigName::Win_Streak).ListIntValue, std::vector<int32_t>{10});
@@ -55,7 +55,7 @@ TEST_F(RemoteStartup, FetchedValuesLandInBothCachesAndTheReloadRunsOnceInOrder) 
     EXPECT_TRUE(manager->isReady);
     EXPECT_EQ(Count(log.Text(), "Initial Timeout"), 0u);
     ASSERT_EQ(manager->configValues.size(), 40u);
-    EXPECT_EQ(&manager->GetConfigValue(ConfigName::Ads_Reward_Booster), &manager->configValues[7]);
+    EXPECT_EQ(manager->configValues[7].IntegerValue, 3);
     EXPECT_EQ(manager->GetConfigValue(ConfigName::Ads_Reward_Booster).IntegerValue, 3);
     // An empty part fails the whole list.
     EXPECT_EQ(manager->GetConfigValue(ConfigName::Win_Streak).ListIntValue, std::vector<int32_t>{10});
@@ -84,6 +84,32 @@ TEST_F(RemoteStartup, AMissingFileIsAFetchOfNothing) {
     EXPECT_EQ(manager->GetConfigValue(ConfigName::Reward_Coin).IntegerValue, 100);
     Run(5);
     EXPECT_EQ(Count(log.Text(), "Initial Timeout"), 0u);
+}
+
+TEST_F(RemoteStartup, TheShippedFileUnlessTheSettingsNameAnother) {
+    Settings settings;
+    Links().settings = &settings;
+    Links().dataFolder = CINDERVALE_SOURCE_DATA;
+    FireBaseManager* manager = FireBaseManager::Instance();
+    manager->Init();
+    Run(1);
+    EXPECT_EQ(reloads, kOneReload);
+    // The shipped values are the defaults, so the typed values read the same, now with raw copies.
+    EXPECT_EQ(manager->GetConfigValue(ConfigName::Reward_Coin).IntegerValue, 100);
+    EXPECT_EQ(preferences->GetString("Reward_Coin"), "100");
+    EXPECT_EQ(preferences->GetString("Lives_system"), "5,30,900,15");
+    EXPECT_EQ(preferences->GetString("KeyUtils.RemoteAdsSettingTimeLevel"), "90,90,90,90,90");
+    EXPECT_FALSE(preferences->HasKey("Sky_Race"));
+
+    World next;
+    ServicesFixture::SetUp();
+    test::WriteFile(folder / "mine.json", R"({"Reward_Coin": 250})");
+    settings.Set(setting::kRemoteConfigUrl, (folder / "mine.json").string());
+    Links().settings = &settings;
+    FireBaseManager::Instance()->Init();
+    Run(1);
+    EXPECT_EQ(FireBaseManager::Instance()->GetConfigValue(ConfigName::Reward_Coin).IntegerValue, 250);
+    EXPECT_EQ(preferences->GetString("Reward_Coin"), "250");
 }
 
 TEST_F(RemoteStartup, AGarbageFileEndsInTheReloadWithTheDefaults) {
