@@ -17,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
+#include "services/service_links.h"
 
 #ifndef CINDERVALE_VERSION
 #define CINDERVALE_VERSION "0.0.0"
@@ -97,6 +98,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     renderer_ = std::make_unique<Renderer>(*window_, assets_->textures);
 
     Layouts::SetDataRoot(DataFolder(platform_->settings.GetString("data")));
+    ConnectServices(*platform_, DataFolder(platform_->settings.GetString("data")));
     Layouts::SetSpriteLookup([store = assets_.get()](const std::string& name) { return store->TrySprite(name); });
 
     world_->Root().pivot = {0, 0};
