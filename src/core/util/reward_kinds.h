@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 namespace cv {
 
@@ -34,6 +35,11 @@ struct BrennicRewardData {
     BrennicRewardType rewardType = BrennicRewardType::None;
     int32_t value = 0;
     int32_t idIcon = 0;
+};
+
+// A gift of several rewards, as boxes and chests list them.
+struct RewardGiftData {
+    std::vector<BrennicRewardData> reward;
 };
 
 // The kind of the fly-to-counter effect.
