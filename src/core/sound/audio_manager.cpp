@@ -38,19 +38,57 @@ std::array<std::string, kSoundSfxClips> EffectNames(const std::filesystem::path&
 
 std::string_view SoundSfxName(SoundSfx sfx) {
     static constexpr std::string_view kNames[kSoundSfxClips] = {
-        "Click",         "WoodCollision",    "FireWork",       "Win",
-        "ClickGetCoin",  "CoinUpdate",       "WoodHard",       "CollectTarget",
-        "ScrewOut",      "Protome",          "Woosh",          "OpenGift",
-        "ScrewIn",       "Lose",             "Warning",        "Rewind",
-        "Unscrew",       "MoreTime",         "ShapeCollect",   "OpenPopup",
-        "GiftFullProgress", "SpinWheel",     "SpinShow",       "PurchaseSuccessed",
-        "WinStage",      "Reward1",          "Reward2",        "DailyChallengeTut",
-        "DailyChallengeCompleteProgress",    "Bomb",           "shapeCollideKey",
-        "keyColllideLock", "actionFail",     "eventWellDone",  "jumpFail",
-        "Prop_appear",   "Jump",             "Prop_ting",      "waterSplash",
-        "potionClink",   "potionBreak",      "potionPour",     "bubbleBoil",
-        "goalComplete",  "paperFlip",        "brewFail",       "pumpkinBreak",
-        "rewardAppear2", "rewardCollect2",   "balloonPop",     "riseUp",
+        "Click",
+        "WoodCollision",
+        "FireWork",
+        "Win",
+        "ClickGetCoin",
+        "CoinUpdate",
+        "WoodHard",
+        "CollectTarget",
+        "ScrewOut",
+        "Protome",
+        "Woosh",
+        "OpenGift",
+        "ScrewIn",
+        "Lose",
+        "Warning",
+        "Rewind",
+        "Unscrew",
+        "MoreTime",
+        "ShapeCollect",
+        "OpenPopup",
+        "GiftFullProgress",
+        "SpinWheel",
+        "SpinShow",
+        "PurchaseSuccessed",
+        "WinStage",
+        "Reward1",
+        "Reward2",
+        "DailyChallengeTut",
+        "DailyChallengeCompleteProgress",
+        "Bomb",
+        "shapeCollideKey",
+        "keyColllideLock",
+        "actionFail",
+        "eventWellDone",
+        "jumpFail",
+        "Prop_appear",
+        "Jump",
+        "Prop_ting",
+        "waterSplash",
+        "potionClink",
+        "potionBreak",
+        "potionPour",
+        "bubbleBoil",
+        "goalComplete",
+        "paperFlip",
+        "brewFail",
+        "pumpkinBreak",
+        "rewardAppear2",
+        "rewardCollect2",
+        "balloonPop",
+        "riseUp",
     };
     int index = static_cast<int>(sfx);
     return index >= 0 && index < kSoundSfxClips ? kNames[index] : "None";
@@ -163,7 +201,6 @@ void AudioManager::PlaySfxHaveDelay(SoundSfx sfx, float timeDelay) {
     host->Host(DelayedSfx(Ref<AudioManager>(this), sfx, timeDelay));
 }
 
-
 void AudioManager::SwitchMusicTo(bool isBG) {
     if (!CurrentSoundSwitches().IsMusicOn() || !device_) return;
     const MusicClip* target = isBG ? homeClip_ : playClip_;
@@ -172,8 +209,7 @@ void AudioManager::SwitchMusicTo(bool isBG) {
     volumeTween_.Kill();
     AudioDevice* device = device_;
     volumeTween_ = TweenTo(
-        this, [device] { return device->MusicVolume(); }, [device](float v) { device->SetMusicVolume(v); }, 0.2f,
-        0.5f);
+        this, [device] { return device->MusicVolume(); }, [device](float v) { device->SetMusicVolume(v); }, 0.2f, 0.5f);
     volumeTween_.OnComplete([this, target, targetVolume, device] {
         sourceClip_ = target;
         device->PlayMusic(*target, true);

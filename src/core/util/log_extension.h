@@ -18,8 +18,7 @@ struct LogExtension {
 
     // The line as written; a colour whose four components are all (near) zero counts as none.
     static std::string Line(std::string_view tag, std::string_view message, Color color = Color::Clear());
-    static void Log(std::string_view tag, std::string_view message, Color color, MyLogType type,
-                    bool showOnlyInEditor);
+    static void Log(std::string_view tag, std::string_view message, Color color, MyLogType type, bool showOnlyInEditor);
 
     static void MyLog(std::string_view tag, std::string_view message, Color color = Color::Clear(),
                       bool showOnlyInEditor = false) {

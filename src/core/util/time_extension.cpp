@@ -20,8 +20,8 @@ SpanParts SpanParts::Of(std::chrono::duration<double> span) {
     return parts;
 }
 
-std::string TimeExtension::ToMyString(std::chrono::duration<double> span, std::string_view day,
-                                      std::string_view hour, std::string_view minute, std::string_view second) {
+std::string TimeExtension::ToMyString(std::chrono::duration<double> span, std::string_view day, std::string_view hour,
+                                      std::string_view minute, std::string_view second) {
     SpanParts p = SpanParts::Of(span);
     if (p.totalSeconds >= 86400) return fmt::format("{}{} {}{}", p.days, day, p.hours, hour);
     if (p.totalSeconds >= 3600) return fmt::format("{}{} {}{}", p.hours, hour, p.minutes, minute);

@@ -55,8 +55,8 @@ std::vector<int> UtilityManager::ConvertArrayByString(const std::string& text) {
         // Blanks around a number are allowed, as a decimal parse allows them.
         size_t first = piece.find_first_not_of(" \t");
         size_t last = piece.find_last_not_of(" \t");
-        std::string_view digits = first == std::string::npos ? std::string_view{}
-                                                              : std::string_view(piece).substr(first, last - first + 1);
+        std::string_view digits =
+            first == std::string::npos ? std::string_view{} : std::string_view(piece).substr(first, last - first + 1);
         if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
         int number = 0;
         auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);

@@ -57,7 +57,8 @@ void ManageSpriteGift::OnDestroyed() {
 const SpriteFrame* ManageSpriteGift::GetSprite(BrennicRewardType kind, int id) const {
     int k = static_cast<int>(kind);
     if (k >= 0 && k < kListedKinds) {
-        return static_cast<size_t>(k) < subSpirtes.size() ? At(subSpirtes[static_cast<size_t>(k)].sprites, id) : nullptr;
+        return static_cast<size_t>(k) < subSpirtes.size() ? At(subSpirtes[static_cast<size_t>(k)].sprites, id)
+                                                          : nullptr;
     }
     switch (kind) {
         case BrennicRewardType::SkinScrew:
@@ -83,7 +84,8 @@ void ManageSpriteGift::LoadTable(const std::filesystem::path& file) {
     nlohmann::json table = nlohmann::json::parse(in);
     const auto& kinds = table.at("kinds");
     if (!kinds.is_array() || kinds.size() != kListedKinds)
-        throw std::runtime_error(fmt::format("{}: want {} kinds, one per reward kind 0 to 15", file.string(), kListedKinds));
+        throw std::runtime_error(
+            fmt::format("{}: want {} kinds, one per reward kind 0 to 15", file.string(), kListedKinds));
     AssetStore* store = AssetStore::Find();
     subSpirtes.clear();
     for (size_t i = 0; i < kinds.size(); ++i) {
@@ -124,9 +126,7 @@ void IconGift::AnimReward() {
         if (Node* n = rising.TryGet()) n->SetActive(false);
     });
     DoScale(node, 1.1f, 0.5f);
-    TweenTo(
-        pop, [pop] { return pop->color.a; }, [pop](float a) { pop->color.a = a; }, 0.f, 0.4f)
-        .SetDelay(0.1f);
+    TweenTo(pop, [pop] { return pop->color.a; }, [pop](float a) { pop->color.a = a; }, 0.f, 0.4f).SetDelay(0.1f);
 }
 
 void GiftIcon::SetUp(const BrennicRewardData& reward) {
@@ -208,8 +208,7 @@ Tween ProgressInfor::FillTo(float from, float to, float duration) {
     Image* bar = progress.TryGet();
     if (!bar) return {};
     bar->fillAmount = from;
-    return TweenTo(
-        bar, [bar] { return bar->fillAmount; }, [bar](float f) { bar->fillAmount = f; }, to, duration);
+    return TweenTo(bar, [bar] { return bar->fillAmount; }, [bar](float f) { bar->fillAmount = f; }, to, duration);
 }
 
 void ProgressInfor::SetUp(int levelNumber, int realVal, int targetVal) {
@@ -230,8 +229,8 @@ void ProgressInfor::SetUpAnim(int levelNumber, int realVal, int targetVal, float
     const float end = static_cast<float>(realVal) / static_cast<float>(targetVal);
     if (preVal > end) {
         // Wraps to a new step: up to full, then again from empty.
-        Tween rest = TweenTo(
-            bar, [bar] { return bar->fillAmount; }, [bar](float f) { bar->fillAmount = f; }, end, duration / 2);
+        Tween rest =
+            TweenTo(bar, [bar] { return bar->fillAmount; }, [bar](float f) { bar->fillAmount = f; }, end, duration / 2);
         Sequence(bar)
             .Append(FillTo(preVal, 1, duration / 2))
             .AppendCallback([bar] { bar->fillAmount = 0; })

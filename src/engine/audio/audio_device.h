@@ -134,6 +134,8 @@ inline AudioDevice* RunningAudioDevice() {
     World* world = World::TryCurrent();
     return world ? world->Statics<RunningAudio>().device : nullptr;
 }
-inline void SetRunningAudioDevice(AudioDevice* device) { World::Current().Statics<RunningAudio>().device = device; }
+inline void SetRunningAudioDevice(AudioDevice* device) {
+    World::Current().Statics<RunningAudio>().device = device;
+}
 
 }  // namespace cv
