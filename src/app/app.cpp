@@ -116,6 +116,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     // With no sound device the game runs silent; the device says so once in the log.
     audio_ = std::make_unique<AudioDevice>();
     if (!assets_->Folder().empty()) audio_->SetAssetFolder(assets_->Folder());
+    SetRunningAudioDevice(audio_.get());
 
     scenes_->Register("Viewer", [this](Node& root) { BuildViewer(root); });
     if (!options_.screen.empty()) ShowScreen(options_.screen);

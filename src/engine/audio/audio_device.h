@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/scene/world.h"
+
 namespace cv {
 
 // A loaded effect or music clip. Owned by the AudioDevice; a clip that failed to load (or any clip while
@@ -40,6 +42,7 @@ public:
 
     // Clips are looked up by name in this folder's sounds/ ("click" finds sounds/click.ogg, or .wav).
     void SetAssetFolder(std::filesystem::path folder);
+    const std::filesystem::path& AssetFolder() const { return folder_; }
 
     // Loaded once per name and kept until the device closes. A missing or damaged file is one warning;
     // the returned clip then plays as silence.
@@ -121,5 +124,18 @@ private:
     float musicVolume_ = 1;
     MusicState music_;
 };
+
+// The device of the running game, kept in the world's per-run state: the App sets it for its run, tests
+// set their own. Null when nobody has set one.
+struct RunningAudio {
+    AudioDevice* device = nullptr;
+};
+inline AudioDevice* RunningAudioDevice() {
+    World* world = World::TryCurrent();
+    return world ? world->Statics<RunningAudio>().device : nullptr;
+}
+inline void SetRunningAudioDevice(AudioDevice* device) {
+    World::Current().Statics<RunningAudio>().device = device;
+}
 
 }  // namespace cv

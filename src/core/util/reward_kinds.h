@@ -1,0 +1,60 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace cv {
+
+// The kind of one reward. The icon catalogue keeps one sprite list per kind from 0 to 15; 16 to 18 index
+// the skin catalogues, 19 and 20 the profile's avatars and frames.
+enum class BrennicRewardType : int {
+    None = 0,
+    Coin = 1,
+    Replay = 2,
+    AddTime = 3,
+    Unscrew = 4,
+    Undo = 5,
+    AddHole = 6,
+    SpinTicket = 7,
+    Life = 8,
+    UnlimitedLife = 9,
+    DailyChallengeMedal = 10,
+    NoAds = 11,
+    Ticket = 12,
+    star = 13,
+    Card = 14,
+    WinCrown = 15,
+    SkinScrew = 16,
+    SkinBoard = 17,
+    SkinBackGround = 18,
+    SkinAvata = 19,
+    SkinFrame = 20,
+};
+
+// One reward: a count (minutes for UnlimitedLife) of a kind, with the icon or item id within the kind.
+struct BrennicRewardData {
+    BrennicRewardType rewardType = BrennicRewardType::None;
+    int32_t value = 0;
+    int32_t idIcon = 0;
+};
+
+// A gift of several rewards, as boxes and chests list them.
+struct RewardGiftData {
+    std::vector<BrennicRewardData> reward;
+};
+
+// The kind of the fly-to-counter effect.
+enum class RewardType : int {
+    None = -1,
+    SpinTicket = 0,
+    Coin = 1,
+    LiveUnlimit = 2,
+    NoAds = 3,
+    Skin = 4,
+    Ticket = 5,
+    Star = 6,
+    Card = 7,
+    WinStreak = 8,
+    RopeQuest = 9,
+};
+
+}  // namespace cv
