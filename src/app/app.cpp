@@ -3,6 +3,9 @@
 #include <cstdlib>
 
 #include "core/prefs/device.h"
+#include "core/sound/audio_manager.h"
+#include "core/windows/message_popup.h"
+#include "core/windows/windows_manager.h"
 #include "engine/assets/asset_store.h"
 #include "engine/audio/audio_device.h"
 #include "engine/render/renderer.h"
@@ -105,6 +108,23 @@ App::App(AppOptions options) : options_(std::move(options)) {
     world_->Root().size = window_->CanvasSize();
     events_ = std::make_unique<EventSystem>(world_->Root());
     scenes_ = &world_->Root().AddChild("scenes").Add<SceneLoader>();
+    // What lives for the whole run: the windows and their two layers, and the sound manager.
+    Node& main = world_->Root().AddChild("main");
+    main.anchorMin = {0, 0};
+    main.anchorMax = {1, 1};
+    auto& windows = main.Add<WindowsManager>();
+    for (int layer = 0; layer < 2; ++layer) {
+        Node& parent = main.AddChild(layer == 0 ? "windows" : "windows-upper");
+        parent.anchorMin = {0, 0};
+        parent.anchorMax = {1, 1};
+        parent.overrideSorting = true;
+        parent.sortingOrder = 100 + 100 * layer;
+        parent.Add<Raycaster>();
+        windows.parents[layer] = &parent;
+    }
+    WindowsManager::Register<MessagePopup>("windows/message");
+    main.Add<AudioManager>();
+
     // Over every scene: what the game must tell the player whatever it is showing.
     overlay_ = &world_->Root().AddChild("overlay");
     overlay_->anchorMin = {0, 0};

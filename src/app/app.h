@@ -73,6 +73,7 @@ public:
     Window& GetWindow() { return *window_; }
     AudioDevice& Audio() { return *audio_; }
     const FrameBuilder& LastFrame() const { return frame_; }
+    SceneLoader& Scenes() { return *scenes_; }
     PixelImage Shot();
     const AppOptions& Options() const { return options_; }
 

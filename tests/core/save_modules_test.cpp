@@ -136,8 +136,7 @@ TEST_F(Saves, DamagedRecordsStartFreshKeepTheirTextAsideAndTouchNothingElse) {
 
 TEST_F(Saves, DateTimesAreLocalWithTheOffsetAndUpToSevenFractionalDigits) {
     DataPlayer::GetModule<PlayerLiveData>();
-    EXPECT_EQ(Stored(KeyUtils::LiveData),
-              R"({"liveCurrent":5,"timeRegenFullLive":"2026-03-02T10:00:00+07:00"})");
+    EXPECT_EQ(Stored(KeyUtils::LiveData), R"({"liveCurrent":5,"timeRegenFullLive":"2026-03-02T10:00:00+07:00"})");
 
     // Written elsewhere, read back as the same moment and written in this device's zone.
     Restart();
@@ -192,8 +191,7 @@ TEST_F(Saves, LivesRegenerateOnePeriodEach) {
 }
 
 TEST_F(Saves, LivesAboveTheCapAreNotTakenByAGift) {
-    store->SetString(KeyUtils::LiveData,
-                     R"({"liveCurrent":8,"timeRegenFullLive":"2026-03-02T09:00:00+07:00"})");
+    store->SetString(KeyUtils::LiveData, R"({"liveCurrent":8,"timeRegenFullLive":"2026-03-02T09:00:00+07:00"})");
     PlayerLiveData& lives = DataPlayer::GetModule<PlayerLiveData>();
     lives.AddLive(false, 1);
     EXPECT_EQ(lives.GetLiveCurrent(), 8);
@@ -225,8 +223,7 @@ TEST_F(Saves, TheLivesSettingFallsBackEntryByEntry) {
     }
     // A period of 0 makes every missing life due at once.
     store->SetString(PlayerLiveData::kSettingKey, "5");
-    store->SetString(KeyUtils::LiveData,
-                     R"({"liveCurrent":2,"timeRegenFullLive":"2026-03-02T09:00:00+07:00"})");
+    store->SetString(KeyUtils::LiveData, R"({"liveCurrent":2,"timeRegenFullLive":"2026-03-02T09:00:00+07:00"})");
     EXPECT_EQ(DataPlayer::GetModule<PlayerLiveData>().GetTimeRegenNewLive(),
               DataPlayer::GetModule<PlayerLiveData>().GetTimeRegenFullLive());
 }
@@ -236,9 +233,8 @@ TEST_F(Saves, UnlimitedLivesExtendWhileRunningAndTheOfferCoolsDown) {
     Badge& badge = ListenForNotices();
     PlayerLiveOfferData& offer = DataPlayer::GetModule<PlayerLiveOfferData>();
     EXPECT_EQ(badge.seen.size(), 1u);  // the fresh record, announced after registration
-    EXPECT_EQ(
-        Stored(KeyUtils::LiveOfferData),
-        R"({"timeRemainingUsing":"2026-03-02T10:00:00+07:00","timeCountDown":"2026-03-02T10:00:00+07:00"})");
+    EXPECT_EQ(Stored(KeyUtils::LiveOfferData),
+              R"({"timeRemainingUsing":"2026-03-02T10:00:00+07:00","timeCountDown":"2026-03-02T10:00:00+07:00"})");
     EXPECT_FALSE(offer.GetIsUsing());
     EXPECT_TRUE(offer.GetCountDownCompleted());
 

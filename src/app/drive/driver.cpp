@@ -6,7 +6,10 @@
 #include <fstream>
 #include <ostream>
 
+#include "core/bus/message_key.h"
 #include "core/bus/message_system.h"
+#include "core/windows/placement.h"
+#include "core/windows/popup.h"
 #include "engine/anim/routine.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/node.h"
@@ -116,8 +119,14 @@ bool Driver::Reaches(const Found& found) const {
 
 Driver::Found Driver::WaitFor(const Target& target, double seconds, bool toPress, const Command& command) {
     int frames = static_cast<int>(std::ceil(seconds / kFrame));
+    std::optional<Vec2> last;
     for (int i = 0; i <= frames; ++i) {
-        if (auto found = Find(target); found && (!toPress || Reaches(*found))) return *found;
+        auto found = Find(target);
+        // A press waits for its target to hold still (a window still zooming in would slip away from
+        // under the finger between press and release), as a player's finger does.
+        bool still = found && last && (found->centre - *last).Length() < 0.5f;
+        if (found && (!toPress || (still && Reaches(*found)))) return *found;
+        last = found ? std::optional<Vec2>(found->centre) : std::nullopt;
         if (!app_->Running()) break;
         Step(1);
     }
@@ -216,10 +225,14 @@ std::string Driver::Screen() const {
     Json screen;
     std::string scene;
     if (!app_) return R"({"scene":null,"windows":[],"texts":[],"buttons":[]})";
-    for (const auto& child : app_->GetWorld().Root().Children())
-        if (child->ActiveInHierarchy() && child->name != "scenes" && child->name != "overlay") scene = child->name;
+    for (const std::string& name : app_->Scenes().Loaded()) scene = name;
     screen["scene"] = scene;
-    screen["windows"] = Json::array();
+    Json windows = Json::array();
+    std::vector<Popup*> popups;
+    app_->GetWorld().Root().GetInChildren(popups, false);
+    for (Popup* popup : popups)
+        if (popup->isShowing) windows.push_back(ShortTypeName(typeid(*popup)));
+    screen["windows"] = windows;
     Json texts = Json::array(), buttons = Json::array();
     for (const auto& item : app_->LastFrame().Drawn()) {
         if (!Visible(item)) continue;
@@ -314,6 +327,14 @@ void Driver::Run(const Command& command) {
     } else if (name == "show") {
         if (command.args.empty()) throw DriveFailure(Where(command) + ": show needs a layout name");
         Game(command).ShowScreen(command.args[0]);
+        Step(2);
+    } else if (name == "message") {
+        // The message box, as any part of the game opens it.
+        Game(command);
+        std::string text = command.args.empty() ? "" : command.args[0];
+        MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, Placement::MessagePopup, Action([text] {
+                                        MessageSystem::TriggerEvent(MessageKey::Popup::ShowMessage, text);
+                                    }));
         Step(2);
     } else if (name == "monkey") {
         Game(command);

@@ -34,6 +34,7 @@ SceneHandle SceneLoader::UnloadAsync(const SceneHandle& handle) {
     operation->address = handle ? handle->address : "";
     if (handle) {
         handle->released = true;
+        std::erase(loaded_, handle);
         if (Node* root = handle->root.TryGet()) root->Destroy();
         std::erase(loading_, handle);
     }
@@ -75,8 +76,16 @@ void SceneLoader::OnUpdate(float) {
             ReportUncaught(std::current_exception(), "the scene " + handle->address);
         }
         handle->done = true;
+        if (!handle->failed) loaded_.push_back(handle);
         if (!handle->failed && activate) Activate(handle);
     }
+}
+
+std::vector<std::string> SceneLoader::Loaded() const {
+    std::vector<std::string> names;
+    for (const auto& handle : loaded_)
+        if (!handle->released && handle->root) names.push_back(handle->address);
+    return names;
 }
 
 }  // namespace cv

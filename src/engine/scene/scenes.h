@@ -43,7 +43,11 @@ public:
 
     void OnUpdate(float dt) override;
 
+    // The scenes built and not unloaded, in the order they were asked for.
+    std::vector<std::string> Loaded() const;
+
 private:
+    std::vector<SceneHandle> loaded_;
     std::map<std::string, Builder, std::less<>> builders_;
     std::vector<SceneHandle> loading_;
     std::vector<SceneHandle> unloading_;
