@@ -1,4 +1,5 @@
 #pragma once
+#include <boost/describe/enum.hpp>
 #include <cstdint>
 #include <vector>
 
@@ -56,5 +57,7 @@ enum class RewardType : int {
     WinStreak = 8,
     RopeQuest = 9,
 };
+BOOST_DESCRIBE_ENUM(RewardType, None, SpinTicket, Coin, LiveUnlimit, NoAds, Skin, Ticket, Star, Card, WinStreak,
+                    RopeQuest)
 
 }  // namespace cv

@@ -76,8 +76,8 @@ void Popup::PlayShowAnimation(Action callback) {
             group->interactable = true;
             if (callback) callback();
             TweenTo(
-                group, std::function<float()>([group] { return group->alpha; }),
-                [group](float a) { group->alpha = a; }, 1.f, kAnimationSeconds);
+                group, std::function<float()>([group] { return group->alpha; }), [group](float a) { group->alpha = a; },
+                1.f, kAnimationSeconds);
             DoScale(*root, 1.f, kAnimationSeconds).SetEase(Ease::OutBack).OnComplete([this] { onCompleteShow.Emit(); });
         });
 }
@@ -111,10 +111,14 @@ void Popup::OnClickClose() {
 void Popup::AddEventShowCompelete(const Object& owner, std::function<void()> action) {
     onCompleteShow.Connect(owner, std::move(action));
 }
-void Popup::RemoveEventShowCompelete(const Object& owner) { onCompleteShow.Disconnect(owner); }
+void Popup::RemoveEventShowCompelete(const Object& owner) {
+    onCompleteShow.Disconnect(owner);
+}
 void Popup::AddEventHideStart(const Object& owner, std::function<void()> action) {
     onStartHide.Connect(owner, std::move(action));
 }
-void Popup::RemoveEventHideStart(const Object& owner) { onStartHide.Disconnect(owner); }
+void Popup::RemoveEventHideStart(const Object& owner) {
+    onStartHide.Disconnect(owner);
+}
 
 }  // namespace cv

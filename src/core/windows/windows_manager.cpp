@@ -19,10 +19,14 @@ struct WindowStatics {
     bool isShopShowing = false;
     std::map<std::string, WindowsManager::Behaviour, std::less<>> behaviours;
 };
-WindowStatics& Statics() { return World::Current().Statics<WindowStatics>(); }
+WindowStatics& Statics() {
+    return World::Current().Statics<WindowStatics>();
+}
 }  // namespace
 
-bool& WindowsManager::isShopShowing() { return Statics().isShopShowing; }
+bool& WindowsManager::isShopShowing() {
+    return Statics().isShopShowing;
+}
 
 void WindowsManager::RegisterBehaviour(const std::string& layout, Behaviour behaviour) {
     Statics().behaviours[layout] = std::move(behaviour);
@@ -34,8 +38,10 @@ bool WindowsManager::IsWindownLayer2(Placement placement) {
         case Placement::BlackScreen:
         case Placement::PurchasingCompletedPopup:
         case Placement::MessagePopup:
-        case Placement::RewardPanel: return true;
-        default: return false;
+        case Placement::RewardPanel:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -78,7 +84,9 @@ void WindowsManager::LoadCatalogue() {
     }
 }
 
-void WindowsManager::OnCreated() { LoadCatalogue(); }
+void WindowsManager::OnCreated() {
+    LoadCatalogue();
+}
 
 void WindowsManager::OnActivated() {
     MessageSystem::StartListening(MessageKey::Windows::ShowWindows, this, &WindowsManager::ShowWindows);
