@@ -5,6 +5,7 @@
 #include "core/prefs/device.h"
 #include "core/sound/audio_manager.h"
 #include "core/windows/message_popup.h"
+#include "core/windows/panel.h"
 #include "core/windows/windows_manager.h"
 #include "engine/assets/asset_store.h"
 #include "engine/audio/audio_device.h"
@@ -123,6 +124,13 @@ App::App(AppOptions options) : options_(std::move(options)) {
         windows.parents[layer] = &parent;
     }
     WindowsManager::Register<MessagePopup>("windows/message");
+    Node& panels = main.AddChild("panels");
+    panels.anchorMin = {0, 0};
+    panels.anchorMax = {1, 1};
+    panels.overrideSorting = true;
+    panels.sortingOrder = 100;
+    panels.Add<Raycaster>();
+    panels.Add<PanelManager>();
     main.Add<AudioManager>();
 
     // Over every scene: what the game must tell the player whatever it is showing.

@@ -56,8 +56,7 @@ std::string EnumGenerator::Generate(const std::string& name, const std::vector<s
 }
 
 void EnumGenerator::GenerateFile(const std::filesystem::path& root, const std::string& name,
-                                 const std::vector<std::string>& elements, const std::string& path,
-                                 bool addNamespace) {
+                                 const std::vector<std::string>& elements, const std::string& path, bool addNamespace) {
     std::string text = Generate(name, elements, path, addNamespace);
     std::filesystem::path file = root / path / (name + ".h");
     std::filesystem::create_directories(file.parent_path());

@@ -62,9 +62,12 @@ ScrewChallengeRewardDataSO ScrewChallengeRewardDataSO::Load() {
 
 const char* SkinTypeName(SkinType kind) {
     switch (kind) {
-        case SkinType::Background: return "Background";
-        case SkinType::Screw: return "Screw";
-        case SkinType::Board: return "Board";
+        case SkinType::Background:
+            return "Background";
+        case SkinType::Screw:
+            return "Screw";
+        case SkinType::Board:
+            return "Board";
     }
     return "Background";
 }

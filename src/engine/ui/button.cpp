@@ -42,18 +42,24 @@ void Button::OnPointerDown(const PointerEvent& event) {
     if (!interactable) return;
     pressed_ = true;
     onDown.Emit();
-    if (!hasEffect) return;
+    if (hasEffect) PressEffect();
+}
+
+void Button::PressEffect() {
     KillTweens(GetNode());
     DoScale(GetNode(), restingScale_ * pressScale, 0.08f).SetEase(Ease::OutQuad).SetUnscaled();
+}
+
+void Button::ReleaseEffect() {
+    KillTweens(GetNode());
+    DoScale(GetNode(), restingScale_, 0.3f).SetEase(Ease::OutBack).SetUnscaled();
 }
 
 void Button::OnPointerUp(const PointerEvent& event) {
     if (!pressed_) return;
     pressed_ = false;
     onUp.Emit();
-    if (!hasEffect) return;
-    KillTweens(GetNode());
-    DoScale(GetNode(), restingScale_, 0.3f).SetEase(Ease::OutBack).SetUnscaled();
+    if (hasEffect) ReleaseEffect();
 }
 
 void Button::OnClick(const PointerEvent& event) {

@@ -50,6 +50,11 @@ public:
     void OnClick(const PointerEvent& event) override;
     void EnterScope(DrawState& state, const Node& node) const override;
 
+protected:
+    // How the button moves when pressed and released; a game button may spring its own way.
+    virtual void PressEffect();
+    virtual void ReleaseEffect();
+
 private:
     Vec2 restingScale_{1, 1};
     bool pressed_ = false;
