@@ -69,6 +69,20 @@ TEST_F(Prefs, HintsNeverGoBelowZeroAndOnlyARealChangeIsAnnounced) {
     EXPECT_EQ(counter.heard, 2);
 }
 
+TEST_F(Prefs, CountersStopAtTheThirtyTwoBitLimitInsteadOfOverflowing) {
+    store->SetInt("PlayTime7", INT32_MAX - 1);
+    PrefInfo::IncreasePlayTime(5, 7);
+    EXPECT_EQ(PrefInfo::GetPlayTime(7), INT32_MAX);
+    store->SetInt("REWARDAD_COUNT", INT32_MAX);
+    EXPECT_EQ(PrefInfo::ViewAdReward(), INT32_MAX);
+    PrefInfo::SetHint(INT32_MAX);
+    PrefInfo::AddHint(INT32_MAX);
+    EXPECT_EQ(PrefInfo::GetHint(), INT32_MAX);
+    PrefInfo::SetSkip(1);
+    PrefInfo::AddSkip(INT32_MIN);  // below zero: nothing happens
+    EXPECT_EQ(PrefInfo::GetSkip(), 1);
+}
+
 TEST_F(Prefs, TheSeventhDailyGiftCompletesTheWeekOnce) {
     store->SetInt("CurrentDailyIndex", 6);
     test::LogCapture log;

@@ -1,7 +1,9 @@
 #include "core/prefs/pref_info.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "core/prefs/device.h"
 #include "engine/scene/world.h"
@@ -18,9 +20,15 @@ Preferences& Store() {
     return Device::Prefs();
 }
 
+// A stored count plus `by`, stopping at the 32-bit limits rather than overflowing.
+int32_t Plus(int32_t value, int32_t by) {
+    return int32_t(std::clamp<int64_t>(int64_t(value) + by, std::numeric_limits<int32_t>::min(),
+                                       std::numeric_limits<int32_t>::max()));
+}
+
 // Adds one to an integer key and gives the new count.
 int32_t Increase(std::string_view key, int32_t by = 1) {
-    int32_t next = Store().GetInt(key, 0) + by;
+    int32_t next = Plus(Store().GetInt(key, 0), by);
     Store().SetInt(key, next);
     return next;
 }
@@ -186,7 +194,7 @@ void PrefInfo::SetHint(int32_t c) {
     Store().SetInt("Hint", c);
 }
 void PrefInfo::AddHint(int32_t c) {
-    int32_t next = GetHint() + c;
+    int32_t next = Plus(GetHint(), c);
     if (next < 0) return;
     SetHint(next);
     Notify().onHintChanged.Emit();
@@ -198,7 +206,7 @@ void PrefInfo::SetSkip(int32_t c) {
     Store().SetInt("Skip", c);
 }
 void PrefInfo::AddSkip(int32_t c) {
-    int32_t next = GetSkip() + c;
+    int32_t next = Plus(GetSkip(), c);
     if (next < 0) return;
     SetSkip(next);
     Notify().onSkipChanged.Emit();
