@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/prefs/device.h"
+#include "services/fire_base_manager.h"
 #include "core/sound/audio_manager.h"
 #include "core/windows/message_popup.h"
 #include "core/windows/panel.h"
@@ -71,6 +72,9 @@ App::App(AppOptions options) : options_(std::move(options)) {
     Device& device = Device::Of(*world_);
     device.preferences = &platform_->preferences;
     device.clock = platform_->clock.get();
+    device.logEvent = [](std::string_view name) {
+        if (FireBaseManager* analytics = FireBaseManager::Instance()) analytics->LogEvent(std::string(name));
+    };
     world_->onUncaught = [](std::exception_ptr error, std::string_view where) {
         try {
             std::rethrow_exception(error);
