@@ -3,11 +3,12 @@
 #include <cstdlib>
 
 #include "core/prefs/device.h"
-#include "services/fire_base_manager.h"
 #include "core/sound/audio_manager.h"
 #include "core/windows/message_popup.h"
 #include "core/windows/panel.h"
 #include "core/windows/windows_manager.h"
+#include "engine/anim/rig_graphic.h"
+#include "engine/anim/rig_library.h"
 #include "engine/assets/asset_store.h"
 #include "engine/audio/audio_device.h"
 #include "engine/render/renderer.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/text.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
+#include "services/fire_base_manager.h"
 #include "services/service_links.h"
 
 #ifndef CINDERVALE_VERSION
@@ -107,7 +109,10 @@ App::App(AppOptions options) : options_(std::move(options)) {
 
     Layouts::SetDataRoot(DataFolder(platform_->settings.GetString("data")));
     ConnectServices(*platform_, DataFolder(platform_->settings.GetString("data")));
-    Layouts::SetSpriteLookup([store = assets_.get()](const std::string& name) { return store->TrySprite(name); });
+    Layouts::SetSpriteLookup([store = assets_.get()](std::string_view name) { return store->TrySprite(name); });
+    RigLibrary::Of(*world_).SetFolder(Layouts::DataRoot());
+    RigGraphic::SetDefaultLookup(*world_,
+                                 [store = assets_.get()](std::string_view name) { return store->TrySprite(name); });
 
     world_->Root().pivot = {0, 0};
     world_->Root().size = window_->CanvasSize();

@@ -8,6 +8,8 @@
 
 #include "core/bus/message_key.h"
 #include "core/bus/message_system.h"
+#include "core/tutorial/tutorial_panel.h"
+#include "core/util/utility_manager.h"
 #include "core/windows/placement.h"
 #include "core/windows/popup.h"
 #include "engine/anim/routine.h"
@@ -16,6 +18,7 @@
 #include "engine/scene/signal.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "platform/clock.h"
 #include "platform/notices.h"
@@ -335,6 +338,25 @@ void Driver::Run(const Command& command) {
         MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, Placement::MessagePopup, Action([text] {
                                         MessageSystem::TriggerEvent(MessageKey::Popup::ShowMessage, text);
                                     }));
+        Step(2);
+    } else if (name == "tutorial") {
+        // A tutorial step on a node of the screen shown, as the features that teach will run one.
+        Target target = ParseTarget(command, 0);
+        if (target.kind != Target::Kind::Id) throw DriveFailure(Where(command) + ": tutorial takes a #id");
+        Node* node = Game(command).GetWorld().Root().FindById(target.value);
+        if (!node) throw DriveFailure(fmt::format("{}: no node {}", Where(command), target.Describe()));
+        Node& overlay = Layouts::Instantiate("tutorial/overlay", app_->GetWorld().Root());
+        auto& tutorial = overlay.Add<TutorialPanel>();
+        TutorialStep step;
+        step.target = node;
+        step.content = command.args.size() > 1 ? command.args[1] : "";
+        step.addPos = {0, 140};
+        step.addPosHand = {30, 20};
+        UtilityManager::Instance()->Host(tutorial.SetUp(step));
+        Step(2);
+    } else if (name == "how-to") {
+        Node& window = Layouts::Instantiate("tutorial/how_to", Game(command).GetWorld().Root());
+        window.Add<TutMasterPassPanel>().ShowPublic();
         Step(2);
     } else if (name == "monkey") {
         Game(command);

@@ -13,7 +13,7 @@ bool IsSpace(char c) {
 
 // Commands whose last argument keeps its spaces and quotes: a JSON value or a remote text.
 size_t RawTailAfter(std::string_view name) {
-    if (name == "set" || name == "remote") return 1;
+    if (name == "set" || name == "remote" || name == "tutorial") return 1;
     if (name == "type" || name == "message") return 0;
     return SIZE_MAX;
 }

@@ -18,21 +18,31 @@ struct PanelStatics {
     std::vector<std::string> initPanels;
     std::map<std::string, PanelManager::Behaviour, std::less<>> behaviours;
 };
-PanelStatics& Statics() { return World::Current().Statics<PanelStatics>(); }
+PanelStatics& Statics() {
+    return World::Current().Statics<PanelStatics>();
+}
 }  // namespace
 
-void Panel::OnOpen() { GetNode().SetActive(true); }
+void Panel::OnOpen() {
+    GetNode().SetActive(true);
+}
 
-void Panel::OnClose() { DeActive(); }
+void Panel::OnClose() {
+    DeActive();
+}
 
 void Panel::DeActive() {
     GetNode().Destroy();
     PanelManager::RemoveInitPanel(typeName);
 }
 
-bool Panel::Visible() const { return GetNode().ActiveSelf(); }
+bool Panel::Visible() const {
+    return GetNode().ActiveSelf();
+}
 
-PanelManager* PanelManager::Instance() { return Statics().instance.TryGet(); }
+PanelManager* PanelManager::Instance() {
+    return Statics().instance.TryGet();
+}
 
 void PanelManager::RegisterPanel(const std::string& typeName, Behaviour behaviour) {
     Statics().behaviours[typeName] = std::move(behaviour);
@@ -43,7 +53,9 @@ bool PanelManager::IsInitialised(const std::string& typeName) {
     return std::find(names.begin(), names.end(), typeName) != names.end();
 }
 
-void PanelManager::RemoveInitPanel(const std::string& typeName) { std::erase(Statics().initPanels, typeName); }
+void PanelManager::RemoveInitPanel(const std::string& typeName) {
+    std::erase(Statics().initPanels, typeName);
+}
 
 void PanelManager::Create(const std::string& typeName, Callback callback) {
     if (IsInitialised(typeName)) return;
@@ -79,7 +91,9 @@ void PanelManager::Register(Panel& panel) {
     if (std::find(panels.begin(), panels.end(), &panel) == panels.end()) panels.emplace_back(&panel);
 }
 
-void PanelManager::DeRegister(Panel& panel) { std::erase(panels, Ref<Panel>(&panel)); }
+void PanelManager::DeRegister(Panel& panel) {
+    std::erase(panels, Ref<Panel>(&panel));
+}
 
 void PanelManager::OnPanelShown(Panel& panel) {
     if (std::find(stack.begin(), stack.end(), &panel) == stack.end()) stack.emplace_back(&panel);

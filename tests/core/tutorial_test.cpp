@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "core/tutorial/tutorial_panel.h"
+#include "core/util/utility_manager.h"
+#include "engine/anim/rig_library.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/layout.h"
+
+namespace cv {
+namespace {
+
+struct Tutorials : ::testing::Test {
+    World world;
+    Node* screen = nullptr;
+    TutorialPanel* tutorial = nullptr;
+    Button* target = nullptr;
+    Tutorials() {
+        world.time.maximumDeltaTime = 10;
+        world.Root().size = {1080, 1920};
+        world.Root().pivot = {0, 0};
+        screen = &world.Root().AddChild("screen");
+        target = &screen->AddChild("buy").Add<Button>();
+        target->GetNode().size = {200, 100};
+        tutorial = &Layouts::Instantiate("tutorial/overlay", world.Root()).Add<TutorialPanel>();
+    }
+    void Run(TutorialStep step) {
+        step.target = &target->GetNode();
+        UtilityManager::Instance()->Host(tutorial->SetUp(std::move(step)));
+        world.Step(0.5);
+    }
+};
+
+TEST_F(Tutorials, AStepLiftsItsTargetAndTheTargetsButtonEndsIt) {
+    bool acted = false;
+    TutorialStep step;
+    step.content = "Tap to buy";
+    step.act = [&] { acted = true; };
+    Run(step);
+    EXPECT_TRUE(tutorial->isShowing);
+    EXPECT_TRUE(tutorial->boxMesage->ActiveSelf());
+    EXPECT_TRUE(tutorial->hand->ActiveSelf());
+    EXPECT_TRUE(target->GetNode().overrideSorting);
+    EXPECT_EQ(target->GetNode().sortingOrder, TutorialPanel::kLiftedOrder);
+    target->Click();
+    world.Step(0.1);
+    EXPECT_TRUE(tutorial->IsTutDone());
+    // Without canClose the overlay stays for the next step, and it runs nothing itself.
+    EXPECT_TRUE(tutorial->isShowing);
+    EXPECT_FALSE(acted);
+    EXPECT_FALSE(target->GetNode().overrideSorting);
+}
+
+TEST_F(Tutorials, ABlankMessageShowsTheHandButNoBoxAndTheDirectionsMirror) {
+    TutorialStep step;
+    step.content = "   ";
+    step.dirHand = -1;
+    step.dirBox = -1;
+    Run(step);
+    EXPECT_TRUE(tutorial->hand->ActiveSelf());
+    EXPECT_FALSE(tutorial->boxMesage->ActiveSelf());
+    EXPECT_EQ(tutorial->hand->Parent()->scale.x, -1);
+    EXPECT_EQ(tutorial->boxMesageIcon->scale.y, -1);
+}
+
+TEST_F(Tutorials, WithCanCloseTheEndHidesTheOverlayAndRunsTheAction) {
+    bool acted = false;
+    TutorialStep step;
+    step.content = "Go";
+    step.canClose = true;
+    step.act = [&] { acted = true; };
+    Run(step);
+    target->Click();
+    EXPECT_TRUE(acted);
+    world.Step(0.6);
+    world.Step(0.1);
+    EXPECT_FALSE(tutorial->isShowing);
+}
+
+TEST_F(Tutorials, WithoutAutoRemoveTheTargetStaysLiftedUntilAsked) {
+    TutorialStep step;
+    step.content = "Go";
+    step.autoRemoveHightligh = false;
+    Run(step);
+    target->Click();
+    world.Step(0.1);
+    EXPECT_TRUE(target->GetNode().overrideSorting);
+    tutorial->RemoveHightligh(target->GetNode());
+    EXPECT_FALSE(target->GetNode().overrideSorting);
+}
+
+TEST(HowTo, ItsCloseComesAfterOneAndAHalfSeconds) {
+    World world;
+    world.time.maximumDeltaTime = 10;
+    RigLibrary::Of(world).SetFolder(Layouts::DataRoot());
+    Node& window = Layouts::Instantiate("tutorial/how_to", world.Root());
+    auto& howTo = window.Add<TutMasterPassPanel>();
+    howTo.ShowPublic();
+    world.Step(0.1);
+    howTo.HidePup();
+    world.Step(0.6);
+    EXPECT_TRUE(howTo.isShowing);
+    world.Step(1);
+    EXPECT_TRUE(howTo.CanHide());
+    howTo.HidePup();
+    world.Step(0.6);
+    world.Step(0.1);
+    EXPECT_FALSE(howTo.isShowing);
+}
+
+}  // namespace
+}  // namespace cv
