@@ -252,8 +252,8 @@ Routine FireBaseManager::SendWhenReady(std::string eventName, std::vector<Analyt
             kLog.Info("{} \"{}\" success!", withParameters ? "LOG PARAM" : "LOG EVENT", eventName);
             try {
                 Analytics().LogEvent(eventName, parameters);
-            } catch (const std::exception& e) {
-                kLog.Warn("event {} not sent: {}", eventName, e.what());
+            } catch (...) {
+                kLog.Warn("event {} not sent: {}", eventName, ErrorText(std::current_exception()));
             }
             co_return;
         }
@@ -267,8 +267,8 @@ void FireBaseManager::SendNow(std::string_view eventName, std::vector<AnalyticsP
     if (!isReady) return;
     try {
         Analytics().LogEvent(eventName, parameters);
-    } catch (const std::exception& e) {
-        kLog.Warn("event {} not sent: {}", eventName, e.what());
+    } catch (...) {
+        kLog.Warn("event {} not sent: {}", eventName, ErrorText(std::current_exception()));
     }
 }
 

@@ -153,6 +153,35 @@ TEST_F(AnalyticsEvents, LogParamPrintsItsParametersAndABrokenServiceIsSwallowed)
     EXPECT_EQ(Lines().size(), 1u);
 }
 
+// An analytics service that fails with something other than a standard error.
+class OddlyFailingAnalytics final : public AnalyticsService {
+public:
+    void CheckDependencies(std::function<void(DependencyStatus)> done) override { done(DependencyStatus::Available); }
+    void LogEvent(std::string_view, std::span<const AnalyticsParameter>) override {
+        ++calls;
+        throw 42;
+    }
+    void ReportUncaughtAsFatal(bool) override {}
+    void Pump() override {}
+    int calls = 0;
+};
+
+TEST_F(AnalyticsEvents, AnyFailureOfTheServiceIsSwallowed) {
+    auto service = std::make_unique<OddlyFailingAnalytics>();
+    OddlyFailingAnalytics& odd = *service;
+    Links().analytics = std::move(service);
+    FireBaseManager& manager = Ready();
+    EXPECT_NO_THROW(manager.LogLevelStart(1, "Normal"));
+    EXPECT_NO_THROW(manager.LogLevelEnd("Normal", 1, true, ""));
+    manager.LogEvent("odd");
+    int uncaught = 0;
+    world.onUncaught = [&](std::exception_ptr, std::string_view) { ++uncaught; };
+    EXPECT_NO_THROW(Run(1.1));
+    EXPECT_EQ(odd.calls, 3);
+    EXPECT_EQ(uncaught, 0);
+    EXPECT_EQ(Count(log.Text(), "not sent: unknown error"), 3u);
+}
+
 TEST_F(AnalyticsEvents, DailyAdRevenueIsReportedOnceItReachesACent) {
     FireBaseManager& manager = Ready();
     preferences->SetFloat("TroasCache", 0.004f);

@@ -128,6 +128,24 @@ TEST_F(Milestones, TokensAreTrimmedAndOnlyAnIndexInTheListSends) {
     EXPECT_EQ(Lines().size(), 1u);
 }
 
+// An attribution service that fails with something other than a standard error.
+class OddlyFailingAttribution final : public AttributionService {
+public:
+    void Start(std::string_view) override {}
+    void TrackEvent(std::string_view, std::optional<AttributionRevenue>) override { throw 42; }
+    void TrackAdRevenue(std::string_view, const AttributionRevenue&) override { throw 42; }
+};
+
+TEST_F(Milestones, AnyFailedMilestoneSendIsLoggedAndGoesNoFurther) {
+    Links().attribution = std::make_unique<OddlyFailingAttribution>();
+    AttributionTokens tokens;
+    auto table = Table("t0,t1");
+    tokens.Load(table);
+    EXPECT_NO_THROW(tokens.TrackAdjustLevelMileStone(1));
+    EXPECT_NE(log.Text().find("milestone 1 not sent"), std::string::npos);
+    EXPECT_EQ(log.Text().find("ADJUST TrackRevenue 1"), std::string::npos);
+}
+
 TEST_F(Milestones, AttributionStartsOnceTheServicesRootExists) {
     test::WriteFile(folder / "shipped" / "sdk" / "SandBoxIDConfig.json",
                     R"({"ids":[{"key":"ADJUST_APP_TOKEN","values":["apptoken"]},

@@ -46,6 +46,8 @@ void AttributionTokens::TrackAdjustLevelMileStone(int index) const {
     } catch (const std::exception& e) {
         // The result screen that asks for it must not go down with the service.
         kLog.Error("milestone {} not sent: {}", index, e.what());
+    } catch (...) {
+        kLog.Error("milestone {} not sent: unknown error", index);
     }
 }
 
