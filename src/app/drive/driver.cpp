@@ -117,7 +117,15 @@ bool Driver::Reaches(const Found& found) const {
     const HitEntry* hit = app_->LastFrame().Pick(found.centre);
     if (!hit || !hit->interactable) return false;
     Node& picked = hit->graphic->GetNode();
-    return picked.IsDescendantOf(*found.node) || found.node->IsDescendantOf(picked);
+    if (picked.IsDescendantOf(*found.node)) return true;
+    // A label inside a button: the press lands on the button's face, which takes it for the label.
+    auto handler = [](Node* node) -> Node* {
+        for (; node; node = node->Parent())
+            if (node->Get<Button>()) return node;
+        return nullptr;
+    };
+    Node* mine = handler(found.node);
+    return mine && mine == handler(&picked);
 }
 
 Driver::Found Driver::WaitFor(const Target& target, double seconds, bool toPress, const Command& command) {
@@ -345,17 +353,19 @@ void Driver::Run(const Command& command) {
         if (target.kind != Target::Kind::Id) throw DriveFailure(Where(command) + ": tutorial takes a #id");
         Node* node = Game(command).GetWorld().Root().FindById(target.value);
         if (!node) throw DriveFailure(fmt::format("{}: no node {}", Where(command), target.Describe()));
-        Node& overlay = Layouts::Instantiate("tutorial/overlay", app_->GetWorld().Root());
+        // Over the screen, where windows are, so that its dim layer holds the screen's presses.
+        Node& overlay = Layouts::Instantiate("tutorial/overlay", *app_->GetWorld().Root().FindByName("windows"));
         auto& tutorial = overlay.Add<TutorialPanel>();
         TutorialStep step;
         step.target = node;
         step.content = command.args.size() > 1 ? command.args[1] : "";
         step.addPos = {0, 140};
         step.addPosHand = {30, 20};
+        step.canClose = true;
         UtilityManager::Instance()->Host(tutorial.SetUp(step));
         Step(2);
     } else if (name == "how-to") {
-        Node& window = Layouts::Instantiate("tutorial/how_to", Game(command).GetWorld().Root());
+        Node& window = Layouts::Instantiate("tutorial/how_to", *Game(command).GetWorld().Root().FindByName("windows"));
         window.Add<TutMasterPassPanel>().ShowPublic();
         Step(2);
     } else if (name == "monkey") {

@@ -26,12 +26,18 @@ struct TutorialStatics {
     Ref<TutorialPanel> instance;
 };
 
-bool Blank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
+bool Blank(const std::string& text) {
+    return text.find_first_not_of(" \t\r\n") == std::string::npos;
+}
 
-bool Cancelled(const std::shared_ptr<CancelToken>& token) { return token && token->cancelled; }
+bool Cancelled(const std::shared_ptr<CancelToken>& token) {
+    return token && token->cancelled;
+}
 }  // namespace
 
-TutorialPanel* TutorialPanel::instace() { return World::Current().Statics<TutorialStatics>().instance.TryGet(); }
+TutorialPanel* TutorialPanel::instace() {
+    return World::Current().Statics<TutorialStatics>().instance.TryGet();
+}
 
 void TutorialPanel::OnCreated() {
     Popup::OnCreated();
@@ -158,7 +164,9 @@ void TutorialPanel::DoFadeClose() {
     PlayHideAnimation([this] { Hide(); });
 }
 
-void TutorialPanel::ForceClose() { Hide(); }
+void TutorialPanel::ForceClose() {
+    Hide();
+}
 
 void TutorialPanel::RemoveHightligh(Node& target) {
     if (Raycaster* receiver = target.Get<Raycaster>()) receiver->Destroy();

@@ -20,24 +20,24 @@ struct CancelToken {
 
 // One step of a tutorial, with the defaults a step usually wants.
 struct TutorialStep {
-    Node* target = nullptr;       // lifted above the dim layer
-    std::string content;          // the message; blank hides the box
-    Vec2 addPos;                  // the box's offset from the target
-    Vec2 addPosHand;              // the hand's offset from the target
-    Action act;                   // run at the end of the step
-    bool canClose = false;        // the end of the step also hides the overlay
-    int dirHand = 1;              // 1 or -1: mirrors the hand
-    int dirBox = 1;               // 1 or -1: flips the box's pointer
+    Node* target = nullptr;  // lifted above the dim layer
+    std::string content;     // the message; blank hides the box
+    Vec2 addPos;             // the box's offset from the target
+    Vec2 addPosHand;         // the hand's offset from the target
+    Action act;              // run at the end of the step
+    bool canClose = false;   // the end of the step also hides the overlay
+    int dirHand = 1;         // 1 or -1: mirrors the hand
+    int dirBox = 1;          // 1 or -1: flips the box's pointer
     bool hasHand = true;
-    Node* btnTarget = nullptr;    // where the button that ends the step is; the target when none
-    bool allowTab = true;         // the overlay's own tap area takes taps
+    Node* btnTarget = nullptr;  // where the button that ends the step is; the target when none
+    bool allowTab = true;       // the overlay's own tap area takes taps
     std::shared_ptr<CancelToken> token;
     const SpriteFrame* overrideBox = nullptr;
     Color overridCol{0, 0, 0, 0};  // all zero: none
     bool useAnimShow = true;
     bool autoRemoveHightligh = true;
-    int outLine = 0;              // which of the outline styles the message takes
-    bool hideable = true;         // without a button, the step may still hide the overlay
+    int outLine = 0;       // which of the outline styles the message takes
+    bool hideable = true;  // without a button, the step may still hide the overlay
 };
 
 // A text outline style: colour and width.
