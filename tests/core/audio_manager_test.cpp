@@ -71,11 +71,12 @@ struct AudioManagerTest : ::testing::Test {
         SetRunningAudioDevice(device.get());
         ConnectSoundSwitches(&switches);
     }
-    void Make(int channels) {
+    void Make(int channels, float sfxVolume = 1) {
         Node& node = world.Root().AddChild("AudioManager");
         node.SetActive(false);
         audio = &node.Add<AudioManager>();
         audio->channels = channels;
+        audio->sfxVolume = sfxVolume;
         node.SetActive(true);
         world.Step(0.016);
     }
@@ -115,6 +116,13 @@ TEST_F(AudioManagerTest, BusyChannelsDropTheEffectAndTheSearchStartsAtTheChannel
     audio->PlaySfx(SoundSfx::Click);  // 1 is busy, wraps to 0
     EXPECT_EQ(audio->ChannelIndex(), 0);
     EXPECT_EQ(Playing(), 2);
+}
+
+TEST_F(AudioManagerTest, AnEffectPlaysAtTheVolumeItIsGivenWhateverTheInitialChannelVolume) {
+    Make(4, 0.5f);
+    audio->PlaySfx(SoundSfx::Click, 1);
+    EXPECT_EQ(Playing(), 1);
+    EXPECT_EQ(device->EffectVolume(), 1.f);  // the channel plays at 1, not 1 x 0.5
 }
 
 TEST_F(AudioManagerTest, SoundOffPlaysNothingButTheGateStillCloses) {

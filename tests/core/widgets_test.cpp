@@ -28,6 +28,14 @@ struct SwitchBadge : NotiControll {
     bool AllowToShow() override { return allow; }
 };
 
+struct CountingBadge : NotiControll {
+    int refreshes = 0;
+    bool AllowToShow() override {
+        ++refreshes;
+        return true;
+    }
+};
+
 TEST(Badge, RefreshesAFrameAfterActivationAndOnEveryUpdateNoti) {
     World world;
     Node& button = world.Root().AddChild("button");
@@ -67,6 +75,30 @@ TEST(Badge, WithoutADotNothingHappensAndDestructionStopsListening) {
     MessageSystem::TriggerEvent("System.UpdateNoti");
     EXPECT_EQ(MessageSystem::ListenerCount(), before + 1);
     (void)badge;
+    button.Destroy();
+    world.Step(0.016);
+    EXPECT_EQ(MessageSystem::ListenerCount(), before);
+}
+
+TEST(Badge, ShownAgainItIsRegisteredOnceAndRefreshesOncePerMessage) {
+    World world;
+    size_t before = MessageSystem::ListenerCount();
+    Node& button = world.Root().AddChild("button");
+    auto& badge = button.Add<CountingBadge>();
+    Node& dot = button.AddChild("dot");
+    badge.noti = Ref<Node>(&dot);
+    world.Step(0.016);
+    for (int i = 0; i < 3; ++i) {
+        button.SetActive(false);
+        EXPECT_EQ(MessageSystem::ListenerCount(), before);  // a hidden badge does not listen
+        button.SetActive(true);
+        world.Step(0.016);
+        world.Step(0.016);
+    }
+    EXPECT_EQ(MessageSystem::ListenerCount(), before + 1);
+    badge.refreshes = 0;
+    MessageSystem::TriggerEvent("System.UpdateNoti");
+    EXPECT_EQ(badge.refreshes, 1);
     button.Destroy();
     world.Step(0.016);
     EXPECT_EQ(MessageSystem::ListenerCount(), before);

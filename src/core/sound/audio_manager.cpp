@@ -144,7 +144,9 @@ void AudioManager::Init() {
         return;
     }
     device_->SetEffectChannels(channels);
-    device_->SetEffectVolume(sfxVolume);
+    // sfxVolume is only the channels' volume before their first effect: every effect sets its channel's
+    // volume to the one it is played with, so nothing scales it further.
+    device_->SetEffectVolume(1);
     auto names = EffectNames(device_->AssetFolder());
     int missing = 0;
     for (int i = 0; i < kSoundSfxClips; ++i) {

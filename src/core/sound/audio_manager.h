@@ -22,7 +22,7 @@ public:
     float bgmVolume = 0.7f;
     std::string bgmClipPlay = "gameplay";
     float bgmVolumePlay = 0.6f;
-    float sfxVolume = 1;
+    float sfxVolume = 1;  // the channels' volume until their first effect, which sets its own
     int channels = 12;
 
     // Plays on a free channel; dropped when every channel is busy or the sound switch is off.

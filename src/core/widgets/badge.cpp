@@ -21,8 +21,13 @@ void NotiControll::OnActivated() {
     Start(FirstRefresh(Ref<NotiControll>(this)));
 }
 
+void NotiControll::OnDeactivated() {
+    MessageSystem::StopListening(kUpdateNoti, this, &NotiControll::UpdateNoti);
+}
+
 void NotiControll::OnDestroyed() {
     if (Node* dot = noti.TryGet()) KillTweens(*dot);
+    // A badge destroyed while active has been deactivated first; this removes nothing more then.
     MessageSystem::StopListening(kUpdateNoti, this, &NotiControll::UpdateNoti);
 }
 

@@ -14,6 +14,8 @@ public:
     Ref<Node> noti;  // the dot; without one the badge does nothing
 
     void OnActivated() override;
+    // Removes the registration of the activation, so a badge shown again is registered once.
+    void OnDeactivated() override;
     void OnDestroyed() override;
     virtual void UpdateNoti();
     // The dot's scale jumps to defaultScale and pulses to targetScale over 0.5 s, back and forth.
