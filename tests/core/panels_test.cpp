@@ -58,6 +58,34 @@ TEST_F(Panels, APanelThatCannotBeMadeMayBeAskedForAgain) {
     EXPECT_FALSE(PanelManager::IsInitialised("Nowhere"));
 }
 
+TEST_F(Panels, APanelWhoseCallbackFailsStaysTheOnlyOneOfItsType) {
+    world.onUncaught = [](std::exception_ptr, std::string_view) {};
+    PanelManager::Create("Calendar", [](Panel&) { throw std::runtime_error("the caller's fault"); });
+    world.Step(1.0 / 60);
+    EXPECT_TRUE(PanelManager::IsInitialised("Calendar"));
+    int called = 0;
+    PanelManager::Create("Calendar", [&](Panel&) { ++called; });
+    world.Step(1.0 / 60);
+    EXPECT_EQ(called, 0);
+    std::vector<Calendar*> made;
+    manager->GetNode().GetInChildren(made, true);
+    EXPECT_EQ(made.size(), 1u);
+}
+
+TEST(MyButtonEffect, TheSpringBackEndsAtTheRestingScaleTheButtonIsGiven) {
+    World world;
+    Node& node = world.Root().AddChild("day");
+    node.scale = {0, 0};  // a day cell before its entrance
+    auto& button = node.Add<MyButton>();
+    button.SetRestingScale({1, 1});
+    PointerEvent event;
+    button.OnPointerDown(event);
+    button.OnPointerUp(event);
+    EXPECT_NEAR(node.scale.x, 0.9f, 1e-5);
+    for (int i = 0; i < 30; ++i) world.Step(1.0 / 60);
+    EXPECT_NEAR(node.scale.x, 1.f, 1e-5);
+}
+
 TEST(MyButtonEffect, AReleaseJumpsTo90PercentAndSpringsBackUnlessTheEffectIsOff) {
     World world;
     world.time.timeScale = 0;  // it springs in real time

@@ -90,6 +90,49 @@ TEST_F(Tutorials, WithoutAutoRemoveTheTargetStaysLiftedUntilAsked) {
     EXPECT_FALSE(target->GetNode().overrideSorting);
 }
 
+Routine RunAndMark(TutorialPanel* tutorial, TutorialStep step, bool* ended) {
+    co_await tutorial->SetUp(std::move(step));
+    *ended = true;
+}
+
+TEST_F(Tutorials, ACancelledTokenEndsTheStepWhileItWaitsForTheTapAndLeavesTheLift) {
+    bool ended = false;
+    TutorialStep step;
+    step.target = &target->GetNode();
+    step.content = "Go";
+    step.token = std::make_shared<CancelToken>();
+    UtilityManager::Instance()->Host(RunAndMark(tutorial, step, &ended));
+    world.Step(0.5);
+    EXPECT_FALSE(ended);
+    step.token->cancelled = true;
+    world.Step(0.1);
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(tutorial->IsTutDone());
+    EXPECT_TRUE(target->GetNode().overrideSorting);  // the later steps, the undoing included, are skipped
+}
+
+TEST_F(Tutorials, AStepWithoutAButtonLeavesTheLinkOfAnEarlierStepAlone) {
+    TutorialStep first;
+    first.content = "Go";
+    first.autoRemoveHightligh = false;
+    Run(first);
+    target->Click();
+    world.Step(0.1);
+    // A second step on a target with no button; the first target's button keeps its link.
+    Node& plain = screen->AddChild("plain");
+    TutorialStep second;
+    second.target = &plain;
+    second.content = "Look";
+    UtilityManager::Instance()->Host(tutorial->SetUp(second));
+    world.Step(0.5);
+    tutorial->Close();
+    world.Step(0.1);
+    EXPECT_TRUE(tutorial->IsTutDone());
+    tutorial->isDone = false;
+    target->Click();
+    EXPECT_TRUE(tutorial->IsTutDone());
+}
+
 TEST(HowTo, ItsCloseComesAfterOneAndAHalfSeconds) {
     World world;
     world.time.maximumDeltaTime = 10;

@@ -144,5 +144,17 @@ TEST_F(Windows, ACloseBeforeTheDelayIsRefusedAndOneAfterItCloses) {
     EXPECT_TRUE(Boxes().empty());
 }
 
+TEST_F(Windows, TheCloseDelayIsCutToWholeMilliseconds) {
+    Ask(Placement::MessagePopup);
+    world.Step(1.0 / 60);
+    MessagePopup& box = *Boxes()[0];
+    box.hasDelayHide = true;
+    box.timeDelayToHide = 1.0008f;  // 1000 ms, not 1001
+    box.Popup::Show();
+    EXPECT_FALSE(box.isCanClosePopUp);
+    world.Step(1.0004);
+    EXPECT_TRUE(box.isCanClosePopUp);
+}
+
 }  // namespace
 }  // namespace cv

@@ -136,8 +136,10 @@ Routine TutorialPanel::SetUp(TutorialStep step) {
     std::vector<Button*> buttons;
     buttonRoot.GetInChildren(buttons, true);
     canClose = step.canClose;
+    // This step's button only: a step without one leaves an earlier step's link alone.
+    Ref<Button> stepButton;
     if (!buttons.empty()) {
-        stepButton_ = Ref<Button>(buttons.front());
+        stepButton = Ref<Button>(buttons.front());
         buttons.front()->OnClick(this, &TutorialPanel::DoneTut);
     } else if (step.hideable) {
         canClose = true;
@@ -145,10 +147,12 @@ Routine TutorialPanel::SetUp(TutorialStep step) {
     target->overrideSorting = true;
     target->sortingOrder = kLiftedOrder;
 
-    co_await Until([self] { return !self || self->isDone; });
+    // The token cancels this wait too, not only the one of the fade.
+    std::shared_ptr<CancelToken> token = step.token;
+    co_await Until([self, token] { return !self || self->isDone || Cancelled(token); });
     if (!self || Cancelled(step.token)) co_return;
     if (step.autoRemoveHightligh) {
-        if (Button* button = stepButton_.TryGet()) button->onClick.Disconnect(*this);
+        if (Button* button = stepButton.TryGet()) button->onClick.Disconnect(*this);
         if (target) RemoveHightligh(*target);
     }
 }

@@ -82,7 +82,6 @@ public:
 
 private:
     const SpriteFrame* normalBox_ = nullptr;
-    Ref<Button> stepButton_;
 };
 
 // A how-to popup inside a host panel: plays its "show" animation and offers its close button after 1.5 s.

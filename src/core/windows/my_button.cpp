@@ -6,11 +6,13 @@
 namespace cv {
 
 void MyButton::OnCreated() {
+    // The resting scale is the button's own (taken here, at creation), so that SetRestingScale, which the
+    // calendar's day cells use after their entrance, moves where the spring-back ends.
     Button::OnCreated();
-    initScale = GetNode().scale;
 }
 
 void MyButton::ReleaseEffect() {
+    Vec2 initScale = RestingScale();
     KillTweens(GetNode());
     GetNode().scale = initScale * 0.9f;
     DoScale(GetNode(), initScale, 0.4f).SetEase(Ease::OutElastic).SetUnscaled();

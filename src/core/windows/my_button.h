@@ -12,9 +12,6 @@ public:
 protected:
     void PressEffect() override {}
     void ReleaseEffect() override;
-
-private:
-    Vec2 initScale{1, 1};
 };
 
 }  // namespace cv

@@ -71,20 +71,27 @@ void PanelManager::Create(const std::string& typeName, Callback callback) {
 Routine PanelManager::Make(PanelManager* manager, std::string typeName, Callback callback) {
     // Panels load as assets do: on a later frame.
     co_await NextFrame();
+    Panel* panel = nullptr;
     try {
         Node& node = Layouts::Instantiate("panels/" + typeName, manager->GetNode());
         auto& behaviours = Statics().behaviours;
         auto found = behaviours.find(typeName);
-        Panel* panel = found != behaviours.end() ? &found->second(node) : node.Get<Panel>();
-        if (!panel) throw std::runtime_error("the layout carries no panel");
-        panel->typeName = typeName;
-        panel->PosInit();
-        if (callback) callback(*panel);
+        panel = found != behaviours.end() ? &found->second(node) : node.Get<Panel>();
+        if (!panel) {
+            node.Destroy();
+            throw std::runtime_error("the layout carries no panel");
+        }
     } catch (const std::exception& e) {
         // A panel that cannot be made may be asked for again.
         kLog.Error("the panel {} could not be made: {}", typeName, e.what());
         RemoveInitPanel(typeName);
+        co_return;
     }
+    // Made: an error of its preparation or of the callback is the routine's (logged), and the panel, which
+    // exists, keeps its type taken.
+    panel->typeName = typeName;
+    panel->PosInit();
+    if (callback) callback(*panel);
 }
 
 void PanelManager::Register(Panel& panel) {

@@ -38,8 +38,9 @@ void Popup::OnDestroyed() {
 }
 
 Routine Popup::CloseDelay(float seconds) {
-    // Whole milliseconds of game time, as the delay is set.
-    co_await Seconds(std::round(seconds * 1000) / 1000);
+    // Whole milliseconds of game time: the delay converted to an integer count of milliseconds (cut, not
+    // rounded).
+    co_await Seconds(std::trunc(seconds * 1000) / 1000);
     isCanClosePopUp = true;
 }
 
