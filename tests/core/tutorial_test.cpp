@@ -111,6 +111,20 @@ TEST_F(Tutorials, ACancelledTokenEndsTheStepWhileItWaitsForTheTapAndLeavesTheLif
     EXPECT_TRUE(target->GetNode().overrideSorting);  // the later steps, the undoing included, are skipped
 }
 
+TEST_F(Tutorials, ACancelledTokenCutsTheFadeInWaitShort) {
+    bool ended = false;
+    TutorialStep step;
+    step.target = &target->GetNode();
+    step.content = "Go";
+    step.token = std::make_shared<CancelToken>();
+    UtilityManager::Instance()->Host(RunAndMark(tutorial, step, &ended));
+    world.Step(0.1);
+    step.token->cancelled = true;
+    world.Step(0.05);
+    EXPECT_TRUE(ended);                               // ended at the 300 ms wait, before it was over
+    EXPECT_FALSE(target->GetNode().overrideSorting);  // nothing after that wait ran
+}
+
 TEST_F(Tutorials, AStepWithoutAButtonLeavesTheLinkOfAnEarlierStepAlone) {
     TutorialStep first;
     first.content = "Go";

@@ -91,7 +91,11 @@ Routine TutorialPanel::SetUp(TutorialStep step) {
                     group, std::function<float()>([group] { return group->alpha; }),
                     [group](float a) { group->alpha = a; }, 1.f, 0.5f);
             });
-        co_await Seconds(0.3);
+        // 300 ms of game time, cut short by the token.
+        World* world = &GetWorld();
+        double until = world->time.time + 0.3;
+        std::shared_ptr<CancelToken> token = step.token;
+        co_await Until([world, until, token] { return world->time.time >= until || Cancelled(token); });
         if (!self || Cancelled(step.token)) co_return;
     }
     if (!target) co_return;
@@ -148,8 +152,8 @@ Routine TutorialPanel::SetUp(TutorialStep step) {
     target->sortingOrder = kLiftedOrder;
 
     // The token cancels this wait too, not only the one of the fade.
-    std::shared_ptr<CancelToken> token = step.token;
-    co_await Until([self, token] { return !self || self->isDone || Cancelled(token); });
+    std::shared_ptr<CancelToken> stepToken = step.token;
+    co_await Until([self, stepToken] { return !self || self->isDone || Cancelled(stepToken); });
     if (!self || Cancelled(step.token)) co_return;
     if (step.autoRemoveHightligh) {
         if (Button* button = stepButton.TryGet()) button->onClick.Disconnect(*this);
