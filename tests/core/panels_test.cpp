@@ -18,7 +18,10 @@ struct Calendar : Panel {
 };
 
 struct Panels : ::testing::Test {
-    std::filesystem::path data = std::filesystem::temp_directory_path() / "cindervale-panels-test";
+    // One folder per test: ctest runs the tests side by side.
+    std::filesystem::path data =
+        std::filesystem::temp_directory_path() /
+        ("cindervale-panels-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     World world;
     PanelManager* manager = nullptr;
     Panels() {
