@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 
@@ -62,7 +63,11 @@ TEST(Singleton, QuitEndsItToo) {
 struct Pin : PoolObject {};
 
 struct Pools : ::testing::Test {
-    std::filesystem::path data = std::filesystem::temp_directory_path() / "cindervale-pool-test";
+    // A folder of each test's own: tests run side by side in several processes.
+    std::filesystem::path data =
+        std::filesystem::temp_directory_path() /
+        ("cindervale-pool-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+         std::to_string(::getpid()));
     World world;
     void SetUp() override {
         std::filesystem::create_directories(data / "layouts");
