@@ -2,7 +2,16 @@
 
 #include <cstdlib>
 
+#include "core/game/game_manager.h"
 #include "core/prefs/device.h"
+#include "core/scene/black_screen.h"
+#include "core/scene/custom_scene_manager.h"
+#include "core/scene/empty_scene.h"
+#include "core/scene/loading_handle.h"
+#include "core/scene/scene_name.h"
+#include "core/scene/scene_transition.h"
+#include "core/scene/scene_ui_base.h"
+#include "core/scene/screen_fit.h"
 #include "core/sound/audio_manager.h"
 #include "core/windows/message_popup.h"
 #include "core/windows/panel.h"
@@ -16,6 +25,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
@@ -117,30 +127,9 @@ App::App(AppOptions options) : options_(std::move(options)) {
     world_->Root().pivot = {0, 0};
     world_->Root().size = window_->CanvasSize();
     events_ = std::make_unique<EventSystem>(world_->Root());
-    scenes_ = &world_->Root().AddChild("scenes").Add<SceneLoader>();
-    // What lives for the whole run: the windows and their two layers, and the sound manager.
-    Node& main = world_->Root().AddChild("main");
-    main.anchorMin = {0, 0};
-    main.anchorMax = {1, 1};
-    auto& windows = main.Add<WindowsManager>();
-    for (int layer = 0; layer < 2; ++layer) {
-        Node& parent = main.AddChild(layer == 0 ? "windows" : "windows-upper");
-        parent.anchorMin = {0, 0};
-        parent.anchorMax = {1, 1};
-        parent.overrideSorting = true;
-        parent.sortingOrder = 100 + 100 * layer;
-        parent.Add<Raycaster>();
-        windows.parents[layer] = &parent;
-    }
+    scenes_ = &EmptyScene::Load(*world_);
     WindowsManager::Register<MessagePopup>("windows/message");
-    Node& panels = main.AddChild("panels");
-    panels.anchorMin = {0, 0};
-    panels.anchorMax = {1, 1};
-    panels.overrideSorting = true;
-    panels.sortingOrder = 100;
-    panels.Add<Raycaster>();
-    panels.Add<PanelManager>();
-    main.Add<AudioManager>();
+    RegisterScenes();
 
     // Over every scene: what the game must tell the player whatever it is showing.
     overlay_ = &world_->Root().AddChild("overlay");
@@ -155,8 +144,75 @@ App::App(AppOptions options) : options_(std::move(options)) {
     if (!assets_->Folder().empty()) audio_->SetAssetFolder(assets_->Folder());
     SetRunningAudioDevice(audio_.get());
 
-    scenes_->Register("Viewer", [this](Node& root) { BuildViewer(root); });
+    // The boot scene brings the main scene, which opens the loading screen (or, when looking at one
+    // screen on its own, nothing more).
+    scenes_->LoadAsync(SceneAddress("Boot"), true);
     if (!options_.screen.empty()) ShowScreen(options_.screen);
+}
+
+void App::RegisterScenes() {
+    scenes_->Register(SceneAddress("Boot"),
+                      [](Node& root) { root.AddChild("boot").Add<EmptyScene>().scene = SceneAddress("Main"); });
+    scenes_->Register(SceneAddress("Main"), [this](Node& root) { BuildMainScene(root); });
+    scenes_->Register(SceneAddress(SceneName::Loading), [](Node& root) {
+        Node& canvas = ContentCanvas(root);
+        Node& screen = Layouts::Instantiate("scenes/loading", canvas);
+        screen.Add<LoadingHandle>();
+    });
+    scenes_->Register("Viewer", [this](Node& root) { BuildViewer(root); });
+}
+
+Node& App::ContentCanvas(Node& root) {
+    // Every content scene draws on one canvas that fits the design to the screen and whose touch
+    // receiver the windows switch off while they are being made.
+    Node& canvas = root.AddChild("canvas");
+    canvas.Add<CanvasScaler>();
+    canvas.Add<CanvasAutoScaler>();
+    canvas.Add<CheckMobile>();
+    canvas.Add<SceneUIBase>();
+    return canvas;
+}
+
+void App::BuildMainScene(Node& root) {
+    // What lives for the whole run: the game state, the scene flow and its black, the windows and their
+    // two layers, the panels and the sound.
+    root.AddChild("game").Add<GameManager>();
+    auto& windows = root.Add<WindowsManager>();
+    for (int layer = 0; layer < 2; ++layer) {
+        Node& parent = root.AddChild(layer == 0 ? "windows" : "windows-upper");
+        parent.anchorMin = {0, 0};
+        parent.anchorMax = {1, 1};
+        parent.overrideSorting = true;
+        parent.sortingOrder = 100 + 100 * layer;
+        parent.Add<Raycaster>();
+        windows.parents[layer] = &parent;
+    }
+    Node& panels = root.AddChild("panels");
+    panels.anchorMin = {0, 0};
+    panels.anchorMax = {1, 1};
+    panels.overrideSorting = true;
+    panels.sortingOrder = 100;
+    panels.Add<Raycaster>();
+    panels.Add<PanelManager>();
+    root.Add<AudioManager>();
+
+    Node& transitions = Layouts::Instantiate("system/transitions", root);
+    transitions.Add<Raycaster>();
+    transitions.Add<SceneTransition>();
+    transitions.Add<TransitionPanel>();
+    Node& black = Layouts::Instantiate("system/black_screen", root);
+    black.Add<Raycaster>();
+    black.Add<BlackScreen>();
+
+    auto& flow = root.AddChild("scene-flow").Add<CustomSceneManager>();
+    if (!options_.screen.empty()) flow.firstScene = SceneName::None;
+    flow.onFatal = [this](const std::string& why) { Fail(why); };
+}
+
+void App::Fail(const std::string& why) {
+    kLog.Error("the game cannot go on: {}", why);
+    failure_ = why;
+    Quit();
 }
 
 void App::ShowScreen(const std::string& layout) {

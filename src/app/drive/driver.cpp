@@ -8,6 +8,7 @@
 
 #include "core/bus/message_key.h"
 #include "core/bus/message_system.h"
+#include "core/scene/custom_scene_manager.h"
 #include "core/tutorial/tutorial_panel.h"
 #include "core/util/utility_manager.h"
 #include "core/windows/placement.h"
@@ -84,11 +85,16 @@ void Driver::Start() {
             throw DriveFailure(fmt::format("an exception reached the frame loop in {}: {}", where, e.what()));
         }
     };
+    // The boot scene brings the main scene on the next frames: commands start once it stands.
+    for (int i = 0; i < 10 && !CustomSceneManager::Instance(); ++i) Step(1);
     Step(1);
 }
 
 void Driver::Step(int frames) {
-    for (int i = 0; i < frames && app_ && app_->Running(); ++i) app_->Frame(kFrame);
+    for (int i = 0; i < frames && app_ && app_->Running(); ++i) {
+        app_->Frame(kFrame);
+        if (!app_->Failure().empty()) throw DriveFailure("the game stopped: " + app_->Failure());
+    }
 }
 
 void Driver::StepFor(double seconds) {
@@ -236,7 +242,12 @@ std::string Driver::Screen() const {
     Json screen;
     std::string scene;
     if (!app_) return R"({"scene":null,"windows":[],"texts":[],"buttons":[]})";
-    for (const std::string& name : app_->Scenes().Loaded()) scene = name;
+    // The scene shown last, by its plain name: "Scenes/Home.scene" is "Home".
+    for (std::string name : app_->Scenes().Loaded()) {
+        if (name.starts_with("Scenes/")) name.erase(0, 7);
+        if (name.ends_with(".scene")) name.resize(name.size() - 6);
+        scene = name;
+    }
     screen["scene"] = scene;
     Json windows = Json::array();
     std::vector<Popup*> popups;

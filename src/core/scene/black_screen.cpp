@@ -43,8 +43,7 @@ void BlackScreen::FadeOut(Action callback) {
     SetAlpha(*image, 0);
     image->GetNode().SetActive(true);
     fade_ = TweenTo(
-                image, [image] { return image->color.a; }, [image](float a) { SetAlpha(*image, a); }, 1.f,
-                kFadeSeconds)
+                image, [image] { return image->color.a; }, [image](float a) { SetAlpha(*image, a); }, 1.f, kFadeSeconds)
                 .SetEase(Ease::Linear)
                 .OnComplete([callback = std::move(callback)] {
                     if (callback) callback();
@@ -63,8 +62,7 @@ void BlackScreen::FadeIn(Action callback) {
     SetAlpha(*image, 1);
     image->GetNode().SetActive(true);
     fade_ = TweenTo(
-                image, [image] { return image->color.a; }, [image](float a) { SetAlpha(*image, a); }, 0.f,
-                kFadeSeconds)
+                image, [image] { return image->color.a; }, [image](float a) { SetAlpha(*image, a); }, 0.f, kFadeSeconds)
                 .SetEase(Ease::Linear)
                 .OnComplete([image = Ref<Image>(image), callback = std::move(callback)] {
                     if (Image* shown = image.TryGet()) shown->GetNode().SetActive(false);

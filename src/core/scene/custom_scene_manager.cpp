@@ -24,7 +24,7 @@ void Call(const std::function<void()>& link) {
 }  // namespace
 
 void CustomSceneManager::OnCreated() {
-    MessageSystem::StartListening(MessageKey::SceneManager::ChangeScene, *this, &CustomSceneManager::ChangeScene);
+    MessageSystem::StartListening(MessageKey::SceneManager::ChangeScene, this, &CustomSceneManager::ChangeScene);
 }
 
 void CustomSceneManager::OnStarted() {
@@ -34,7 +34,7 @@ void CustomSceneManager::OnStarted() {
 void CustomSceneManager::OnDestroyed() {
     StopAllRoutines();
     GetWorld().Tweens().KillAll();
-    MessageSystem::StopListening(MessageKey::SceneManager::ChangeScene, *this, &CustomSceneManager::ChangeScene);
+    MessageSystem::StopListening(MessageKey::SceneManager::ChangeScene, this, &CustomSceneManager::ChangeScene);
     Singleton::OnDestroyed();
 }
 

@@ -1,6 +1,10 @@
 #include "core/scene/empty_scene.h"
 
 #include "core/scene/scene_name.h"
+
+#include <boost/describe/enumerators.hpp>
+#include <boost/mp11/algorithm.hpp>
+
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -17,7 +21,11 @@ struct SceneSystem {
 }  // namespace
 
 std::string SceneNameText(SceneName name) {
-    return boost::describe::enum_to_string(name, "None");
+    std::string text = "None";
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<SceneName>>([&](auto each) {
+        if (each.value == name) text = each.name;
+    });
+    return text;
 }
 
 std::string SceneAddress(std::string_view name) {

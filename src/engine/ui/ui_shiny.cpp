@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/assets/asset_store.h"
+#include "engine/scene/node.h"
 #include "engine/ui/image.h"
 
 namespace cv {
@@ -16,8 +17,7 @@ constexpr int kRows = 6;
 void UIShiny::Play() {
     sweep_.Kill();
     location = 0;
-    sweep_ = TweenTo(
-        this, [this] { return location; }, [this](float v) { location = v; }, 1.f, duration);
+    sweep_ = TweenTo(this, [this] { return location; }, [this](float v) { location = v; }, 1.f, duration);
 }
 
 void UIShiny::Stop() {
@@ -50,10 +50,7 @@ void UIShiny::Draw(DrawList& list, const DrawState& state) const {
             light = light * light * (3 - 2 * light) * brightness * color.a * state.alpha;
             Vec2 at = state.matrix.Apply({rect.x + u * rect.w, rect.y + v * rect.h});
             Vertex& vertex = vertices[row * (kColumns + 1) + column];
-            vertex = {at.x,
-                      at.y,
-                      sprite.uv.x + u * sprite.uv.w,
-                      sprite.uv.y + v * sprite.uv.h,
+            vertex = {at.x, at.y, sprite.uv.x + u * sprite.uv.w, sprite.uv.y + v * sprite.uv.h,
                       DrawList::Premultiply({color.r, color.g, color.b, light})};
         }
     }
