@@ -55,14 +55,13 @@ struct SceneFlow : test::SaveRun {
         links.hideBannerAndAudioAd = [this] { asked.push_back("hide banner"); };
         links.showBanner = [this] { asked.push_back("show banner"); };
         links.showBannerFrame = [this] { asked.push_back("banner frame"); };
+        // The black is the game's own layout, put together as the main scene does.
+        Layouts::SetDataRoot(CINDERVALE_SOURCE_DATA);
         Node& main = world->Root().AddChild("main");
-        Node& shade = main.AddChild("black");
-        shade.Add<Image>();
-        black = &shade.Add<BlackScreen>();
+        black = &Layouts::Instantiate("system/black_screen", main).Add<BlackScreen>();
         manager = &main.AddChild("flow").Add<CustomSceneManager>();
         manager->onFatal = [this](const std::string& why) { fatal = why; };
         if (!realLoading) return;
-        Layouts::SetDataRoot(CINDERVALE_SOURCE_DATA);
         loader->Register(SceneAddress("Loading"), [](Node& root) {
             Layouts::Instantiate("scenes/loading", root).Add<LoadingHandle>();
             root.Add<SceneMark>().name = "Loading";

@@ -22,7 +22,9 @@ BlackScreen* BlackScreen::instance() {
 
 void BlackScreen::OnCreated() {
     World::Current().Statics<Published>().screen = Ref<BlackScreen>(this);
-    if (!img) img = Ref<Image>(GetNode().Get<Image>());
+    // The black sits below its holder: a component on the black's own node would never wake, since the
+    // black starts hidden.
+    if (!img) img = Ref<Image>(&GetNode().Find<Image>("black"));
     if (Image* image = img.TryGet()) {
         image->raycastTarget = true;
         image->GetNode().SetActive(false);
