@@ -85,8 +85,14 @@ void Driver::Start() {
             throw DriveFailure(fmt::format("an exception reached the frame loop in {}: {}", where, e.what()));
         }
     };
-    // The boot scene brings the main scene on the next frames: commands start once it stands.
-    for (int i = 0; i < 10 && !CustomSceneManager::Instance(); ++i) Step(1);
+    // The boot scene brings the main scene on the next frames: commands start once it stands. Asking
+    // the singleton would make a second scene manager of its own before the main scene's exists.
+    auto mainSceneStands = [this] {
+        std::vector<CustomSceneManager*> managers;
+        app_->GetWorld().Root().GetInChildren(managers, false);
+        return !managers.empty();
+    };
+    for (int i = 0; i < 10 && app_ && !mainSceneStands(); ++i) Step(1);
     Step(1);
 }
 
