@@ -200,9 +200,7 @@ void App::BuildMainScene(Node& root) {
     transitions.Add<Raycaster>();
     transitions.Add<SceneTransition>();
     transitions.Add<TransitionPanel>();
-    Node& black = Layouts::Instantiate("system/black_screen", root);
-    black.Add<Raycaster>();
-    black.Add<BlackScreen>();
+    Layouts::Instantiate("system/black_screen", root).Add<BlackScreen>();
 
     auto& flow = root.AddChild("scene-flow").Add<CustomSceneManager>();
     if (!options_.screen.empty()) flow.firstScene = SceneName::None;

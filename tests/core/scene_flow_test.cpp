@@ -14,6 +14,7 @@
 #include "engine/anim/tween.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
@@ -44,6 +45,8 @@ struct SceneFlow : test::SaveRun {
     // Builds the main scene in the current world; with `realLoading` the loading screen is the game's.
     void Build(bool realLoading) {
         world->time.maximumDeltaTime = 10;
+        world->Root().pivot = {0, 0};
+        world->Root().size = {1080, 1920};
         loader = &EmptyScene::Load(*world);
         for (const char* name : {"Loading", "Home", "Gameplay"}) {
             loader->Register(SceneAddress(name), [this, name](Node& root) {
@@ -58,6 +61,8 @@ struct SceneFlow : test::SaveRun {
         // The black is the game's own layout, put together as the main scene does.
         Layouts::SetDataRoot(CINDERVALE_SOURCE_DATA);
         Node& main = world->Root().AddChild("main");
+        main.anchorMin = {0, 0};
+        main.anchorMax = {1, 1};
         black = &Layouts::Instantiate("system/black_screen", main).Add<BlackScreen>();
         manager = &main.AddChild("flow").Add<CustomSceneManager>();
         manager->onFatal = [this](const std::string& why) { fatal = why; };
@@ -130,6 +135,32 @@ TEST_F(SceneFlow, LaterChangesFadeToBlackAndBackAndTheBannerComesOnlyAfterTheFad
     Seconds(2);
     EXPECT_EQ(Shown(), Names{"Gameplay"});
     EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(SceneFlow, TheBlackTakesEveryPressWhileItShowsAndNoneOtherwise) {
+    EventSystem events(world->Root());
+    const Vec2 middle{540, 960};
+    Frames(4);
+    Ask(SceneName::Home);
+    EXPECT_EQ(events.Pick(middle), nullptr);  // the first change passes unseen
+    Frames(4);
+    Ask(SceneName::Gameplay);
+    Seconds(0.1);
+    EXPECT_EQ(events.Pick(middle), black->img.TryGet());
+    Seconds(0.7);
+    Frames(3);  // black over the change itself
+    EXPECT_EQ(events.Pick(middle), black->img.TryGet());
+    Seconds(0.8);
+    EXPECT_EQ(events.Pick(middle), nullptr);
+}
+
+TEST_F(SceneFlow, LosingTheManagerLeavesItReachable) {
+    Frames(2);
+    EXPECT_EQ(CustomSceneManager::Instance(), manager);
+    manager->GetNode().Destroy();
+    Frames(1);
+    // Its own destroy hook stands in for the singleton's, so a new one can be had.
+    EXPECT_NE(CustomSceneManager::Instance(), nullptr);
 }
 
 TEST_F(SceneFlow, WhatTheOldSceneStartedStopsWhereItStandsWhenItHasGone) {
