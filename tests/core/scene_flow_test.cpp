@@ -9,13 +9,17 @@
 #include "core/scene/custom_scene_manager.h"
 #include "core/scene/empty_scene.h"
 #include "core/scene/loading_handle.h"
+#include "core/scene/scene_ui_base.h"
 #include "core/scene/screen_fit.h"
 #include "core/util/utility_manager.h"
+#include "core/windows/message_popup.h"
+#include "core/windows/windows_manager.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/raycaster.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "save_fixture.h"
@@ -52,6 +56,7 @@ struct SceneFlow : test::SaveRun {
             loader->Register(SceneAddress(name), [this, name](Node& root) {
                 if (broken.contains(name)) throw std::runtime_error("damaged scene");
                 root.Add<SceneMark>().name = name;
+                root.Add<SceneUIBase>();
             });
         }
         GameLinks& links = GameLinks::Of(*world);
@@ -152,6 +157,35 @@ TEST_F(SceneFlow, TheBlackTakesEveryPressWhileItShowsAndNoneOtherwise) {
     EXPECT_EQ(events.Pick(middle), black->img.TryGet());
     Seconds(0.8);
     EXPECT_EQ(events.Pick(middle), nullptr);
+}
+
+TEST_F(SceneFlow, WindowsGoWithTheSceneTheyWereOpenedInAndTheNextSceneTakesTouches) {
+    Node& main = *manager->GetNode().Parent();
+    auto& windows = main.AddChild("windows").Add<WindowsManager>();
+    windows.parents[0] = &main.AddChild("lower");
+    windows.parents[1] = &main.AddChild("upper");
+    WindowsManager::Register<MessagePopup>("windows/message");
+    auto open = [] { MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, Placement::MessagePopup, Action{}); };
+    auto canvasTakesTouches = [this] {
+        std::vector<SceneUIBase*> canvases;
+        world->Root().GetInChildren(canvases, false);
+        return canvases.size() == 1 && canvases[0]->graphicRaycaster->Enabled();
+    };
+    Frames(4);
+    Ask(SceneName::Gameplay);
+    Seconds(2);
+    open();
+    Frames(2);
+    EXPECT_EQ(windows.MadeWindows(), 1u);
+    // A second box is asked for just as the old scene starts to go: its making is cancelled, with the
+    // canvas it had switched off.
+    GameLinks::Of(*world).hideBannerAndAudioAd = open;
+    Ask(SceneName::Home);
+    Seconds(2);
+    EXPECT_EQ(Shown(), Names{"Home"});
+    EXPECT_EQ(windows.MadeWindows(), 0u);
+    EXPECT_TRUE(windows.parents[0]->Children().empty() && windows.parents[1]->Children().empty());
+    EXPECT_TRUE(canvasTakesTouches());
 }
 
 TEST_F(SceneFlow, LosingTheManagerLeavesItReachable) {
