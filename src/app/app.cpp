@@ -84,6 +84,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     Device& device = Device::Of(*world_);
     device.preferences = &platform_->preferences;
     device.clock = platform_->clock.get();
+    device.random = &platform_->random;
     device.logEvent = [](std::string_view name) {
         if (FireBaseManager* analytics = FireBaseManager::Instance()) analytics->LogEvent(std::string(name));
     };
