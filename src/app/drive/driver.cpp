@@ -8,7 +8,7 @@
 
 #include "core/bus/message_key.h"
 #include "core/bus/message_system.h"
-#include "core/scene/custom_scene_manager.h"
+#include "core/scene/scene_name.h"
 #include "core/tutorial/tutorial_panel.h"
 #include "core/util/utility_manager.h"
 #include "core/windows/placement.h"
@@ -86,7 +86,11 @@ void Driver::Start() {
         }
     };
     // The boot scene brings the main scene on the next frames: commands start once it stands.
-    for (int i = 0; i < 10 && !CustomSceneManager::Instance(); ++i) Step(1);
+    auto mainLoaded = [this] {
+        auto loaded = app_->Scenes().Loaded();
+        return std::find(loaded.begin(), loaded.end(), SceneAddress("Main")) != loaded.end();
+    };
+    for (int i = 0; i < 10 && !mainLoaded(); ++i) Step(1);
     Step(1);
 }
 
