@@ -9,6 +9,7 @@
 #include "core/bus/message_key.h"
 #include "core/bus/message_system.h"
 #include "core/scene/scene_name.h"
+#include "core/scene/scene_transition.h"
 #include "core/tutorial/tutorial_panel.h"
 #include "core/util/utility_manager.h"
 #include "core/windows/placement.h"
@@ -382,6 +383,13 @@ void Driver::Run(const Command& command) {
     } else if (name == "how-to") {
         Node& window = Layouts::Instantiate("tutorial/how_to", *Game(command).GetWorld().Root().FindByName("windows"));
         window.Add<TutMasterPassPanel>().ShowPublic();
+        Step(2);
+    } else if (name == "transition") {
+        // The logo iris between screens, which nothing in the game plays.
+        Game(command);
+        TransitionPanel* panel = TransitionPanel::instance();
+        if (!panel) throw DriveFailure(Where(command) + ": the main scene has no transition panel");
+        panel->DoAnimation();
         Step(2);
     } else if (name == "monkey") {
         Game(command);
