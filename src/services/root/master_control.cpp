@@ -7,6 +7,7 @@
 #include "services/ads/audio_icon_ads.h"
 #include "services/ads/master_ads_controller.h"
 #include "services/fire_base_manager.h"
+#include "services/remote/remote_reload.h"
 #include "services/sdk/sdk_ids.h"
 #include "services/service_links.h"
 
@@ -67,6 +68,10 @@ void MasterControl::OnCreated() {
             endpoints = settings->GetList(setting::kProbeUrls);
         }
         if (!hosts.empty()) bestHost = hosts.front();
+        // The ad settings are the first thing reloaded whenever the remote values arrive.
+        ReloadHooks().Connect(RemoteReloadStep::AdSettings, [] {
+            if (MasterControl* root = Instance()) root->LoadRemoteAd();
+        });
         Start(PingHost());
     } else {
         // Only a second load of the main scene makes a second root; the first one stays in charge.
