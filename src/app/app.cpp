@@ -84,6 +84,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     Device& device = Device::Of(*world_);
     device.preferences = &platform_->preferences;
     device.clock = platform_->clock.get();
+    device.random = &platform_->random;
     device.logEvent = [](std::string_view name) {
         if (FireBaseManager* analytics = FireBaseManager::Instance()) analytics->LogEvent(std::string(name));
     };
@@ -215,6 +216,11 @@ void App::Fail(const std::string& why) {
 
 void App::ShowScreen(const std::string& layout) {
     options_.screen = layout;
+    // The screen stands on its own: the content scene goes, and with it whatever it would open next.
+    std::vector<SceneHandle> loaded = scenes_->Handles();
+    for (const SceneHandle& handle : loaded)
+        for (SceneName content : {SceneName::Loading, SceneName::Home, SceneName::Gameplay})
+            if (handle->address == SceneAddress(content)) scenes_->UnloadAsync(handle);
     if (viewer_) scenes_->UnloadAsync(viewer_);
     viewer_ = scenes_->LoadAsync("Viewer", true);
 }
