@@ -19,8 +19,8 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
-#include "engine/ui/raycaster.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/raycaster.h"
 #include "engine/ui/text.h"
 #include "save_fixture.h"
 
@@ -165,7 +165,9 @@ TEST_F(SceneFlow, WindowsGoWithTheSceneTheyWereOpenedInAndTheNextSceneTakesTouch
     windows.parents[0] = &main.AddChild("lower");
     windows.parents[1] = &main.AddChild("upper");
     WindowsManager::Register<MessagePopup>("windows/message");
-    auto open = [] { MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, Placement::MessagePopup, Action{}); };
+    auto open = [] {
+        MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, Placement::MessagePopup, Action{});
+    };
     auto canvasTakesTouches = [this] {
         std::vector<SceneUIBase*> canvases;
         world->Root().GetInChildren(canvases, false);
