@@ -23,6 +23,8 @@
 #include "engine/ui/text.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
+#include "rewards/currency_manager.h"
+#include "rewards/reward_effect_manager.h"
 #include "services/fire_base_manager.h"
 #include "services/service_links.h"
 
@@ -141,6 +143,9 @@ App::App(AppOptions options) : options_(std::move(options)) {
     panels.Add<Raycaster>();
     panels.Add<PanelManager>();
     main.Add<AudioManager>();
+    // The currency table with the counters' groups, and the fly effect's layer over every window.
+    main.Add<CurrencyManager>();
+    Layouts::Instantiate("rewards/fly_effect", main).Add<RewardEffectManager>();
 
     // Over every scene: what the game must tell the player whatever it is showing.
     overlay_ = &world_->Root().AddChild("overlay");
