@@ -96,8 +96,8 @@ TEST_F(Grant, LivesStopAtTheCapAndUnlimitedLivesAddUp) {
 TEST_F(Grant, KindsPaidByTheirOwnFeaturesChangeNothing) {
     Inventory().AddCoin(7);
     std::string before = Stored("KeyUtils.PlayerInventoryData");
-    for (B kind : {B::None, B::DailyChallengeMedal, B::NoAds, B::star, B::Card, B::WinCrown, B::SkinScrew,
-                   B::SkinBoard, B::SkinBackGround, B::SkinAvata, B::SkinFrame})
+    for (B kind : {B::None, B::DailyChallengeMedal, B::NoAds, B::star, B::Card, B::WinCrown, B::SkinScrew, B::SkinBoard,
+                   B::SkinBackGround, B::SkinAvata, B::SkinFrame})
         UtilityManager::Receive({kind, 3, 1});
     EXPECT_EQ(Stored("KeyUtils.PlayerInventoryData"), before);
     EXPECT_TRUE(log->heard.empty());

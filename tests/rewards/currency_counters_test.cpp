@@ -161,10 +161,9 @@ struct ShopLog : Component {
 
 TEST_F(Counters, ATapOpensTheShopOnTheCountersTab) {
     auto& shop = world->Root().AddChild("shop").Add<ShopLog>();
-    std::vector<CurrencyCounter*> counters = {&Make<CoinUIBar>(), &Make<TicketUIBar>(),
-                                              &Make<CurrencyUIBar>(CurrencyExpense::Coin),
-                                              &Make<CurrencyUIBar>(CurrencyExpense::Ticket),
-                                              &Make<CurrencyUIBar>(CurrencyExpense::SpinTicket)};
+    std::vector<CurrencyCounter*> counters = {
+        &Make<CoinUIBar>(), &Make<TicketUIBar>(), &Make<CurrencyUIBar>(CurrencyExpense::Coin),
+        &Make<CurrencyUIBar>(CurrencyExpense::Ticket), &Make<CurrencyUIBar>(CurrencyExpense::SpinTicket)};
     for (CurrencyCounter* counter : counters) counter->btnClick->Click();
     using P = std::pair<Placement, ShopGroup>;
     EXPECT_EQ(shop.asked, (std::vector<P>{{Placement::ShopPanel, ShopGroup::Coin},

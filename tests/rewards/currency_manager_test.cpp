@@ -17,7 +17,8 @@ struct Currencies : test::RewardsRun {
 
 TEST_F(Currencies, BoostersCostOneTicketWhateverTheTableAndLifeItsOwnPrice) {
     ASSERT_NE(CurrencyManager::Instance(), nullptr);
-    for (B booster : {B::Replay, B::AddTime, B::Unscrew, B::Undo, B::AddHole}) EXPECT_EQ(Manager().GetPrice(booster), 1);
+    for (B booster : {B::Replay, B::AddTime, B::Unscrew, B::Undo, B::AddHole})
+        EXPECT_EQ(Manager().GetPrice(booster), 1);
     EXPECT_EQ(Manager().GetPrice(B::Life), 3);
     EXPECT_EQ(Manager().GetPrice(B::SkinFrame), 0);
     Manager().sprites.push_back({B::Life, nullptr, nullptr, 9});
@@ -46,9 +47,10 @@ TEST_F(Currencies, TheNewestGroupIsTheTargetUntilItCloses) {
     gone.Destroy();
     Frames(1);
     second.SetActive(false);
-    auto& group = second.Add<CurrencyGroup>(std::vector<CurrencyDetector>{
-        {CurrencyType::Ticket, goneRef}, {CurrencyType::Coin, Ref<Node>(&windowCoin)},
-        {CurrencyType::Ticket, Ref<Node>(&windowTicket)}});
+    auto& group =
+        second.Add<CurrencyGroup>(std::vector<CurrencyDetector>{{CurrencyType::Ticket, goneRef},
+                                                                {CurrencyType::Coin, Ref<Node>(&windowCoin)},
+                                                                {CurrencyType::Ticket, Ref<Node>(&windowTicket)}});
     second.SetActive(true);
     EXPECT_EQ(group.currencyDetectors.size(), 2u);  // the missing anchor is dropped
     EXPECT_EQ(Manager().GetCurrencyPos(CurrencyType::Coin), &windowCoin);
