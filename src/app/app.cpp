@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/game/game_links.h"
 #include "core/game/game_manager.h"
 #include "core/prefs/device.h"
 #include "core/scene/black_screen.h"
@@ -33,7 +34,12 @@
 #include "engine/ui/text.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
+#include "rewards/currency_manager.h"
+#include "rewards/reward_effect_manager.h"
+#include "services/ads/ads_game_link.h"
+#include "services/ads/master_ads_controller.h"
 #include "services/fire_base_manager.h"
+#include "services/root/master_control.h"
 #include "services/service_links.h"
 
 #ifndef CINDERVALE_VERSION
@@ -196,6 +202,16 @@ void App::BuildMainScene(Node& root) {
     panels.Add<Raycaster>();
     panels.Add<PanelManager>();
     root.Add<AudioManager>();
+    // The currency table with the counters' groups, and the fly effect's layer over every window.
+    root.Add<CurrencyManager>();
+    Layouts::Instantiate("rewards/fly_effect", root).Add<RewardEffectManager>();
+
+    // The services root: its children first, since it finds them when it is made.
+    Node& services = root.AddChild("MasterControl");
+    services.AddChild("MasterAdsController").Add<MasterAdsController>();
+    services.AddChild("FireBaseManager").Add<FireBaseManager>();
+    services.Add<MasterControl>(options_.testBuild ? MasterControlState::Unlock : MasterControlState::AdsProduction);
+    ConnectGameAndAds();
 
     Node& transitions = Layouts::Instantiate("system/transitions", root);
     transitions.Add<Raycaster>();
@@ -206,6 +222,34 @@ void App::BuildMainScene(Node& root) {
     auto& flow = root.AddChild("scene-flow").Add<CustomSceneManager>();
     if (!options_.screen.empty()) flow.firstScene = SceneName::None;
     flow.onFatal = [this](const std::string& why) { Fail(why); };
+}
+
+void App::ConnectGameAndAds() {
+    // The game state and the scene flow, as the ads read them.
+    AdsGameLink& ads = GameLink();
+    ads.gameExists = [] { return GameManager::Find() != nullptr; };
+    ads.playCount = [] { return GameManager::Find() ? GameManager::Find()->PlayCount : 0; };
+    ads.resetPlayCount = [] {
+        if (GameManager* game = GameManager::Find()) game->ResetPlayCount();
+    };
+    ads.loadingCompleted = [] { return GameManager::Find() && GameManager::Find()->isLoadingCompleted; };
+    ads.inGameplay = [] {
+        CustomSceneManager* flow = CustomSceneManager::Find();
+        return flow && flow->CurrentScene() == SceneName::Gameplay;
+    };
+    // The services root, as the game state and the scene flow ask for it.
+    GameLinks& game = GameLinks::Current();
+    game.firstLevelShowInter = []() -> std::optional<int> {
+        MasterControl* root = MasterControl::Instance();
+        if (!root || !root->adsController) return std::nullopt;
+        return root->adsController->GetFirstLevelShowInter();
+    };
+    game.hideBannerAndAudioAd = [] {
+        if (MasterControl* root = MasterControl::Instance()) root->HideBannerAndAudioAd();
+    };
+    game.showBanner = [] {
+        if (MasterControl* root = MasterControl::Instance()) root->ShowBanner();
+    };
 }
 
 void App::Fail(const std::string& why) {

@@ -26,8 +26,17 @@ RootStatics& Statics() {
 
 template <class T>
 T* FirstInChildren(const Node& node) {
+    // While a scene wakes, the root is created before its children are live: look at every child that
+    // is switched on, live yet or not.
     std::vector<T*> found;
-    node.GetInChildren(found, false);
+    node.GetInChildren(found, true);
+    std::erase_if(found, [](T* each) {
+        const auto* component = dynamic_cast<const Component*>(each);
+        if (!component) return false;
+        for (const Node* n = &component->GetNode(); n; n = n->Parent())
+            if (!n->ActiveSelf()) return true;
+        return false;
+    });
     return found.empty() ? nullptr : found.front();
 }
 }  // namespace
