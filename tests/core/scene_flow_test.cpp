@@ -9,6 +9,7 @@
 #include "core/scene/custom_scene_manager.h"
 #include "core/scene/empty_scene.h"
 #include "core/scene/loading_handle.h"
+#include "core/scene/scene_transition.h"
 #include "core/scene/scene_ui_base.h"
 #include "core/scene/screen_fit.h"
 #include "core/util/utility_manager.h"
@@ -40,6 +41,8 @@ struct SceneFlow : test::SaveRun {
     SceneLoader* loader = nullptr;
     CustomSceneManager* manager = nullptr;
     BlackScreen* black = nullptr;
+    SceneTransition* transition = nullptr;
+    TransitionPanel* iris = nullptr;
     std::vector<std::string> asked;
     std::set<std::string> broken;
     std::string fatal;
@@ -68,6 +71,9 @@ struct SceneFlow : test::SaveRun {
         Node& main = world->Root().AddChild("main");
         main.anchorMin = {0, 0};
         main.anchorMax = {1, 1};
+        Node& transitions = Layouts::Instantiate("system/transitions", main);
+        transition = &transitions.Add<SceneTransition>();
+        iris = &transitions.Add<TransitionPanel>();
         black = &Layouts::Instantiate("system/black_screen", main).Add<BlackScreen>();
         manager = &main.AddChild("flow").Add<CustomSceneManager>();
         manager->onFatal = [this](const std::string& why) { fatal = why; };
@@ -110,6 +116,13 @@ TEST_F(SceneFlow, TheLoadingScreenComesFirstAndTheFirstRealScreenFollowsWithoutA
     EXPECT_FALSE(black->isLoadingScene);
     EXPECT_EQ(Black(), 0.f);
     EXPECT_EQ(asked, Names{"hide banner"});
+}
+
+TEST_F(SceneFlow, EachObjectOfTheMainScenePublishesItselfAlone) {
+    Frames(1);
+    EXPECT_EQ(BlackScreen::instance(), black);
+    EXPECT_EQ(SceneTransition::instance(), transition);
+    EXPECT_EQ(TransitionPanel::instance(), iris);
 }
 
 TEST_F(SceneFlow, LaterChangesFadeToBlackAndBackAndTheBannerComesOnlyAfterTheFade) {
