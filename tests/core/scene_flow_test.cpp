@@ -66,7 +66,7 @@ struct SceneFlow : test::SaveRun {
         links.hideBannerAndAudioAd = [this] { asked.push_back("hide banner"); };
         links.showBanner = [this] { asked.push_back("show banner"); };
         links.showBannerFrame = [this] { asked.push_back("banner frame"); };
-        // The black is the game's own layout, put together as the main scene does.
+        // The black and the transitions are the game's own layouts, put together as the main scene does.
         Layouts::SetDataRoot(CINDERVALE_SOURCE_DATA);
         Node& main = world->Root().AddChild("main");
         main.anchorMin = {0, 0};
