@@ -50,6 +50,28 @@ TEST_F(Ads, TheChainStartsInChildOrderAndCountsAsStartedOnTheLastReport) {
     EXPECT_FALSE(MasterAdsController::userConsent());
 }
 
+TEST_F(Ads, EveryColdStartCountsAsAnOpenAndTheAppOpenAdWaitsForTheSecond) {
+    // What earlier runs counted, what this start makes of it, and whether its app-open ad is wanted.
+    const struct {
+        int stored;
+        int counted;
+        bool openAd;
+    } cases[] = {{-1, 1, false}, {1, 2, true}, {6, 7, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        if (c.stored < 0)
+            store.DeleteKey("OPEN_COUNT");
+        else
+            store.SetInt("OPEN_COUNT", c.stored);
+        Build();
+        EXPECT_EQ(store.GetInt("OPEN_COUNT", 0), c.counted);
+        root->InitAds();
+        EXPECT_EQ(controller->showOpenAd, c.openAd);
+        root->GetNode().Destroy();
+        Frames(1.0 / 60);
+    }
+}
+
 TEST_F(Ads, AnInactiveLastNetworkNeverCompletesTheStart) {
     store.SetInt("OPEN_COUNT", 5);
     Build(MasterControlState::AdsProduction, false);
@@ -70,22 +92,22 @@ TEST_F(Ads, InterstitialsArePacedByLevelSecondsAndFinishedLevels) {
     EXPECT_EQ(iron->Count("ShowInterstitial"), 0);
 
     SetLevel(2);
-    playCount = 1;
+    game->PlayCount = 1;
     EXPECT_TRUE(root->ShowInterstitialAd());  // the first one only waits for its level
     EXPECT_EQ(store.GetInt("IsShowInterFirstTime"), 1);
     EXPECT_EQ(iron->Count("ShowInterstitial"), 1);
-    EXPECT_EQ(playCount, 0);
+    EXPECT_EQ(game->PlayCount, 0);
     EXPECT_TRUE(root->IsShowingAds);
 
     // As the network's close does: the seconds count again from here.
     MasterAdsController::StoreTimeToShowAds();
     SetLevel(5);
     clock.Advance(30s);
-    playCount = 1;
+    game->PlayCount = 1;
     EXPECT_FALSE(root->ShowInterstitialAd());
-    playCount = 2;
+    game->PlayCount = 2;
     EXPECT_TRUE(root->ShowInterstitialAd());
-    EXPECT_EQ(playCount, 0);
+    EXPECT_EQ(game->PlayCount, 0);
 
     MasterAdsController::StoreTimeToShowAds();
     clock.Advance(90s);
@@ -96,7 +118,7 @@ TEST_F(Ads, InterstitialsArePacedByLevelSecondsAndFinishedLevels) {
     // Ads removed: never, whatever the counters say.
     store.SetInt("AdEnabled", 0);
     clock.Advance(1h);
-    playCount = 10;
+    game->PlayCount = 10;
     EXPECT_FALSE(root->ShowInterstitialAd());
     EXPECT_EQ(iron->Count("ShowInterstitial"), 3);
 }
@@ -115,7 +137,7 @@ TEST_F(Ads, BeforeTheChainExistsNothingIsRequested) {
     WindowSpy& spy = windows.Add<WindowSpy>();
     Build();
     SetLevel(5);
-    inGameplay = true;
+    InGameplay(true);
     EXPECT_FALSE(root->ShowInterstitialAd());
     root->ShowBanner();
     Frames(5);
@@ -165,7 +187,7 @@ TEST_F(Ads, TheTestBuildGrantsAtOnceAndAsksForNoOtherAd) {
     Build(MasterControlState::Unlock);
     root->InitAds();
     SetLevel(10);
-    inGameplay = true;
+    InGameplay(true);
     bool rewarded = false;
     root->ShowRewardedAd([&](bool ok) { rewarded = ok; });
     EXPECT_TRUE(rewarded);
@@ -189,7 +211,7 @@ TEST_F(Ads, TheBannerShowsAfterItsWaitUnlessHiddenFirst) {
     Frames(5);
     EXPECT_EQ(iron->Count("ShowBanner"), 0);
 
-    inGameplay = true;
+    InGameplay(true);
     root->ShowBanner();
     Frames(3.9);
     EXPECT_EQ(iron->Count("ShowBanner"), 0);
@@ -217,13 +239,13 @@ TEST_F(Ads, TheBannerShowsAfterItsWaitUnlessHiddenFirst) {
 }
 
 TEST_F(Ads, AResumeAfterAPurchaseShowsNoAppOpenAdAndNoBanner) {
-    store.SetInt("OPEN_COUNT", 1);
-    Build();
+    Build();  // the first open
+
     root->InitAds();
     admob->openAdAvailable = true;
     controller->currentLoadedOpenAdCtr = admob;
     iron->bannerReady = true;
-    inGameplay = true;
+    InGameplay(true);
 
     MasterControl::IsShowingIAP() = true;
     Resume();
@@ -233,13 +255,13 @@ TEST_F(Ads, AResumeAfterAPurchaseShowsNoAppOpenAdAndNoBanner) {
     EXPECT_FALSE(MasterControl::IsShowingIAP());
 
     // The next resume behaves as usual: the app-open ad once the game has loaded, and the banner.
-    loadingCompleted = false;
+    game->isLoadingCompleted = false;
     Resume();
     EXPECT_TRUE(controller->showOpenAd);
     EXPECT_TRUE(controller->showBanner);
     Frames(1);
     EXPECT_EQ(admob->Count("ShowOpenAd"), 0);
-    loadingCompleted = true;
+    game->isLoadingCompleted = true;
     Frames(1);
     EXPECT_EQ(admob->Count("ShowOpenAd"), 1);
     EXPECT_FALSE(controller->showOpenAd);
@@ -253,13 +275,14 @@ TEST_F(Ads, AResumeAfterAPurchaseShowsNoAppOpenAdAndNoBanner) {
 
 TEST_F(Ads, AnAppOpenAdThatNeverLoadsIsGivenUpAfterItsWait) {
     store.SetInt("OPEN_COUNT", 2);
+    withGame = false;
     Build();
     root->InitAds();
     ASSERT_TRUE(controller->showOpenAd);
-    gameExists = false;
     Frames(10);
-    EXPECT_TRUE(controller->showOpenAd);  // nothing at all without the game state
-    gameExists = true;
+    EXPECT_TRUE(controller->showOpenAd);      // nothing at all without the game state
+    EXPECT_EQ(GameManager::Find(), nullptr);  // and the ads never make one
+    MakeGame();
     Frames(4.9);
     EXPECT_EQ(admob->Count("LoadOpenAd"), 0);
     Frames(0.3);
