@@ -329,7 +329,10 @@ void MasterAdsController::OnUpdate(float dt) {
 
 void MasterAdsController::OnStarted() {
     // The platform's resume at a cold start arrives before the main scene exists, so it reaches no one;
-    // the controller's own start stands for it, and a cold start counts as an open.
+    // the controller's own start stands for it, and a cold start counts as an open. A second services
+    // root's controller, about to go with it, counts nothing.
+    MasterControl* root = MasterControl::Instance();
+    if (root && root->adsController != this) return;
     Resumed();
 }
 

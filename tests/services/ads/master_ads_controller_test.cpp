@@ -7,6 +7,8 @@
 #include "core/bus/message_system.h"
 #include "core/prefs/key_utils.h"
 #include "core/windows/placement.h"
+#include "services/remote/local_remote_config.h"
+#include "services/remote/remote_handler.h"
 #include "services/remote/remote_reload.h"
 
 namespace cv {
@@ -201,6 +203,23 @@ TEST_F(Ads, TheTestBuildGrantsAtOnceAndAsksForNoOtherAd) {
     Frames(6);
     for (const test::FakeNetwork* network : {admob, iron})
         for (const std::string& call : network->calls) EXPECT_EQ(call, "Init");
+}
+
+TEST_F(Ads, TheTestBuildStillLoadsTheCollapsibleBannerWhenItsSwitchIsOn) {
+    test::WriteFile(folder.path / "remote.json", R"({"MO_Campaign": "0,1,0"})");
+    Links().remote = std::make_unique<LocalRemoteConfig>((folder.path / "remote.json").string(), &network);
+    Build(MasterControlState::Unlock, true, true);
+    root->InitAds();
+    Frames(1);
+    ASSERT_TRUE(RemoteHandler::IsUsingAdType(AdType::Collapsible));
+    root->TryShowCollapsibleFullContent();
+    EXPECT_EQ(admob->Count("LoadBanner"), 1);
+    // What the test build skips is showing one.
+    admob->bannerReady = true;
+    InGameplay(true);
+    root->ShowBanner();
+    Frames(5);
+    EXPECT_EQ(admob->Count("ShowBanner"), 0);
 }
 
 TEST_F(Ads, TheBannerShowsAfterItsWaitUnlessHiddenFirst) {

@@ -158,6 +158,7 @@ TEST_F(Probe, ASecondRootRemovesItselfAndStartsNothing) {
     // Its pacing came from the stored values at start-up.
     EXPECT_EQ(first.adsController->pacing.adSettingLevel, (std::vector<int>{2, 2, 2, 2, 2}));
 
+    int opens = store.GetInt("OPEN_COUNT", 0);
     Node& again = world.Root().AddChild("MasterControl again");
     again.AddChild("MasterAdsController").Add<MasterAdsController>();
     MasterControl& second = again.Add<MasterControl>();
@@ -168,6 +169,7 @@ TEST_F(Probe, ASecondRootRemovesItselfAndStartsNothing) {
     Frames(1.0 / 60);
     EXPECT_FALSE(secondNode);
     EXPECT_EQ(MasterControl::Instance(), &first);
+    EXPECT_EQ(store.GetInt("OPEN_COUNT", 0), opens);  // its start was no open of the app
 
     // The remote values were started once, by the first root, and their reload reached the ads.
     store.SetString("KeyUtils.RemoteOpenAds", "0");
