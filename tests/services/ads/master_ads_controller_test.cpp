@@ -239,11 +239,20 @@ TEST_F(Ads, TheBannerShowsAfterItsWaitUnlessHiddenFirst) {
     EXPECT_EQ(admob->Count("ShowBanner"), 0);
     EXPECT_FALSE(controller->showBanner);
 
+    // The wait is game time: a full-screen ad that holds the clock holds the banner too.
+    world.time.timeScale = 0;
+    root->ShowBanner();
+    Frames(10);
+    EXPECT_EQ(iron->Count("ShowBanner"), 1);
+    world.time.timeScale = 1;
+    Frames(4.2);
+    EXPECT_EQ(iron->Count("ShowBanner"), 2);
+
     root->ShowBanner();
     Frames(2);
     root->HideBanner();
     Frames(5);
-    EXPECT_EQ(iron->Count("ShowBanner"), 1);
+    EXPECT_EQ(iron->Count("ShowBanner"), 2);
     EXPECT_EQ(iron->Count("HideBanner"), 1);
 
     // No banner loaded anywhere: the wait ends in a load pass, which skips the collapsible network
@@ -252,7 +261,7 @@ TEST_F(Ads, TheBannerShowsAfterItsWaitUnlessHiddenFirst) {
     root->ShowBanner();
     Frames(4.2);
     EXPECT_FALSE(controller->showBanner);
-    EXPECT_EQ(iron->Count("ShowBanner"), 1);
+    EXPECT_EQ(iron->Count("ShowBanner"), 2);
     EXPECT_EQ(admob->Count("LoadBanner"), 0);
     EXPECT_GE(iron->Count("LoadBanner"), 2);
 }

@@ -114,6 +114,8 @@ TEST_F(Probe, WithoutANetworkOrAnAddressItSendsNothing) {
     EXPECT_EQ(test::Count(log.Text(), "FOCUS: CHECK INTERNET"), 2u);
     EXPECT_EQ(test::Count(log.Text(), "no address to ping"), 4u);
 
+    // Its 2 s are real time: a frozen game still gets its answer.
+    world.time.timeScale = 0;
     network.reachable = false;
     EXPECT_FALSE(MasterControl::IsConnectInternet());
     root->hosts = {Host()};
@@ -141,6 +143,8 @@ TEST_F(Probe, TheBestHostIsTheFastestThatAnswers) {
 TEST_F(Probe, WhenNoHostAnswersTheFirstStays) {
     network.mode = ServiceMode::Hang;
     settings.Set(setting::kProbeHosts, Host() + "," + Closed());
+    // The pings wait on real time, so a game frozen by a full-screen ad does not hold the search.
+    world.time.timeScale = 0;
     Build();
     Frames(9.9);
     EXPECT_EQ(log.Text().find("Ping Host:"), std::string::npos);  // 5 s for each, one after the other
