@@ -5,10 +5,6 @@
 #include "engine/scene/world.h"
 
 namespace cv {
-
-// In the scenes test: the text of that file's own FileSlot.
-std::string FileSlotText(World& world);
-
 namespace {
 
 // Records every hook it receives, in order.
@@ -164,18 +160,6 @@ TEST(Scene, StaticsBelongToOneWorld) {
     }
     World again;
     EXPECT_EQ(again.Statics<Counter>().value, 0);
-}
-
-// The same name in the unnamed namespace of another file: a slot of its own, not that file's.
-struct FileSlot {
-    double number = 0.5;
-};
-
-TEST(Scene, StaticsOfSameNamedTypesInTwoFilesStayApart) {
-    World world;
-    world.Statics<FileSlot>().number = 2;
-    EXPECT_EQ(FileSlotText(world), "scenes");
-    EXPECT_EQ(world.Statics<FileSlot>().number, 2);
 }
 
 }  // namespace

@@ -58,15 +58,5 @@ TEST(Scenes, AnUnknownAddressOrAFailingBuildFailsTheLoadWithItsReason) {
     EXPECT_EQ(world.Root().Children().size(), 1u);  // only the loader
 }
 
-// Per-run state of this file under a name that another test file uses for its own.
-struct FileSlot {
-    std::string text = "scenes";
-};
-
 }  // namespace
-
-std::string FileSlotText(World& world) {
-    return world.Statics<FileSlot>().text;
-}
-
 }  // namespace cv

@@ -8,7 +8,7 @@
 namespace cv {
 
 namespace {
-struct BlackScreenStatics {
+struct Published {
     Ref<BlackScreen> screen;
 };
 
@@ -18,11 +18,11 @@ void SetAlpha(Image& image, float alpha) {
 }  // namespace
 
 BlackScreen* BlackScreen::instance() {
-    return World::Current().Statics<BlackScreenStatics>().screen.TryGet();
+    return World::Current().Statics<Published>().screen.TryGet();
 }
 
 void BlackScreen::OnCreated() {
-    World::Current().Statics<BlackScreenStatics>().screen = Ref<BlackScreen>(this);
+    World::Current().Statics<Published>().screen = Ref<BlackScreen>(this);
     // The black sits below its holder: a component on the black's own node would never wake, since the
     // black starts hidden.
     if (!img) img = Ref<Image>(&GetNode().Find<Image>("black"));

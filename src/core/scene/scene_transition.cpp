@@ -11,7 +11,7 @@
 namespace cv {
 
 namespace {
-struct TransitionStatics {
+struct Published {
     Ref<SceneTransition> transition;
     Ref<TransitionPanel> panel;
 };
@@ -31,11 +31,11 @@ Routine OutLater(Ref<TransitionPanel> panel) {
 }  // namespace
 
 SceneTransition* SceneTransition::instance() {
-    return World::Current().Statics<TransitionStatics>().transition.TryGet();
+    return World::Current().Statics<Published>().transition.TryGet();
 }
 
 void SceneTransition::OnCreated() {
-    World::Current().Statics<TransitionStatics>().transition = Ref<SceneTransition>(this);
+    World::Current().Statics<Published>().transition = Ref<SceneTransition>(this);
     if (!background) background = Ref<Image>(&GetNode().Find<Image>("background"));
 }
 
@@ -58,11 +58,11 @@ void SceneTransition::PlayFadeOut(float duration) {
 }
 
 TransitionPanel* TransitionPanel::instance() {
-    return World::Current().Statics<TransitionStatics>().panel.TryGet();
+    return World::Current().Statics<Published>().panel.TryGet();
 }
 
 void TransitionPanel::OnCreated() {
-    World::Current().Statics<TransitionStatics>().panel = Ref<TransitionPanel>(this);
+    World::Current().Statics<Published>().panel = Ref<TransitionPanel>(this);
     Node& node = GetNode();
     if (!parent) parent = Ref<Node>(&node.Require("transition"));
     if (!mask) mask = Ref<Node>(&node.Require("mask"));

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -113,16 +112,12 @@ private:
 // The lists are indexed by hook bit position; the routine hosts come after them.
 inline constexpr int kRoutineHostList = kHookCount;
 
-namespace detail {
-// One address for each type. Type names do not do: two unnamed-namespace structs of one name in two
-// files compare equal by name, and would share (and misread) one slot.
-template <class S>
-inline constexpr char kStaticsKey = 0;
-}  // namespace detail
-
 template <class S>
 S& World::Statics() {
-    auto& slot = statics_[&detail::kStaticsKey<S>];
+    // Keyed by an address of each type's own, not by its type_info: two files' unnamed-namespace types
+    // of one name have equal type names, and so would share one slot.
+    static const char key = 0;
+    auto& slot = statics_[&key];
     if (!slot) slot = std::make_shared<S>();
     return *static_cast<S*>(slot.get());
 }
