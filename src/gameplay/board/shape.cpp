@@ -149,9 +149,9 @@ bool Shape::RebuildPolygonCollider() {
 }
 
 float Shape::Rotation() const {
-    // The body's turn on the board: its own and the plate's, which OnSpawn leaves at zero.
-    Affine m = BoardSpaceOf(body->GetNode());
-    return std::atan2(m.b, m.a) / kDegToRad;
+    // The body's turn as the plate's nodes hold it (the plate's own is zero after OnSpawn), so that a
+    // mirrored plate reads back the angle it was given.
+    return GetNode().rotation + body->GetNode().rotation;
 }
 
 void Shape::SetRotation(float degrees) {
