@@ -63,12 +63,21 @@ TEST(LevelBuild, LayoutHolesCutByTheirTypeAndLayer) {
         size_t boardHoles;
     };
     const Case cases[] = {
-        {"shallow on layer 3", HoleAt({0, 0}, HoleType::Shallow, PhysicalLayer::Layer_3),
-         {PhysicalLayer::Layer_3, PhysicalLayer::Layer_2}, {1, 0}, 0},
-        {"depth on layer 3", HoleAt({0, 0}, HoleType::Depth, PhysicalLayer::Layer_3),
-         {PhysicalLayer::Layer_4, PhysicalLayer::Layer_3, PhysicalLayer::Layer_1}, {0, 1, 1}, 1},
-        {"shallow on the board", HoleAt({0, 0}, HoleType::Shallow, PhysicalLayer::Layer_0),
-         {PhysicalLayer::Layer_1}, {0}, 1},
+        {"shallow on layer 3",
+         HoleAt({0, 0}, HoleType::Shallow, PhysicalLayer::Layer_3),
+         {PhysicalLayer::Layer_3, PhysicalLayer::Layer_2},
+         {1, 0},
+         0},
+        {"depth on layer 3",
+         HoleAt({0, 0}, HoleType::Depth, PhysicalLayer::Layer_3),
+         {PhysicalLayer::Layer_4, PhysicalLayer::Layer_3, PhysicalLayer::Layer_1},
+         {0, 1, 1},
+         1},
+        {"shallow on the board",
+         HoleAt({0, 0}, HoleType::Shallow, PhysicalLayer::Layer_0),
+         {PhysicalLayer::Layer_1},
+         {0},
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -140,7 +140,8 @@ std::vector<float> Play() {
     std::vector<float> out;
     for (const Ref<Shape>& shape : board.level->shapes) {
         Pose pose = PoseOf(*shape);
-        out.insert(out.end(), {pose.position.x, pose.position.y, pose.angle, shape->GetNode().ActiveSelf() ? 1.f : 0.f});
+        out.insert(out.end(),
+                   {pose.position.x, pose.position.y, pose.angle, shape->GetNode().ActiveSelf() ? 1.f : 0.f});
     }
     return out;
 }

@@ -14,10 +14,10 @@ TEST(LevelData, FreshRecordsHoldTheirDefaults) {
     ASSERT_EQ(level.layerOrder.size(), 13u);
     EXPECT_EQ(level.layerOrder.front(), PhysicalLayer::Layer_1);
     EXPECT_EQ(level.layerOrder.back(), PhysicalLayer::Layer_13);
-    EXPECT_EQ(level.objectColor, (std::vector<ObjectColor>{ObjectColor::Red1, ObjectColor::Green1, ObjectColor::Yellow1,
-                                                           ObjectColor::Blue1, ObjectColor::Violet1,
-                                                           ObjectColor::Turquoise1, ObjectColor::Brown1,
-                                                           ObjectColor::Brown2}));
+    EXPECT_EQ(level.objectColor,
+              (std::vector<ObjectColor>{ObjectColor::Red1, ObjectColor::Green1, ObjectColor::Yellow1,
+                                        ObjectColor::Blue1, ObjectColor::Violet1, ObjectColor::Turquoise1,
+                                        ObjectColor::Brown1, ObjectColor::Brown2}));
     ShapeData shape;
     EXPECT_EQ(shape.partialScale, (Vec2{1, 1}));
     EXPECT_EQ(shape.scale, (Vec3{}));
