@@ -1,15 +1,30 @@
 #include "gameplay/board/screw.h"
 
+#include "core/bus/message_key.h"
+#include "core/bus/message_system.h"
+#include "core/sound/audio_manager.h"
 #include "engine/anim/rig_graphic.h"
 #include "engine/anim/rig_library.h"
+#include "engine/anim/tween.h"
+#include "gameplay/board/board_links.h"
 #include "gameplay/board/board_physics.h"
+#include "gameplay/board/hole.h"
+#include "gameplay/board/level.h"
+#include "gameplay/board/level_holder.h"
 #include "platform/log.h"
 
 namespace cv {
 
 namespace {
 constexpr LogTag kLog{"board"};
+constexpr float kTravelSeconds = 0.15f;
+constexpr float kEffectSeconds = 1;
+constexpr int kLiftedOrder = 101;
+
+void Play(SoundSfx sound) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(sound, 1);
 }
+}  // namespace
 
 std::string ScrewSkinName(int id) {
     return id <= 0 || id >= 12 ? std::string("1_wood") : std::to_string(id + 1);
@@ -104,6 +119,135 @@ void Screw::SetEnableGlow(bool on) {
 
 void Screw::SetSortingOrder(int order) {
     if (display) display->sortingOrder = order;
+}
+
+}  // namespace cv
+
+namespace cv {
+
+Level* Screw::BoardLevel() const {
+    return GetNode().GetInParent<Level>();
+}
+
+LevelHolder* Screw::Holder() const {
+    return LevelHolder::Instance(GetWorld());
+}
+
+void Screw::OnActivated() {
+    if (LevelHolder* holder = Holder()) holder->OnSelectScrew.Connect(this, &Screw::OnSelectScrew);
+}
+
+void Screw::OnDeactivated() {
+    if (LevelHolder* holder = Holder()) holder->OnSelectScrew.Disconnect(*this);
+}
+
+void Screw::OnSelectScrew() {
+    LevelHolder* holder = Holder();
+    SetSelecting(holder && holder->SelectingScrew == this);
+}
+
+void Screw::OnPressed() {
+    if (!BoardLinks::Of(GetWorld()).isCanClick || !CanUse()) return;
+    DoInteractWithScrew(false);
+}
+
+void Screw::OnMovedAndScrewDown() {
+    if (!BoardLinks::Of(GetWorld()).isCanClick || !CanUse()) return;
+    DoInteractWithScrew(true);
+}
+
+void Screw::DoInteractWithScrew(bool moved) {
+    MessageSystem::TriggerEvent(MessageKey::UI::StartCountDownPlayTime);
+    LevelHolder* holder = Holder();
+    if (!holder) return;
+    bool removing = holder->IsRemovingScrew;
+    if (holder->SelectingScrew == this) {
+        holder->SelectingScrew.Reset();
+        SetSelecting(false);
+        if (!removing) return;
+    } else {
+        // Arriving in a hole never picks a screw up again.
+        if (moved) return;
+        if (!removing) {
+            holder->SelectingScrew = this;
+            holder->OnSelectScrew.Emit();
+            Play(SoundSfx::ScrewOut);
+            if (Level* level = BoardLevel())
+                BoardLinks::PlayEffect(GetWorld(), GameplayEffectType::clickScrew, level->GetNode(), XYPosition(),
+                                       kEffectSeconds);
+            return;
+        }
+    }
+    MessageSystem::TriggerEvent(MessageKey::Booster::UseBooster);
+    OnBeRemoved();
+}
+
+void Screw::SetSelecting(bool value) {
+    if (value == selecting) return;
+    selecting = value;
+    setOrderDown_.Stop();
+    if (skeleton && skeleton->HasData()) skeleton->SetAnimation(0, value ? "up" : "down", false);
+    if (value) {
+        SetSortingOrder(kLiftedOrder);
+    } else {
+        float down = skeleton && skeleton->HasData() ? skeleton->Duration("down") : 0;
+        setOrderDown_ = Start(OrderDown(down));
+    }
+}
+
+Routine Screw::OrderDown(float seconds) {
+    // Stays above the plates until it has landed.
+    co_await Seconds(seconds);
+    SetSortingOrder(kRestOrder);
+}
+
+void Screw::MoveTo(Hole& hole) {
+    Level* level = BoardLevel();
+    if (!level) return;
+    Vec2 target = hole.XYPosition();
+    Node& pin = circleCollider2D->GetNode();
+    pin.SetParent(level->GetNode());
+    pin.position = BoardSpaceOf(level->GetNode()).Inverse().Apply(target);
+    BoardLinks::Of(GetWorld()).isCanClick = false;
+    hole.isBusy = true;
+    travelTo_ = &hole;
+    // A sleeping plate would not notice the pin leave from under it.
+    level->WakePlates();
+    Vec2 local = GetNode().Parent() ? BoardSpaceOf(*GetNode().Parent()).Inverse().Apply(target) : target;
+    travel_ = DoMove(GetNode(), local, kTravelSeconds).SetEase(Ease::Linear).OnComplete([this] { FinishTravel(); });
+}
+
+void Screw::ReattachPin() {
+    Node& pin = circleCollider2D->GetNode();
+    if (pin.Parent() != &GetNode()) pin.SetParent(GetNode());
+    pin.position = {};
+}
+
+void Screw::FinishTravel() {
+    isMoved = true;
+    BoardLinks::Of(GetWorld()).isCanClick = true;
+    ReattachPin();
+    OnMovedAndScrewDown();
+    if (Level* level = BoardLevel()) {
+        Vec2 at = travelTo_ ? travelTo_->XYPosition() : XYPosition();
+        BoardLinks::PlayEffect(GetWorld(), GameplayEffectType::clickScrew, level->GetNode(), at, kEffectSeconds);
+    }
+    travelTo_.Reset();
+}
+
+void Screw::CancelTravel() {
+    if (travel_.Active()) {
+        travel_.Kill();
+        BoardLinks::Of(GetWorld()).isCanClick = true;
+    }
+    travelTo_.Reset();
+    ReattachPin();
+}
+
+void Screw::OnBeRemoved() {
+    MessageSystem::TriggerEvent(MessageKey::Booster::UnScrewActive, false);
+    GetNode().SetActive(false);
+    if (Level* level = BoardLevel()) level->WakePlates();
 }
 
 }  // namespace cv
