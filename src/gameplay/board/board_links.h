@@ -49,11 +49,19 @@ public:
     virtual void SaveCurrentState() = 0;
 };
 
+// The booster bar: whether the Undo booster can be used (it greys out with nothing to undo).
+class BoosterUsability {
+public:
+    virtual ~BoosterUsability() = default;
+    virtual void SetUndoUsable(bool usable) = 0;
+};
+
 struct BoardLinks {
     BoardEffects* effects = nullptr;
     StageCompletion* completion = nullptr;
     StageFlow* flow = nullptr;
     BoardUndo* undo = nullptr;
+    BoosterUsability* boosters = nullptr;
     // The stage controller's tap gate (IsCanClick): false only while a screw travels.
     bool isCanClick = true;
 

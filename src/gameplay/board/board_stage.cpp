@@ -39,6 +39,10 @@ BoardStage BoardStage::Create(Node& parent) {
     stage.holder = &stage.node->Add<LevelHolder>();
     stage.holder->level = stage.level;
     stage.holder->checkPoint = stage.checkPoint;
+    stage.undo = &stage.node->Add<UndoManager>();
+    stage.undo->level = stage.level;
+    Node& pool = stage.node->AddChild("Effects");
+    stage.effects = &pool.Add<PoolEffectManager>();
     stage.input->camera = stage.camera;
     stage.input->level = stage.level;
     return stage;

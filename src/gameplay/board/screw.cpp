@@ -244,6 +244,20 @@ void Screw::CancelTravel() {
     ReattachPin();
 }
 
+ScrewRealtimeData Screw::TakeRealtimeData() {
+    return {this, screwType, GetNode().position};
+}
+
+void Screw::RestoreRealtimeData(const ScrewRealtimeData& data) {
+    GetNode().position = data.position;
+    // A screw the Unscrew booster took comes back.
+    GetNode().SetActive(true);
+    SetSelecting(false);
+    setOrderDown_.Stop();
+    SetSortingOrder(kRestOrder);
+    SetSkin(data.screwType);
+}
+
 void Screw::OnBeRemoved() {
     MessageSystem::TriggerEvent(MessageKey::Booster::UnScrewActive, false);
     GetNode().SetActive(false);

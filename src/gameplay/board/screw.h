@@ -7,6 +7,7 @@
 #include "engine/anim/tween.h"
 #include "engine/physics/circle_collider.h"
 #include "gameplay/board/level_data.h"
+#include "gameplay/board/screw_realtime_data.h"
 #include "gameplay/board/two_dimension_object.h"
 
 namespace cv {
@@ -67,6 +68,10 @@ public:
     void CancelTravel();
     // Taken away by the Unscrew booster.
     void OnBeRemoved();
+
+    ScrewRealtimeData TakeRealtimeData();
+    // Back where it was, put down, on the board and locked as it was.
+    void RestoreRealtimeData(const ScrewRealtimeData& data);
 
     void OnActivated() override;
     void OnDeactivated() override;
