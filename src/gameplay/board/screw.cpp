@@ -9,6 +9,7 @@
 #include "gameplay/board/board_links.h"
 #include "gameplay/board/board_physics.h"
 #include "gameplay/board/hole.h"
+#include "gameplay/board/key_brennic.h"
 #include "gameplay/board/level.h"
 #include "gameplay/board/level_holder.h"
 #include "platform/log.h"
@@ -83,28 +84,74 @@ void Screw::SetScrewData(const cv::ScrewData& data) {
     screwData = data;
     GetNode().position = data.position;
     SetSortingOrder(kRestOrder);
-    SetSkin(data.screwType);
+    if (data.screwType != ScrewType::None) {
+        screwType = data.screwType;
+        KeyBrennicData placement = data.key.value_or(KeyBrennicData{});
+        AddKey(placement.localPosition, placement.localRotation, placement.localScale);
+    } else {
+        SetSkin(ScrewType::None);
+    }
 }
 
 cv::ScrewData Screw::GetLatestScrewData() {
     cv::ScrewData data = screwData.value_or(cv::ScrewData{});
     data.position = GetNode().position;
     data.screwType = screwType;
+    if (key) data.key = key->GetLatestData(false);
     screwData = data;
     return data;
 }
 
+void Screw::InitKey() {
+    Node& lock = lockspr->GetNode();
+    KillTweens(lock);
+    lock.SetActive(true);
+    lock.position = {};
+    lock.scale = {1, 1};
+    lockspr->color.a = 1;
+}
+
 void Screw::SetSkin(ScrewType type) {
     screwType = type;
-    Node& lock = lockspr->GetNode();
+    InitKey();
     if (type == ScrewType::None) {
-        lock.SetActive(false);
+        lockspr->GetNode().SetActive(false);
         return;
     }
+    if (key) key->Setup(type);
     lockspr->SetSprite(type == ScrewType::RedLock ? "board/lock_red" : "board/lock_blue");
-    lockspr->color.a = 1;
-    lock.position = {};
-    lock.SetActive(true);
+}
+
+void Screw::AddKey(Vec2 position, Vec3 rotation, Vec3 scale) {
+    if (screwType == ScrewType::None) {
+        lockspr->GetNode().SetActive(false);
+        return;
+    }
+    if (!key) key = &KeyBrennic::Create(GetNode());
+    if (scale == Vec3{}) scale = {1, 1, 1};
+    Node& node = key->GetNode();
+    node.position = position;
+    node.rotation = rotation.z;
+    node.scale = {scale.x, scale.y};
+    key->keyBrennicdata = KeyBrennicData{position, rotation, scale};
+    SetSkin(screwType);
+}
+
+void Screw::HideLock() {
+    Node& lock = lockspr->GetNode();
+    BoardSprite* sprite = lockspr;
+    DoMoveY(lock, 0.67f, 0.5f).SetEase(Ease::InOutSine);
+    TweenTo(
+        &lock, [sprite] { return sprite->color.a; }, [sprite](float a) { sprite->color.a = a; }, 0, 0.55f)
+        .SetEase(Ease::InOutSine)
+        .OnComplete([&lock] { lock.SetActive(false); });
+}
+
+void Screw::DeleteKey() {
+    if (key) key->GetNode().Destroy();
+    key = nullptr;
+    screwType = ScrewType::None;
+    lockspr->GetNode().SetActive(false);
 }
 
 bool Screw::EnableGlow() const {
@@ -256,6 +303,13 @@ void Screw::RestoreRealtimeData(const ScrewRealtimeData& data) {
     setOrderDown_.Stop();
     SetSortingOrder(kRestOrder);
     SetSkin(data.screwType);
+    if (data.screwType != ScrewType::None && key) {
+        // Locked again: the key waits where it lay, even if it was still flying.
+        Node& node = key->GetNode();
+        node.SetActive(true);
+        key->InitKeyState();
+        node.position = key->keyBrennicdata ? key->keyBrennicdata->localPosition : key->keyPos;
+    }
 }
 
 void Screw::OnBeRemoved() {

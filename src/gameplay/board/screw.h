@@ -13,6 +13,7 @@
 namespace cv {
 
 class Hole;
+class KeyBrennic;
 class Level;
 class LevelHolder;
 
@@ -38,6 +39,7 @@ public:
     bool selecting = false;
     bool isMoved = false;
     ScrewType screwType = ScrewType::None;
+    KeyBrennic* key = nullptr;
 
     void OnSpawn();
     void SetScrewData(const cv::ScrewData& data);
@@ -45,8 +47,15 @@ public:
     cv::ScrewData GetLatestScrewData();
     // Unlocked: it takes taps.
     bool CanUse() const { return screwType == ScrewType::None; }
-    // Shows the lock of that kind (or none).
+    // Shows the lock of that kind (or none), and colours the key to match.
     void SetSkin(ScrewType type);
+    // The lock picture back at its place, fully shown.
+    void InitKey();
+    // Places the key of a locked screw (a zero scale counts as 1); an unlocked screw only hides its lock.
+    void AddKey(Vec2 position, Vec3 rotation, Vec3 scale);
+    // The key has arrived: the lock rises and fades away.
+    void HideLock();
+    void DeleteKey();
     void SetScrewSkin(int id);
     bool EnableGlow() const;
     void SetEnableGlow(bool on);
