@@ -66,6 +66,8 @@ public:
     void DoCreateHoleOnShape(HoleType type, Vec2 position, Shape& shape, PhysicalLayer layer1, PhysicalLayer layer2);
     bool CanCreateHoleAtPosition(Shape& shape, Vec2 position);
     void DoCreateHoleOnShapeCollider(Shape& shape, Vec2 position);
+    // Makes the cuts DoCreateHoleOnShape has found for the plate.
+    void CutPendingHoles(Shape& shape);
     // No plate of the stage is left on the board.
     bool IsAllShapeInActive() const;
     // Every plate has fallen into the board: wakes them all (a sleeping plate ignores a screw that has
@@ -84,6 +86,7 @@ private:
     const BoardCatalogues& Catalogues();
     PhysicsWorld* Physics() const;
     std::vector<Vec2> holeCirclePath_;
+    std::vector<Vec2> pendingCuts_;
 };
 
 }  // namespace cv
