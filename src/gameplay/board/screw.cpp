@@ -35,6 +35,13 @@ Screw& Screw::Create(Node& parent, int skin) {
     Node& node = parent.AddChild("Screw");
     Screw& screw = node.Add<Screw>();
 
+    Node& glowNode = node.AddChild("Glow");
+    glowNode.overrideSorting = true;
+    glowNode.sortingOrder = kRestOrder;
+    screw.glow = &glowNode.Add<BoardSprite>();
+    screw.glow->SetSprite("board/screw_glow");
+    glowNode.SetActive(false);
+
     Node& view = node.AddChild("View");
     // The rig is drawn in canvas pixels with y down; the board has units with y up.
     view.scale = {1 / kBoardPixelsPerUnit, -1 / kBoardPixelsPerUnit};
@@ -47,13 +54,6 @@ Screw& Screw::Create(Node& parent, int skin) {
         kLog.Error("the screw has no picture: {}", e.what());
     }
     screw.display = &view;
-
-    Node& glowNode = node.AddChild("Glow");
-    glowNode.overrideSorting = true;
-    glowNode.sortingOrder = kRestOrder;
-    screw.glow = &glowNode.Add<BoardSprite>();
-    screw.glow->SetSprite("board/screw_glow");
-    glowNode.SetActive(false);
 
     Node& lockNode = node.AddChild("Lock");
     lockNode.overrideSorting = true;
@@ -159,9 +159,28 @@ bool Screw::EnableGlow() const {
 }
 
 void Screw::SetEnableGlow(bool on) {
-    if (!glow) return;
     if (on && !CanUse()) return;
+    Glow(on);
+}
+
+void Screw::SetEnableGlowInTut(bool on) {
+    if (on && (!CanUse() || isMoved)) return;
+    Glow(on);
+}
+
+void Screw::Glow(bool on) {
+    if (!glow) return;
+    glowing_.Kill();
     glow->GetNode().SetActive(on);
+    if (!on) return;
+    glow->color = {1, 1, 143.f / 255, 1};
+    BoardSprite* sprite = glow;
+    glowing_ =
+        TweenTo(
+            this, [sprite] { return sprite->color; }, [sprite](Color c) { sprite->color = c; }, Color::White(), 0.4f)
+            .SetEase(Ease::InOutCirc)
+            .SetLoops(-1, LoopType::Yoyo)
+            .SetUnscaled();
 }
 
 void Screw::SetSortingOrder(int order) {
@@ -211,12 +230,14 @@ void Screw::DoInteractWithScrew(bool moved) {
     if (holder->SelectingScrew == this) {
         holder->SelectingScrew.Reset();
         SetSelecting(false);
+        holder->SetHighLightInStep(true);
         if (!removing) return;
     } else {
         // Arriving in a hole never picks a screw up again.
         if (moved) return;
         if (!removing) {
             holder->SelectingScrew = this;
+            holder->SetHighLightInStep(false);
             holder->OnSelectScrew.Emit();
             Play(SoundSfx::ScrewOut);
             if (Level* level = BoardLevel())
@@ -272,6 +293,7 @@ void Screw::ReattachPin() {
 
 void Screw::FinishTravel() {
     isMoved = true;
+    if (LevelHolder* holder = Holder()) holder->SetHighLightInStep(true);
     BoardLinks::Of(GetWorld()).isCanClick = true;
     ReattachPin();
     OnMovedAndScrewDown();

@@ -57,8 +57,11 @@ public:
     void HideLock();
     void DeleteKey();
     void SetScrewSkin(int id);
+    // The glow of the Unscrew booster (not on a locked screw) and of the guiding steps (not on a locked
+    // or moved one); both pulse.
     bool EnableGlow() const;
     void SetEnableGlow(bool on);
+    void SetEnableGlowInTut(bool on);
     void SetSortingOrder(int order);
 
     // Play. A tap passes the gate (taps allowed, the screw unlocked), then picks the screw up, puts it
@@ -93,7 +96,10 @@ private:
     void ReattachPin();
     Routine OrderDown(float seconds);
 
+    void Glow(bool on);
+
     RoutineHandle setOrderDown_;
+    Tween glowing_;
     Tween travel_;
     Ref<Hole> travelTo_;
 };
