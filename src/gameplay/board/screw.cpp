@@ -12,6 +12,7 @@
 #include "gameplay/board/key_brennic.h"
 #include "gameplay/board/level.h"
 #include "gameplay/board/level_holder.h"
+#include "gameplay/board/tutorial_manager.h"
 #include "platform/log.h"
 
 namespace cv {
@@ -226,11 +227,23 @@ void Screw::DoInteractWithScrew(bool moved) {
     MessageSystem::TriggerEvent(MessageKey::UI::StartCountDownPlayTime);
     LevelHolder* holder = Holder();
     if (!holder) return;
+    Level* level = BoardLevel();
+    TutorialManager* tutorial = TutorialManager::Instance(GetWorld());
+    bool guiding = tutorial && !tutorial->TutorialCompleted();
+    // On level 2 the hand guides from the first tap; on level 1 once it has been shown.
+    bool conditionMet = tutorial && (tutorial->TutorialStep == 1 || holder->currentLevel == 2);
+    if (guiding && !moved && conditionMet && level && !level->holes.empty())
+        tutorial->ShowHand(level->holes.front()->XYPosition(), false, false);
     bool removing = holder->IsRemovingScrew;
     if (holder->SelectingScrew == this) {
-        holder->SelectingScrew.Reset();
-        SetSelecting(false);
-        holder->SetHighLightInStep(true);
+        // On the first level a second tap keeps the screw up: the player is shown where it goes.
+        if (moved || holder->currentLevel != 1) {
+            holder->SelectingScrew.Reset();
+            SetSelecting(false);
+            if (tutorial && level && !level->screws.empty())
+                tutorial->ShowHand(level->screws.front()->XYPosition(), false, false);
+            holder->SetHighLightInStep(true);
+        }
         if (!removing) return;
     } else {
         // Arriving in a hole never picks a screw up again.
@@ -240,7 +253,7 @@ void Screw::DoInteractWithScrew(bool moved) {
             holder->SetHighLightInStep(false);
             holder->OnSelectScrew.Emit();
             Play(SoundSfx::ScrewOut);
-            if (Level* level = BoardLevel())
+            if (level)
                 BoardLinks::PlayEffect(GetWorld(), GameplayEffectType::clickScrew, level->GetNode(), XYPosition(),
                                        kEffectSeconds);
             return;
