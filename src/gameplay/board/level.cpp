@@ -245,6 +245,11 @@ void Level::WakePlates() {
     if (PhysicsWorld* physics = Physics()) physics->WakeAll();
 }
 
+void Level::ShowAllScrewCollectInLevel() {
+    for (const Ref<Screw>& screw : screws)
+        if (screw && screw->GetNode().ActiveSelf()) screw->CollectForScrewQuest();
+}
+
 void Level::ApplyPhysicsOnShapes() {
     for (const Ref<Shape>& shape : shapes) {
         Body* body = shape->body->PhysicsBody();

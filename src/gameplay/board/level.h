@@ -73,6 +73,8 @@ public:
     // Every plate has fallen into the board: wakes them all (a sleeping plate ignores a screw that has
     // gone from under it).
     void WakePlates();
+    // Every screw still on the board is collected for the screw-collecting event (a cleared stage).
+    void ShowAllScrewCollectInLevel();
     void CleanLevel();
     void DestroyAllObjects();
     void Rebuild();

@@ -347,7 +347,16 @@ void Screw::RestoreRealtimeData(const ScrewRealtimeData& data) {
     }
 }
 
+void Screw::CollectForScrewQuest() {
+    ScrewQuest* quest = BoardLinks::Of(GetWorld()).screwQuest;
+    if (!quest || !quest->IsRunning()) return;
+    quest->Collect(GetNode().WorldMatrix().Apply({}));
+    GetNode().SetActive(false);
+}
+
 void Screw::OnBeRemoved() {
+    if (ScrewQuest* quest = BoardLinks::Of(GetWorld()).screwQuest) quest->UpdatePin(1);
+    CollectForScrewQuest();
     MessageSystem::TriggerEvent(MessageKey::Booster::UnScrewActive, false);
     GetNode().SetActive(false);
     if (Level* level = BoardLevel()) level->WakePlates();

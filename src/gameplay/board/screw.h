@@ -80,6 +80,8 @@ public:
     void CancelTravel();
     // Taken away by the Unscrew booster.
     void OnBeRemoved();
+    // Collected for the screw-collecting event, when it runs: the screw leaves the board for its icon.
+    void CollectForScrewQuest();
 
     ScrewRealtimeData TakeRealtimeData();
     // Back where it was, put down, on the board and locked as it was.

@@ -229,3 +229,34 @@ TEST(BoardPlay, TheGuidingGlowsShowTheNextStepOnTheFirstLevels) {
 
 }  // namespace
 }  // namespace cv::test
+
+namespace cv::test {
+namespace {
+
+struct Quest : ScrewQuest {
+    void UpdatePin(int count) override { pins += count; }
+    bool IsRunning() const override { return running; }
+    void Collect(Vec2) override { ++collected; }
+    bool running = false;
+    int pins = 0, collected = 0;
+};
+
+TEST(BoardPlay, RemovedAndRemainingScrewsAreCountedForTheScrewEvent) {
+    for (bool running : {false, true}) {
+        SCOPED_TRACE(running ? "the event runs" : "no event");
+        PlayFixture board;
+        Quest quest;
+        quest.running = running;
+        board.links.screwQuest = &quest;
+        board.stage.holder->IsRemovingScrew = true;
+        board.Tap({-2, 0});
+        EXPECT_EQ(quest.pins, 1) << "counted in every case";
+        EXPECT_FALSE(board.ScrewNo(0).GetNode().ActiveSelf()) << "removed either way";
+        board.level->ShowAllScrewCollectInLevel();
+        EXPECT_EQ(quest.collected, running ? 2 : 0);
+        EXPECT_EQ(board.ScrewNo(1).GetNode().ActiveSelf(), !running);
+    }
+}
+
+}  // namespace
+}  // namespace cv::test
