@@ -2,7 +2,17 @@
 
 #include <cstdlib>
 
+#include "core/game/game_links.h"
+#include "core/game/game_manager.h"
 #include "core/prefs/device.h"
+#include "core/scene/black_screen.h"
+#include "core/scene/custom_scene_manager.h"
+#include "core/scene/empty_scene.h"
+#include "core/scene/loading_handle.h"
+#include "core/scene/scene_name.h"
+#include "core/scene/scene_transition.h"
+#include "core/scene/scene_ui_base.h"
+#include "core/scene/screen_fit.h"
 #include "core/sound/audio_manager.h"
 #include "core/windows/message_popup.h"
 #include "core/windows/panel.h"
@@ -16,6 +26,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
@@ -23,7 +34,12 @@
 #include "engine/ui/text.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
+#include "rewards/currency_manager.h"
+#include "rewards/reward_effect_manager.h"
+#include "services/ads/ads_game_link.h"
+#include "services/ads/master_ads_controller.h"
 #include "services/fire_base_manager.h"
+#include "services/root/master_control.h"
 #include "services/service_links.h"
 
 #ifndef CINDERVALE_VERSION
@@ -74,6 +90,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     Device& device = Device::Of(*world_);
     device.preferences = &platform_->preferences;
     device.clock = platform_->clock.get();
+    device.random = &platform_->random;
     device.logEvent = [](std::string_view name) {
         if (FireBaseManager* analytics = FireBaseManager::Instance()) analytics->LogEvent(std::string(name));
     };
@@ -117,30 +134,9 @@ App::App(AppOptions options) : options_(std::move(options)) {
     world_->Root().pivot = {0, 0};
     world_->Root().size = window_->CanvasSize();
     events_ = std::make_unique<EventSystem>(world_->Root());
-    scenes_ = &world_->Root().AddChild("scenes").Add<SceneLoader>();
-    // What lives for the whole run: the windows and their two layers, and the sound manager.
-    Node& main = world_->Root().AddChild("main");
-    main.anchorMin = {0, 0};
-    main.anchorMax = {1, 1};
-    auto& windows = main.Add<WindowsManager>();
-    for (int layer = 0; layer < 2; ++layer) {
-        Node& parent = main.AddChild(layer == 0 ? "windows" : "windows-upper");
-        parent.anchorMin = {0, 0};
-        parent.anchorMax = {1, 1};
-        parent.overrideSorting = true;
-        parent.sortingOrder = 100 + 100 * layer;
-        parent.Add<Raycaster>();
-        windows.parents[layer] = &parent;
-    }
+    scenes_ = &EmptyScene::Load(*world_);
     WindowsManager::Register<MessagePopup>("windows/message");
-    Node& panels = main.AddChild("panels");
-    panels.anchorMin = {0, 0};
-    panels.anchorMax = {1, 1};
-    panels.overrideSorting = true;
-    panels.sortingOrder = 100;
-    panels.Add<Raycaster>();
-    panels.Add<PanelManager>();
-    main.Add<AudioManager>();
+    RegisterScenes();
 
     // Over every scene: what the game must tell the player whatever it is showing.
     overlay_ = &world_->Root().AddChild("overlay");
@@ -155,12 +151,122 @@ App::App(AppOptions options) : options_(std::move(options)) {
     if (!assets_->Folder().empty()) audio_->SetAssetFolder(assets_->Folder());
     SetRunningAudioDevice(audio_.get());
 
-    scenes_->Register("Viewer", [this](Node& root) { BuildViewer(root); });
+    // The boot scene brings the main scene, which opens the loading screen (or, when looking at one
+    // screen on its own, nothing more).
+    scenes_->LoadAsync(SceneAddress("Boot"), true);
     if (!options_.screen.empty()) ShowScreen(options_.screen);
+}
+
+void App::RegisterScenes() {
+    scenes_->Register(SceneAddress("Boot"),
+                      [](Node& root) { root.AddChild("boot").Add<EmptyScene>().scene = SceneAddress("Main"); });
+    scenes_->Register(SceneAddress("Main"), [this](Node& root) { BuildMainScene(root); });
+    scenes_->Register(SceneAddress(SceneName::Loading), [](Node& root) {
+        Node& canvas = ContentCanvas(root);
+        Node& screen = Layouts::Instantiate("scenes/loading", canvas);
+        screen.Add<LoadingHandle>();
+    });
+    scenes_->Register("Viewer", [this](Node& root) { BuildViewer(root); });
+}
+
+Node& App::ContentCanvas(Node& root) {
+    // Every content scene draws on one canvas that fits the design to the screen and whose touch
+    // receiver the windows switch off while they are being made.
+    Node& canvas = root.AddChild("canvas");
+    canvas.Add<CanvasScaler>();
+    canvas.Add<CanvasAutoScaler>();
+    canvas.Add<CheckMobile>();
+    canvas.Add<SceneUIBase>();
+    return canvas;
+}
+
+void App::BuildMainScene(Node& root) {
+    // What lives for the whole run: the game state, the scene flow and its black, the windows and their
+    // two layers, the panels and the sound.
+    root.AddChild("game").Add<GameManager>();
+    auto& windows = root.Add<WindowsManager>();
+    for (int layer = 0; layer < 2; ++layer) {
+        Node& parent = root.AddChild(layer == 0 ? "windows" : "windows-upper");
+        parent.anchorMin = {0, 0};
+        parent.anchorMax = {1, 1};
+        parent.overrideSorting = true;
+        parent.sortingOrder = 100 + 100 * layer;
+        parent.Add<Raycaster>();
+        windows.parents[layer] = &parent;
+    }
+    Node& panels = root.AddChild("panels");
+    panels.anchorMin = {0, 0};
+    panels.anchorMax = {1, 1};
+    panels.overrideSorting = true;
+    panels.sortingOrder = 100;
+    panels.Add<Raycaster>();
+    panels.Add<PanelManager>();
+    root.Add<AudioManager>();
+    // The currency table with the counters' groups, and the fly effect's layer over every window.
+    root.Add<CurrencyManager>();
+    Layouts::Instantiate("rewards/fly_effect", root).Add<RewardEffectManager>();
+
+    // The services root: its children first, since it finds them when it is made.
+    Node& services = root.AddChild("MasterControl");
+    services.AddChild("MasterAdsController").Add<MasterAdsController>();
+    services.AddChild("FireBaseManager").Add<FireBaseManager>();
+    services.Add<MasterControl>(options_.testBuild ? MasterControlState::Unlock : MasterControlState::AdsProduction);
+    ConnectGameAndAds();
+
+    Node& transitions = Layouts::Instantiate("system/transitions", root);
+    transitions.Add<Raycaster>();
+    transitions.Add<SceneTransition>();
+    transitions.Add<TransitionPanel>();
+    Node& black = Layouts::Instantiate("system/black_screen", root);
+    black.Add<Raycaster>();
+    black.Add<BlackScreen>();
+
+    auto& flow = root.AddChild("scene-flow").Add<CustomSceneManager>();
+    if (!options_.screen.empty()) flow.firstScene = SceneName::None;
+    flow.onFatal = [this](const std::string& why) { Fail(why); };
+}
+
+void App::ConnectGameAndAds() {
+    // The game state and the scene flow, as the ads read them.
+    AdsGameLink& ads = GameLink();
+    ads.gameExists = [] { return GameManager::Find() != nullptr; };
+    ads.playCount = [] { return GameManager::Find() ? GameManager::Find()->PlayCount : 0; };
+    ads.resetPlayCount = [] {
+        if (GameManager* game = GameManager::Find()) game->ResetPlayCount();
+    };
+    ads.loadingCompleted = [] { return GameManager::Find() && GameManager::Find()->isLoadingCompleted; };
+    ads.inGameplay = [] {
+        CustomSceneManager* flow = CustomSceneManager::Find();
+        return flow && flow->CurrentScene() == SceneName::Gameplay;
+    };
+    // The services root, as the game state and the scene flow ask for it.
+    GameLinks& game = GameLinks::Current();
+    game.firstLevelShowInter = []() -> std::optional<int> {
+        MasterControl* root = MasterControl::Instance();
+        if (!root || !root->adsController) return std::nullopt;
+        return root->adsController->GetFirstLevelShowInter();
+    };
+    game.hideBannerAndAudioAd = [] {
+        if (MasterControl* root = MasterControl::Instance()) root->HideBannerAndAudioAd();
+    };
+    game.showBanner = [] {
+        if (MasterControl* root = MasterControl::Instance()) root->ShowBanner();
+    };
+}
+
+void App::Fail(const std::string& why) {
+    kLog.Error("the game cannot go on: {}", why);
+    failure_ = why;
+    Quit();
 }
 
 void App::ShowScreen(const std::string& layout) {
     options_.screen = layout;
+    // The screen stands on its own: the content scene goes, and with it whatever it would open next.
+    std::vector<SceneHandle> loaded = scenes_->Handles();
+    for (const SceneHandle& handle : loaded)
+        for (SceneName content : {SceneName::Loading, SceneName::Home, SceneName::Gameplay})
+            if (handle->address == SceneAddress(content)) scenes_->UnloadAsync(handle);
     if (viewer_) scenes_->UnloadAsync(viewer_);
     viewer_ = scenes_->LoadAsync("Viewer", true);
 }

@@ -78,6 +78,8 @@ public:
     const AppOptions& Options() const { return options_; }
 
     static std::string Version();
+    // Why the run ended in an error; empty for a run that ended well or goes on.
+    const std::string& Failure() const { return failure_; }
 
 private:
     void Handle(const InputEvent& event);
@@ -85,6 +87,12 @@ private:
     void ShowNotices();
     void CloseNotice();
     void BuildViewer(Node& root);
+    void RegisterScenes();
+    void BuildMainScene(Node& root);
+    void ConnectGameAndAds();
+    static Node& ContentCanvas(Node& root);
+    // No screen can be shown: the run ends with an error.
+    void Fail(const std::string& why);
 
     AppOptions options_;
     std::unique_ptr<Platform> platform_;
@@ -102,6 +110,7 @@ private:
     FrameBuilder frame_;
     std::vector<InputEvent> polled_;
     std::vector<InputEvent> injected_;
+    std::string failure_;
     bool running_ = true;
     bool paused_ = false;
 };

@@ -32,6 +32,10 @@ int main(int argc, char** argv) {
             auto spent = std::chrono::steady_clock::now() - now;
             if (spent < kFrame - std::chrono::milliseconds(1)) std::this_thread::sleep_for(kFrame - spent);
         }
+        if (!app.Failure().empty()) {
+            cv::Log::Console("Cindervale stopped: " + app.Failure());
+            return 1;
+        }
         return 0;
     } catch (const cv::SaveInUse& e) {
         cv::Log::Console(e.what());

@@ -2,12 +2,17 @@
 
 #include "engine/render/window.h"
 
+#include <boost/describe/enum_from_string.hpp>
 #include <cmath>
 #include <fstream>
 #include <ostream>
 
 #include "core/bus/message_key.h"
 #include "core/bus/message_system.h"
+#include "core/save/data_player.h"
+#include "core/save/player_inventory_data.h"
+#include "core/scene/scene_name.h"
+#include "core/scene/scene_transition.h"
 #include "core/tutorial/tutorial_panel.h"
 #include "core/util/utility_manager.h"
 #include "core/windows/placement.h"
@@ -25,6 +30,8 @@
 #include "platform/paths.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
+#include "rewards/currency_bars.h"
+#include "rewards/reward_effect_manager.h"
 
 namespace cv::drive {
 
@@ -84,11 +91,20 @@ void Driver::Start() {
             throw DriveFailure(fmt::format("an exception reached the frame loop in {}: {}", where, e.what()));
         }
     };
+    // The boot scene brings the main scene on the next frames: commands start once it stands.
+    auto mainLoaded = [this] {
+        auto loaded = app_->Scenes().Loaded();
+        return std::find(loaded.begin(), loaded.end(), SceneAddress("Main")) != loaded.end();
+    };
+    for (int i = 0; i < 10 && !mainLoaded(); ++i) Step(1);
     Step(1);
 }
 
 void Driver::Step(int frames) {
-    for (int i = 0; i < frames && app_ && app_->Running(); ++i) app_->Frame(kFrame);
+    for (int i = 0; i < frames && app_ && app_->Running(); ++i) {
+        app_->Frame(kFrame);
+        if (!app_->Failure().empty()) throw DriveFailure("the game stopped: " + app_->Failure());
+    }
 }
 
 void Driver::StepFor(double seconds) {
@@ -236,7 +252,12 @@ std::string Driver::Screen() const {
     Json screen;
     std::string scene;
     if (!app_) return R"({"scene":null,"windows":[],"texts":[],"buttons":[]})";
-    for (const std::string& name : app_->Scenes().Loaded()) scene = name;
+    // The scene shown last, by its plain name: "Scenes/Home.scene" is "Home".
+    for (std::string name : app_->Scenes().Loaded()) {
+        if (name.starts_with("Scenes/")) name.erase(0, 7);
+        if (name.ends_with(".scene")) name.resize(name.size() - 6);
+        scene = name;
+    }
     screen["scene"] = scene;
     Json windows = Json::array();
     std::vector<Popup*> popups;
@@ -278,6 +299,48 @@ void Driver::Stats() {
     stats["listeners"] = static_cast<size_t>(gLiveListeners.load()) + MessageSystem::ListenerCount();
     stats["rss_mb"] = std::round(ResidentMegabytes() * 10) / 10;
     out_ << stats.dump() << std::endl;
+}
+
+void Driver::Fly(const Command& command) {
+    // A reward's payoff as the result window runs it: the amount is saved, the icons fly from the target
+    // (or the middle of the screen) to the counter of the newest currency group, and when they have
+    // landed the counters count up to the new total.
+    App& game = Game(command);
+    if (command.args.size() < 3) throw DriveFailure(Where(command) + ": fly takes KIND COUNT AMOUNT [TARGET]");
+    RewardType kind = RewardType::None;
+    if (!boost::describe::enum_from_string(command.args[0].c_str(), kind) || kind == RewardType::None)
+        throw DriveFailure(fmt::format("{}: '{}' is no kind that flies", Where(command), command.args[0]));
+    int count = static_cast<int>(ParseNumber(command, 1));
+    int amount = static_cast<int>(ParseNumber(command, 2));
+    Node* from = nullptr;
+    if (command.args.size() > 3) from = WaitFor(ParseTarget(command, 3), 30, false, command).node;
+    RewardEffectManager* effect = RewardEffectManager::Instance();
+    if (!effect) throw DriveFailure(Where(command) + ": the game has no fly effect");
+    CurrencyBars::Attach(game.GetWorld().Root());
+    auto& inventory = DataPlayer::GetModule<PlayerInventoryData>();
+    std::string_view countKey;
+    switch (kind) {
+        case RewardType::Coin:
+            inventory.AddCoin(amount);
+            countKey = MessageKey::Player::UpdateCoinText;
+            break;
+        case RewardType::Ticket:
+            inventory.AddTicket(amount);
+            countKey = MessageKey::Player::UpdateTicketText;
+            break;
+        case RewardType::SpinTicket:
+            inventory.AddSpinTicket(amount);
+            countKey = MessageKey::Player::UpdateSpinTicketText;
+            break;
+        default:
+            break;
+    }
+    std::string key(countKey);
+    effect->ShowEffect(kind, from, Action([key] {
+                           if (!key.empty()) MessageSystem::TriggerEvent(key, Action());
+                       }),
+                       count);
+    Step(1);
 }
 
 void Driver::Run(const Command& command) {
@@ -368,6 +431,15 @@ void Driver::Run(const Command& command) {
         Node& window = Layouts::Instantiate("tutorial/how_to", *Game(command).GetWorld().Root().FindByName("windows"));
         window.Add<TutMasterPassPanel>().ShowPublic();
         Step(2);
+    } else if (name == "transition") {
+        // The logo iris between screens, which nothing in the game plays.
+        Game(command);
+        TransitionPanel* panel = TransitionPanel::instance();
+        if (!panel) throw DriveFailure(Where(command) + ": the main scene has no transition panel");
+        panel->DoAnimation();
+        Step(2);
+    } else if (name == "fly") {
+        Fly(command);
     } else if (name == "monkey") {
         Game(command);
         Monkey(static_cast<int>(number(0)));

@@ -44,6 +44,7 @@ public:
     void OnUpdate(float dt) override;
 
     // The scenes built and not unloaded, in the order they were asked for.
+    const std::vector<SceneHandle>& Handles() const { return loaded_; }
     std::vector<std::string> Loaded() const;
 
 private:

@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include "core/bus/message_key.h"
+#include "core/bus/message_system.h"
+#include "core/game/game_links.h"
+#include "core/game/game_manager.h"
+#include "core/prefs/key_utils.h"
+#include "core/scene/black_screen.h"
+#include "core/scene/custom_scene_manager.h"
+#include "core/scene/empty_scene.h"
+#include "core/scene/loading_handle.h"
+#include "core/scene/screen_fit.h"
+#include "core/util/utility_manager.h"
+#include "engine/anim/tween.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/text.h"
+#include "save_fixture.h"
+
+namespace cv {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+// Marks a content scene so a test can tell which one is up.
+struct SceneMark : Component {
+    std::string name;
+};
+
+// The main scene of a run with three content scenes that are only marked, and links that record what
+// the flow asked of the ads.
+struct SceneFlow : test::SaveRun {
+    SceneLoader* loader = nullptr;
+    CustomSceneManager* manager = nullptr;
+    BlackScreen* black = nullptr;
+    std::vector<std::string> asked;
+    std::set<std::string> broken;
+    std::string fatal;
+
+    SceneFlow() { Build(false); }
+
+    // Builds the main scene in the current world; with `realLoading` the loading screen is the game's.
+    void Build(bool realLoading) {
+        world->time.maximumDeltaTime = 10;
+        loader = &EmptyScene::Load(*world);
+        for (const char* name : {"Loading", "Home", "Gameplay"}) {
+            loader->Register(SceneAddress(name), [this, name](Node& root) {
+                if (broken.contains(name)) throw std::runtime_error("damaged scene");
+                root.Add<SceneMark>().name = name;
+            });
+        }
+        GameLinks& links = GameLinks::Of(*world);
+        links.hideBannerAndAudioAd = [this] { asked.push_back("hide banner"); };
+        links.showBanner = [this] { asked.push_back("show banner"); };
+        links.showBannerFrame = [this] { asked.push_back("banner frame"); };
+        Node& main = world->Root().AddChild("main");
+        Node& shade = main.AddChild("black");
+        shade.Add<Image>();
+        black = &shade.Add<BlackScreen>();
+        manager = &main.AddChild("flow").Add<CustomSceneManager>();
+        manager->onFatal = [this](const std::string& why) { fatal = why; };
+        if (!realLoading) return;
+        Layouts::SetDataRoot(CINDERVALE_SOURCE_DATA);
+        loader->Register(SceneAddress("Loading"), [](Node& root) {
+            Layouts::Instantiate("scenes/loading", root).Add<LoadingHandle>();
+            root.Add<SceneMark>().name = "Loading";
+        });
+        main.AddChild("game").Add<GameManager>();
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) world->Step(kFrame);
+    }
+    void Seconds(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += kFrame) world->Step(kFrame);
+    }
+    // The marked scenes that are live now.
+    std::vector<std::string> Shown() {
+        std::vector<SceneMark*> marks;
+        world->Root().GetInChildren(marks, false);
+        std::vector<std::string> names;
+        for (SceneMark* mark : marks) names.push_back(mark->name);
+        return names;
+    }
+    void Ask(SceneName name) { MessageSystem::TriggerEvent(MessageKey::SceneManager::ChangeScene, name); }
+    float Black() { return black->img->GetNode().ActiveInHierarchy() ? black->img->color.a : 0.f; }
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(SceneFlow, TheLoadingScreenComesFirstAndTheFirstRealScreenFollowsWithoutAFade) {
+    Frames(4);
+    EXPECT_EQ(Shown(), Names{"Loading"});
+    EXPECT_EQ(manager->CurrentScene(), SceneName::Loading);
+    Ask(SceneName::Home);
+    EXPECT_EQ(Black(), 0.f);
+    Frames(4);
+    EXPECT_EQ(Shown(), Names{"Home"});
+    EXPECT_FALSE(black->isLoadingScene);
+    EXPECT_EQ(Black(), 0.f);
+    EXPECT_EQ(asked, Names{"hide banner"});
+}
+
+TEST_F(SceneFlow, LaterChangesFadeToBlackAndBackAndTheBannerComesOnlyAfterTheFade) {
+    Frames(4);
+    Ask(SceneName::Home);
+    Frames(4);
+    asked.clear();
+
+    Ask(SceneName::Gameplay);
+    Seconds(0.35);
+    EXPECT_NEAR(Black(), 0.5f, 0.05f);
+    EXPECT_EQ(Shown(), Names{"Home"});
+    Seconds(0.4);  // black, the old scene going and the new one coming
+    Frames(3);
+    EXPECT_EQ(Shown(), Names{"Gameplay"});
+    EXPECT_GT(Black(), 0.8f);
+    EXPECT_TRUE(asked.empty());
+    Seconds(0.72);
+    EXPECT_EQ(Black(), 0.f);
+    EXPECT_EQ(asked, (Names{"show banner", "banner frame"}));
+
+    // With ads switched off the level shows no banner.
+    store->SetInt("AdEnabled", 0);
+    Ask(SceneName::Home);
+    Seconds(2);
+    asked.clear();
+    Ask(SceneName::Gameplay);
+    Seconds(2);
+    EXPECT_EQ(Shown(), Names{"Gameplay"});
+    EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(SceneFlow, WhatTheOldSceneStartedStopsWhereItStandsWhenItHasGone) {
+    Frames(4);
+    Ask(SceneName::Home);
+    Frames(4);
+    Node& spinning = world->Root().AddChild("spinning");
+    Tween spin = DoRotate(spinning, 360, 10);
+    struct Counter {
+        static Routine Count(int* ticks) {
+            for (;;) {
+                ++*ticks;
+                co_await NextFrame();
+            }
+        }
+    };
+    int ticks = 0;
+    UtilityManager::Instance()->Host(Counter::Count(&ticks));
+    Ask(SceneName::Gameplay);
+    Seconds(1);
+    EXPECT_FALSE(spin.Active());
+    float stoppedAt = spinning.rotation;
+    EXPECT_GT(stoppedAt, 0.f);
+    EXPECT_LT(stoppedAt, 360.f);
+    int ticksAtUnload = ticks;
+    Seconds(1);
+    EXPECT_EQ(ticks, ticksAtUnload);
+    EXPECT_EQ(spinning.rotation, stoppedAt);
+}
+
+TEST_F(SceneFlow, ARequestDuringAChangeWaitsUnlessItNamesTheSceneBeingEntered) {
+    Frames(4);
+    Ask(SceneName::Home);
+    Frames(4);
+    Ask(SceneName::Gameplay);
+    Seconds(0.2);
+    Ask(SceneName::Gameplay);  // dropped: that is where the change goes
+    Ask(SceneName::Home);      // replaced by the next one
+    Ask(SceneName::Loading);
+    Seconds(1.1);  // fading in: the change has not ended
+    EXPECT_EQ(Shown(), Names{"Gameplay"});
+    EXPECT_TRUE(manager->Changing());
+    Seconds(0.5);
+    EXPECT_EQ(Shown(), Names{"Loading"});
+    Seconds(3);
+    EXPECT_EQ(Shown(), Names{"Loading"});
+    EXPECT_FALSE(manager->Changing());
+}
+
+TEST_F(SceneFlow, ASceneThatFailsGivesHomeAndAFailedHomeStopsTheGame) {
+    broken = {"Gameplay"};
+    Frames(4);
+    Ask(SceneName::Home);
+    Frames(4);
+    Ask(SceneName::Gameplay);
+    Seconds(3);
+    EXPECT_EQ(Shown(), Names{"Home"});
+    EXPECT_EQ(manager->CurrentScene(), SceneName::Home);
+    EXPECT_TRUE(fatal.empty());
+
+    broken = {"Gameplay", "Home"};
+    Ask(SceneName::Gameplay);
+    Seconds(3);
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_NE(fatal.find("damaged scene"), std::string::npos);
+}
+
+// The real loading screen's layout over a run of the flow.
+struct LoadingScreen : SceneFlow {
+    LoadingScreen() {
+        Restart();
+        Build(true);
+    }
+    LoadingHandle& Screen() {
+        std::vector<LoadingHandle*> screens;
+        world->Root().GetInChildren(screens, false);
+        return *screens.at(0);
+    }
+    Text& Label() { return *Screen().txtLoading; }
+    float Bar() { return Screen().fill->fillAmount; }
+};
+
+TEST_F(LoadingScreen, TheFirstRunGoesStraightIntoTheFirstLevelAndLaterRunsGoHome) {
+    Frames(3);
+    EXPECT_EQ(GameManager::Instance()->gameState, GameState::Loading);
+    EXPECT_EQ(Label().Value(), "Loading.");
+    Seconds(0.2);
+    EXPECT_EQ(Label().Value(), "Loading..");
+    // The logo lands (0.75 s), the bar comes up (0.5 s) and after 0.15 s fills over 2 s.
+    Seconds(1.1);
+    EXPECT_EQ(Bar(), 0.f);
+    Seconds(0.5);
+    EXPECT_GT(Bar(), 0.5f);
+    EXPECT_LT(Bar(), 0.99f);
+    Seconds(1.4);
+    EXPECT_EQ(Shown(), Names{"Loading"});
+    EXPECT_FALSE(GameManager::Instance()->isLoadingCompleted);
+    Seconds(0.4);
+    EXPECT_TRUE(GameManager::Instance()->isLoadingCompleted);
+    EXPECT_EQ(store->GetInt(KeyUtils::GameCount, 0), 1);
+    Frames(4);
+    EXPECT_EQ(Shown(), Names{"Gameplay"});
+
+    Restart();
+    Build(true);
+    Seconds(3.6);
+    Frames(4);
+    EXPECT_EQ(Shown(), Names{"Home"});
+}
+
+TEST(ScreenFit, TheContentScaleFollowsTheScreenShapeBetweenItsTwoLimits) {
+    ContentScaleCamera fit;
+    fit.defaultScale = 1;
+    fit.targetScale = 0.8f;
+    struct Case {
+        float aspect;
+        std::optional<float> scale;
+    };
+    for (Case c : {Case{0.5f, std::nullopt}, Case{0.5625f, 1.f}, Case{0.65625f, 0.9f}, Case{0.75f, 0.8f},
+                   Case{0.84375f, 0.7f}}) {
+        auto scale = fit.ScaleFor(c.aspect);
+        ASSERT_EQ(scale.has_value(), c.scale.has_value()) << c.aspect;
+        if (scale) EXPECT_NEAR(*scale, *c.scale, 1e-5f) << c.aspect;
+    }
+    // With the limits the other way round the test runs the other way.
+    std::swap(fit.minCameraAspect, fit.maxCameraAspect);
+    EXPECT_FALSE(fit.ScaleFor(0.8f).has_value());
+    EXPECT_TRUE(fit.ScaleFor(0.6f).has_value());
+}
+
+TEST(ScreenFit, TheUsualMatchesLeaveTheDesignAtScaleOneAndAnotherZooms) {
+    World world;
+    Node& tall = world.Root().AddChild("tall");
+    tall.size = {1080, 2400};
+    auto& phone = tall.AddChild("canvas").Add<CanvasScaler>();
+    EXPECT_FLOAT_EQ(phone.ScaleFactor(), 1);
+    phone.matchWidthOrHeight = 1;
+    EXPECT_FLOAT_EQ(phone.ScaleFactor(), 1.25f);
+    Node& wide = world.Root().AddChild("wide");
+    wide.size = {1440, 1920};
+    auto& tablet = wide.AddChild("canvas").Add<CanvasScaler>();
+    tablet.matchWidthOrHeight = 1;
+    EXPECT_FLOAT_EQ(tablet.ScaleFactor(), 1);
+    tablet.Apply();
+    Rect rect = tablet.GetNode().LocalRect();
+    EXPECT_FLOAT_EQ(rect.w * tablet.GetNode().scale.x, 1440);
+}
+
+}  // namespace
+}  // namespace cv
