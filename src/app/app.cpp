@@ -33,6 +33,8 @@
 #include "engine/ui/text.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
+#include "rewards/currency_manager.h"
+#include "rewards/reward_effect_manager.h"
 #include "services/fire_base_manager.h"
 #include "services/service_links.h"
 
@@ -195,6 +197,9 @@ void App::BuildMainScene(Node& root) {
     panels.Add<Raycaster>();
     panels.Add<PanelManager>();
     root.Add<AudioManager>();
+    // The currency table with the counters' groups, and the fly effect's layer over every window.
+    root.Add<CurrencyManager>();
+    Layouts::Instantiate("rewards/fly_effect", root).Add<RewardEffectManager>();
 
     Node& transitions = Layouts::Instantiate("system/transitions", root);
     transitions.Add<Raycaster>();
