@@ -7,13 +7,17 @@
 #include "core/game/game_manager.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "gameplay/hud/gameplay_ui_handle.h"
 #include "gameplay/hud/level_links.h"
 #include "gameplay/hud/level_progress.h"
 #include "gameplay/hud/level_support.h"
+#include "gameplay/hud/start_panel.h"
+#include "gameplay/hud/warning_panel.h"
 #include "services/fire_base_manager.h"
 
 namespace cv {
@@ -51,6 +55,14 @@ GameplayUI* GameplayUI::Instance() {
     return world ? world->Statics<HudSlot>().hud.TryGet() : nullptr;
 }
 
+GameplayUI& GameplayUI::Attach(Node& hud) {
+    hud.Require("timer").Add<LevelProgress>();
+    hud.Require("start-panel").Add<StartPanel>();
+    hud.Require("warning-panel").Add<WarningPanel>();
+    hud.Add<GameplayUIHandle>();
+    return hud.Add<GameplayUI>();
+}
+
 void GameplayUI::OnCreated() {
     World::Current().Statics<HudSlot>().hud = Ref<GameplayUI>(this);
     Node& node = GetNode();
@@ -70,6 +82,8 @@ void GameplayUI::OnCreated() {
     tutTextv1 = &Find<Text>("tut-text-v1");
     boosters = {&node.Require("booster-more-time"), &node.Require("booster-replay"),
                 &node.Require("booster-unscrew"), &node.Require("booster-undo")};
+    if (Node* cancel = node.FindById("unscrew-cancel"))
+        if (auto* button = cancel->Get<Button>()) button->OnClick(this, &GameplayUI::OnDisableUnScrewBooster);
     if (FireBaseManager* remote = FireBaseManager::Instance())
         tutType = remote->GetConfigValue(ConfigName::Tutorial_Gameplay).IntegerValue;
 }

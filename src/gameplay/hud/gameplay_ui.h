@@ -23,6 +23,8 @@ struct SpriteFrame;
 class GameplayUI : public Component {
 public:
     static GameplayUI* Instance();
+    // Gives a made "hud/hud" its behaviour: the clock, the banners, the buttons and the HUD itself.
+    static GameplayUI& Attach(Node& hud);
 
     // Set by the scene; without one, a press is tested against a frame of the whole world.
     EventSystem* eventSystem = nullptr;

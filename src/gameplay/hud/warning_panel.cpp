@@ -44,11 +44,15 @@ void WarningPanel::Show() {
     canvasGroup->interactable = true;
     root->scale = {1, 1};
     Popup::Show();
+    GameManager* game = GameManager::Instance();
+    bool daily = game && game->IsModeDailyChallenge();
+    bool superHard = daily || LevelLinks::Current().IsSuperHardStage();
+    // The line under the banner says which of the two it is.
+    if (Node* hard = GetNode().FindById("hard-text")) hard->SetActive(!superHard);
+    if (Node* super = GetNode().FindById("super-hard-text")) super->SetActive(superHard);
     if (skeletonGraphic) {
-        GameManager* game = GameManager::Instance();
-        bool daily = game && game->IsModeDailyChallenge();
         try {
-            skeletonGraphic->SetSkin(daily || LevelLinks::Current().IsSuperHardStage() ? "2" : "1");
+            skeletonGraphic->SetSkin(superHard ? "2" : "1");
             skeletonGraphic->SetToSetupPose();
             skeletonGraphic->ClearTracks();
             skeletonGraphic->SetAnimation(0, "animation", false);

@@ -14,6 +14,8 @@
 #include "core/save/player_screw_challenge_data.h"
 #include "core/scene/scene_name.h"
 #include "core/windows/placement.h"
+#include "engine/anim/particle_emitter.h"
+#include "engine/anim/particle_presets.h"
 #include "engine/anim/rig.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
@@ -78,6 +80,19 @@ void Restart() {
     MessageSystem::TriggerEvent(MessageKey::SceneManager::ChangeScene, SceneName::Gameplay);
 }
 
+// The bursts of a win: paper bits over the top of the screen, in the sprites the layout lists.
+void AddConfetti(Node& node, Node* sprites) {
+    auto& emitter = node.Add<ParticleEmitter>();
+    emitter.settings = particle_presets::Confetti();
+    emitter.settings.area = {1000, 40};
+    if (sprites) {
+        std::vector<Image*> images;
+        sprites->GetInChildren(images, true);
+        for (Image* image : images)
+            if (image->sprite) emitter.sprites.push_back(image->sprite);
+    }
+}
+
 void AskForMoreLives() {
     MessageSystem::TriggerEvent(MessageKey::Popup::ShowMoveLives);
 }
@@ -109,11 +124,12 @@ void WinPopup::OnCreated() {
     auraImg = aura->Get<Image>();
     winAura = SpriteOf(node, "aura-win");
     loseAura = SpriteOf(node, "aura-lose");
-    txtCoinContinue = &Find<Text>("coin-continue");
+    txtCoinContinue = &btnContinue->GetNode().Find<Text>("label");
     txtCointGetx2 = &Find<Text>("coin-double");
     winBtnGroup = &Find<CanvasGroup>("win-buttons");
     loseBtnGroup = &Find<CanvasGroup>("lose-buttons");
     confettiShooterEffect = &node.Require("confetti");
+    AddConfetti(*confettiShooterEffect, node.FindById("confetti-sprites"));
     handTut = &node.Require("hand");
     screwAnim = AttachLevelRig(node.Require("mascot"), "result_mascot");
     ribbon = AttachLevelRig(node.Require("ribbon"), "result_ribbon");
@@ -144,6 +160,8 @@ void WinPopup::Showup(bool won) {
     isWin = won;
     isReward = false;
     btnHome->GetNode().SetActive(!won);
+    if (Node* title = GetNode().FindById("win-title")) title->SetActive(won);
+    if (Node* title = GetNode().FindById("lose-title")) title->SetActive(!won);
     if (won) {
         PlayLevelSfx(SoundSfx::FireWork, 0.8f);
         Start(ConfettiLoop(Ref<WinPopup>(this)));
