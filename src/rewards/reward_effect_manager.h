@@ -48,9 +48,9 @@ public:
     float inDuration = 0.3f;
     float outDuration = 0.5f;  // the flight, and the wait before the action
     float betweenDelay = 0.1f;
-    Ease easeIn = Ease::OutSine;  // horizontal, even icons
-    Ease easeIn2 = Ease::InSine;  // horizontal, odd icons
-    Ease easeOut = Ease::InBack;  // vertical
+    Ease easeIn = Ease::OutQuad;   // horizontal, even icons
+    Ease easeIn2 = Ease::InCubic;  // horizontal, odd icons
+    Ease easeOut = Ease::InQuad;   // vertical
     std::string iconTemplate = "rewards/fly_icon";
     // Icons idle in the pool, oldest first.
     std::deque<Ref<ConfigRewardIcon>> pool;

@@ -7,6 +7,7 @@
 #include "services/ads/audio_icon_ads.h"
 #include "services/ads/master_ads_controller.h"
 #include "services/fire_base_manager.h"
+#include "services/remote/remote_reload.h"
 #include "services/sdk/sdk_ids.h"
 #include "services/service_links.h"
 
@@ -25,8 +26,17 @@ RootStatics& Statics() {
 
 template <class T>
 T* FirstInChildren(const Node& node) {
+    // While a scene wakes, the root is created before its children are live: look at every child that
+    // is switched on, live yet or not.
     std::vector<T*> found;
-    node.GetInChildren(found, false);
+    node.GetInChildren(found, true);
+    std::erase_if(found, [](T* each) {
+        const auto* component = dynamic_cast<const Component*>(each);
+        if (!component) return false;
+        for (const Node* n = &component->GetNode(); n; n = n->Parent())
+            if (!n->ActiveSelf()) return true;
+        return false;
+    });
     return found.empty() ? nullptr : found.front();
 }
 }  // namespace
@@ -67,6 +77,10 @@ void MasterControl::OnCreated() {
             endpoints = settings->GetList(setting::kProbeUrls);
         }
         if (!hosts.empty()) bestHost = hosts.front();
+        // The ad settings are the first thing reloaded whenever the remote values arrive.
+        ReloadHooks().Connect(RemoteReloadStep::AdSettings, [] {
+            if (MasterControl* root = Instance()) root->LoadRemoteAd();
+        });
         Start(PingHost());
     } else {
         // Only a second load of the main scene makes a second root; the first one stays in charge.

@@ -83,6 +83,9 @@ public:
     // `rewardCallBack` gets true once the video was watched (at once in the test build); a video that
     // is skipped, fails or is not there never calls it, and a missing one says "No Internet".
     void ShowRewardedAd(std::function<void(bool)> callback);
+    // The same for a requester that may be gone when the reward comes (a window closed meanwhile): its
+    // callback ends with `owner`.
+    void ShowRewardedAd(const Object& owner, std::function<void(bool)> callback);
     bool ShowInterstitialAd();
     void ShowBanner();
     void HideBanner();

@@ -43,6 +43,12 @@ void MasterControl::ShowRewardedAd(std::function<void(bool)> callback) {
     ShowNoInternet();
 }
 
+void MasterControl::ShowRewardedAd(const Object& owner, std::function<void(bool)> callback) {
+    ShowRewardedAd([life = owner.LifeToken(), callback = std::move(callback)](bool ok) {
+        if (life->alive) callback(ok);
+    });
+}
+
 bool MasterControl::ShowInterstitialAd() {
     if (controlState == MasterControlState::Unlock || !adsController) return false;
     return adsController->ShowInterstitial();

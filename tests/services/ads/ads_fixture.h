@@ -22,6 +22,7 @@
 #include "services/ads/ads_controller.h"
 #include "services/ads/ads_game_link.h"
 #include "services/ads/master_ads_controller.h"
+#include "services/fire_base_manager.h"
 #include "services/root/master_control.h"
 #include "services/service_links.h"
 
@@ -91,8 +92,10 @@ protected:
     }
 
     // The root, its controller and the two networks, made in that order as the main scene makes them.
-    MasterControl& Build(MasterControlState state = MasterControlState::AdsProduction, bool lastActive = true) {
+    MasterControl& Build(MasterControlState state = MasterControlState::AdsProduction, bool lastActive = true,
+                         bool withAnalytics = false) {
         Node& node = world.Root().AddChild("MasterControl");
+        if (withAnalytics) node.AddChild("FireBaseManager").Add<FireBaseManager>();
         Node& ads = node.AddChild("MasterAdsController");
         controller = &ads.Add<MasterAdsController>();
         admob = &ads.AddChild("AdmobManager").Add<FakeNetwork>();

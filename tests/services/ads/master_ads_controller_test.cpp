@@ -7,6 +7,7 @@
 #include "core/bus/message_system.h"
 #include "core/prefs/key_utils.h"
 #include "core/windows/placement.h"
+#include "services/remote/remote_reload.h"
 
 namespace cv {
 namespace {
@@ -148,6 +149,15 @@ TEST_F(Ads, ARewardReachesOnlyTheLatestRequesterOnce) {
     controller->OnRewarded();
     controller->OnRewarded();
     EXPECT_EQ(rewarded, (std::vector<std::string>{"second", "again"}));
+
+    // A requester that is gone when the reward comes is not called.
+    Node& window = world.Root().AddChild("window");
+    root->ShowRewardedAd(window, [&](bool) { rewarded.push_back("gone"); });
+    window.Destroy();
+    Frames(1.0 / 60);
+    controller->OnRewarded();
+    EXPECT_EQ(rewarded.size(), 2u);
+    EXPECT_FALSE(root->rewardCallBack);
 }
 
 TEST_F(Ads, TheTestBuildGrantsAtOnceAndAsksForNoOtherAd) {
@@ -264,7 +274,8 @@ TEST_F(Ads, TheRemoteAppOpenListSetsTheSwitch) {
     for (auto [list, expected] : cases) {
         SCOPED_TRACE(list);
         store.SetString(KeyUtils::RemoteOpenAds, list);
-        root->LoadRemoteAd();
+        // As the remote values' reload runs it.
+        ReloadHooks().steps[static_cast<size_t>(RemoteReloadStep::AdSettings)]();
         EXPECT_EQ(store.GetInt("OpenAd", -1), expected);
     }
     // Ads removed after the switch was stored: still no app-open ad.

@@ -150,10 +150,11 @@ TEST_F(Probe, WhenNoHostAnswersTheFirstStays) {
 }
 
 TEST_F(Probe, ASecondRootRemovesItselfAndStartsNothing) {
-    MasterControl& first = Build();
+    MasterControl& first = Build(MasterControlState::AdsProduction, true, true);
     EXPECT_EQ(MasterControl::Instance(), &first);
     EXPECT_TRUE(first.isInit);
     EXPECT_NE(first.adsController, nullptr);
+    ASSERT_NE(first.firebaseManager, nullptr);
     // Its pacing came from the stored values at start-up.
     EXPECT_EQ(first.adsController->pacing.adSettingLevel, (std::vector<int>{2, 2, 2, 2, 2}));
 
@@ -167,6 +168,13 @@ TEST_F(Probe, ASecondRootRemovesItselfAndStartsNothing) {
     Frames(1.0 / 60);
     EXPECT_FALSE(secondNode);
     EXPECT_EQ(MasterControl::Instance(), &first);
+
+    // The remote values were started once, by the first root, and their reload reached the ads.
+    store.SetString("KeyUtils.RemoteOpenAds", "0");
+    Frames(1);
+    EXPECT_TRUE(first.firebaseManager->IsFetchDone());
+    EXPECT_EQ(test::Count(log.Text(), "Firebase: Fetching data..."), 1u);
+    EXPECT_EQ(store.GetInt("OpenAd", -1), 0);
 }
 
 }  // namespace
