@@ -31,6 +31,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/raycaster.h"
 #include "engine/ui/text.h"
+#include "gameplay/flow/gameplay_scene.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "services/fire_base_manager.h"
@@ -159,6 +160,7 @@ void App::RegisterScenes() {
         Node& screen = Layouts::Instantiate("scenes/loading", canvas);
         screen.Add<LoadingHandle>();
     });
+    scenes_->Register(SceneAddress(SceneName::Gameplay), [](Node& root) { BuildGameplayScene(ContentCanvas(root)); });
     scenes_->Register("Viewer", [this](Node& root) { BuildViewer(root); });
 }
 
