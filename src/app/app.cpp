@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/game/game_links.h"
 #include "core/game/game_manager.h"
 #include "core/prefs/device.h"
 #include "core/scene/black_screen.h"
@@ -34,7 +35,10 @@
 #include "gameplay/flow/gameplay_scene.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
+#include "services/ads/ads_game_link.h"
+#include "services/ads/master_ads_controller.h"
 #include "services/fire_base_manager.h"
+#include "services/root/master_control.h"
 #include "services/service_links.h"
 
 #ifndef CINDERVALE_VERSION
@@ -85,6 +89,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     Device& device = Device::Of(*world_);
     device.preferences = &platform_->preferences;
     device.clock = platform_->clock.get();
+    device.random = &platform_->random;
     device.logEvent = [](std::string_view name) {
         if (FireBaseManager* analytics = FireBaseManager::Instance()) analytics->LogEvent(std::string(name));
     };
@@ -198,6 +203,13 @@ void App::BuildMainScene(Node& root) {
     panels.Add<PanelManager>();
     root.Add<AudioManager>();
 
+    // The services root: its children first, since it finds them when it is made.
+    Node& services = root.AddChild("MasterControl");
+    services.AddChild("MasterAdsController").Add<MasterAdsController>();
+    services.AddChild("FireBaseManager").Add<FireBaseManager>();
+    services.Add<MasterControl>(options_.testBuild ? MasterControlState::Unlock : MasterControlState::AdsProduction);
+    ConnectGameAndAds();
+
     Node& transitions = Layouts::Instantiate("system/transitions", root);
     transitions.Add<Raycaster>();
     transitions.Add<SceneTransition>();
@@ -211,6 +223,34 @@ void App::BuildMainScene(Node& root) {
     flow.onFatal = [this](const std::string& why) { Fail(why); };
 }
 
+void App::ConnectGameAndAds() {
+    // The game state and the scene flow, as the ads read them.
+    AdsGameLink& ads = GameLink();
+    ads.gameExists = [] { return GameManager::Find() != nullptr; };
+    ads.playCount = [] { return GameManager::Find() ? GameManager::Find()->PlayCount : 0; };
+    ads.resetPlayCount = [] {
+        if (GameManager* game = GameManager::Find()) game->ResetPlayCount();
+    };
+    ads.loadingCompleted = [] { return GameManager::Find() && GameManager::Find()->isLoadingCompleted; };
+    ads.inGameplay = [] {
+        CustomSceneManager* flow = CustomSceneManager::Find();
+        return flow && flow->CurrentScene() == SceneName::Gameplay;
+    };
+    // The services root, as the game state and the scene flow ask for it.
+    GameLinks& game = GameLinks::Current();
+    game.firstLevelShowInter = []() -> std::optional<int> {
+        MasterControl* root = MasterControl::Instance();
+        if (!root || !root->adsController) return std::nullopt;
+        return root->adsController->GetFirstLevelShowInter();
+    };
+    game.hideBannerAndAudioAd = [] {
+        if (MasterControl* root = MasterControl::Instance()) root->HideBannerAndAudioAd();
+    };
+    game.showBanner = [] {
+        if (MasterControl* root = MasterControl::Instance()) root->ShowBanner();
+    };
+}
+
 void App::Fail(const std::string& why) {
     kLog.Error("the game cannot go on: {}", why);
     failure_ = why;
@@ -219,6 +259,11 @@ void App::Fail(const std::string& why) {
 
 void App::ShowScreen(const std::string& layout) {
     options_.screen = layout;
+    // The screen stands on its own: the content scene goes, and with it whatever it would open next.
+    std::vector<SceneHandle> loaded = scenes_->Handles();
+    for (const SceneHandle& handle : loaded)
+        for (SceneName content : {SceneName::Loading, SceneName::Home, SceneName::Gameplay})
+            if (handle->address == SceneAddress(content)) scenes_->UnloadAsync(handle);
     if (viewer_) scenes_->UnloadAsync(viewer_);
     viewer_ = scenes_->LoadAsync("Viewer", true);
 }

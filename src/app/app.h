@@ -89,6 +89,7 @@ private:
     void BuildViewer(Node& root);
     void RegisterScenes();
     void BuildMainScene(Node& root);
+    void ConnectGameAndAds();
     static Node& ContentCanvas(Node& root);
     // No screen can be shown: the run ends with an error.
     void Fail(const std::string& why);

@@ -204,11 +204,13 @@ struct LoadingScreen : SceneFlow {
         Restart();
         Build(true);
     }
-    Text& Label() {
+    LoadingHandle& Screen() {
         std::vector<LoadingHandle*> screens;
         world->Root().GetInChildren(screens, false);
-        return *screens.at(0)->txtLoading;
+        return *screens.at(0);
     }
+    Text& Label() { return *Screen().txtLoading; }
+    float Bar() { return Screen().fill->fillAmount; }
 };
 
 TEST_F(LoadingScreen, TheFirstRunGoesStraightIntoTheFirstLevelAndLaterRunsGoHome) {
@@ -217,7 +219,13 @@ TEST_F(LoadingScreen, TheFirstRunGoesStraightIntoTheFirstLevelAndLaterRunsGoHome
     EXPECT_EQ(Label().Value(), "Loading.");
     Seconds(0.2);
     EXPECT_EQ(Label().Value(), "Loading..");
-    Seconds(3.0);
+    // The logo lands (0.75 s), the bar comes up (0.5 s) and after 0.15 s fills over 2 s.
+    Seconds(1.1);
+    EXPECT_EQ(Bar(), 0.f);
+    Seconds(0.5);
+    EXPECT_GT(Bar(), 0.5f);
+    EXPECT_LT(Bar(), 0.99f);
+    Seconds(1.4);
     EXPECT_EQ(Shown(), Names{"Loading"});
     EXPECT_FALSE(GameManager::Instance()->isLoadingCompleted);
     Seconds(0.4);

@@ -8,7 +8,8 @@
 
 #include "core/bus/message_key.h"
 #include "core/bus/message_system.h"
-#include "core/scene/custom_scene_manager.h"
+#include "core/scene/scene_name.h"
+#include "core/scene/scene_transition.h"
 #include "core/tutorial/tutorial_panel.h"
 #include "core/util/utility_manager.h"
 #include "core/windows/placement.h"
@@ -86,7 +87,11 @@ void Driver::Start() {
         }
     };
     // The boot scene brings the main scene on the next frames: commands start once it stands.
-    for (int i = 0; i < 10 && !CustomSceneManager::Instance(); ++i) Step(1);
+    auto mainLoaded = [this] {
+        auto loaded = app_->Scenes().Loaded();
+        return std::find(loaded.begin(), loaded.end(), SceneAddress("Main")) != loaded.end();
+    };
+    for (int i = 0; i < 10 && !mainLoaded(); ++i) Step(1);
     Step(1);
 }
 
@@ -378,6 +383,13 @@ void Driver::Run(const Command& command) {
     } else if (name == "how-to") {
         Node& window = Layouts::Instantiate("tutorial/how_to", *Game(command).GetWorld().Root().FindByName("windows"));
         window.Add<TutMasterPassPanel>().ShowPublic();
+        Step(2);
+    } else if (name == "transition") {
+        // The logo iris between screens, which nothing in the game plays.
+        Game(command);
+        TransitionPanel* panel = TransitionPanel::instance();
+        if (!panel) throw DriveFailure(Where(command) + ": the main scene has no transition panel");
+        panel->DoAnimation();
         Step(2);
     } else if (name == "monkey") {
         Game(command);

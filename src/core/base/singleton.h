@@ -22,6 +22,8 @@ template <class T>
 class Singleton : public Component {
 public:
     static T* Instance();
+    // The instance when one exists; never makes one.
+    static T* Find();
 
     void OnDestroyed() override { State().shuttingDown = true; }
     void OnQuit() override { State().shuttingDown = true; }
@@ -34,6 +36,19 @@ private:
     };
     static Statics& State() { return World::Current().Statics<Statics>(); }
 };
+
+template <class T>
+T* Singleton<T>::Find() {
+    Statics& state = State();
+    if (state.shuttingDown) return nullptr;
+    std::lock_guard guard(state.lock);
+    if (!state.instance) {
+        std::vector<T*> found;
+        World::Current().Root().GetInChildren(found, false);
+        if (!found.empty()) state.instance = Ref<T>(found.front());
+    }
+    return state.instance.TryGet();
+}
 
 template <class T>
 T* Singleton<T>::Instance() {

@@ -7,6 +7,7 @@
 namespace cv {
 
 class Preferences;
+class Random;
 class World;
 
 // What the game's lasting state needs of the device in this run: the preference store, the clock and
@@ -14,6 +15,9 @@ class World;
 struct Device {
     Preferences* preferences = nullptr;
     const Clock* clock = nullptr;
+    // The run's random source, seeded once, so one seed gives the same run. Unset, a source of the
+    // world's own with seed 1 stands in.
+    Random* random = nullptr;
     // Fire and forget: an analytics event by name. Unset, events go to the log only.
     std::function<void(std::string_view)> logEvent;
 
@@ -21,6 +25,7 @@ struct Device {
     // The running world's; throws std::logic_error naming what is missing when it is not set.
     static Preferences& Prefs();
     static const Clock& Time();
+    static Random& Rand();
     static Instant Now() { return Time().Now(); }
     static void LogEvent(std::string_view name);
 };

@@ -5,14 +5,11 @@
 #include <cmath>
 #include <numeric>
 
-#include "engine/scene/world.h"
+#include "core/prefs/device.h"
+#include "platform/random.h"
 
 namespace cv {
 namespace {
-
-struct RandomStatics {
-    std::mt19937 source{std::random_device{}()};
-};
 
 uint32_t BitOf(int position) {
     return 1u << static_cast<uint32_t>(((position % 32) + 32) % 32);
@@ -20,8 +17,8 @@ uint32_t BitOf(int position) {
 
 }  // namespace
 
-std::mt19937& FastMath::Random() {
-    return World::Current().Statics<RandomStatics>().source;
+Random& FastMath::Rand() {
+    return Device::Rand();
 }
 
 std::vector<int> FastMath::GetRandomizedOrderList(int startIndex, int endIndex) {
@@ -33,8 +30,7 @@ std::vector<int> FastMath::GetRandomizedOrderList(int startIndex, int endIndex) 
 std::vector<int> FastMath::Shuffle(const std::vector<int>& list) {
     // (key, position): equal keys keep their order.
     std::vector<std::pair<uint32_t, size_t>> keyed;
-    std::uniform_int_distribution<uint32_t> key(0, 0x7fffffff);
-    for (size_t i = 0; i < list.size(); ++i) keyed.emplace_back(key(Random()), i);
+    for (size_t i = 0; i < list.size(); ++i) keyed.emplace_back(Rand().NextU32() >> 1, i);
     std::sort(keyed.begin(), keyed.end());
     std::vector<int> out;
     for (auto& [k, position] : keyed) out.push_back(list[position]);
@@ -44,8 +40,8 @@ std::vector<int> FastMath::Shuffle(const std::vector<int>& list) {
 bool FastMath::GachaSucceeded(float probability) {
     if (probability == 0) return false;
     // [0, 1] with both ends included.
-    std::uniform_int_distribution<uint32_t> draw(0, 1u << 24);
-    return static_cast<float>(draw(Random())) / static_cast<float>(1u << 24) <= probability;
+    int32_t draw = Rand().Range(0, (1 << 24) + 1);
+    return static_cast<float>(draw) / static_cast<float>(1u << 24) <= probability;
 }
 
 std::vector<int>& FastMath::ShuffleWithProbability(std::vector<int>& list, float probability) {

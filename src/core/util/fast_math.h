@@ -1,9 +1,9 @@
 #pragma once
 #include <chrono>
 #include <cstdint>
-#include <random>
 #include <string>
 #include <vector>
+#include "platform/random.h"
 
 #include "engine/scene/math.h"
 
@@ -40,7 +40,8 @@ struct FastMath {
     static int MYComparision(Date t1, Date t2);
     static int DMYComparision(Date t1, Date t2);
 
-    static std::mt19937& Random();
+    // The run's seeded random source.
+    static Random& Rand();
 
     struct Bitmask {
         static int32_t OnBit(int32_t mask, int position);

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "core/base/singleton.h"
+#include "core/prefs/device.h"
 #include "core/util/reward_kinds.h"
+#include "platform/random.h"
 
 namespace cv {
 
@@ -42,18 +44,14 @@ public:
     // Stops every hosted routine; the scene flow calls it when a content scene unloads.
     void StopAllHosted() { StopAllRoutines(); }
     size_t HostedCount() const { return RunningRoutines(); }
-
-    std::mt19937& Random() { return random_; }
-
-private:
-    std::mt19937 random_{std::random_device{}()};
 };
 
 template <class T>
 std::vector<T>& UtilityManager::Shuffle(std::vector<T>& list) {
+    Random& random = Device::Rand();
     for (size_t i = 0; i < list.size(); ++i) {
-        std::uniform_int_distribution<size_t> pick(i, list.size() - 1);
-        std::swap(list[i], list[pick(random_)]);
+        auto pick = static_cast<size_t>(random.Range(static_cast<int32_t>(i), static_cast<int32_t>(list.size())));
+        std::swap(list[i], list[pick]);
     }
     return list;
 }

@@ -31,8 +31,10 @@ void Component::Destroy() {
 }
 
 RoutineHandle Component::Start(Routine routine) {
-    // Routines stop when their host goes inactive, so an inactive one cannot take any.
-    if (!active_) throw std::logic_error(fmt::format("{} is inactive and cannot start a routine", node_->Path()));
+    // Routines stop when their host goes inactive, so an inactive one cannot take any. One whose node
+    // is waking (its subtree is live, its own hooks have not run yet) can.
+    if (!active_ && !(enabled_ && !destroying_ && node_->ActiveInHierarchy()))
+        throw std::logic_error(fmt::format("{} is inactive and cannot start a routine", node_->Path()));
     World& world = GetWorld();
     if (slots_[kRoutineHostList] < 0) world.Register(*this, kRoutineHostList);
     return routines_.Start(std::move(routine), typeid(*this).name());

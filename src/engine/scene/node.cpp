@@ -84,23 +84,39 @@ void Node::SetActive(bool active) {
 }
 
 void Node::PropagateActive(bool active) {
-    activeInHierarchy_ = active;
-    // Hooks may add components or children, or switch this node off again: re-check as we go.
-    for (size_t i = 0; i < components_.size(); ++i) {
-        if (activeInHierarchy_ != active) return;
-        Component& component = *components_[i];
-        if (component.destroying_) continue;
-        if (active) {
-            ActivateComponent(component);
-        } else {
-            DeactivateComponent(component);
+    if (active) {
+        // A subtree wakes whole, then its hooks run in tree order: a component's created hook may
+        // already start routines on, or look among, the children that wake with it.
+        std::vector<Node*> woken;
+        MarkActive(woken);
+        for (Node* node : woken) {
+            // Hooks may add components or children, or switch a node off again: re-check as we go.
+            for (size_t i = 0; i < node->components_.size(); ++i) {
+                if (!node->activeInHierarchy_) break;
+                Component& component = *node->components_[i];
+                if (!component.destroying_) node->ActivateComponent(component);
+            }
         }
+        return;
+    }
+    activeInHierarchy_ = false;
+    for (size_t i = 0; i < components_.size(); ++i) {
+        if (activeInHierarchy_) return;
+        Component& component = *components_[i];
+        if (!component.destroying_) DeactivateComponent(component);
     }
     for (size_t i = 0; i < children_.size(); ++i) {
-        if (activeInHierarchy_ != active) return;
+        if (activeInHierarchy_) return;
         Node& child = *children_[i];
-        if (child.activeSelf_ && child.activeInHierarchy_ != active) child.PropagateActive(active);
+        if (child.activeSelf_ && child.activeInHierarchy_) child.PropagateActive(false);
     }
+}
+
+void Node::MarkActive(std::vector<Node*>& woken) {
+    activeInHierarchy_ = true;
+    woken.push_back(this);
+    for (auto& child : children_)
+        if (child->activeSelf_ && !child->activeInHierarchy_) child->MarkActive(woken);
 }
 
 void Node::ActivateComponent(Component& component) {

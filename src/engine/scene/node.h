@@ -104,6 +104,7 @@ private:
     friend class Component;
 
     void PropagateActive(bool active);
+    void MarkActive(std::vector<Node*>& woken);
     void ActivateComponent(Component& component);
     void DeactivateComponent(Component& component);
     void AttachComponent(std::unique_ptr<Component> component, uint16_t hooks);

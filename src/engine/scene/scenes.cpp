@@ -54,8 +54,8 @@ void SceneLoader::OnUpdate(float) {
         if (builder == builders_.end()) {
             handle->failed = true;
             handle->done = true;
+            // The one who asked decides what to show instead, and says so.
             handle->error = "no scene at address '" + handle->address + "'";
-            ReportUncaught(std::make_exception_ptr(std::runtime_error(handle->error)), "the scene loader");
             continue;
         }
         bool activate = handle->activated;

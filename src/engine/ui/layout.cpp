@@ -507,7 +507,9 @@ void Builder::ImageAttrs(Image& image, const Attrs& attrs, Node& node) {
     // A sprite without a size takes its own size, unless the node stretches.
     bool stretched = node.anchorMin.x != node.anchorMax.x || node.anchorMin.y != node.anchorMax.y;
     if (image.sprite && (nativeSize || (!attrs.count("size") && !stretched))) node.size = image.sprite->size;
-    if (image.sprite && image.sprite->Sliced() && !attrs.count("mode")) image.mode = Image::Mode::Sliced;
+    // A fill or a mode of its own wins over the sprite's nine slices.
+    if (image.sprite && image.sprite->Sliced() && !attrs.count("mode") && !attrs.count("fill"))
+        image.mode = Image::Mode::Sliced;
 }
 
 void Builder::TextAttrs(Text& text, const Attrs& attrs) {
