@@ -1,0 +1,30 @@
+#pragma once
+#include <vector>
+
+#include "engine/physics/convex_pieces.h"
+#include "gameplay/board/board_sprite.h"
+
+namespace cv {
+
+class PolygonCollider;
+
+// A plate's picture: its outline sprite with the plate's holes cut out of it, so the board shows through
+// them, over a soft drop shadow of the same cut outline. The holes are the collider's own hole paths.
+class PlateGraphic : public BoardSprite {
+public:
+    // The shadow's offset in canvas units (down and to the right, as the light falls) and its colour.
+    Vec2 shadowOffset{5, 9};
+    Color shadowColor{0, 0, 0, 0.3f};
+
+    void Draw(DrawList& list, const DrawState& state) const override;
+    bool HitTest(Vec2 local) const override;
+
+private:
+    void Refresh(const PolygonCollider& collider) const;
+
+    mutable std::vector<Path> picture_;  // the sprite's rectangle less the holes, in convex pieces
+    mutable std::vector<Path> holes_;
+    mutable std::string pictureOf_;
+};
+
+}  // namespace cv
