@@ -132,7 +132,7 @@ void LevelProgress::OnUpdate(float dt) {
         // The lose steps change the state, which stops the count-down from the next frame on; a missing
         // controller must not leave the time-out firing every frame.
         startCountdown = false;
-        if (auto& lose = LevelLinks::Current().gameLose) lose();
+        LevelLinks::Current().GameLose();
         return;
     }
     duration -= dt;

@@ -187,7 +187,7 @@ void LosePopup::Continue(int seconds) {
     isDone = true;
     if (GameplayUI* hud = GameplayUI::Instance()) hud->levelProgress->BoostTime(static_cast<float>(seconds));
     if (GameManager* game = GameManager::Instance()) game->gameState = GameState::Playing;
-    if (auto& check = LevelLinks::Current().checkLevelCompleted) check();
+    LevelLinks::Current().CheckLevelCompleted();
     Hide();
 }
 

@@ -200,11 +200,10 @@ void WinPopup::SetUp() {
     bool normal = !DailyMode();
     if (isWin) {
         PlayLevelSfx(SoundSfx::Win);
-        if (normal) {
-            if (level.gameWin) level.gameWin();
-        } else if (level.gameWinDailyChallenge) {
-            level.gameWinDailyChallenge();
-        }
+        if (normal)
+            level.GameWin();
+        else
+            level.GameWinDailyChallenge();
         if (winAura) auraImg->sprite = winAura;
         currencyGroup->SetActive(true);
         winBtnGroup->alpha = 0;
@@ -382,7 +381,7 @@ void WinPopup::OnReward() {
     isLeaving = true;
     if (GameplayUI* hud = GameplayUI::Instance()) hud->levelProgress->BoostTime(120);
     if (GameManager* game = GameManager::Instance()) game->gameState = GameState::Playing;
-    if (auto& check = LevelLinks::Current().checkLevelCompleted) check();
+    LevelLinks::Current().CheckLevelCompleted();
     Hide();
 }
 
