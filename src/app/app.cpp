@@ -35,6 +35,8 @@
 #include "gameplay/flow/gameplay_scene.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
+#include "rewards/currency_manager.h"
+#include "rewards/reward_effect_manager.h"
 #include "services/ads/ads_game_link.h"
 #include "services/ads/master_ads_controller.h"
 #include "services/fire_base_manager.h"
@@ -202,6 +204,9 @@ void App::BuildMainScene(Node& root) {
     panels.Add<Raycaster>();
     panels.Add<PanelManager>();
     root.Add<AudioManager>();
+    // The currency table with the counters' groups, and the fly effect's layer over every window.
+    root.Add<CurrencyManager>();
+    Layouts::Instantiate("rewards/fly_effect", root).Add<RewardEffectManager>();
 
     // The services root: its children first, since it finds them when it is made.
     Node& services = root.AddChild("MasterControl");

@@ -2,12 +2,15 @@
 
 #include "engine/render/window.h"
 
+#include <boost/describe/enum_from_string.hpp>
 #include <cmath>
 #include <fstream>
 #include <ostream>
 
 #include "core/bus/message_key.h"
 #include "core/bus/message_system.h"
+#include "core/save/data_player.h"
+#include "core/save/player_inventory_data.h"
 #include "core/scene/scene_name.h"
 #include "core/scene/scene_transition.h"
 #include "core/tutorial/tutorial_panel.h"
@@ -27,6 +30,8 @@
 #include "platform/paths.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
+#include "rewards/currency_bars.h"
+#include "rewards/reward_effect_manager.h"
 
 namespace cv::drive {
 
@@ -296,6 +301,48 @@ void Driver::Stats() {
     out_ << stats.dump() << std::endl;
 }
 
+void Driver::Fly(const Command& command) {
+    // A reward's payoff as the result window runs it: the amount is saved, the icons fly from the target
+    // (or the middle of the screen) to the counter of the newest currency group, and when they have
+    // landed the counters count up to the new total.
+    App& game = Game(command);
+    if (command.args.size() < 3) throw DriveFailure(Where(command) + ": fly takes KIND COUNT AMOUNT [TARGET]");
+    RewardType kind = RewardType::None;
+    if (!boost::describe::enum_from_string(command.args[0].c_str(), kind) || kind == RewardType::None)
+        throw DriveFailure(fmt::format("{}: '{}' is no kind that flies", Where(command), command.args[0]));
+    int count = static_cast<int>(ParseNumber(command, 1));
+    int amount = static_cast<int>(ParseNumber(command, 2));
+    Node* from = nullptr;
+    if (command.args.size() > 3) from = WaitFor(ParseTarget(command, 3), 30, false, command).node;
+    RewardEffectManager* effect = RewardEffectManager::Instance();
+    if (!effect) throw DriveFailure(Where(command) + ": the game has no fly effect");
+    CurrencyBars::Attach(game.GetWorld().Root());
+    auto& inventory = DataPlayer::GetModule<PlayerInventoryData>();
+    std::string_view countKey;
+    switch (kind) {
+        case RewardType::Coin:
+            inventory.AddCoin(amount);
+            countKey = MessageKey::Player::UpdateCoinText;
+            break;
+        case RewardType::Ticket:
+            inventory.AddTicket(amount);
+            countKey = MessageKey::Player::UpdateTicketText;
+            break;
+        case RewardType::SpinTicket:
+            inventory.AddSpinTicket(amount);
+            countKey = MessageKey::Player::UpdateSpinTicketText;
+            break;
+        default:
+            break;
+    }
+    std::string key(countKey);
+    effect->ShowEffect(kind, from, Action([key] {
+                           if (!key.empty()) MessageSystem::TriggerEvent(key, Action());
+                       }),
+                       count);
+    Step(1);
+}
+
 void Driver::Run(const Command& command) {
     const std::string& name = command.name;
     auto number = [&](size_t i) { return ParseNumber(command, i); };
@@ -391,6 +438,8 @@ void Driver::Run(const Command& command) {
         if (!panel) throw DriveFailure(Where(command) + ": the main scene has no transition panel");
         panel->DoAnimation();
         Step(2);
+    } else if (name == "fly") {
+        Fly(command);
     } else if (name == "monkey") {
         Game(command);
         Monkey(static_cast<int>(number(0)));

@@ -68,6 +68,7 @@ private:
     void Get(const Command& command);
     void Shot(const Command& command);
     void Stats();
+    void Fly(const Command& command);
 
     DriveOptions options_;
     std::ostream& out_;

@@ -1,6 +1,7 @@
 #pragma once
 #include <boost/describe/enum.hpp>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace cv {
@@ -30,6 +31,9 @@ enum class BrennicRewardType : int {
     SkinAvata = 19,
     SkinFrame = 20,
 };
+BOOST_DESCRIBE_ENUM(BrennicRewardType, None, Coin, Replay, AddTime, Unscrew, Undo, AddHole, SpinTicket, Life,
+                    UnlimitedLife, DailyChallengeMedal, NoAds, Ticket, star, Card, WinCrown, SkinScrew, SkinBoard,
+                    SkinBackGround, SkinAvata, SkinFrame)
 
 // One reward: a count (minutes for UnlimitedLife) of a kind, with the icon or item id within the kind.
 struct BrennicRewardData {
@@ -38,9 +42,23 @@ struct BrennicRewardData {
     int32_t idIcon = 0;
 };
 
-// A gift of several rewards, as boxes and chests list them.
+// What the reward window shows the gift in.
+enum class GiftHolder : int { None = 0, Chest = 1, Box = 2 };
+BOOST_DESCRIBE_ENUM(GiftHolder, None, Chest, Box)
+
+// A gift of several rewards with how the reward window offers it, as boxes and chests list them.
+// The rewards are shown and granted in order.
 struct RewardGiftData {
+    GiftHolder giftHolder = GiftHolder::None;
+    bool allowX2 = false;            // doubling by a rewarded video
+    bool mustBuyCanReceive = false;  // a skin that must be bought before it can be taken
+    bool hasGiftRandom = false;      // a random bonus item for a rewarded video
     std::vector<BrennicRewardData> reward;
+
+    RewardGiftData() = default;
+    RewardGiftData(std::vector<BrennicRewardData> rewards) : reward(std::move(rewards)) {}
+
+    int TotalGift() const { return static_cast<int>(reward.size()); }
 };
 
 // The kind of the fly-to-counter effect.

@@ -7,6 +7,13 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/bus/message_key.h"
+#include "core/bus/message_system.h"
+#include "core/save/data_player.h"
+#include "core/save/player_inventory_data.h"
+#include "core/save/player_live_data.h"
+#include "core/save/player_live_offer_data.h"
+
 namespace cv {
 namespace {
 
@@ -84,6 +91,50 @@ std::string UtilityManager::ConvertRewardValue(RewardType type, int value) {
 std::string UtilityManager::ConvertBrennicRewardValue(BrennicRewardType type, int value) {
     if (type == BrennicRewardType::UnlimitedLife) return MinutesOrHours(value);
     return fmt::format("x{}", value);
+}
+
+void UtilityManager::Receive(const BrennicRewardData& data) {
+    auto inventory = []() -> PlayerInventoryData& { return DataPlayer::GetModule<PlayerInventoryData>(); };
+    switch (data.rewardType) {
+        case BrennicRewardType::Coin:
+            inventory().AddCoin(data.value);
+            MessageSystem::TriggerEvent(MessageKey::Player::UpdateCoinTextNoAction);
+            break;
+        case BrennicRewardType::Replay:
+            inventory().AddBooster(BoosterType::Replay, data.value);
+            break;
+        case BrennicRewardType::AddTime:
+            inventory().AddBooster(BoosterType::MoreTime, data.value);
+            break;
+        case BrennicRewardType::Unscrew:
+            inventory().AddBooster(BoosterType::Unscrew, data.value);
+            break;
+        case BrennicRewardType::Undo:
+            inventory().AddBooster(BoosterType::Undo, data.value);
+            break;
+        case BrennicRewardType::AddHole:
+            inventory().AddBooster(BoosterType::MoreHole, data.value);
+            break;
+        case BrennicRewardType::SpinTicket:
+            inventory().AddSpinTicket(data.value);
+            MessageSystem::TriggerEvent(MessageKey::Player::UpdateSpinTicketTextNoAction);
+            break;
+        case BrennicRewardType::Life:
+            DataPlayer::GetModule<PlayerLiveData>().AddLive(false, data.value);
+            MessageSystem::TriggerEvent(MessageKey::UI::UpdateLiveGroup, false);
+            break;
+        case BrennicRewardType::UnlimitedLife:
+            DataPlayer::GetModule<PlayerLiveOfferData>().AddMoreTimeUnlimitLive(data.value);
+            MessageSystem::TriggerEvent(MessageKey::UI::UpdateLiveGroup, true);
+            break;
+        case BrennicRewardType::Ticket:
+            inventory().AddTicket(data.value);
+            MessageSystem::TriggerEvent(MessageKey::Player::UpdateTicketTextNoAction);
+            break;
+        default:
+            // Paid by the feature that owns the kind.
+            break;
+    }
 }
 
 }  // namespace cv

@@ -35,6 +35,13 @@ public:
     // "59m" / "2h" for UnlimitedLife, "x{value}" for every other kind.
     static std::string ConvertBrennicRewardValue(BrennicRewardType type, int value);
 
+    // The one grant of a reward: the save module changes and saves first, then the counters or the lives
+    // display hear of it. Coin, SpinTicket and Ticket send their counter's "...TextNoAction" key, Life and
+    // UnlimitedLife "UI.ShowUnlimitLiveSetup" (false, true); boosters send nothing (AddHole changes no
+    // count: the inventory keeps none for it). The kinds paid by their own features (medals, ad removal,
+    // stars, cards, crowns, skins, avatars, frames) change nothing here. The value is added as it is.
+    static void Receive(const BrennicRewardData& data);
+
     // Shuffles in place (each i swapped with a uniform r in [i, count)) and returns the list.
     template <class T>
     std::vector<T>& Shuffle(std::vector<T>& list);
