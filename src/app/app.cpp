@@ -33,6 +33,10 @@
 #include "engine/ui/raycaster.h"
 #include "engine/ui/text.h"
 #include "gameplay/flow/gameplay_scene.h"
+#include "gameplay/results/congrats_panel.h"
+#include "gameplay/results/giveup_popup.h"
+#include "gameplay/results/lose_popup.h"
+#include "gameplay/results/win_popup.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "rewards/currency_manager.h"
@@ -137,6 +141,10 @@ App::App(AppOptions options) : options_(std::move(options)) {
     events_ = std::make_unique<EventSystem>(world_->Root());
     scenes_ = &EmptyScene::Load(*world_);
     WindowsManager::Register<MessagePopup>("windows/message");
+    WindowsManager::Register<CongratsPanel>("windows/congrats");
+    WindowsManager::Register<WinPopup>("windows/result");
+    WindowsManager::Register<LosePopup>("windows/lose");
+    WindowsManager::Register<GiveupPopup>("windows/giveup");
     RegisterScenes();
 
     // Over every scene: what the game must tell the player whatever it is showing.
