@@ -26,8 +26,8 @@ struct Vec3 {
 
 // The stored form of layouts and board catalogues, for records described with BOOST_DESCRIBE_STRUCT:
 // an object of the members by name in declaration order; enumerations as their fixed numbers (layouts
-// outlive renames), vectors as {"x","y"[,"z"]}, colours as "#rrggbbaa", lists as arrays, an absent reference as null. Reading
-// leaves a member the text lacks at its default, and throws BoardFormatError naming where it broke.
+// outlive renames), vectors as {"x","y"[,"z"]}, colours as "#rrggbbaa", lists as arrays, an absent reference as null.
+// Reading leaves a member the text lacks at its default, and throws BoardFormatError naming where it broke.
 namespace board_json {
 
 using Json = nlohmann::ordered_json;

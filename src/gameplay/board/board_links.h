@@ -7,7 +7,14 @@ class Node;
 class World;
 
 // The pooled board effects, in this order.
-enum class GameplayEffectType { clickScrew = 0, shapeHit = 1, addMoreIcon = 2, shapeCollect = 3, boomEfx = 4, sparkle = 5 };
+enum class GameplayEffectType {
+    clickScrew = 0,
+    shapeHit = 1,
+    addMoreIcon = 2,
+    shapeCollect = 3,
+    boomEfx = 4,
+    sparkle = 5
+};
 
 // Where the board pieces reach what sits above them: the effect pool and the stage that asks whether a
 // stage is cleared. The gameplay scene connects them; with nothing connected a piece goes on at once

@@ -31,8 +31,8 @@ std::optional<std::string> LayoutProblem(const LevelData& level, const BoardCata
             if (!catalogues.outlines.Untyped(*shape.sprite))
                 return fmt::format("plate {} names the outline '{}', which is not cached", i, *shape.sprite);
         } else if (!catalogues.outlines.Typed(shape.type)) {
-            return fmt::format("plate {} has the outline {} ({}), which is not cached", i,
-                               ShapeTypeName(shape.type), static_cast<int>(shape.type));
+            return fmt::format("plate {} has the outline {} ({}), which is not cached", i, ShapeTypeName(shape.type),
+                               static_cast<int>(shape.type));
         }
     }
     for (size_t i = 0; i < level.holeDatas.size(); ++i)
@@ -131,8 +131,7 @@ void Level::RemoveNullObjects() {
 
 void Level::CorrectingColliders() {
     for (const Ref<Shape>& shape : shapes)
-        if (!shape->RebuildPolygonCollider())
-            kLog.Error("{} has no outline in the cache", shape->GetNode().name);
+        if (!shape->RebuildPolygonCollider()) kLog.Error("{} has no outline in the cache", shape->GetNode().name);
 }
 
 void Level::SetAllShapeActive(bool active) {

@@ -76,9 +76,9 @@ struct LevelData {
     std::vector<HoleData> holeDatas;
     std::vector<ScrewData> screwDatas;
     std::vector<PhysicalLayer> layerOrder = AllPlateLayers();
-    std::vector<ObjectColor> objectColor{ObjectColor::Red1,       ObjectColor::Green1, ObjectColor::Yellow1,
-                                         ObjectColor::Blue1,      ObjectColor::Violet1, ObjectColor::Turquoise1,
-                                         ObjectColor::Brown1,     ObjectColor::Brown2};
+    std::vector<ObjectColor> objectColor{ObjectColor::Red1,   ObjectColor::Green1,  ObjectColor::Yellow1,
+                                         ObjectColor::Blue1,  ObjectColor::Violet1, ObjectColor::Turquoise1,
+                                         ObjectColor::Brown1, ObjectColor::Brown2};
 };
 BOOST_DESCRIBE_STRUCT(LevelData, (), (levelType, shapeDatas, holeDatas, screwDatas, layerOrder, objectColor))
 

@@ -149,9 +149,9 @@ bool Shape::RebuildPolygonCollider() {
 }
 
 float Shape::Rotation() const {
-    // The body's turn on the board: its own and the plate's, which OnSpawn leaves at zero.
-    Affine m = BoardSpaceOf(body->GetNode());
-    return std::atan2(m.b, m.a) / kDegToRad;
+    // The body's turn as the plate's nodes hold it (the plate's own is zero after OnSpawn), so that a
+    // mirrored plate reads back the angle it was given.
+    return GetNode().rotation + body->GetNode().rotation;
 }
 
 void Shape::SetRotation(float degrees) {
@@ -241,16 +241,26 @@ void Shape::RestoreRealtimeData(const cv::ShapeRealtimeData& data) {
 Color Shape::LayerColor() const {
     static constexpr Color kOther{0.75f, 0.75f, 0.75f, 1.5f};
     static constexpr Color kByLayer[] = {
-        {1.5f, 1.5f, 1.5f, 1.5f},           {1.2058823f, 0.7470588f, 0.29411766f, 1.5f}, {0, 1.5f, 1.5f, 1.5f},
-        {1.5f, 0, 0, 1.5f},                 {0, 1.5f, 0, 1.5f},                          {1.5f, 0, 1.5f, 1.5f},
-        {0.47058827f, 1.1764706f, 0.7058824f, 1.5f}, {1.5f, 1.382353f, 0.023529414f, 1.5f},
+        {1.5f, 1.5f, 1.5f, 1.5f},
+        {1.2058823f, 0.7470588f, 0.29411766f, 1.5f},
+        {0, 1.5f, 1.5f, 1.5f},
+        {1.5f, 0, 0, 1.5f},
+        {0, 1.5f, 0, 1.5f},
+        {1.5f, 0, 1.5f, 1.5f},
+        {0.47058827f, 1.1764706f, 0.7058824f, 1.5f},
+        {1.5f, 1.382353f, 0.023529414f, 1.5f},
     };
     static constexpr Color kByColor[] = {
-        {1.2058823f, 0.7470588f, 0.29411766f, 1.5f}, {0.47058827f, 1.1764706f, 0.7058824f, 1.5f},
-        {1.5f, 1.5f, 1.5f, 1.5f},                    {1.5f, 0, 1.5f, 1.5f},
-        {0.75f, 0.75f, 0.75f, 1.5f},                 {1.5f, 0, 0, 1.5f},
-        {0, 1.5f, 1.5f, 1.5f},                       {0.75f, 0.75f, 0.75f, 1.5f},
-        {0, 1.5f, 0, 1.5f},                          {1.5f, 1.382353f, 0.023529414f, 1.5f},
+        {1.2058823f, 0.7470588f, 0.29411766f, 1.5f},
+        {0.47058827f, 1.1764706f, 0.7058824f, 1.5f},
+        {1.5f, 1.5f, 1.5f, 1.5f},
+        {1.5f, 0, 1.5f, 1.5f},
+        {0.75f, 0.75f, 0.75f, 1.5f},
+        {1.5f, 0, 0, 1.5f},
+        {0, 1.5f, 1.5f, 1.5f},
+        {0.75f, 0.75f, 0.75f, 1.5f},
+        {0, 1.5f, 0, 1.5f},
+        {1.5f, 1.382353f, 0.023529414f, 1.5f},
     };
     if (isUsingTexture) {
         // Green1 (8) to Brown2 (17).

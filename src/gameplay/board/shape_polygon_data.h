@@ -16,8 +16,8 @@ struct ShapePolygonData {
         BOOST_DESCRIBE_CLASS(Path, (), (path), (), ())
     };
 
-    std::vector<Path> typedPaths;                 // by outline number; an empty path has no outline yet
-    std::vector<Path> untypedPaths;               // custom outlines
+    std::vector<Path> typedPaths;                // by outline number; an empty path has no outline yet
+    std::vector<Path> untypedPaths;              // custom outlines
     std::vector<std::string> untypedDictionary;  // the sprite name of each custom outline
 
     // The outline of a built-in plate, or null when the cache has none.

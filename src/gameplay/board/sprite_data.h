@@ -16,7 +16,7 @@ BOOST_DESCRIBE_STRUCT(Sprites, (), (sprites))
 // Which sprite a plate or hole shows. Sprites are atlas names. Plates are one grey sprite per outline,
 // tinted by their material, so a single layer entry usually serves them all.
 struct SpriteData {
-    std::vector<Sprites> layers;      // entry k serves plate layer 7 + k
+    std::vector<Sprites> layers;     // entry k serves plate layer 7 + k
     std::vector<std::string> holes;  // board hole sprites by board-skin id
 
     // The sprite of layer entry 0; nothing when there is none for that outline.

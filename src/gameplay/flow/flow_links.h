@@ -8,12 +8,11 @@
 
 namespace cv {
 
-class Random;
 class World;
 
 // What the level flow drives in the pieces around a stage: the HUD and its level clock, the board's
 // holder and undo history, the booster bar, and the features of floors above (the screw quest, the
-// profile, the daily challenge, the ads). The gameplay scene and app/ connect them; with nothing
+// profile, the daily challenge). The gameplay scene and app/ connect them; with nothing
 // connected a call does nothing and a question answers as if that piece were absent.
 struct FlowLinks {
     // The HUD's set-up for a level of the path (its number, its difficulty, whether this is its last
@@ -44,17 +43,12 @@ struct FlowLinks {
     std::function<void(int screws)> updateScrewQuest;
     // The player's profile counts a finished level.
     std::function<void()> updateFinishLevel;
-    // The collapsible banner's full form, from level 4 on.
-    std::function<void()> tryShowCollapsibleFullContent;
     // The daily challenge's record: the day being played ("yyyy-MM-dd"), its time limit, and the day
     // marked won.
     std::function<std::string()> dailyDatePlay;
     std::function<std::optional<int>()> dailyTimePlay;
     std::function<void(int seconds)> setDailyTimePlay;
     std::function<void(const std::string& date)> setWinDaily;
-
-    // The run's random source, for the random level; unset, the core's helper draws it.
-    Random* random = nullptr;
 
     static FlowLinks& Of(World& world);
     static FlowLinks& Current();

@@ -136,9 +136,9 @@ void GameplayController::PlayLevel(bool isLoadSubLevel) {
 }
 
 void GameplayController::OpenBoosterTutorial(BoosterType boosterType) {
-    MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, Placement::TutorialBoosterPopup, Action{[boosterType] {
-                                    MessageSystem::TriggerEvent(MessageKey::Popup::ShowTutorialBooster, boosterType);
-                                }});
+    MessageSystem::TriggerEvent(
+        MessageKey::Windows::ShowWindows, Placement::TutorialBoosterPopup,
+        Action{[boosterType] { MessageSystem::TriggerEvent(MessageKey::Popup::ShowTutorialBooster, boosterType); }});
     IsTutBooster = true;
 }
 

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <random>
-
 #include "core/bus/message_key.h"
 #include "core/bus/message_system.h"
 #include "core/game/game_manager.h"
@@ -27,6 +25,7 @@
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
+#include "services/root/master_control.h"
 
 namespace cv {
 
@@ -45,14 +44,6 @@ struct ManagerSlot {
 bool IsDailyChallenge() {
     GameManager* game = GameManager::Instance();
     return game && game->IsModeDailyChallenge();
-}
-
-// A level from 1 to top inclusive.
-int DrawLevel(int top) {
-    if (Random* random = FlowLinks::Current().random) return random->Range(1, top + 1);
-    std::uniform_int_distribution<int> pick(1, top);
-    UtilityManager* helper = UtilityManager::Instance();
-    return helper ? pick(helper->Random()) : 1;
 }
 
 // The pause before the congrats banner of a first stage: the last plate is seen to leave first.
@@ -93,7 +84,7 @@ void LevelManager::OnStarted() {
             // A shorter catalogue than the level cap draws from the levels it has.
             int count = LevelCatalogue::Current().GetMaxLevel();
             int top = count > 0 && count < GameConstant::maxLevel ? count : GameConstant::maxLevel;
-            level = DrawLevel(top);
+            level = Device::Rand().Range(1, top + 1);
         }
         LevelType type = LevelCatalogue::Current().GetLevelType(level);
         DataPlayer::GetModule<PlayerScrewChallengeData>().SetCoinLevelReward(GetCoinNormalModeReward(type));
@@ -102,7 +93,8 @@ void LevelManager::OnStarted() {
         const auto& date = FlowLinks::Current().dailyDatePlay;
         LoadLevelModeDailyChallenge(date ? date() : std::string());
     }
-    if (levels.GetLevelCurrent() > 3) CallLink(FlowLinks::Current().tryShowCollapsibleFullContent);
+    if (levels.GetLevelCurrent() > 3)
+        if (MasterControl* services = MasterControl::Instance()) services->TryShowCollapsibleFullContent();
 }
 
 int LevelManager::GetCoinNormalModeReward(LevelType type) {
@@ -298,16 +290,15 @@ void LevelManager::LevelCompleted() {
         if (UtilityManager* host = UtilityManager::Instance()) host->Host(NextStageAfterPause(Ref<LevelManager>(this)));
         return;
     }
-    MessageSystem::TriggerEvent(
-        MessageKey::Windows::ShowWindows, Placement::CongratPopup, Action{[] {
-            MessageSystem::TriggerEvent(MessageKey::Panel::ShowCongratsPanel, Action{[] {
-                                            MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows,
-                                                                        Placement::ResultPanel, Action{[] {
-                                                                            MessageSystem::TriggerEvent(
-                                                                                MessageKey::Panel::ShowResult, true);
-                                                                        }});
+    MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, Placement::CongratPopup, Action{[] {
+                                    MessageSystem::TriggerEvent(
+                                        MessageKey::Panel::ShowCongratsPanel, Action{[] {
+                                            MessageSystem::TriggerEvent(
+                                                MessageKey::Windows::ShowWindows, Placement::ResultPanel, Action{[] {
+                                                    MessageSystem::TriggerEvent(MessageKey::Panel::ShowResult, true);
+                                                }});
                                         }});
-        }});
+                                }});
     isSubLevel = false;
 }
 

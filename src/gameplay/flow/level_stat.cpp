@@ -1,7 +1,7 @@
 #include "gameplay/flow/level_stat.h"
 
-#include <boost/describe/enum_to_string.hpp>
 #include <fmt/format.h>
+#include <boost/describe/enum_to_string.hpp>
 
 #include <fstream>
 #include <nlohmann/json.hpp>

@@ -131,10 +131,10 @@ TEST_F(Flow, EveryLoadEndsAScrewsTravelAndClearsTheCountdownBeforeTheBoardIsEmpt
         calls.clear();
         controller->IsCanClick = false;  // a screw is travelling
     };
-    std::vector<std::function<void()>> ways = {
-        [this] { manager->LoadLevel(2, false); }, [this] { manager->ReplayStage(); },
-        [this] { manager->LoadNextStage(); },     [this] { manager->LoadLevelModeDailyChallenge("2026-03-02"); },
-        [this] { manager->LoadBuilderLevel(levels.path, 1); }};
+    std::vector<std::function<void()>> ways = {[this] { manager->LoadLevel(2, false); },
+                                               [this] { manager->ReplayStage(); }, [this] { manager->LoadNextStage(); },
+                                               [this] { manager->LoadLevelModeDailyChallenge("2026-03-02"); },
+                                               [this] { manager->LoadBuilderLevel(levels.path, 1); }};
     for (size_t i = 0; i < ways.size(); ++i) {
         loads();
         ways[i]();

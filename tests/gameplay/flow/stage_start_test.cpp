@@ -125,7 +125,8 @@ TEST_F(LevelCatalogues, TheShippedCataloguesHoldEveryKindOfLevel) {
         catalogue.Choose(static_cast<int>(i));
         ASSERT_GE(catalogue.GetMaxLevel(), 100);
         int kinds[3] = {};
-        for (int level = 1; level <= catalogue.GetMaxLevel(); ++level) ++kinds[static_cast<int>(catalogue.GetLevelType(level))];
+        for (int level = 1; level <= catalogue.GetMaxLevel(); ++level)
+            ++kinds[static_cast<int>(catalogue.GetLevelType(level))];
         EXPECT_GT(kinds[0], 0);
         EXPECT_GT(kinds[1], 0);
         EXPECT_GT(kinds[2], 0);
