@@ -9,7 +9,6 @@
 #include "gameplay/flow/camera_controller.h"
 #include "gameplay/flow/gameplay_controller.h"
 #include "gameplay/flow/level_manager.h"
-#include "gameplay/hud/gameplay_ui.h"
 
 namespace cv {
 
@@ -33,7 +32,6 @@ Node& BuildGameplayScene(Node& canvas) {
 
     // In this order: the camera is fitted before anything reads its height, and the stage starts only
     // when every piece of the scene exists.
-    GameplayUI::Attach(Layouts::Instantiate("hud/hud", screen));
     auto& fit = screen.Add<CameraController>();
     fit.rink = Ref<Node>(&rink);
     fit.mainCamera = Ref<Camera>(&camera);

@@ -104,7 +104,7 @@ void GameplayUI::OnCreated() {
                 &node.Require("booster-unscrew"), &node.Require("booster-undo")};
     if (Node* cancel = node.FindById("unscrew-cancel"))
         if (auto* button = cancel->Get<Button>()) button->OnClick(this, &GameplayUI::OnDisableUnScrewBooster);
-    if (FireBaseManager* remote = FireBaseManager::Instance())
+    if (FireBaseManager* remote = FireBaseManager::Find())
         tutType = remote->GetConfigValue(ConfigName::Tutorial_Gameplay).IntegerValue;
 }
 

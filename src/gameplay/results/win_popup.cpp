@@ -142,7 +142,7 @@ void WinPopup::OnCreated() {
     else
         coinGet = playerScrewChallengeData->GetCoinLevelReward();
     txtCoinContinue->Set(std::to_string(coinGet));
-    txtCointGetx2->Set("GET <color=yellow>" + std::to_string(2 * coinGet) + "</color>");
+    txtCointGetx2->Set("GET <color=#ffeb04>" + std::to_string(2 * coinGet) + "</color>");
 }
 
 void WinPopup::OnActivated() {
@@ -357,7 +357,7 @@ void WinPopup::ContinueStep() {
         return;
     }
     int backHome = 5;
-    if (FireBaseManager* remote = FireBaseManager::Instance())
+    if (FireBaseManager* remote = FireBaseManager::Find())
         backHome = remote->GetConfigValue(ConfigName::Level_Back_Home).IntegerValue;
     if (DataPlayer::GetModule<PlayerLevelData>().GetLevelCurrent() <= backHome) {
         MessageSystem::TriggerEvent(MessageKey::SceneManager::ChangeScene, SceneName::Gameplay);
