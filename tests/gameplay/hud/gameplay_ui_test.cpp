@@ -2,9 +2,9 @@
 
 #include "core/save/data_player.h"
 #include "core/save/player_level_data.h"
+#include "engine/anim/rig.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "engine/anim/rig.h"
 #include "gameplay/hud/start_panel.h"
 #include "gameplay/hud/warning_panel.h"
 #include "gameplay/results/congrats_panel.h"
@@ -22,8 +22,8 @@ TEST_F(Hud, TheTopBarAndBoostersShowByLevelAndTutorialStyle) {
         bool top;
         bool boosters;
     };
-    for (Case c : {Case{1, 1, false, false}, Case{2, 1, false, false}, Case{3, 1, true, true},
-                   Case{1, 0, true, false}, Case{12, 0, true, true}}) {
+    for (Case c : {Case{1, 1, false, false}, Case{2, 1, false, false}, Case{3, 1, true, true}, Case{1, 0, true, false},
+                   Case{12, 0, true, true}}) {
         hud->tutType = c.tutType;
         hud->SetUpLevelStart(c.level, 0, true);
         EXPECT_EQ(hud->topGroup->ActiveSelf(), c.top) << "level " << c.level << " style " << c.tutType;

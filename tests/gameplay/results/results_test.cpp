@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../hud/hud_fixture.h"
+#include "core/prefs/key_utils.h"
 #include "core/save/data_player.h"
 #include "core/save/player_inventory_data.h"
 #include "core/save/player_live_data.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
-#include "core/prefs/key_utils.h"
 #include "gameplay/results/giveup_popup.h"
 #include "gameplay/results/level_failed_popup.h"
 #include "gameplay/results/lose_popup.h"
@@ -99,7 +99,7 @@ TEST_F(Result, AtLevelOneOnlyTheDoubleButtonShowsAndItPaysWithoutAVideo) {
 }
 
 TEST_F(Result, TheAttributionMilestonesOfLevels) {
-    std::vector<std::pair<int, int>> cases = {{5, 0},    {10, 1},   {33, -1}, {35, 6},  {200, 39}, {205, -1},
+    std::vector<std::pair<int, int>> cases = {{5, 0},    {10, 1},   {33, -1},  {35, 6},   {200, 39}, {205, -1},
                                               {250, -1}, {300, 40}, {800, 45}, {850, -1}, {900, -1}};
     for (auto [level, index] : cases) EXPECT_EQ(WinPopup::MilestoneIndex(level), index) << "level " << level;
 }
