@@ -5,6 +5,8 @@
 #include "engine/anim/rig.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "gameplay/hud/level_support.h"
+#include "gameplay/hud/more_time_tut.h"
 #include "gameplay/hud/start_panel.h"
 #include "gameplay/hud/warning_panel.h"
 #include "gameplay/results/congrats_panel.h"
@@ -118,6 +120,24 @@ TEST_F(Hud, TheStageClearedBannerStopsTheClockAndHandsOnOnce) {
     EXPECT_EQ(called, 1);
     EXPECT_EQ(game->gameState, GameState::Playing);
     EXPECT_FALSE(Asked(Placement::LosePopup));
+}
+
+TEST_F(Hud, TheClockTutorialsHandGoesAndTheClockIsLiftedForASecondAndAHalf) {
+    Node& tutNode = Layouts::Instantiate("hud/more_time_tut", world->Root());
+    auto& tut = tutNode.Add<MoreTimeTut>();
+    Run(1);
+    EXPECT_TRUE(tut.handRotateLoop.Active());
+    int called = 0;
+    HostRoutine(tut, MoreTimeTut::DelayHideTut(Ref<MoreTimeTut>(&tut), Action([&] { ++called; })));
+    Step(1.0 / 60);
+    EXPECT_FALSE(tut.handRotateLoop.Active());
+    EXPECT_TRUE(clock->GetNode().overrideSorting);
+    Run(1);
+    EXPECT_EQ(called, 1);
+    EXPECT_FALSE(tut.hand->ActiveSelf());
+    EXPECT_TRUE(clock->GetNode().overrideSorting);
+    Run(0.6);
+    EXPECT_FALSE(clock->GetNode().overrideSorting);
 }
 
 }  // namespace
