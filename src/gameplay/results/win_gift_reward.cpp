@@ -42,6 +42,8 @@ void WinGiftReward::OnCreated() {
     iconReward = &Find<Image>("gift-icon");
     txtRewardValue = &Find<Text>("gift-value");
     giftAnimation = AttachLevelRig(node.Require("gift-box"), "gift_box");
+    // The rig draws the box from here on.
+    if (Node* still = node.FindById("gift-still"); still && giftAnimation) still->SetActive(false);
     if (Node* icons = node.FindById("icon-rewards")) {
         std::vector<Image*> images;
         icons->GetInChildren(images, true);
