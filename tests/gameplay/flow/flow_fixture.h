@@ -24,6 +24,8 @@
 #include "gameplay/flow/gameplay_scene.h"
 #include "gameplay/flow/level_catalogue.h"
 #include "gameplay/flow/level_manager.h"
+#include "gameplay/hud/gameplay_ui.h"
+#include "gameplay/hud/level_progress.h"
 
 namespace cv::test {
 
@@ -90,8 +92,6 @@ struct FlowRun : SaveRun {
         windows = &world->Root().AddChild("windows").Add<Windows>();
         FlowLinks& links = FlowLinks::Of(*world);
         links.cancelScrewTravel = [this] { calls.emplace_back("cancelTravel"); };
-        links.clearCountdown = [this] { calls.emplace_back("clearCountdown"); };
-        links.stopClock = [this] { calls.emplace_back("stopClock"); };
         links.clearUndo = [this] { calls.emplace_back("clearUndo"); };
         links.setUsableBooster = [this](BoosterType type, bool usable) {
             calls.push_back(fmt::format("usable {} {}", static_cast<int>(type), usable));
@@ -135,6 +135,10 @@ struct FlowRun : SaveRun {
         Node& canvas = holder.AddChild("canvas");
         canvas.size = {1080, 1920};
         scene = &BuildGameplayScene(canvas);
+        // The scene connects the HUD's clock; the test also notes when the flow reaches it.
+        FlowLinks& links = FlowLinks::Of(*world);
+        Note(links.clearCountdown, "clearCountdown");
+        Note(links.stopClock, "stopClock");
         manager = scene->Get<LevelManager>();
         manager->levelsFolder = levels.path;
         controller = scene->Get<GameplayController>();
@@ -142,6 +146,14 @@ struct FlowRun : SaveRun {
         holder.SetActive(true);
         Step();
     }
+
+    void Note(std::function<void()>& link, std::string name) {
+        link = [this, inner = link, name] {
+            calls.push_back(name);
+            if (inner) inner();
+        };
+    }
+    LevelProgress& Clock() { return *GameplayUI::Instance()->levelProgress; }
 
     void Step(double seconds = 1.0 / 60) { world->Step(seconds); }
     void Wait(double seconds) {

@@ -104,13 +104,24 @@ TEST_F(Flow, AMissingLayoutOrALevelOutsideTheCataloguePlaysLayoutOneAsLevelOne) 
 }
 
 TEST_F(Flow, AClearedStageStopsItsClockAndFurtherCompletionsDoNothingUntilTheNextLoad) {
-    Open(1);
+    store->SetInt(KeyUtils::UnlockUnscrew, 1);  // level 3 opens no tutorial
+    Open(3);
+    Wait(3);  // the start banner sets the clock up
+    Game().gameState = GameState::Playing;
+    Clock().StartCountdown();
+    Wait(1);
+    float left = Clock().duration;
+    EXPECT_LT(left, Clock().maxDuration) << "the clock runs while the stage is played";
+
     manager->LevelCompleted();
     manager->LevelCompleted();
     manager->LevelCompleted();
     EXPECT_EQ(Count("stopClock"), 1);
-    EXPECT_EQ(windows->results.size(), 1u) << "a cleared stage is completed once";
-    EXPECT_EQ(Game().gameState, GameState::Prepare) << "the state is not changed by it";
+    Wait(0.4);  // the stage-cleared pause: the clock stands
+    EXPECT_FLOAT_EQ(Clock().duration, left);
+    EXPECT_EQ(Game().gameState, GameState::Playing) << "the state is not changed by it";
+    Wait(0.3);
+    EXPECT_EQ(Shown("CongratPopup"), 1) << "a cleared stage is completed once";
 
     // A completion after the time-out is ignored and not spent: after a continue the stage can still
     // be cleared.
@@ -122,7 +133,7 @@ TEST_F(Flow, AClearedStageStopsItsClockAndFurtherCompletionsDoNothingUntilTheNex
     Game().gameState = GameState::Playing;
     manager->LevelCompleted();
     EXPECT_EQ(Count("stopClock"), 2);
-    EXPECT_EQ(windows->results.size(), 2u);
+    EXPECT_EQ(windows->results.size(), 1u);
 }
 
 TEST_F(Flow, EveryLoadEndsAScrewsTravelAndClearsTheCountdownBeforeTheBoardIsEmptied) {
@@ -130,6 +141,8 @@ TEST_F(Flow, EveryLoadEndsAScrewsTravelAndClearsTheCountdownBeforeTheBoardIsEmpt
     auto loads = [this] {
         calls.clear();
         controller->IsCanClick = false;  // a screw is travelling
+        Game().gameState = GameState::Playing;
+        Clock().StartCountdown();  // the old attempt's clock runs
     };
     std::vector<std::function<void()>> ways = {[this] { manager->LoadLevel(2, false); },
                                                [this] { manager->ReplayStage(); }, [this] { manager->LoadNextStage(); },
@@ -143,6 +156,7 @@ TEST_F(Flow, EveryLoadEndsAScrewsTravelAndClearsTheCountdownBeforeTheBoardIsEmpt
         EXPECT_EQ(calls[0], "cancelTravel") << "load " << i;
         EXPECT_EQ(calls[1], "clearCountdown") << "load " << i;
         EXPECT_EQ(calls[2], "clearUndo") << "load " << i;
+        EXPECT_FALSE(Clock().startCountdown) << "load " << i << ": the clock waits for the first tap";
     }
 }
 
