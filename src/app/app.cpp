@@ -32,6 +32,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/raycaster.h"
 #include "engine/ui/text.h"
+#include "gameplay/flow/debug_console.h"
 #include "gameplay/flow/gameplay_scene.h"
 #include "gameplay/results/congrats_panel.h"
 #include "gameplay/results/giveup_popup.h"
@@ -154,6 +155,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     overlay_->overrideSorting = true;
     overlay_->sortingOrder = 1000;
     overlay_->Add<Raycaster>();
+    if (options_.testBuild) DebugConsole::Build(*overlay_);
 
     // With no sound device the game runs silent; the device says so once in the log.
     audio_ = std::make_unique<AudioDevice>();
@@ -325,6 +327,7 @@ void App::Handle(const InputEvent& event) {
         case Type::Resized:
             break;
         default:
+            if (DebugConsole::TakesKey(event)) break;
             events_->Feed(event);
             break;
     }

@@ -6,6 +6,7 @@
 #include "gameplay/board/board_stage.h"
 #include "gameplay/board/level.h"
 #include "gameplay/flow/camera_controller.h"
+#include "gameplay/flow/dev_settings.h"
 #include "gameplay/flow/flow_links.h"
 #include "gameplay/flow/gameplay_controller.h"
 #include "gameplay/flow/level_manager.h"
@@ -100,6 +101,9 @@ Node& BuildGameplayScene(Node& canvas) {
     // The frame the camera must show: the board at the origin in its centre.
     Node& rink = board.node->AddChild("Rink");
     rink.size = {BoardStage::kFrameWidth, BoardStage::kFrameHeight};
+
+    // The developer panel shows in the test build only; it goes before the HUD is made, and draws over it.
+    screen.Require("dev-settings").Add<DevSettings>();
 
     Node& hud = Layouts::Instantiate("hud/hud", screen);
     GameplayUI::Attach(hud);
