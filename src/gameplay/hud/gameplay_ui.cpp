@@ -12,6 +12,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "gameplay/flow/flow_links.h"
 #include "gameplay/hud/gameplay_ui_handle.h"
 #include "gameplay/hud/level_links.h"
 #include "gameplay/hud/level_progress.h"
@@ -60,7 +61,26 @@ GameplayUI& GameplayUI::Attach(Node& hud) {
     hud.Require("start-panel").Add<StartPanel>();
     hud.Require("warning-panel").Add<WarningPanel>();
     hud.Add<GameplayUIHandle>();
-    return hud.Add<GameplayUI>();
+    auto& ui = hud.Add<GameplayUI>();
+    // What the level flow drives in the HUD. The links hold a handle, so a HUD that is gone is skipped.
+    FlowLinks& links = FlowLinks::Current();
+    Ref<GameplayUI> self(&ui);
+    links.setUpLevelStart = [self](int level, LevelType lastStageType, bool isLastStage) {
+        if (GameplayUI* hud = self.TryGet()) hud->SetUpLevelStart(level, static_cast<int>(lastStageType), isLastStage);
+    };
+    links.setUpLevelStartText = [self](const std::string& text, bool hasSeveralStages, bool isLastStage) {
+        if (GameplayUI* hud = self.TryGet()) hud->SetUpLevelStart(text, hasSeveralStages, isLastStage);
+    };
+    links.resetLevelProgress = [self] {
+        if (GameplayUI* hud = self.TryGet()) hud->levelProgress->GetNode().scale = {0, 0};
+    };
+    links.clearCountdown = [self] {
+        if (GameplayUI* hud = self.TryGet()) hud->levelProgress->StageLoaded();
+    };
+    links.stopClock = [self] {
+        if (GameplayUI* hud = self.TryGet()) hud->levelProgress->StageCleared();
+    };
+    return ui;
 }
 
 void GameplayUI::OnCreated() {
@@ -84,7 +104,7 @@ void GameplayUI::OnCreated() {
                 &node.Require("booster-unscrew"), &node.Require("booster-undo")};
     if (Node* cancel = node.FindById("unscrew-cancel"))
         if (auto* button = cancel->Get<Button>()) button->OnClick(this, &GameplayUI::OnDisableUnScrewBooster);
-    if (FireBaseManager* remote = FireBaseManager::Instance())
+    if (FireBaseManager* remote = FireBaseManager::Find())
         tutType = remote->GetConfigValue(ConfigName::Tutorial_Gameplay).IntegerValue;
 }
 

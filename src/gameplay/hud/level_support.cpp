@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "core/game/game_manager.h"
+#include "core/prefs/device.h"
 #include "core/sound/audio_manager.h"
 #include "core/util/utility_manager.h"
 #include "engine/scene/component.h"
@@ -21,11 +22,11 @@ RoutineHandle HostRoutine(Component& fallback, Routine routine) {
 }
 
 void LogLevelEvent(std::string name) {
-    if (FireBaseManager* analytics = FireBaseManager::Instance()) analytics->LogEvent(std::move(name));
+    Device::LogEvent(name);
 }
 
 void LogLevelEnd(int level, bool won, std::string_view reason) {
-    FireBaseManager* analytics = FireBaseManager::Instance();
+    FireBaseManager* analytics = FireBaseManager::Find();
     GameManager* game = GameManager::Instance();
     if (!analytics) return;
     GameMode mode = game ? game->gameMode : GameMode::Normal;

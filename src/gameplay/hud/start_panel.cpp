@@ -42,8 +42,7 @@ void StartPanel::Show() {
     root->scale = {0, 0};
     GameManager* game = GameManager::Instance();
     if (game && game->IsModeDailyChallenge()) {
-        const LevelLinks& links = LevelLinks::Current();
-        txtlevel->Set(links.dailyTitle ? links.dailyTitle() : "Daily Challenge");
+        txtlevel->Set(LevelLinks::Current().DailyTitle());
     } else {
         txtlevel->Set("Level " + std::to_string(LevelLinks::Current().LevelIndex()));
     }

@@ -135,7 +135,7 @@ void GiveupPopup::HandleRetryAction() {
 
 void GiveupPopup::RestartLevel() {
     const LevelLinks& links = LevelLinks::Current();
-    if (links.loadLevel) links.loadLevel(links.LevelIndex());
+    links.LoadLevel(links.LevelIndex());
     MessageSystem::TriggerEvent(MessageKey::Booster::UseReplay);
     LogRetry();
 }

@@ -146,7 +146,9 @@ void LosePopup::ShowItemLose(bool animate) {
     treasureContent->position.x = 700;
     normalContent->SetActive(true);
     treasureContent->SetActive(true);
-    DoMoveX(*normalContent, -740, 0.25f).SetEase(Ease::InOutSine);
+    // Off the panel, and then away, so no edge of it shows beside the list.
+    Node* first = normalContent;
+    DoMoveX(*first, -740, 0.25f).SetEase(Ease::InOutSine).OnComplete([first] { first->SetActive(false); });
     DoMoveX(*treasureContent, 0, 0.25f).SetDelay(0.15f).SetEase(Ease::InOutSine);
 }
 
@@ -187,7 +189,7 @@ void LosePopup::Continue(int seconds) {
     isDone = true;
     if (GameplayUI* hud = GameplayUI::Instance()) hud->levelProgress->BoostTime(static_cast<float>(seconds));
     if (GameManager* game = GameManager::Instance()) game->gameState = GameState::Playing;
-    if (auto& check = LevelLinks::Current().checkLevelCompleted) check();
+    LevelLinks::Current().CheckLevelCompleted();
     Hide();
 }
 

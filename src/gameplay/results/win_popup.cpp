@@ -142,7 +142,7 @@ void WinPopup::OnCreated() {
     else
         coinGet = playerScrewChallengeData->GetCoinLevelReward();
     txtCoinContinue->Set(std::to_string(coinGet));
-    txtCointGetx2->Set("GET <color=yellow>" + std::to_string(2 * coinGet) + "</color>");
+    txtCointGetx2->Set("GET <color=#ffeb04>" + std::to_string(2 * coinGet) + "</color>");
 }
 
 void WinPopup::OnActivated() {
@@ -200,11 +200,10 @@ void WinPopup::SetUp() {
     bool normal = !DailyMode();
     if (isWin) {
         PlayLevelSfx(SoundSfx::Win);
-        if (normal) {
-            if (level.gameWin) level.gameWin();
-        } else if (level.gameWinDailyChallenge) {
-            level.gameWinDailyChallenge();
-        }
+        if (normal)
+            level.GameWin();
+        else
+            level.GameWinDailyChallenge();
         if (winAura) auraImg->sprite = winAura;
         currencyGroup->SetActive(true);
         winBtnGroup->alpha = 0;
@@ -358,7 +357,7 @@ void WinPopup::ContinueStep() {
         return;
     }
     int backHome = 5;
-    if (FireBaseManager* remote = FireBaseManager::Instance())
+    if (FireBaseManager* remote = FireBaseManager::Find())
         backHome = remote->GetConfigValue(ConfigName::Level_Back_Home).IntegerValue;
     if (DataPlayer::GetModule<PlayerLevelData>().GetLevelCurrent() <= backHome) {
         MessageSystem::TriggerEvent(MessageKey::SceneManager::ChangeScene, SceneName::Gameplay);
@@ -382,7 +381,7 @@ void WinPopup::OnReward() {
     isLeaving = true;
     if (GameplayUI* hud = GameplayUI::Instance()) hud->levelProgress->BoostTime(120);
     if (GameManager* game = GameManager::Instance()) game->gameState = GameState::Playing;
-    if (auto& check = LevelLinks::Current().checkLevelCompleted) check();
+    LevelLinks::Current().CheckLevelCompleted();
     Hide();
 }
 
