@@ -34,7 +34,6 @@
 #include "engine/ui/text.h"
 #include "gameplay/flow/debug_console.h"
 #include "gameplay/flow/gameplay_scene.h"
-#include "gameplay/hud/gameplay_ui.h"
 #include "gameplay/results/congrats_panel.h"
 #include "gameplay/results/giveup_popup.h"
 #include "gameplay/results/lose_popup.h"
@@ -178,10 +177,8 @@ void App::RegisterScenes() {
         Node& screen = Layouts::Instantiate("scenes/loading", canvas);
         screen.Add<LoadingHandle>();
     });
-    scenes_->Register(SceneAddress(SceneName::Gameplay), [](Node& root) {
-        // The HUD goes over the board, and connects itself to the level flow before the stage loads.
-        GameplayUI::Attach(Layouts::Instantiate("hud/hud", BuildGameplayScene(ContentCanvas(root))));
-    });
+    // The level scene: the board, and the HUD over it, connected to the level flow before the stage loads.
+    scenes_->Register(SceneAddress(SceneName::Gameplay), [](Node& root) { BuildGameplayScene(ContentCanvas(root)); });
     scenes_->Register("Viewer", [this](Node& root) { BuildViewer(root); });
 }
 

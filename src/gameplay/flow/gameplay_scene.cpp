@@ -5,93 +5,36 @@
 #include "engine/ui/raycaster.h"
 #include "gameplay/board/board_stage.h"
 #include "gameplay/board/level.h"
+#include "gameplay/board/level_holder.h"
+#include "gameplay/board/undo_manager.h"
 #include "gameplay/flow/camera_controller.h"
 #include "gameplay/flow/dev_settings.h"
 #include "gameplay/flow/flow_links.h"
 #include "gameplay/flow/gameplay_controller.h"
 #include "gameplay/flow/level_manager.h"
 #include "gameplay/hud/gameplay_ui.h"
-#include "gameplay/hud/level_links.h"
-#include "gameplay/hud/level_progress.h"
 
 namespace cv {
 
 namespace {
-LevelProgress* Clock() {
-    GameplayUI* hud = GameplayUI::Instance();
-    return hud ? hud->levelProgress : nullptr;
-}
-
-// The flow drives the HUD's set-up and its clock. Each call finds the HUD of the moment, so nothing
-// here outlives the scene that made it.
-void ConnectHud(FlowLinks& links) {
-    links.setUpLevelStart = [](int level, LevelType lastStageType, bool isLastStage) {
-        if (GameplayUI* hud = GameplayUI::Instance())
-            hud->SetUpLevelStart(level, static_cast<int>(lastStageType), isLastStage);
+// What the flow drives in the board's holder and undo history.
+void ConnectBoard(FlowLinks& links, const BoardStage& board) {
+    Ref<LevelHolder> holder(board.holder);
+    Ref<UndoManager> undo(board.undo);
+    links.initializeHolder = [holder] {
+        if (LevelHolder* h = holder.TryGet()) h->Initialize();
     };
-    links.setUpLevelStartText = [](const std::string& text, bool hasSeveralStages, bool isLastStage) {
-        if (GameplayUI* hud = GameplayUI::Instance()) hud->SetUpLevelStart(text, hasSeveralStages, isLastStage);
+    links.cancelScrewTravel = [holder] {
+        if (LevelHolder* h = holder.TryGet()) h->CancelTravels();
     };
-    links.clearCountdown = [] {
-        if (LevelProgress* clock = Clock()) clock->StageLoaded();
+    links.cheatPassLevel = [holder] {
+        if (LevelHolder* h = holder.TryGet()) h->CheatPassLevel();
     };
-    links.stopClock = [] {
-        if (LevelProgress* clock = Clock()) clock->StageCleared();
+    links.clearUndo = [undo] {
+        if (UndoManager* u = undo.TryGet()) u->ClearStates();
     };
 }
 
-// What the HUD, the banners and the result windows ask of the flow.
-void ConnectLevel(LevelLinks& links) {
-    links.gameLose = [] {
-        if (GameplayController* c = GameplayController::instance()) c->GameLose();
-    };
-    links.gameWin = [] {
-        if (GameplayController* c = GameplayController::instance()) c->GameWin();
-    };
-    links.gameWinDailyChallenge = [] {
-        if (GameplayController* c = GameplayController::instance()) c->GameWinDailyChallenge();
-    };
-    links.isTutBooster = [] {
-        GameplayController* c = GameplayController::instance();
-        return c && c->IsTutBooster;
-    };
-    links.levelID = [] {
-        GameplayController* c = GameplayController::instance();
-        return c ? c->levelID : 1;
-    };
-    links.isTestScene = [] {
-        LevelManager* m = LevelManager::Instance();
-        return m && m->isTestScene;
-    };
-    links.levelIndex = [] {
-        LevelManager* m = LevelManager::Instance();
-        return m ? m->levelIndex : 1;
-    };
-    links.isSubLevel = [] {
-        LevelManager* m = LevelManager::Instance();
-        return m && m->isSubLevel;
-    };
-    links.sumShapeInLevel = [] {
-        LevelManager* m = LevelManager::Instance();
-        return m ? m->GetSumShapeInLevel() : 0;
-    };
-    links.boardScrews = [] {
-        LevelManager* m = LevelManager::Instance();
-        Level* board = m ? m->GetLeveDataCur() : nullptr;
-        return board ? static_cast<int>(board->screws.size()) : 0;
-    };
-    links.durationLevel = [](bool warning) {
-        LevelManager* m = LevelManager::Instance();
-        return m ? m->GetDurationLevel(warning) : (warning ? 180.f : 120.f);
-    };
-    links.loadLevel = [](int level) {
-        if (LevelManager* m = LevelManager::Instance()) m->LoadLevel(level, false);
-    };
-    links.isSuperHardStage = [] {
-        LevelManager* m = LevelManager::Instance();
-        return m && m->levelType == LevelType::SuperHard;
-    };
-}
 }  // namespace
 
 Node& BuildGameplayScene(Node& canvas) {
@@ -106,9 +49,9 @@ Node& BuildGameplayScene(Node& canvas) {
     screen.Require("dev-settings").Add<DevSettings>();
 
     Node& hud = Layouts::Instantiate("hud/hud", screen);
+    // The HUD connects itself to what the flow drives in it (its set-up and its clock).
     GameplayUI::Attach(hud);
-    ConnectHud(FlowLinks::Of(canvas.GetWorld()));
-    ConnectLevel(LevelLinks::Of(canvas.GetWorld()));
+    ConnectBoard(FlowLinks::Of(canvas.GetWorld()), board);
 
     // In this order: the camera is fitted before anything reads its height, and the stage starts only
     // when every piece of the scene exists.

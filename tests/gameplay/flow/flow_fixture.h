@@ -91,8 +91,6 @@ struct FlowRun : SaveRun {
             {-1.5f, -0.3f}, {1.5f, -0.3f}, {1.5f, 0.3f}, {-1.5f, 0.3f}};
         windows = &world->Root().AddChild("windows").Add<Windows>();
         FlowLinks& links = FlowLinks::Of(*world);
-        links.cancelScrewTravel = [this] { calls.emplace_back("cancelTravel"); };
-        links.clearUndo = [this] { calls.emplace_back("clearUndo"); };
         links.setUsableBooster = [this](BoosterType type, bool usable) {
             calls.push_back(fmt::format("usable {} {}", static_cast<int>(type), usable));
         };
@@ -135,8 +133,11 @@ struct FlowRun : SaveRun {
         Node& canvas = holder.AddChild("canvas");
         canvas.size = {1080, 1920};
         scene = &BuildGameplayScene(canvas);
-        // The scene connects the HUD's clock; the test also notes when the flow reaches it.
+        // The scene connects the HUD's clock and the board's holder and undo; the test also notes when
+        // the flow reaches them.
         FlowLinks& links = FlowLinks::Of(*world);
+        Note(links.cancelScrewTravel, "cancelTravel");
+        Note(links.clearUndo, "clearUndo");
         Note(links.clearCountdown, "clearCountdown");
         Note(links.stopClock, "stopClock");
         manager = scene->Get<LevelManager>();

@@ -140,7 +140,7 @@ TEST_F(Flow, EveryLoadEndsAScrewsTravelAndClearsTheCountdownBeforeTheBoardIsEmpt
     Open(2);
     auto loads = [this] {
         calls.clear();
-        controller->IsCanClick = false;  // a screw is travelling
+        GameplayController::IsCanClick() = false;  // a screw is travelling
         Game().gameState = GameState::Playing;
         Clock().StartCountdown();  // the old attempt's clock runs
     };
@@ -151,7 +151,7 @@ TEST_F(Flow, EveryLoadEndsAScrewsTravelAndClearsTheCountdownBeforeTheBoardIsEmpt
     for (size_t i = 0; i < ways.size(); ++i) {
         loads();
         ways[i]();
-        EXPECT_TRUE(controller->IsCanClick) << "load " << i;
+        EXPECT_TRUE(GameplayController::IsCanClick()) << "load " << i;
         ASSERT_GE(calls.size(), 3u) << "load " << i;
         EXPECT_EQ(calls[0], "cancelTravel") << "load " << i;
         EXPECT_EQ(calls[1], "clearCountdown") << "load " << i;
