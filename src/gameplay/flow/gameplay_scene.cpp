@@ -3,6 +3,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/raycaster.h"
+#include "gameplay/board/board_input.h"
 #include "gameplay/board/board_stage.h"
 #include "gameplay/board/level.h"
 #include "gameplay/board/level_holder.h"
@@ -41,6 +42,9 @@ Node& BuildGameplayScene(Node& canvas) {
     Node& screen = Layouts::Instantiate("scenes/gameplay", canvas);
 
     BoardStage board = BoardStage::Create(screen.Require("board-view"));
+    // The board's press catcher draws in a band of its own, and a band takes presses only through a
+    // receiver of its own.
+    board.input->GetNode().Add<Raycaster>();
     // The frame the camera must show: the board at the origin in its centre.
     Node& rink = board.node->AddChild("Rink");
     rink.size = {BoardStage::kFrameWidth, BoardStage::kFrameHeight};
