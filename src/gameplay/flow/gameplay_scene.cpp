@@ -22,6 +22,7 @@ namespace {
 void ConnectBoard(FlowLinks& links, const BoardStage& board) {
     Ref<LevelHolder> holder(board.holder);
     Ref<UndoManager> undo(board.undo);
+    Ref<Level> level(board.level);
     links.initializeHolder = [holder] {
         if (LevelHolder* h = holder.TryGet()) h->Initialize();
     };
@@ -30,6 +31,9 @@ void ConnectBoard(FlowLinks& links, const BoardStage& board) {
     };
     links.cheatPassLevel = [holder] {
         if (LevelHolder* h = holder.TryGet()) h->CheatPassLevel();
+    };
+    links.stopBoardRoutines = [level] {
+        if (Level* l = level.TryGet()) l->StopAllRoutines();
     };
     links.clearUndo = [undo] {
         if (UndoManager* u = undo.TryGet()) u->ClearStates();

@@ -96,7 +96,7 @@ struct FlowRun : SaveRun {
         };
     }
 
-    // A layout of `plates` bars, each on one screw.
+    // A layout of `plates` bars, each on one screw, and a free hole at (3, 7).
     void Layout(int id, int plates, LevelType type = LevelType::Normal) {
         LevelData data;
         data.levelType = type;
@@ -111,6 +111,10 @@ struct FlowRun : SaveRun {
             screw.position = {-1.2f, shape.position.y};
             data.screwDatas.push_back(screw);
         }
+        // One free hole in the board, up and to the right of every plate.
+        HoleData free;
+        free.position = {3, 7, 0};
+        data.holeDatas.push_back(free);
         WriteFile(levels / fmt::format("Level_{}.json", id), LevelDataText(data));
     }
 

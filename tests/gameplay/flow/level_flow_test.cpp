@@ -5,6 +5,7 @@
 #include "core/save/player_level_data.h"
 #include "core/save/player_screw_challenge_data.h"
 #include "flow_fixture.h"
+#include "gameplay/board/board_input.h"
 #include "platform/preferences.h"
 
 namespace cv {
@@ -158,6 +159,32 @@ TEST_F(Flow, EveryLoadEndsAScrewsTravelAndClearsTheCountdownBeforeTheBoardIsEmpt
         EXPECT_EQ(calls[2], "clearUndo") << "load " << i;
         EXPECT_FALSE(Clock().startCountdown) << "load " << i << ": the clock waits for the first tap";
     }
+}
+
+TEST_F(Flow, AReplayDuringAScrewsTravelLeavesTheBoardTakingTaps) {
+    Open(1);
+    Wait(3);
+    std::vector<BoardInput*> inputs;
+    scene->GetInChildren(inputs);
+    ASSERT_EQ(inputs.size(), 1u);
+    BoardInput* input = inputs[0];
+    Vec2 screw = board->screws[0]->XYPosition();
+    input->Press(screw);
+    Step();
+    input->Press({3, 7});
+    EXPECT_FALSE(GameplayController::IsCanClick()) << "the screw is on its way";
+    manager->ReplayStage();
+    EXPECT_TRUE(GameplayController::IsCanClick());
+    Wait(0.5);  // past the end of the cut-short travel
+    EXPECT_TRUE(GameplayController::IsCanClick());
+    // The new board takes the same move.
+    input->Press(board->screws[0]->XYPosition());
+    Step();
+    input->Press({3, 7});
+    EXPECT_FALSE(GameplayController::IsCanClick());
+    Wait(0.5);
+    EXPECT_TRUE(GameplayController::IsCanClick());
+    EXPECT_NEAR(board->screws[0]->XYPosition().x, 3, 0.01);
 }
 
 TEST_F(Flow, TheDailyLevelPlaysItsDaysLayoutAndTimeAndFallsBackToLayout95) {
