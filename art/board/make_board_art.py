@@ -424,6 +424,11 @@ def board_art():
 <path d="M-9,-24 H9 V16 L0,25 L-9,16 Z" fill="url(#s)"/>{threads}
 </svg>
 """
+    # The badge of a hole that opens for a video: a gold disc with a play mark.
+    out["board/ad_badge"] = circle_svg(44, """<defs><linearGradient id="g" x2="0" y2="1"><stop stop-color="#ffe04a"/>
+<stop offset="1" stop-color="#ffa216"/></linearGradient></defs>
+<circle r="19" fill="#8a4a0a"/><circle r="17" cy="-1" fill="url(#g)"/>
+<path d="M-5,-9 L9,-1 L-5,7 Z" fill="#fff" stroke="#8a4a0a" stroke-width="1.5" stroke-linejoin="round"/>""")
     out["board/board"] = board_panel()
     return out
 

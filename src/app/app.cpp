@@ -32,8 +32,8 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/raycaster.h"
 #include "engine/ui/text.h"
+#include "gameplay/flow/debug_console.h"
 #include "gameplay/flow/gameplay_scene.h"
-#include "gameplay/hud/gameplay_ui.h"
 #include "gameplay/results/congrats_panel.h"
 #include "gameplay/results/giveup_popup.h"
 #include "gameplay/results/lose_popup.h"
@@ -155,6 +155,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     overlay_->overrideSorting = true;
     overlay_->sortingOrder = 1000;
     overlay_->Add<Raycaster>();
+    if (options_.testBuild) DebugConsole::Build(*overlay_);
 
     // With no sound device the game runs silent; the device says so once in the log.
     audio_ = std::make_unique<AudioDevice>();
@@ -176,10 +177,8 @@ void App::RegisterScenes() {
         Node& screen = Layouts::Instantiate("scenes/loading", canvas);
         screen.Add<LoadingHandle>();
     });
-    scenes_->Register(SceneAddress(SceneName::Gameplay), [](Node& root) {
-        // The HUD goes over the board, and connects itself to the level flow before the stage loads.
-        GameplayUI::Attach(Layouts::Instantiate("hud/hud", BuildGameplayScene(ContentCanvas(root))));
-    });
+    // The level scene: the board, and the HUD over it, connected to the level flow before the stage loads.
+    scenes_->Register(SceneAddress(SceneName::Gameplay), [](Node& root) { BuildGameplayScene(ContentCanvas(root)); });
     scenes_->Register("Viewer", [this](Node& root) { BuildViewer(root); });
 }
 
@@ -329,6 +328,7 @@ void App::Handle(const InputEvent& event) {
         case Type::Resized:
             break;
         default:
+            if (DebugConsole::TakesKey(event)) break;
             events_->Feed(event);
             break;
     }

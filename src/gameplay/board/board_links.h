@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/math.h"
 #include "engine/scene/ref.h"
 
 namespace cv {
@@ -34,9 +35,39 @@ public:
     virtual void CheckLevelCompleted() = 0;
 };
 
+// The level flow: the stage is cleared.
+class StageFlow {
+public:
+    virtual ~StageFlow() = default;
+    virtual void LevelCompleted() = 0;
+};
+
+// The undo history: a whole-board snapshot is taken before every move.
+class BoardUndo {
+public:
+    virtual ~BoardUndo() = default;
+    virtual void SaveCurrentState() = 0;
+};
+
+// The booster bar: whether the Undo booster can be used (it greys out with nothing to undo).
+class BoosterUsability {
+public:
+    virtual ~BoosterUsability() = default;
+    virtual void SetUndoUsable(bool usable) = 0;
+};
+
 struct BoardLinks {
     BoardEffects* effects = nullptr;
     StageCompletion* completion = nullptr;
+    StageFlow* flow = nullptr;
+    BoardUndo* undo = nullptr;
+    BoosterUsability* boosters = nullptr;
+    // The stage controller's tap gate (IsCanClick): false only while a screw travels.
+    bool isCanClick = true;
+
+    // Takes an effect of that kind at a board point and gives it back after `seconds`; nothing without a
+    // pool.
+    static void PlayEffect(World& world, GameplayEffectType type, Node& board, Vec2 at, float seconds);
 
     static BoardLinks& Of(World& world);
 };

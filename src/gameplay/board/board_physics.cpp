@@ -14,7 +14,9 @@ void SetUpBoardLayers(World& world) {
     for (int plate = LayerValue(PhysicalLayer::Layer_1); plate <= LayerValue(PhysicalLayer::Layer_13); ++plate) {
         layers.SetName(plate, std::string(PhysicalLayerName(static_cast<PhysicalLayer>(plate))));
         for (int other = 0; other < kLayerCount; ++other)
-            layers.SetCollision(plate, other, other == plate || other == kScrewLayer || other == kFinishLayer);
+            layers.SetCollision(plate, other,
+                                other == plate || other == kScrewLayer || other == kFinishLayer || other == kKeyLayer ||
+                                    other == kBoomLayer);
     }
 }
 

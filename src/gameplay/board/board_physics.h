@@ -16,7 +16,7 @@ inline constexpr int kBoomLayer = 4;
 inline constexpr int kScrewLayer = 6;  // the pins that hold plates
 inline constexpr int kKeepLayer = 29;  // children of a plate body that keep their own layer
 
-// A plate meets the screws, the fall-out line and plates of its own layer, never another layer: plates of
+// A plate meets the screws, keys, bombs, the fall-out line and plates of its own layer, never another layer: plates of
 // several layers overlap under one screw. Set once per run; every stage's physics world reads it.
 void SetUpBoardLayers(World& world);
 

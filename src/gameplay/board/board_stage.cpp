@@ -14,6 +14,12 @@ BoardStage BoardStage::Create(Node& parent) {
     stage.camera->fitFrame = {kFrameWidth, kFrameHeight};
     stage.physics = &stage.node->Add<PhysicsWorld>();
 
+    // Under everything on the board, so that any UI above takes its presses first.
+    Node& catcher = stage.node->AddChild("Input");
+    catcher.overrideSorting = true;
+    catcher.sortingOrder = -1;
+    stage.input = &catcher.Add<BoardInput>();
+
     Node& board = stage.node->AddChild("Level");
     Node& panel = board.AddChild("Panel");
     panel.overrideSorting = true;
@@ -29,6 +35,16 @@ BoardStage BoardStage::Create(Node& parent) {
     line.SetTag("Finish");
     line.SetLayer(kFinishLayer);
     stage.PlaceFallOutLine();
+
+    stage.holder = &stage.node->Add<LevelHolder>();
+    stage.holder->level = stage.level;
+    stage.holder->checkPoint = stage.checkPoint;
+    stage.undo = &stage.node->Add<UndoManager>();
+    stage.undo->level = stage.level;
+    Node& pool = stage.node->AddChild("Effects");
+    stage.effects = &pool.Add<PoolEffectManager>();
+    stage.input->camera = stage.camera;
+    stage.input->level = stage.level;
     return stage;
 }
 

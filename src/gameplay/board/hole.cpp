@@ -1,12 +1,33 @@
 #include "gameplay/board/hole.h"
 
+#include "core/bus/message_key.h"
+#include "core/bus/message_system.h"
+#include "core/save/booster_type.h"
+#include "core/sound/audio_manager.h"
+#include "engine/physics/physics_world.h"
 #include "gameplay/board/board_links.h"
+#include "gameplay/board/level_holder.h"
+#include "gameplay/board/screw.h"
 
 namespace cv {
 
 namespace {
-// The tap circle: the nearest board hole within 0.4 of a press takes it.
-constexpr float kTapRadius = 0.4f;
+// A small circle: taps find the nearest board hole by distance (BoardInput), not by overlap.
+constexpr float kTapRadius = 0.1f;
+// What must be clear under a hole for a screw to go in.
+constexpr float kInsertProbe = 0.2f;
+
+// Whether a collider is part of a hole or a screw: its body's node (else its own) carries one, or it is a
+// pin or key hanging on a screw.
+bool IsHoleOrScrew(const Collider& collider) {
+    if (collider.AttachedBody()) {
+        const Node& node = collider.AttachedBody()->GetNode();
+        return node.Get<Hole>() || node.Get<Screw>();
+    }
+    const Node& node = collider.GetNode();
+    const Node* parent = node.Parent();
+    return node.Get<Hole>() || node.Get<Screw>() || (parent && parent->Get<Screw>());
+}
 }  // namespace
 
 Hole& Hole::Create(Node& parent, const BoardCatalogues& catalogues) {
@@ -99,6 +120,67 @@ void Hole::SetLayer(PhysicalLayer value) {
 void Hole::SetOnBackground(bool value) {
     onBackground = value;
     if (value && requestAd) AddAdIcon();
+}
+
+void Hole::OnPressed() {
+    if (!BoardLinks::Of(GetWorld()).isCanClick || !onBackground) return;
+    DoInteractWithHole();
+}
+
+void Hole::DoInteractWithHole() {
+    if (requestAd) {
+        // Bought through the extra-hole booster; its window calls back once the hole is paid for.
+        Ref<Hole> self(this);
+        Action opened = [self] {
+            Hole* hole = self.TryGet();
+            if (!hole) return;
+            hole->TryInsertScrew();
+            if (LevelHolder* holder = LevelHolder::Instance(hole->GetWorld())) holder->ScrewBackSelectingScrew();
+            hole->RemoveAdIcon();
+            hole->requestAd = false;
+        };
+        MessageSystem::TriggerEvent(MessageKey::Popup::ShowBuyBooster, BoosterType::MoreHole, opened);
+        return;
+    }
+    TryInsertScrew();
+}
+
+bool Hole::CanInsertScrew() {
+    PhysicsWorld* physics = GetNode().GetInParent<PhysicsWorld>();
+    if (!physics) return true;
+    for (Collider* hit : physics->OverlapCircle(XYPosition(), kInsertProbe))
+        if (!IsHoleOrScrew(*hit)) return false;
+    return true;
+}
+
+void Hole::TryInsertScrew() {
+    LevelHolder* holder = LevelHolder::Instance(GetWorld());
+    Screw* screw = holder ? holder->SelectingScrew.TryGet() : nullptr;
+    if (!screw) return;
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::ScrewIn, 1);
+    if (!CanInsertScrew()) {
+        // Covered: the tap puts the screw back down.
+        screw->OnPressed();
+        return;
+    }
+    if (BoardUndo* undo = BoardLinks::Of(GetWorld()).undo) undo->SaveCurrentState();
+    screw->MoveTo(*this);
+}
+
+void Hole::SetGlow(bool state) {
+    glowing.Kill();
+    if (!glow) return;
+    bool show = state && onBackground && !isBusy;
+    glow->GetNode().SetActive(show);
+    if (!show) return;
+    glow->color = {1, 1, 143.f / 255, 1};
+    BoardSprite* sprite = glow;
+    glowing =
+        TweenTo(
+            this, [sprite] { return sprite->color; }, [sprite](Color c) { sprite->color = c; }, Color::White(), 0.4f)
+            .SetEase(Ease::InOutCirc)
+            .SetLoops(-1, LoopType::Yoyo)
+            .SetUnscaled();
 }
 
 void Hole::OnStarted() {

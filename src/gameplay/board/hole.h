@@ -47,6 +47,15 @@ public:
     void SetOnBackground(bool value);
     int SortingOrder() const;
 
+    // Play: a tap on a board hole puts the picked-up screw into it, or asks for the hole to be bought.
+    void OnPressed();
+    void DoInteractWithHole();
+    // Nothing but holes and screws (the key is part of its screw) under the hole: no plate covers it.
+    bool CanInsertScrew();
+    void TryInsertScrew();
+    // The glow of a free board hole (shown only on one that is free).
+    void SetGlow(bool state);
+
     void OnStarted() override;
     void OnDestroyed() override;
 };

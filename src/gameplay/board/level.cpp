@@ -243,6 +243,9 @@ void Level::ApplyPhysicsOnShapes() {
 }
 
 void Level::CleanLevel() {
+    // A pin on its way to a hole hangs on the board, not on its screw: bring it back first.
+    for (const Ref<Screw>& screw : allScrew)
+        if (screw) screw->CancelTravel();
     for (const Ref<Shape>& shape : allShape)
         if (shape) shape->GetNode().Destroy();
     for (const Ref<Screw>& screw : allScrew)

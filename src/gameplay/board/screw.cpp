@@ -1,15 +1,31 @@
 #include "gameplay/board/screw.h"
 
+#include "core/bus/message_key.h"
+#include "core/bus/message_system.h"
+#include "core/sound/audio_manager.h"
 #include "engine/anim/rig_graphic.h"
 #include "engine/anim/rig_library.h"
+#include "engine/anim/tween.h"
+#include "gameplay/board/board_links.h"
 #include "gameplay/board/board_physics.h"
+#include "gameplay/board/hole.h"
+#include "gameplay/board/key_brennic.h"
+#include "gameplay/board/level.h"
+#include "gameplay/board/level_holder.h"
 #include "platform/log.h"
 
 namespace cv {
 
 namespace {
 constexpr LogTag kLog{"board"};
+constexpr float kTravelSeconds = 0.15f;
+constexpr float kEffectSeconds = 1;
+constexpr int kLiftedOrder = 101;
+
+void Play(SoundSfx sound) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(sound, 1);
 }
+}  // namespace
 
 std::string ScrewSkinName(int id) {
     return id <= 0 || id >= 12 ? std::string("1_wood") : std::to_string(id + 1);
@@ -68,28 +84,74 @@ void Screw::SetScrewData(const cv::ScrewData& data) {
     screwData = data;
     GetNode().position = data.position;
     SetSortingOrder(kRestOrder);
-    SetSkin(data.screwType);
+    if (data.screwType != ScrewType::None) {
+        screwType = data.screwType;
+        KeyBrennicData placement = data.key.value_or(KeyBrennicData{});
+        AddKey(placement.localPosition, placement.localRotation, placement.localScale);
+    } else {
+        SetSkin(ScrewType::None);
+    }
 }
 
 cv::ScrewData Screw::GetLatestScrewData() {
     cv::ScrewData data = screwData.value_or(cv::ScrewData{});
     data.position = GetNode().position;
     data.screwType = screwType;
+    if (key) data.key = key->GetLatestData(false);
     screwData = data;
     return data;
 }
 
+void Screw::InitKey() {
+    Node& lock = lockspr->GetNode();
+    KillTweens(lock);
+    lock.SetActive(true);
+    lock.position = {};
+    lock.scale = {1, 1};
+    lockspr->color.a = 1;
+}
+
 void Screw::SetSkin(ScrewType type) {
     screwType = type;
-    Node& lock = lockspr->GetNode();
+    InitKey();
     if (type == ScrewType::None) {
-        lock.SetActive(false);
+        lockspr->GetNode().SetActive(false);
         return;
     }
+    if (key) key->Setup(type);
     lockspr->SetSprite(type == ScrewType::RedLock ? "board/lock_red" : "board/lock_blue");
-    lockspr->color.a = 1;
-    lock.position = {};
-    lock.SetActive(true);
+}
+
+void Screw::AddKey(Vec2 position, Vec3 rotation, Vec3 scale) {
+    if (screwType == ScrewType::None) {
+        lockspr->GetNode().SetActive(false);
+        return;
+    }
+    if (!key) key = &KeyBrennic::Create(GetNode());
+    if (scale == Vec3{}) scale = {1, 1, 1};
+    Node& node = key->GetNode();
+    node.position = position;
+    node.rotation = rotation.z;
+    node.scale = {scale.x, scale.y};
+    key->keyBrennicdata = KeyBrennicData{position, rotation, scale};
+    SetSkin(screwType);
+}
+
+void Screw::HideLock() {
+    Node& lock = lockspr->GetNode();
+    BoardSprite* sprite = lockspr;
+    DoMoveY(lock, 0.67f, 0.5f).SetEase(Ease::InOutSine);
+    TweenTo(
+        &lock, [sprite] { return sprite->color.a; }, [sprite](float a) { sprite->color.a = a; }, 0, 0.55f)
+        .SetEase(Ease::InOutSine)
+        .OnComplete([&lock] { lock.SetActive(false); });
+}
+
+void Screw::DeleteKey() {
+    if (key) key->GetNode().Destroy();
+    key = nullptr;
+    screwType = ScrewType::None;
+    lockspr->GetNode().SetActive(false);
 }
 
 bool Screw::EnableGlow() const {
@@ -104,6 +166,156 @@ void Screw::SetEnableGlow(bool on) {
 
 void Screw::SetSortingOrder(int order) {
     if (display) display->sortingOrder = order;
+}
+
+}  // namespace cv
+
+namespace cv {
+
+Level* Screw::BoardLevel() const {
+    return GetNode().GetInParent<Level>();
+}
+
+LevelHolder* Screw::Holder() const {
+    return LevelHolder::Instance(GetWorld());
+}
+
+void Screw::OnActivated() {
+    if (LevelHolder* holder = Holder()) holder->OnSelectScrew.Connect(this, &Screw::OnSelectScrew);
+}
+
+void Screw::OnDeactivated() {
+    if (LevelHolder* holder = Holder()) holder->OnSelectScrew.Disconnect(*this);
+}
+
+void Screw::OnSelectScrew() {
+    LevelHolder* holder = Holder();
+    SetSelecting(holder && holder->SelectingScrew == this);
+}
+
+void Screw::OnPressed() {
+    if (!BoardLinks::Of(GetWorld()).isCanClick || !CanUse()) return;
+    DoInteractWithScrew(false);
+}
+
+void Screw::OnMovedAndScrewDown() {
+    if (!BoardLinks::Of(GetWorld()).isCanClick || !CanUse()) return;
+    DoInteractWithScrew(true);
+}
+
+void Screw::DoInteractWithScrew(bool moved) {
+    MessageSystem::TriggerEvent(MessageKey::UI::StartCountDownPlayTime);
+    LevelHolder* holder = Holder();
+    if (!holder) return;
+    bool removing = holder->IsRemovingScrew;
+    if (holder->SelectingScrew == this) {
+        holder->SelectingScrew.Reset();
+        SetSelecting(false);
+        if (!removing) return;
+    } else {
+        // Arriving in a hole never picks a screw up again.
+        if (moved) return;
+        if (!removing) {
+            holder->SelectingScrew = this;
+            holder->OnSelectScrew.Emit();
+            Play(SoundSfx::ScrewOut);
+            if (Level* level = BoardLevel())
+                BoardLinks::PlayEffect(GetWorld(), GameplayEffectType::clickScrew, level->GetNode(), XYPosition(),
+                                       kEffectSeconds);
+            return;
+        }
+    }
+    MessageSystem::TriggerEvent(MessageKey::Booster::UseBooster);
+    OnBeRemoved();
+}
+
+void Screw::SetSelecting(bool value) {
+    if (value == selecting) return;
+    selecting = value;
+    setOrderDown_.Stop();
+    if (skeleton && skeleton->HasData()) skeleton->SetAnimation(0, value ? "up" : "down", false);
+    if (value) {
+        SetSortingOrder(kLiftedOrder);
+    } else {
+        float down = skeleton && skeleton->HasData() ? skeleton->Duration("down") : 0;
+        setOrderDown_ = Start(OrderDown(down));
+    }
+}
+
+Routine Screw::OrderDown(float seconds) {
+    // Stays above the plates until it has landed.
+    co_await Seconds(seconds);
+    SetSortingOrder(kRestOrder);
+}
+
+void Screw::MoveTo(Hole& hole) {
+    Level* level = BoardLevel();
+    if (!level) return;
+    Vec2 target = hole.XYPosition();
+    Node& pin = circleCollider2D->GetNode();
+    pin.SetParent(level->GetNode());
+    pin.position = BoardSpaceOf(level->GetNode()).Inverse().Apply(target);
+    BoardLinks::Of(GetWorld()).isCanClick = false;
+    hole.isBusy = true;
+    travelTo_ = &hole;
+    // A sleeping plate would not notice the pin leave from under it.
+    level->WakePlates();
+    Vec2 local = GetNode().Parent() ? BoardSpaceOf(*GetNode().Parent()).Inverse().Apply(target) : target;
+    travel_ = DoMove(GetNode(), local, kTravelSeconds).SetEase(Ease::Linear).OnComplete([this] { FinishTravel(); });
+}
+
+void Screw::ReattachPin() {
+    Node& pin = circleCollider2D->GetNode();
+    if (pin.Parent() != &GetNode()) pin.SetParent(GetNode());
+    pin.position = {};
+}
+
+void Screw::FinishTravel() {
+    isMoved = true;
+    BoardLinks::Of(GetWorld()).isCanClick = true;
+    ReattachPin();
+    OnMovedAndScrewDown();
+    if (Level* level = BoardLevel()) {
+        Vec2 at = travelTo_ ? travelTo_->XYPosition() : XYPosition();
+        BoardLinks::PlayEffect(GetWorld(), GameplayEffectType::clickScrew, level->GetNode(), at, kEffectSeconds);
+    }
+    travelTo_.Reset();
+}
+
+void Screw::CancelTravel() {
+    if (travel_.Active()) {
+        travel_.Kill();
+        BoardLinks::Of(GetWorld()).isCanClick = true;
+    }
+    travelTo_.Reset();
+    ReattachPin();
+}
+
+ScrewRealtimeData Screw::TakeRealtimeData() {
+    return {this, screwType, GetNode().position};
+}
+
+void Screw::RestoreRealtimeData(const ScrewRealtimeData& data) {
+    GetNode().position = data.position;
+    // A screw the Unscrew booster took comes back.
+    GetNode().SetActive(true);
+    SetSelecting(false);
+    setOrderDown_.Stop();
+    SetSortingOrder(kRestOrder);
+    SetSkin(data.screwType);
+    if (data.screwType != ScrewType::None && key) {
+        // Locked again: the key waits where it lay, even if it was still flying.
+        Node& node = key->GetNode();
+        node.SetActive(true);
+        key->InitKeyState();
+        node.position = key->keyBrennicdata ? key->keyBrennicdata->localPosition : key->keyPos;
+    }
+}
+
+void Screw::OnBeRemoved() {
+    MessageSystem::TriggerEvent(MessageKey::Booster::UnScrewActive, false);
+    GetNode().SetActive(false);
+    if (Level* level = BoardLevel()) level->WakePlates();
 }
 
 }  // namespace cv

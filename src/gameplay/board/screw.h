@@ -3,12 +3,19 @@
 #include <string>
 
 #include "engine/anim/rig.h"
+#include "engine/anim/routine.h"
 #include "engine/anim/tween.h"
 #include "engine/physics/circle_collider.h"
 #include "gameplay/board/level_data.h"
+#include "gameplay/board/screw_realtime_data.h"
 #include "gameplay/board/two_dimension_object.h"
 
 namespace cv {
+
+class Hole;
+class KeyBrennic;
+class Level;
+class LevelHolder;
 
 // The screw skins, by the screw-skin id in use: "1_wood", then "2" to "12".
 std::string ScrewSkinName(int id);
@@ -32,6 +39,7 @@ public:
     bool selecting = false;
     bool isMoved = false;
     ScrewType screwType = ScrewType::None;
+    KeyBrennic* key = nullptr;
 
     void OnSpawn();
     void SetScrewData(const cv::ScrewData& data);
@@ -39,12 +47,55 @@ public:
     cv::ScrewData GetLatestScrewData();
     // Unlocked: it takes taps.
     bool CanUse() const { return screwType == ScrewType::None; }
-    // Shows the lock of that kind (or none).
+    // Shows the lock of that kind (or none), and colours the key to match.
     void SetSkin(ScrewType type);
+    // The lock picture back at its place, fully shown.
+    void InitKey();
+    // Places the key of a locked screw (a zero scale counts as 1); an unlocked screw only hides its lock.
+    void AddKey(Vec2 position, Vec3 rotation, Vec3 scale);
+    // The key has arrived: the lock rises and fades away.
+    void HideLock();
+    void DeleteKey();
     void SetScrewSkin(int id);
     bool EnableGlow() const;
     void SetEnableGlow(bool on);
     void SetSortingOrder(int order);
+
+    // Play. A tap passes the gate (taps allowed, the screw unlocked), then picks the screw up, puts it
+    // down, or removes it in the Unscrew booster's mode.
+    void OnPressed();
+    void DoInteractWithScrew(bool moved);
+    void OnMovedAndScrewDown();
+    bool IsSelecting() const { return selecting; }
+    // Lifts the screw ("up", drawn above everything at once) or lowers it ("down", back among the
+    // screws once that has played).
+    void SetSelecting(bool value);
+    // The pin stands in the hole at once, so the plates feel it there; the picture follows in 0.15 s.
+    void MoveTo(Hole& hole);
+    bool Travelling() const { return travel_.Active(); }
+    // A travel cut short: the pin comes back to the screw and taps are allowed again.
+    void CancelTravel();
+    // Taken away by the Unscrew booster.
+    void OnBeRemoved();
+
+    ScrewRealtimeData TakeRealtimeData();
+    // Back where it was, put down, on the board and locked as it was.
+    void RestoreRealtimeData(const ScrewRealtimeData& data);
+
+    void OnActivated() override;
+    void OnDeactivated() override;
+
+private:
+    Level* BoardLevel() const;
+    LevelHolder* Holder() const;
+    void OnSelectScrew();
+    void FinishTravel();
+    void ReattachPin();
+    Routine OrderDown(float seconds);
+
+    RoutineHandle setOrderDown_;
+    Tween travel_;
+    Ref<Hole> travelTo_;
 };
 
 }  // namespace cv

@@ -6,6 +6,7 @@
 #include "engine/scene/camera.h"
 #include "gameplay/board/board_links.h"
 #include "gameplay/board/board_physics.h"
+#include "gameplay/board/shape_collision_handler.h"
 
 namespace cv {
 
@@ -26,6 +27,9 @@ Shape& Shape::Create(Node& parent, const BoardCatalogues& catalogues) {
     shape.textureSetter = &bodyNode.Add<TextureSetter>();
     shape.textureSetter->spriteRenderer = &graphic;
     shape.body = &bodyNode.Add<TwoDimensionObject>();
+    auto& knock = bodyNode.Add<ShapeCollisionHandler>();
+    knock.body = bodyNode.Get<Body>();
+    knock.collider = shape.polygonCollider;
     bodyNode.overrideSorting = true;
     shape.ConnectBody();
     return shape;

@@ -1,6 +1,7 @@
 #include "gameplay/flow/flow_links.h"
 
 #include "engine/scene/world.h"
+#include "gameplay/flow/level_manager.h"
 
 namespace cv {
 
@@ -10,6 +11,17 @@ FlowLinks& FlowLinks::Of(World& world) {
 
 FlowLinks& FlowLinks::Current() {
     return Of(World::Current());
+}
+
+void CheatPassLevel() {
+    // The board's holder marks the stage as passed by hand before it completes; without one the stage
+    // completes directly.
+    const auto& pass = FlowLinks::Current().cheatPassLevel;
+    if (pass) {
+        pass();
+        return;
+    }
+    if (LevelManager* levels = LevelManager::Instance()) levels->LevelCompleted();
 }
 
 }  // namespace cv

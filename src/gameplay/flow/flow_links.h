@@ -32,6 +32,10 @@ struct FlowLinks {
     std::function<void()> cancelScrewTravel;
     // Every screw still on the board counts for the screw quest (the level-complete flow).
     std::function<void()> collectScrewsForQuest;
+    // The debug panels' pass: the holder marks the stage passed by hand, then completes it.
+    std::function<void()> cheatPassLevel;
+    // Nut-merge mode's extra bolt (the developer panel).
+    std::function<void()> moreBolt;
     // Every routine running on the board object.
     std::function<void()> stopBoardRoutines;
     // The undo history of the stage.
@@ -53,6 +57,9 @@ struct FlowLinks {
     static FlowLinks& Of(World& world);
     static FlowLinks& Current();
 };
+
+// The stage counts as cleared at once, through the board's holder when one is connected.
+void CheatPassLevel();
 
 // Calls a link when it is connected.
 template <class F, class... Args>

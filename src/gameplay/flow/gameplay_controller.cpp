@@ -14,6 +14,7 @@
 #include "core/sound/sound_sfx.h"
 #include "core/windows/placement.h"
 #include "engine/scene/world.h"
+#include "gameplay/board/board_links.h"
 #include "gameplay/flow/flow_links.h"
 #include "gameplay/flow/level_manager.h"
 #include "platform/preferences.h"
@@ -50,6 +51,10 @@ int CurrentLevel() {
 GameplayController* GameplayController::instance() {
     World* world = World::TryCurrent();
     return world ? world->Statics<ControllerSlot>().controller.TryGet() : nullptr;
+}
+
+bool& GameplayController::IsCanClick() {
+    return BoardLinks::Of(World::Current()).isCanClick;
 }
 
 std::vector<int> GameplayController::ParseUnlockLevels(std::string_view text) {

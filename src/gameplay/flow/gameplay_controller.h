@@ -19,8 +19,6 @@ public:
     int levelID = 0;
     PlayerLevelData* playerLevelData = nullptr;
     PlayerInventoryData* playerInventoryData = nullptr;
-    // The board's click gate: false only while a screw travels.
-    bool IsCanClick = true;
     // The unlock levels of MoreTime, Unscrew, Undo and Replay, in that order.
     std::vector<int> LevelUnlockBoosters;
     // A booster tutorial was opened at this stage's start.
@@ -28,6 +26,9 @@ public:
 
     // The live controller of the gameplay scene, or null.
     static GameplayController* instance();
+    // The board's click gate: false only while a screw travels. The board keeps it, so that its pieces
+    // need nothing of the stage controller to read it.
+    static bool& IsCanClick();
 
     // A stage was loaded (every load of LevelManager).
     void PlayLevel(bool isLoadSubLevel);

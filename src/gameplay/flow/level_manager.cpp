@@ -66,6 +66,8 @@ LevelManager* LevelManager::Instance() {
 
 void LevelManager::OnCreated() {
     GetWorld().Statics<ManagerSlot>().manager = Ref<LevelManager>(this);
+    // The board's holder reports a cleared stage here.
+    BoardLinks::Of(GetWorld()).flow = this;
     if (levelsFolder.empty()) levelsFolder = Layouts::DataRoot() / "levels";
     if (!IsDailyChallenge()) playerLevelData = &DataPlayer::GetModule<PlayerLevelData>();
 }
@@ -73,6 +75,8 @@ void LevelManager::OnCreated() {
 void LevelManager::OnDestroyed() {
     auto& slot = GetWorld().Statics<ManagerSlot>();
     if (slot.manager.TryGet() == this) slot.manager.Reset();
+    BoardLinks& links = BoardLinks::Of(GetWorld());
+    if (links.flow == this) links.flow = nullptr;
 }
 
 void LevelManager::OnStarted() {
@@ -141,7 +145,7 @@ void LevelManager::ClearLevel() {
     // A screw in travel ends first, so its completion can neither block the board's taps nor
     // override what follows.
     CallLink(links.cancelScrewTravel);
-    if (GameplayController* controller = GameplayController::instance()) controller->IsCanClick = true;
+    GameplayController::IsCanClick() = true;
     // The clock of the old stage stands until the first tap of the new one.
     CallLink(links.clearCountdown);
     stageCleared_ = false;

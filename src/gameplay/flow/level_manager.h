@@ -5,6 +5,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "gameplay/board/board_links.h"
 #include "gameplay/board/level.h"
 #include "gameplay/board/level_data.h"
 #include "gameplay/flow/level_stat.h"
@@ -17,7 +18,7 @@ class PlayerLevelData;
 // catalogue, loads the layout of the right stage, hands it to the board and starts the stage. It knows
 // a level's stages and their time limits, a normal level's coins and the plates of the level so far,
 // and runs the flow from the fall of the last plate to the next stage or to the result screen.
-class LevelManager : public Component {
+class LevelManager : public Component, public StageFlow {
 public:
     // The board of the stage.
     Ref<Level> levelHolder;
@@ -59,7 +60,7 @@ public:
     int GetSumShapeInLevel() const;
     Level* GetLeveDataCur() const { return levelHolder.TryGet(); }
     // The stage is cleared: the next stage, or the congrats banner and the result screen.
-    void LevelCompleted();
+    void LevelCompleted() override;
     // LevelCompleted has run since the last load; the clock stands and further calls do nothing.
     bool IsStageCleared() const { return stageCleared_; }
 

@@ -18,7 +18,7 @@ namespace {
 // Pictures of the shipped layouts, for looking at them beside the game's reference art: set
 // CINDERVALE_BOARD_SHOTS to a folder (and CINDERVALE_ASSETS to the baked assets) and run this test.
 // CINDERVALE_BOARD_LAYOUT picks one layout; each gives a picture as built, one settled, and a strip
-// of frames after its first screw is taken away.
+// of frames as its first screw is picked up and moved into a free hole.
 TEST(BoardView, PicturesOfTheShippedLayouts) {
     const char* folder = std::getenv("CINDERVALE_BOARD_SHOTS");
     if (!folder) GTEST_SKIP() << "CINDERVALE_BOARD_SHOTS is not set";
@@ -75,11 +75,22 @@ TEST(BoardView, PicturesOfTheShippedLayouts) {
         shoot(name + "_built.png");
         for (int i = 0; i < 90; ++i) world.Step(kStep);
         shoot(name + "_settled.png");
-        if (!stage.level->screws.empty()) {
-            stage.level->screws[0]->GetNode().SetActive(false);
-            stage.level->WakePlates();
+        // The first screw picked up and moved into the first free board hole, the way a player would.
+        Hole* free = nullptr;
+        for (const Ref<Hole>& hole : stage.level->allHoles)
+            if (hole && hole->onBackground && !hole->isBusy && !free) {
+                bool taken = false;
+                for (const Ref<Screw>& screw : stage.level->screws)
+                    taken = taken || (screw->XYPosition() - hole->XYPosition()).Length() < 0.05f;
+                if (!taken) free = hole.Get();
+            }
+        if (!stage.level->screws.empty() && free) {
+            stage.input->Press(stage.level->screws[0]->XYPosition());
+            for (int i = 0; i < 18; ++i) world.Step(kStep);
+            shoot(name + "_lifted.png");
+            stage.input->Press(free->XYPosition());
             for (int frame = 0; frame < 8; ++frame) {
-                for (int i = 0; i < 6; ++i) world.Step(kStep);
+                for (int i = 0; i < 5; ++i) world.Step(kStep);
                 shoot(name + "_strip_" + std::to_string(frame) + ".png");
             }
         }

@@ -24,6 +24,8 @@
 #include "gameplay/flow/gameplay_scene.h"
 #include "gameplay/flow/level_catalogue.h"
 #include "gameplay/flow/level_manager.h"
+#include "gameplay/hud/gameplay_ui.h"
+#include "gameplay/hud/level_progress.h"
 
 namespace cv::test {
 
@@ -89,16 +91,12 @@ struct FlowRun : SaveRun {
             {-1.5f, -0.3f}, {1.5f, -0.3f}, {1.5f, 0.3f}, {-1.5f, 0.3f}};
         windows = &world->Root().AddChild("windows").Add<Windows>();
         FlowLinks& links = FlowLinks::Of(*world);
-        links.cancelScrewTravel = [this] { calls.emplace_back("cancelTravel"); };
-        links.clearCountdown = [this] { calls.emplace_back("clearCountdown"); };
-        links.stopClock = [this] { calls.emplace_back("stopClock"); };
-        links.clearUndo = [this] { calls.emplace_back("clearUndo"); };
         links.setUsableBooster = [this](BoosterType type, bool usable) {
             calls.push_back(fmt::format("usable {} {}", static_cast<int>(type), usable));
         };
     }
 
-    // A layout of `plates` bars, each on one screw.
+    // A layout of `plates` bars, each on one screw, and a free hole at (3, 7).
     void Layout(int id, int plates, LevelType type = LevelType::Normal) {
         LevelData data;
         data.levelType = type;
@@ -113,6 +111,10 @@ struct FlowRun : SaveRun {
             screw.position = {-1.2f, shape.position.y};
             data.screwDatas.push_back(screw);
         }
+        // One free hole in the board, up and to the right of every plate.
+        HoleData free;
+        free.position = {3, 7, 0};
+        data.holeDatas.push_back(free);
         WriteFile(levels / fmt::format("Level_{}.json", id), LevelDataText(data));
     }
 
@@ -135,6 +137,13 @@ struct FlowRun : SaveRun {
         Node& canvas = holder.AddChild("canvas");
         canvas.size = {1080, 1920};
         scene = &BuildGameplayScene(canvas);
+        // The scene connects the HUD's clock and the board's holder and undo; the test also notes when
+        // the flow reaches them.
+        FlowLinks& links = FlowLinks::Of(*world);
+        Note(links.cancelScrewTravel, "cancelTravel");
+        Note(links.clearUndo, "clearUndo");
+        Note(links.clearCountdown, "clearCountdown");
+        Note(links.stopClock, "stopClock");
         manager = scene->Get<LevelManager>();
         manager->levelsFolder = levels.path;
         controller = scene->Get<GameplayController>();
@@ -142,6 +151,14 @@ struct FlowRun : SaveRun {
         holder.SetActive(true);
         Step();
     }
+
+    void Note(std::function<void()>& link, std::string name) {
+        link = [this, inner = link, name] {
+            calls.push_back(name);
+            if (inner) inner();
+        };
+    }
+    LevelProgress& Clock() { return *GameplayUI::Instance()->levelProgress; }
 
     void Step(double seconds = 1.0 / 60) { world->Step(seconds); }
     void Wait(double seconds) {

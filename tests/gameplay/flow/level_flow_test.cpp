@@ -5,6 +5,7 @@
 #include "core/save/player_level_data.h"
 #include "core/save/player_screw_challenge_data.h"
 #include "flow_fixture.h"
+#include "gameplay/board/board_input.h"
 #include "platform/preferences.h"
 
 namespace cv {
@@ -104,13 +105,24 @@ TEST_F(Flow, AMissingLayoutOrALevelOutsideTheCataloguePlaysLayoutOneAsLevelOne) 
 }
 
 TEST_F(Flow, AClearedStageStopsItsClockAndFurtherCompletionsDoNothingUntilTheNextLoad) {
-    Open(1);
+    store->SetInt(KeyUtils::UnlockUnscrew, 1);  // level 3 opens no tutorial
+    Open(3);
+    Wait(3);  // the start banner sets the clock up
+    Game().gameState = GameState::Playing;
+    Clock().StartCountdown();
+    Wait(1);
+    float left = Clock().duration;
+    EXPECT_LT(left, Clock().maxDuration) << "the clock runs while the stage is played";
+
     manager->LevelCompleted();
     manager->LevelCompleted();
     manager->LevelCompleted();
     EXPECT_EQ(Count("stopClock"), 1);
-    EXPECT_EQ(windows->results.size(), 1u) << "a cleared stage is completed once";
-    EXPECT_EQ(Game().gameState, GameState::Prepare) << "the state is not changed by it";
+    Wait(0.4);  // the stage-cleared pause: the clock stands
+    EXPECT_FLOAT_EQ(Clock().duration, left);
+    EXPECT_EQ(Game().gameState, GameState::Playing) << "the state is not changed by it";
+    Wait(0.3);
+    EXPECT_EQ(Shown("CongratPopup"), 1) << "a cleared stage is completed once";
 
     // A completion after the time-out is ignored and not spent: after a continue the stage can still
     // be cleared.
@@ -122,14 +134,16 @@ TEST_F(Flow, AClearedStageStopsItsClockAndFurtherCompletionsDoNothingUntilTheNex
     Game().gameState = GameState::Playing;
     manager->LevelCompleted();
     EXPECT_EQ(Count("stopClock"), 2);
-    EXPECT_EQ(windows->results.size(), 2u);
+    EXPECT_EQ(windows->results.size(), 1u);
 }
 
 TEST_F(Flow, EveryLoadEndsAScrewsTravelAndClearsTheCountdownBeforeTheBoardIsEmptied) {
     Open(2);
     auto loads = [this] {
         calls.clear();
-        controller->IsCanClick = false;  // a screw is travelling
+        GameplayController::IsCanClick() = false;  // a screw is travelling
+        Game().gameState = GameState::Playing;
+        Clock().StartCountdown();  // the old attempt's clock runs
     };
     std::vector<std::function<void()>> ways = {[this] { manager->LoadLevel(2, false); },
                                                [this] { manager->ReplayStage(); }, [this] { manager->LoadNextStage(); },
@@ -138,12 +152,39 @@ TEST_F(Flow, EveryLoadEndsAScrewsTravelAndClearsTheCountdownBeforeTheBoardIsEmpt
     for (size_t i = 0; i < ways.size(); ++i) {
         loads();
         ways[i]();
-        EXPECT_TRUE(controller->IsCanClick) << "load " << i;
+        EXPECT_TRUE(GameplayController::IsCanClick()) << "load " << i;
         ASSERT_GE(calls.size(), 3u) << "load " << i;
         EXPECT_EQ(calls[0], "cancelTravel") << "load " << i;
         EXPECT_EQ(calls[1], "clearCountdown") << "load " << i;
         EXPECT_EQ(calls[2], "clearUndo") << "load " << i;
+        EXPECT_FALSE(Clock().startCountdown) << "load " << i << ": the clock waits for the first tap";
     }
+}
+
+TEST_F(Flow, AReplayDuringAScrewsTravelLeavesTheBoardTakingTaps) {
+    Open(1);
+    Wait(3);
+    std::vector<BoardInput*> inputs;
+    scene->GetInChildren(inputs);
+    ASSERT_EQ(inputs.size(), 1u);
+    BoardInput* input = inputs[0];
+    Vec2 screw = board->screws[0]->XYPosition();
+    input->Press(screw);
+    Step();
+    input->Press({3, 7});
+    EXPECT_FALSE(GameplayController::IsCanClick()) << "the screw is on its way";
+    manager->ReplayStage();
+    EXPECT_TRUE(GameplayController::IsCanClick());
+    Wait(0.5);  // past the end of the cut-short travel
+    EXPECT_TRUE(GameplayController::IsCanClick());
+    // The new board takes the same move.
+    input->Press(board->screws[0]->XYPosition());
+    Step();
+    input->Press({3, 7});
+    EXPECT_FALSE(GameplayController::IsCanClick());
+    Wait(0.5);
+    EXPECT_TRUE(GameplayController::IsCanClick());
+    EXPECT_NEAR(board->screws[0]->XYPosition().x, 3, 0.01);
 }
 
 TEST_F(Flow, TheDailyLevelPlaysItsDaysLayoutAndTimeAndFallsBackToLayout95) {

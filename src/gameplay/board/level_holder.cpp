@@ -1,0 +1,58 @@
+#include "gameplay/board/level_holder.h"
+
+#include "engine/scene/world.h"
+
+namespace cv {
+
+namespace {
+struct HolderSlot {
+    Ref<LevelHolder> holder;
+};
+}  // namespace
+
+LevelHolder* LevelHolder::Instance(World& world) {
+    return world.Statics<HolderSlot>().holder.TryGet();
+}
+
+void LevelHolder::OnCreated() {
+    GetWorld().Statics<HolderSlot>().holder = this;
+    BoardLinks::Of(GetWorld()).completion = this;
+}
+
+void LevelHolder::OnDestroyed() {
+    BoardLinks& links = BoardLinks::Of(GetWorld());
+    if (links.completion == this) links.completion = nullptr;
+}
+
+void LevelHolder::Initialize() {
+    CancelTravels();
+    SelectingScrew.Reset();
+    isCheat = false;
+    IsLevelFailed = false;
+    IsRemovingScrew = false;
+    if (level) level->Initialize();
+}
+
+void LevelHolder::CancelTravels() {
+    if (level)
+        for (const Ref<Screw>& screw : level->allScrew)
+            if (screw) screw->CancelTravel();
+    BoardLinks::Of(GetWorld()).isCanClick = true;
+}
+
+void LevelHolder::CheckLevelCompleted() {
+    if (isCheat || IsLevelFailed || !level || !level->IsAllShapeInActive()) return;
+    if (StageFlow* flow = BoardLinks::Of(GetWorld()).flow) flow->LevelCompleted();
+}
+
+void LevelHolder::CheatPassLevel() {
+    isCheat = true;
+    if (StageFlow* flow = BoardLinks::Of(GetWorld()).flow) flow->LevelCompleted();
+}
+
+void LevelHolder::ScrewBackSelectingScrew() {
+    if (Screw* screw = SelectingScrew.TryGet()) screw->SetSelecting(false);
+    SelectingScrew.Reset();
+}
+
+}  // namespace cv

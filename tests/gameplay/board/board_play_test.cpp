@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "board_fixture.h"
+#include "core/bus/message_key.h"
+#include "core/bus/message_system.h"
+#include "core/save/booster_type.h"
+
+namespace cv::test {
+namespace {
+
+struct Flow : StageFlow, BoardUndo {
+    void LevelCompleted() override { ++completed; }
+    void SaveCurrentState() override { ++snapshots; }
+    int completed = 0, snapshots = 0;
+};
+
+// An I5 bar on two screws, with free board holes above it.
+struct PlayFixture : BoardFixture {
+    Flow flow;
+    BoardLinks& links = BoardLinks::Of(world);
+
+    explicit PlayFixture(std::vector<HoleData> holes = {HoleAt({-1, 4}, HoleType::Shallow, PhysicalLayer::Layer_0),
+                                                        HoleAt({1, 4}, HoleType::Shallow, PhysicalLayer::Layer_0)}) {
+        links.flow = &flow;
+        links.undo = &flow;
+        LevelData layout;
+        layout.shapeDatas = {Plate(ShapeType::I5, PhysicalLayer::Layer_1, {0, 0})};
+        layout.screwDatas = {ScrewAt({-2, 0}), ScrewAt({2, 0})};
+        layout.holeDatas = std::move(holes);
+        level->SetLevelData(layout);
+        stage.holder->Initialize();
+        Run(0.5f);
+    }
+    void Tap(Vec2 at) { stage.input->Press(at); }
+    Screw& ScrewNo(int i) { return *level->screws[static_cast<size_t>(i)]; }
+    Shape& Bar() { return *level->shapes[0]; }
+    Node& Pin(Screw& screw) { return screw.circleCollider2D->GetNode(); }
+};
+
+TEST(BoardPlay, ATapPicksAScrewUpAndASecondPutsItDown) {
+    PlayFixture board;
+    Screw& left = board.ScrewNo(0);
+    Screw& right = board.ScrewNo(1);
+    board.Tap({-1.8f, 0.25f});  // near enough to the hole the screw sits in
+    EXPECT_TRUE(left.IsSelecting());
+    EXPECT_EQ(board.stage.holder->SelectingScrew, &left);
+    EXPECT_EQ(left.display->sortingOrder, 101) << "lifted above every plate at once";
+    board.Tap({2, 0});
+    EXPECT_TRUE(right.IsSelecting());
+    EXPECT_FALSE(left.IsSelecting()) << "one tap switches the selection";
+    EXPECT_EQ(left.display->sortingOrder, 101) << "still above the plates while it lands";
+    board.Run(0.5f);
+    EXPECT_EQ(left.display->sortingOrder, 100);
+    board.Tap({2, 0});
+    EXPECT_FALSE(right.IsSelecting());
+    EXPECT_FALSE(board.stage.holder->SelectingScrew);
+    board.Tap({0, -3});  // nothing within reach
+    EXPECT_FALSE(board.stage.holder->SelectingScrew);
+}
+
+TEST(BoardPlay, AMovedScrewsPinArrivesAtOnceAndThePlateFallsWhenItsLastScrewGoes) {
+    PlayFixture board;
+    Screw& right = board.ScrewNo(1);
+    board.Tap({2, 0});
+    board.Tap({1, 4});
+    EXPECT_EQ(board.flow.snapshots, 1) << "a snapshot before anything moves";
+    EXPECT_TRUE(right.Travelling());
+    EXPECT_FALSE(board.links.isCanClick);
+    Vec2 pin = BoardSpaceOf(board.Pin(right)).Apply({});
+    EXPECT_NEAR((pin - Vec2{1, 4}).Length(), 0, 1e-4f) << "the pin is in the hole before the screw's picture";
+    board.Tap({-2, 0});
+    EXPECT_FALSE(board.ScrewNo(0).IsSelecting()) << "no taps while a screw travels";
+    board.Run(0.25f);
+    EXPECT_FALSE(right.Travelling());
+    EXPECT_TRUE(board.links.isCanClick);
+    EXPECT_TRUE(right.isMoved);
+    EXPECT_FALSE(right.IsSelecting()) << "it lands put down";
+    EXPECT_NEAR((right.XYPosition() - Vec2{1, 4}).Length(), 0, 1e-4f);
+    EXPECT_EQ(board.Pin(right).Parent(), &right.GetNode());
+    board.Run(2);
+    // The bar swings down from its other screw.
+    Vec2 middle = board.Bar().body->PhysicsBody()->CurrentPose().position;
+    EXPECT_LT(middle.y, -1.5f);
+    EXPECT_TRUE(board.Bar().GetNode().ActiveSelf());
+
+    board.Tap({-2, 0});
+    board.Tap({-1, 4});
+    board.Run(3);
+    EXPECT_FALSE(board.Bar().GetNode().ActiveSelf()) << "fell out of the board";
+    EXPECT_EQ(board.flow.completed, 1);
+}
+
+TEST(BoardPlay, ACoveredHoleRefusesTheScrewAndAHoleCutThroughThePlateTakesIt) {
+    PlayFixture board({HoleAt({0, 0}, HoleType::Shallow, PhysicalLayer::Layer_0),
+                       HoleAt({1, 0}, HoleType::Depth, PhysicalLayer::Layer_1)});
+    Screw& left = board.ScrewNo(0);
+    board.Tap({-2, 0});
+    board.Tap({0, 0});
+    EXPECT_FALSE(left.Travelling());
+    EXPECT_FALSE(left.IsSelecting()) << "the refused screw is put back down";
+    EXPECT_EQ(board.flow.snapshots, 0);
+    board.Tap({-2, 0});
+    board.Tap({1, 0});
+    EXPECT_TRUE(left.Travelling());
+    board.Run(0.3f);
+    EXPECT_NEAR((left.XYPosition() - Vec2{1, 0}).Length(), 0, 1e-4f);
+    EXPECT_TRUE(board.Bar().GetNode().ActiveSelf());
+}
+
+TEST(BoardPlay, ALoadDuringATravelPutsThePinBackAndAllowsTaps) {
+    PlayFixture board;
+    Screw& right = board.ScrewNo(1);
+    board.Tap({2, 0});
+    board.Tap({1, 4});
+    ASSERT_FALSE(board.links.isCanClick);
+    board.stage.holder->CancelTravels();
+    EXPECT_TRUE(board.links.isCanClick);
+    EXPECT_FALSE(right.Travelling());
+    EXPECT_EQ(board.Pin(right).Parent(), &right.GetNode());
+    board.Run(0.3f);
+    EXPECT_FALSE(right.isMoved) << "the cut travel never lands";
+    board.level->CleanLevel();
+    board.Run(0.1f);
+    EXPECT_TRUE(board.level->allScrew.empty());
+}
+
+struct Bus : Object {
+    void OnBuy(BoosterType type, Action paid) {
+        asked = type;
+        pay = std::move(paid);
+    }
+    void OnUse() { ++used; }
+    BoosterType asked = BoosterType::None;
+    Action pay;
+    int used = 0;
+};
+
+TEST(BoardPlay, AnAdLockedHoleOpensOnceBoughtAndTheUnscrewModeTakesScrewsAway) {
+    PlayFixture board({HoleAt({0, 4}, HoleType::Shallow, PhysicalLayer::Layer_0, true)});
+    Bus bus;
+    MessageSystem::StartListening(MessageKey::Popup::ShowBuyBooster, &bus, &Bus::OnBuy);
+    MessageSystem::StartListening(MessageKey::Booster::UseBooster, &bus, &Bus::OnUse);
+    Screw& right = board.ScrewNo(1);
+    board.Tap({2, 0});
+    board.Tap({0, 4});
+    EXPECT_EQ(bus.asked, BoosterType::MoreHole);
+    EXPECT_FALSE(right.Travelling()) << "not before it is paid for";
+    ASSERT_TRUE(bus.pay);
+    bus.pay();
+    EXPECT_TRUE(right.Travelling());
+    EXPECT_FALSE(board.stage.holder->SelectingScrew) << "it arrives put down";
+    board.Run(0.3f);
+    EXPECT_NEAR((right.XYPosition() - Vec2{0, 4}).Length(), 0, 1e-4f);
+
+    board.stage.holder->IsRemovingScrew = true;
+    board.Tap({-2, 0});
+    EXPECT_EQ(bus.used, 1);
+    EXPECT_FALSE(board.ScrewNo(0).GetNode().ActiveSelf());
+    board.Run(3);
+    EXPECT_FALSE(board.Bar().GetNode().ActiveSelf()) << "the removal woke the bar, which fell";
+    MessageSystem::StopListening(MessageKey::Popup::ShowBuyBooster, &bus, &Bus::OnBuy);
+    MessageSystem::StopListening(MessageKey::Booster::UseBooster, &bus, &Bus::OnUse);
+}
+
+std::vector<float> Replay() {
+    PlayFixture board;
+    const std::pair<int, Vec2> taps[] = {{10, {2, 0}}, {12, {1, 4}}, {70, {-2, 0}}, {75, {-1, 4}}};
+    std::vector<float> out;
+    int frame = 0;
+    for (auto [at, point] : taps) {
+        for (; frame < at; ++frame) board.world.Step(kStep);
+        board.Tap(point);
+        Pose pose = board.Bar().body->PhysicsBody()->CurrentPose();
+        out.insert(out.end(), {pose.position.x, pose.position.y, pose.angle});
+    }
+    board.Run(0.4f);
+    Pose pose = board.Bar().body->PhysicsBody()->CurrentPose();
+    out.insert(out.end(), {pose.position.x, pose.position.y, pose.angle});
+    return out;
+}
+
+TEST(BoardPlay, TheSameTapsAtTheSameFramesGiveTheSameBoard) {
+    std::vector<float> first = Replay();
+    std::vector<float> second = Replay();
+    ASSERT_EQ(first.size(), second.size());
+    EXPECT_EQ(0, std::memcmp(first.data(), second.data(), first.size() * sizeof(float)));
+}
+
+}  // namespace
+}  // namespace cv::test
