@@ -2,9 +2,12 @@
 
 #include "core/save/data_player.h"
 #include "core/save/player_level_data.h"
+#include "core/scene/scene_name.h"
 #include "engine/anim/rig.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "gameplay/hud/gameplay_ui_handle.h"
 #include "gameplay/hud/level_support.h"
 #include "gameplay/hud/more_time_tut.h"
 #include "gameplay/hud/start_panel.h"
@@ -120,6 +123,30 @@ TEST_F(Hud, TheStageClearedBannerStopsTheClockAndHandsOnOnce) {
     EXPECT_EQ(called, 1);
     EXPECT_EQ(game->gameState, GameState::Playing);
     EXPECT_FALSE(Asked(Placement::LosePopup));
+}
+
+TEST_F(Hud, TheReplayButtonPausesAndAsksToGiveUpOnThePathButRestartsADailyLevelAtOnce) {
+    game->gameState = GameState::Playing;
+    auto* handle = GameplayUIHandle::Instance();
+    ASSERT_NE(handle, nullptr);
+    handle->btnReplay->Click();
+    EXPECT_EQ(game->gameState, GameState::Pause);
+    EXPECT_TRUE(Asked(Placement::GiveupPopup));
+    windows->asked.clear();
+    game->gameMode = GameMode::DailyChallenge;
+    std::vector<SceneName> scenes;
+    struct SceneEar : Component {
+        std::vector<SceneName>* heard = nullptr;
+        void OnActivated() override {
+            MessageSystem::StartListening(MessageKey::SceneManager::ChangeScene, this, &SceneEar::Heard);
+        }
+        void Heard(SceneName name) { heard->push_back(name); }
+    };
+    world->Root().AddChild("scenes").Add<SceneEar>().heard = &scenes;
+    Step(1.0 / 60);
+    handle->OnClickReplay();
+    EXPECT_FALSE(Asked(Placement::GiveupPopup));
+    EXPECT_EQ(scenes, std::vector<SceneName>{SceneName::Gameplay});
 }
 
 TEST_F(Hud, TheClockTutorialsHandGoesAndTheClockIsLiftedForASecondAndAHalf) {
