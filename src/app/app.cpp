@@ -42,7 +42,6 @@
 #include "platform/platform.h"
 #include "rewards/currency_manager.h"
 #include "rewards/reward_effect_manager.h"
-#include "services/ads/ads_game_link.h"
 #include "services/ads/master_ads_controller.h"
 #include "services/fire_base_manager.h"
 #include "services/root/master_control.h"
@@ -240,18 +239,6 @@ void App::BuildMainScene(Node& root) {
 }
 
 void App::ConnectGameAndAds() {
-    // The game state and the scene flow, as the ads read them.
-    AdsGameLink& ads = GameLink();
-    ads.gameExists = [] { return GameManager::Find() != nullptr; };
-    ads.playCount = [] { return GameManager::Find() ? GameManager::Find()->PlayCount : 0; };
-    ads.resetPlayCount = [] {
-        if (GameManager* game = GameManager::Find()) game->ResetPlayCount();
-    };
-    ads.loadingCompleted = [] { return GameManager::Find() && GameManager::Find()->isLoadingCompleted; };
-    ads.inGameplay = [] {
-        CustomSceneManager* flow = CustomSceneManager::Find();
-        return flow && flow->CurrentScene() == SceneName::Gameplay;
-    };
     // The services root, as the game state and the scene flow ask for it.
     GameLinks& game = GameLinks::Current();
     game.firstLevelShowInter = []() -> std::optional<int> {

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -103,7 +102,7 @@ private:
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<Ref<Node>> pendingNodes_;
     std::vector<Ref<Component>> pendingComponents_;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> statics_;
+    std::unordered_map<const void*, std::shared_ptr<void>> statics_;
     double fixedAccumulator_ = 0;
     size_t liveNodes_ = 0;
     bool quitting_ = false;
@@ -115,7 +114,10 @@ inline constexpr int kRoutineHostList = kHookCount;
 
 template <class S>
 S& World::Statics() {
-    auto& slot = statics_[std::type_index(typeid(S))];
+    // Keyed by an address of each type's own, not by its type_info: two files' unnamed-namespace types
+    // of one name have equal type names, and so would share one slot.
+    static const char key = 0;
+    auto& slot = statics_[&key];
     if (!slot) slot = std::make_shared<S>();
     return *static_cast<S*>(slot.get());
 }
