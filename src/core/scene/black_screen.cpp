@@ -7,9 +7,7 @@
 namespace cv {
 
 namespace {
-// Named apart from the other scene pieces' slots: World::Statics keys by type name, and two local types
-// of one name would share a slot.
-struct PublishedBlackScreen {
+struct Published {
     Ref<BlackScreen> screen;
 };
 
@@ -19,11 +17,11 @@ void SetAlpha(Image& image, float alpha) {
 }  // namespace
 
 BlackScreen* BlackScreen::instance() {
-    return World::Current().Statics<PublishedBlackScreen>().screen.TryGet();
+    return World::Current().Statics<Published>().screen.TryGet();
 }
 
 void BlackScreen::OnCreated() {
-    World::Current().Statics<PublishedBlackScreen>().screen = Ref<BlackScreen>(this);
+    World::Current().Statics<Published>().screen = Ref<BlackScreen>(this);
     if (!img) img = Ref<Image>(GetNode().Get<Image>());
     if (Image* image = img.TryGet()) {
         image->raycastTarget = true;

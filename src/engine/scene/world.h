@@ -103,7 +103,7 @@ private:
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<Ref<Node>> pendingNodes_;
     std::vector<Ref<Component>> pendingComponents_;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> statics_;
+    std::unordered_map<const void*, std::shared_ptr<void>> statics_;
     double fixedAccumulator_ = 0;
     size_t liveNodes_ = 0;
     bool quitting_ = false;
@@ -113,9 +113,14 @@ private:
 // The lists are indexed by hook bit position; the routine hosts come after them.
 inline constexpr int kRoutineHostList = kHookCount;
 
+// One address for each type of per-run state. A type's name is not enough: two files may each keep a
+// local type of the same name, and with this compiler and library their type_info compare equal.
+template <class S>
+inline constexpr char kStaticsKey = 0;
+
 template <class S>
 S& World::Statics() {
-    auto& slot = statics_[std::type_index(typeid(S))];
+    auto& slot = statics_[&kStaticsKey<S>];
     if (!slot) slot = std::make_shared<S>();
     return *static_cast<S*>(slot.get());
 }
