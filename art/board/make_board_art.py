@@ -429,6 +429,12 @@ def board_art():
 <stop offset="1" stop-color="#ffa216"/></linearGradient></defs>
 <circle r="19" fill="#8a4a0a"/><circle r="17" cy="-1" fill="url(#g)"/>
 <path d="M-5,-9 L9,-1 L-5,7 Z" fill="#fff" stroke="#8a4a0a" stroke-width="1.5" stroke-linejoin="round"/>""")
+    out["board/bomb"] = circle_svg(72, """<defs><radialGradient id="b" cx=".35" cy=".3" r=".8"><stop stop-color="#6a6a7a"/>
+<stop offset="1" stop-color="#14141c"/></radialGradient></defs>
+<path d="M8,-22 Q16,-34 26,-30" fill="none" stroke="#8a6a3a" stroke-width="3"/>
+<circle cx="27" cy="-30" r="4" fill="#ffd040"/><circle cx="27" cy="-30" r="2" fill="#fff"/>
+<rect x="-2" y="-26" width="14" height="9" rx="2" fill="#3a3a48" transform="rotate(30)"/>
+<circle cy="4" r="24" fill="url(#b)"/><ellipse cx="-8" cy="-6" rx="7" ry="4" fill="#fff" fill-opacity=".35" transform="rotate(-30)"/>""")
     out["board/board"] = board_panel()
     return out
 

@@ -42,7 +42,6 @@
 #include "platform/platform.h"
 #include "rewards/currency_manager.h"
 #include "rewards/reward_effect_manager.h"
-#include "services/ads/ads_game_link.h"
 #include "services/ads/master_ads_controller.h"
 #include "services/fire_base_manager.h"
 #include "services/root/master_control.h"
@@ -230,9 +229,7 @@ void App::BuildMainScene(Node& root) {
     transitions.Add<Raycaster>();
     transitions.Add<SceneTransition>();
     transitions.Add<TransitionPanel>();
-    Node& black = Layouts::Instantiate("system/black_screen", root);
-    black.Add<Raycaster>();
-    black.Add<BlackScreen>();
+    Layouts::Instantiate("system/black_screen", root).Add<BlackScreen>();
 
     auto& flow = root.AddChild("scene-flow").Add<CustomSceneManager>();
     if (!options_.screen.empty()) flow.firstScene = SceneName::None;
@@ -240,18 +237,6 @@ void App::BuildMainScene(Node& root) {
 }
 
 void App::ConnectGameAndAds() {
-    // The game state and the scene flow, as the ads read them.
-    AdsGameLink& ads = GameLink();
-    ads.gameExists = [] { return GameManager::Find() != nullptr; };
-    ads.playCount = [] { return GameManager::Find() ? GameManager::Find()->PlayCount : 0; };
-    ads.resetPlayCount = [] {
-        if (GameManager* game = GameManager::Find()) game->ResetPlayCount();
-    };
-    ads.loadingCompleted = [] { return GameManager::Find() && GameManager::Find()->isLoadingCompleted; };
-    ads.inGameplay = [] {
-        CustomSceneManager* flow = CustomSceneManager::Find();
-        return flow && flow->CurrentScene() == SceneName::Gameplay;
-    };
     // The services root, as the game state and the scene flow ask for it.
     GameLinks& game = GameLinks::Current();
     game.firstLevelShowInter = []() -> std::optional<int> {

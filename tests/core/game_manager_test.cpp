@@ -45,6 +45,8 @@ TEST_F(Game, QuittingInALevelCostsTheLifeAtTheNextStartUnlessLivesAreUnlimited) 
     int lives = Lives();
     game->gameState = GameState::Playing;
     world->Quit();
+    // Its own quit hook stands in for the singleton's: it is still there while the game shuts down.
+    EXPECT_EQ(GameManager::Instance(), game);
     Restart();
     Begin();
     EXPECT_EQ(Lives(), lives - 1);

@@ -9,13 +9,19 @@
 #include "core/scene/custom_scene_manager.h"
 #include "core/scene/empty_scene.h"
 #include "core/scene/loading_handle.h"
+#include "core/scene/scene_transition.h"
+#include "core/scene/scene_ui_base.h"
 #include "core/scene/screen_fit.h"
 #include "core/util/utility_manager.h"
+#include "core/windows/message_popup.h"
+#include "core/windows/windows_manager.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/raycaster.h"
 #include "engine/ui/text.h"
 #include "save_fixture.h"
 
@@ -35,6 +41,8 @@ struct SceneFlow : test::SaveRun {
     SceneLoader* loader = nullptr;
     CustomSceneManager* manager = nullptr;
     BlackScreen* black = nullptr;
+    SceneTransition* transition = nullptr;
+    TransitionPanel* iris = nullptr;
     std::vector<std::string> asked;
     std::set<std::string> broken;
     std::string fatal;
@@ -44,25 +52,32 @@ struct SceneFlow : test::SaveRun {
     // Builds the main scene in the current world; with `realLoading` the loading screen is the game's.
     void Build(bool realLoading) {
         world->time.maximumDeltaTime = 10;
+        world->Root().pivot = {0, 0};
+        world->Root().size = {1080, 1920};
         loader = &EmptyScene::Load(*world);
         for (const char* name : {"Loading", "Home", "Gameplay"}) {
             loader->Register(SceneAddress(name), [this, name](Node& root) {
                 if (broken.contains(name)) throw std::runtime_error("damaged scene");
                 root.Add<SceneMark>().name = name;
+                root.Add<SceneUIBase>();
             });
         }
         GameLinks& links = GameLinks::Of(*world);
         links.hideBannerAndAudioAd = [this] { asked.push_back("hide banner"); };
         links.showBanner = [this] { asked.push_back("show banner"); };
         links.showBannerFrame = [this] { asked.push_back("banner frame"); };
+        // The black and the transitions are the game's own layouts, put together as the main scene does.
+        Layouts::SetDataRoot(CINDERVALE_SOURCE_DATA);
         Node& main = world->Root().AddChild("main");
-        Node& shade = main.AddChild("black");
-        shade.Add<Image>();
-        black = &shade.Add<BlackScreen>();
+        main.anchorMin = {0, 0};
+        main.anchorMax = {1, 1};
+        Node& transitions = Layouts::Instantiate("system/transitions", main);
+        transition = &transitions.Add<SceneTransition>();
+        iris = &transitions.Add<TransitionPanel>();
+        black = &Layouts::Instantiate("system/black_screen", main).Add<BlackScreen>();
         manager = &main.AddChild("flow").Add<CustomSceneManager>();
         manager->onFatal = [this](const std::string& why) { fatal = why; };
         if (!realLoading) return;
-        Layouts::SetDataRoot(CINDERVALE_SOURCE_DATA);
         loader->Register(SceneAddress("Loading"), [](Node& root) {
             Layouts::Instantiate("scenes/loading", root).Add<LoadingHandle>();
             root.Add<SceneMark>().name = "Loading";
@@ -103,6 +118,13 @@ TEST_F(SceneFlow, TheLoadingScreenComesFirstAndTheFirstRealScreenFollowsWithoutA
     EXPECT_EQ(asked, Names{"hide banner"});
 }
 
+TEST_F(SceneFlow, EachObjectOfTheMainScenePublishesItselfAlone) {
+    Frames(1);
+    EXPECT_EQ(BlackScreen::instance(), black);
+    EXPECT_EQ(SceneTransition::instance(), transition);
+    EXPECT_EQ(TransitionPanel::instance(), iris);
+}
+
 TEST_F(SceneFlow, LaterChangesFadeToBlackAndBackAndTheBannerComesOnlyAfterTheFade) {
     Frames(4);
     Ask(SceneName::Home);
@@ -131,6 +153,63 @@ TEST_F(SceneFlow, LaterChangesFadeToBlackAndBackAndTheBannerComesOnlyAfterTheFad
     Seconds(2);
     EXPECT_EQ(Shown(), Names{"Gameplay"});
     EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(SceneFlow, TheBlackTakesEveryPressWhileItShowsAndNoneOtherwise) {
+    EventSystem events(world->Root());
+    const Vec2 middle{540, 960};
+    Frames(4);
+    Ask(SceneName::Home);
+    EXPECT_EQ(events.Pick(middle), nullptr);  // the first change passes unseen
+    Frames(4);
+    Ask(SceneName::Gameplay);
+    Seconds(0.1);
+    EXPECT_EQ(events.Pick(middle), black->img.TryGet());
+    Seconds(0.7);
+    Frames(3);  // black over the change itself
+    EXPECT_EQ(events.Pick(middle), black->img.TryGet());
+    Seconds(0.8);
+    EXPECT_EQ(events.Pick(middle), nullptr);
+}
+
+TEST_F(SceneFlow, WindowsGoWithTheSceneTheyWereOpenedInAndTheNextSceneTakesTouches) {
+    Node& main = *manager->GetNode().Parent();
+    auto& windows = main.AddChild("windows").Add<WindowsManager>();
+    windows.parents[0] = &main.AddChild("lower");
+    windows.parents[1] = &main.AddChild("upper");
+    WindowsManager::Register<MessagePopup>("windows/message");
+    auto open = [] {
+        MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, Placement::MessagePopup, Action{});
+    };
+    auto canvasTakesTouches = [this] {
+        std::vector<SceneUIBase*> canvases;
+        world->Root().GetInChildren(canvases, false);
+        return canvases.size() == 1 && canvases[0]->graphicRaycaster->Enabled();
+    };
+    Frames(4);
+    Ask(SceneName::Gameplay);
+    Seconds(2);
+    open();
+    Frames(2);
+    EXPECT_EQ(windows.MadeWindows(), 1u);
+    // A second box is asked for just as the old scene starts to go: its making is cancelled, with the
+    // canvas it had switched off.
+    GameLinks::Of(*world).hideBannerAndAudioAd = open;
+    Ask(SceneName::Home);
+    Seconds(2);
+    EXPECT_EQ(Shown(), Names{"Home"});
+    EXPECT_EQ(windows.MadeWindows(), 0u);
+    EXPECT_TRUE(windows.parents[0]->Children().empty() && windows.parents[1]->Children().empty());
+    EXPECT_TRUE(canvasTakesTouches());
+}
+
+TEST_F(SceneFlow, LosingTheManagerLeavesItReachable) {
+    Frames(2);
+    EXPECT_EQ(CustomSceneManager::Instance(), manager);
+    manager->GetNode().Destroy();
+    Frames(1);
+    // Its own destroy hook stands in for the singleton's, so a new one can be had.
+    EXPECT_NE(CustomSceneManager::Instance(), nullptr);
 }
 
 TEST_F(SceneFlow, WhatTheOldSceneStartedStopsWhereItStandsWhenItHasGone) {

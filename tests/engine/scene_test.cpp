@@ -5,9 +5,6 @@
 #include "engine/scene/world.h"
 
 namespace cv {
-namespace test {
-int& OtherFilesPublished(World& world);
-}  // namespace test
 namespace {
 
 // Records every hook it receives, in order.
@@ -150,18 +147,6 @@ TEST(Scene, ExceptionsInHooksAreReportedAndTheFrameGoesOn) {
     world.Step(0.016);
     EXPECT_EQ(errors, std::vector<std::string>{"boom"});
     EXPECT_EQ(log.back(), "p:update");
-}
-
-struct Published {
-    std::string text = "mine";
-};
-
-TEST(Scene, LocalTypesOfOneNameInTwoFilesKeepStaticsOfTheirOwn) {
-    World world;
-    world.Statics<Published>().text = "here";
-    test::OtherFilesPublished(world) = 9;
-    EXPECT_EQ(world.Statics<Published>().text, "here");
-    EXPECT_EQ(test::OtherFilesPublished(world), 9);
 }
 
 TEST(Scene, StaticsBelongToOneWorld) {

@@ -40,8 +40,9 @@ void GameManager::OnPause(bool paused) {
 }
 
 void GameManager::OnQuit() {
+    // This hook stands in for the singleton's own, so the game state stays reachable while the game
+    // shuts down.
     if (gameState == GameState::Playing) Device::Prefs().SetInt(KeyUtils::LastOnlineGameplayScene, 1);
-    Singleton::OnQuit();
 }
 
 void GameManager::Resumed() {

@@ -3,6 +3,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
+#include "engine/ui/raycaster.h"
 
 namespace cv {
 
@@ -22,7 +23,11 @@ BlackScreen* BlackScreen::instance() {
 
 void BlackScreen::OnCreated() {
     World::Current().Statics<Published>().screen = Ref<BlackScreen>(this);
-    if (!img) img = Ref<Image>(GetNode().Get<Image>());
+    // The black sits below its holder: a component on the black's own node would never wake, since the
+    // black starts hidden.
+    if (!img) img = Ref<Image>(&GetNode().Find<Image>("black"));
+    // While it shows, the black takes every press, so nothing under it reacts during a change.
+    if (!GetNode().Get<Raycaster>()) GetNode().Add<Raycaster>();
     if (Image* image = img.TryGet()) {
         image->raycastTarget = true;
         image->GetNode().SetActive(false);

@@ -35,7 +35,7 @@ void CustomSceneManager::OnDestroyed() {
     StopAllRoutines();
     GetWorld().Tweens().KillAll();
     MessageSystem::StopListening(MessageKey::SceneManager::ChangeScene, this, &CustomSceneManager::ChangeScene);
-    Singleton::OnDestroyed();
+    // This hook stands in for the singleton's own, so losing the manager leaves it reachable.
 }
 
 void CustomSceneManager::ChangeScene(SceneName sceneName) {

@@ -19,6 +19,8 @@ public:
     SceneName firstScene = SceneName::Loading;
     // Told when no screen can be shown at all.
     std::function<void(const std::string&)> onFatal;
+    // The scene being entered or shown; set when its load begins.
+    SceneName currentScene = SceneName::None;
 
     void ChangeScene(SceneName sceneName);
     SceneName CurrentScene() const { return currentScene; }
@@ -35,7 +37,6 @@ private:
     void Entered();
     void Finished();
 
-    SceneName currentScene = SceneName::None;
     SceneHandle sceneHandle;
     bool changing_ = false;
     SceneName entering_ = SceneName::None;

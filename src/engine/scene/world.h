@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -113,14 +112,12 @@ private:
 // The lists are indexed by hook bit position; the routine hosts come after them.
 inline constexpr int kRoutineHostList = kHookCount;
 
-// One address for each type of per-run state. A type's name is not enough: two files may each keep a
-// local type of the same name, and with this compiler and library their type_info compare equal.
-template <class S>
-inline constexpr char kStaticsKey = 0;
-
 template <class S>
 S& World::Statics() {
-    auto& slot = statics_[&kStaticsKey<S>];
+    // Keyed by an address of each type's own, not by its type_info: two files' unnamed-namespace types
+    // of one name have equal type names, and so would share one slot.
+    static const char key = 0;
+    auto& slot = statics_[&key];
     if (!slot) slot = std::make_shared<S>();
     return *static_cast<S*>(slot.get());
 }

@@ -56,12 +56,24 @@ public:
     virtual void SetUndoUsable(bool usable) = 0;
 };
 
+// The screw-collecting event: it counts pins, and while it runs a collected screw flies to its icon.
+class ScrewQuest {
+public:
+    virtual ~ScrewQuest() = default;
+    virtual void UpdatePin(int pins) = 0;
+    // Unlocked and started.
+    virtual bool IsRunning() const = 0;
+    // A screw collected at this canvas point.
+    virtual void Collect(Vec2 canvasPoint) = 0;
+};
+
 struct BoardLinks {
     BoardEffects* effects = nullptr;
     StageCompletion* completion = nullptr;
     StageFlow* flow = nullptr;
     BoardUndo* undo = nullptr;
     BoosterUsability* boosters = nullptr;
+    ScrewQuest* screwQuest = nullptr;
     // The stage controller's tap gate (IsCanClick): false only while a screw travels.
     bool isCanClick = true;
 

@@ -43,6 +43,7 @@ BoardStage BoardStage::Create(Node& parent) {
     stage.undo->level = stage.level;
     Node& pool = stage.node->AddChild("Effects");
     stage.effects = &pool.Add<PoolEffectManager>();
+    stage.tutorial = &TutorialManager::Create(*stage.node);
     stage.input->camera = stage.camera;
     stage.input->level = stage.level;
     return stage;

@@ -5,6 +5,7 @@
 #include "gameplay/board/level.h"
 #include "gameplay/board/level_holder.h"
 #include "gameplay/board/pool_effect_manager.h"
+#include "gameplay/board/tutorial_manager.h"
 #include "gameplay/board/undo_manager.h"
 
 namespace cv {
@@ -31,6 +32,7 @@ struct BoardStage {
     BoardInput* input = nullptr;
     UndoManager* undo = nullptr;
     PoolEffectManager* effects = nullptr;
+    TutorialManager* tutorial = nullptr;
 
     // Builds it under a node of the canvas (its rectangle is the view).
     static BoardStage Create(Node& parent);

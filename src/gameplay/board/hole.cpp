@@ -8,6 +8,7 @@
 #include "gameplay/board/board_links.h"
 #include "gameplay/board/level_holder.h"
 #include "gameplay/board/screw.h"
+#include "gameplay/board/tutorial_manager.h"
 
 namespace cv {
 
@@ -142,6 +143,8 @@ void Hole::DoInteractWithHole() {
         MessageSystem::TriggerEvent(MessageKey::Popup::ShowBuyBooster, BoosterType::MoreHole, opened);
         return;
     }
+    TutorialManager* tutorial = TutorialManager::Instance(GetWorld());
+    if (tutorial && !tutorial->TutorialCompleted()) tutorial->HideHand(true);
     TryInsertScrew();
 }
 

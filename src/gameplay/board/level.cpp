@@ -164,7 +164,13 @@ void Level::CreateHolesOnShapes() {
             DoCreateHoleOnShape(hole->type, hole->XYPosition(), shape, hole->layer, shape.layer);
         for (const Ref<Screw>& screw : screws)
             DoCreateHoleOnShape(HoleType::Depth, screw->XYPosition(), shape, PhysicalLayer::Layer_13, shape.layer);
+        CutPendingHoles(shape);
     }
+}
+
+void Level::CutPendingHoles(Shape& shape) {
+    for (Vec2 position : pendingCuts_) DoCreateHoleOnShapeCollider(shape, position);
+    pendingCuts_.clear();
 }
 
 bool Level::HoleRuleAllows(HoleType type, PhysicalLayer l1, PhysicalLayer l2) {
@@ -189,6 +195,11 @@ void Level::DoCreateHoleOnBackground(HoleType type, Vec2 position, Node& parent,
 void Level::DoCreateHoleOnShape(HoleType type, Vec2 position, Shape& shape, PhysicalLayer layer1,
                                 PhysicalLayer layer2) {
     if (!HoleRuleAllows(type, layer1, layer2) || !CanCreateHoleAtPosition(shape, position)) return;
+    // The cuts of one plate are made together once its holes are known (CutPendingHoles): a cut changes
+    // the collider, and remaking it for every test would cost a cut per hole. A probe that would have
+    // fallen wholly inside an earlier cut of this plate finds nothing, as it would after that cut.
+    for (Vec2 earlier : pendingCuts_)
+        if ((earlier - position).Length() + kProbeRadius <= holeRadius) return;
     Hole& hole = Hole::Create(shape.body->GetNode(), Catalogues());
     hole.onCustomShape = shape.customShape;
     hole.SetLayer(shape.layer);
@@ -201,7 +212,7 @@ void Level::DoCreateHoleOnShape(HoleType type, Vec2 position, Shape& shape, Phys
     hole.SetOnBackground(false);
     hole.circleCollider->SetEnabled(false);
     allHoles.emplace_back(&hole);
-    DoCreateHoleOnShapeCollider(shape, position);
+    pendingCuts_.push_back(position);
 }
 
 bool Level::CanCreateHoleAtPosition(Shape& shape, Vec2 position) {
@@ -232,6 +243,11 @@ bool Level::IsAllShapeInActive() const {
 
 void Level::WakePlates() {
     if (PhysicsWorld* physics = Physics()) physics->WakeAll();
+}
+
+void Level::ShowAllScrewCollectInLevel() {
+    for (const Ref<Screw>& screw : screws)
+        if (screw && screw->GetNode().ActiveSelf()) screw->CollectForScrewQuest();
 }
 
 void Level::ApplyPhysicsOnShapes() {

@@ -66,11 +66,15 @@ public:
     void DoCreateHoleOnShape(HoleType type, Vec2 position, Shape& shape, PhysicalLayer layer1, PhysicalLayer layer2);
     bool CanCreateHoleAtPosition(Shape& shape, Vec2 position);
     void DoCreateHoleOnShapeCollider(Shape& shape, Vec2 position);
+    // Makes the cuts DoCreateHoleOnShape has found for the plate.
+    void CutPendingHoles(Shape& shape);
     // No plate of the stage is left on the board.
     bool IsAllShapeInActive() const;
     // Every plate has fallen into the board: wakes them all (a sleeping plate ignores a screw that has
     // gone from under it).
     void WakePlates();
+    // Every screw still on the board is collected for the screw-collecting event (a cleared stage).
+    void ShowAllScrewCollectInLevel();
     void CleanLevel();
     void DestroyAllObjects();
     void Rebuild();
@@ -84,6 +88,7 @@ private:
     const BoardCatalogues& Catalogues();
     PhysicsWorld* Physics() const;
     std::vector<Vec2> holeCirclePath_;
+    std::vector<Vec2> pendingCuts_;
 };
 
 }  // namespace cv

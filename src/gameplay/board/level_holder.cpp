@@ -31,6 +31,36 @@ void LevelHolder::Initialize() {
     IsLevelFailed = false;
     IsRemovingScrew = false;
     if (level) level->Initialize();
+    SetHighLightInStep(true);
+}
+
+void LevelHolder::SetHighLightInStep(bool isScrew) {
+    if (tutType == 0) return;
+    tutCrt_.Stop();
+    tutCrt_ = Start(HighLight(isScrew));
+}
+
+Routine LevelHolder::HighLight(bool isScrew) {
+    if (currentLevel > 3) co_return;
+    SetGlowHole(!isScrew);
+    if (isScrew) {
+        co_await Seconds(0.3);
+        SetGlowScrew(true);
+    } else {
+        SetGlowScrew(false);
+    }
+}
+
+void LevelHolder::SetGlowScrew(bool active) {
+    if (!level) return;
+    for (const Ref<Screw>& screw : level->screws)
+        if (screw) screw->SetEnableGlowInTut(active);
+}
+
+void LevelHolder::SetGlowHole(bool active) {
+    if (!level) return;
+    for (const Ref<Hole>& hole : level->allHoles)
+        if (hole) hole->SetGlow(active);
 }
 
 void LevelHolder::CancelTravels() {

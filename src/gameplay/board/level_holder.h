@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/anim/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/signal.h"
 #include "gameplay/board/board_links.h"
@@ -19,6 +20,10 @@ public:
     bool IsRemovingScrew = false;
     bool IsLevelFailed = false;
     bool isCheat = false;
+    // The remote value "Tutorial_Gameplay": 0 turns the guiding glows off. The gameplay scene sets it and
+    // the player's current level; the glows guide only on the first three levels.
+    int tutType = 1;
+    int currentLevel = 0;
     // Raised when a screw becomes the selected one; every active screw updates its look.
     Signal<> OnSelectScrew;
 
@@ -30,9 +35,19 @@ public:
     void ScrewBackSelectingScrew();
     // Every screw's travel cut short (a load, an undo): pins back on their screws, taps allowed again.
     void CancelTravels();
+    // The guiding glows: after a stage starts, a screw is put down or a move ends (isScrew true), free
+    // holes stop glowing and 0.3 s later the screws that can still move do; while a screw is picked up
+    // the free holes glow instead.
+    void SetHighLightInStep(bool isScrew);
+    void SetGlowScrew(bool active);
+    void SetGlowHole(bool active);
 
     void OnCreated() override;
     void OnDestroyed() override;
+
+private:
+    Routine HighLight(bool isScrew);
+    RoutineHandle tutCrt_;
 };
 
 }  // namespace cv

@@ -49,9 +49,11 @@ void PlateGraphic::Draw(DrawList& list, const DrawState& state) const {
     Refresh(*collider);
     Rect bounds = Bounds();
     if (bounds.w <= 0 || bounds.h <= 0) return;
+    // The shadow is the picture itself in shadow colour: the sprite's own soft edge, and one texture for
+    // both, so a plate costs no extra draw call.
     if (shadowColor.a > 0)
-        AddPieces(list, collider->Pieces(), state.matrix, shadowOffset,
-                  shadowColor.WithAlpha(shadowColor.a * state.alpha), TextureId{}, bounds, {0, 0, 1, 1});
+        AddPieces(list, picture_, state.matrix, shadowOffset, shadowColor.WithAlpha(shadowColor.a * state.alpha),
+                  frame->texture, bounds, frame->uv);
     AddPieces(list, picture_, state.matrix, {}, color.WithAlpha(color.a * state.alpha), frame->texture, bounds,
               frame->uv);
 }

@@ -9,7 +9,7 @@ namespace cv {
 class PolygonCollider;
 
 // A plate's picture: its outline sprite with the plate's holes cut out of it, so the board shows through
-// them, over a soft drop shadow of the same cut outline. The holes are the collider's own hole paths.
+// them, over a soft drop shadow of the same cut picture. The holes are the collider's own hole paths.
 class PlateGraphic : public BoardSprite {
 public:
     // The shadow's offset in canvas units (down and to the right, as the light falls) and its colour.

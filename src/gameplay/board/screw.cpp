@@ -12,6 +12,7 @@
 #include "gameplay/board/key_brennic.h"
 #include "gameplay/board/level.h"
 #include "gameplay/board/level_holder.h"
+#include "gameplay/board/tutorial_manager.h"
 #include "platform/log.h"
 
 namespace cv {
@@ -35,6 +36,13 @@ Screw& Screw::Create(Node& parent, int skin) {
     Node& node = parent.AddChild("Screw");
     Screw& screw = node.Add<Screw>();
 
+    Node& glowNode = node.AddChild("Glow");
+    glowNode.overrideSorting = true;
+    glowNode.sortingOrder = kRestOrder;
+    screw.glow = &glowNode.Add<BoardSprite>();
+    screw.glow->SetSprite("board/screw_glow");
+    glowNode.SetActive(false);
+
     Node& view = node.AddChild("View");
     // The rig is drawn in canvas pixels with y down; the board has units with y up.
     view.scale = {1 / kBoardPixelsPerUnit, -1 / kBoardPixelsPerUnit};
@@ -47,13 +55,6 @@ Screw& Screw::Create(Node& parent, int skin) {
         kLog.Error("the screw has no picture: {}", e.what());
     }
     screw.display = &view;
-
-    Node& glowNode = node.AddChild("Glow");
-    glowNode.overrideSorting = true;
-    glowNode.sortingOrder = kRestOrder;
-    screw.glow = &glowNode.Add<BoardSprite>();
-    screw.glow->SetSprite("board/screw_glow");
-    glowNode.SetActive(false);
 
     Node& lockNode = node.AddChild("Lock");
     lockNode.overrideSorting = true;
@@ -159,9 +160,28 @@ bool Screw::EnableGlow() const {
 }
 
 void Screw::SetEnableGlow(bool on) {
-    if (!glow) return;
     if (on && !CanUse()) return;
+    Glow(on);
+}
+
+void Screw::SetEnableGlowInTut(bool on) {
+    if (on && (!CanUse() || isMoved)) return;
+    Glow(on);
+}
+
+void Screw::Glow(bool on) {
+    if (!glow) return;
+    glowing_.Kill();
     glow->GetNode().SetActive(on);
+    if (!on) return;
+    glow->color = {1, 1, 143.f / 255, 1};
+    BoardSprite* sprite = glow;
+    glowing_ =
+        TweenTo(
+            this, [sprite] { return sprite->color; }, [sprite](Color c) { sprite->color = c; }, Color::White(), 0.4f)
+            .SetEase(Ease::InOutCirc)
+            .SetLoops(-1, LoopType::Yoyo)
+            .SetUnscaled();
 }
 
 void Screw::SetSortingOrder(int order) {
@@ -207,19 +227,33 @@ void Screw::DoInteractWithScrew(bool moved) {
     MessageSystem::TriggerEvent(MessageKey::UI::StartCountDownPlayTime);
     LevelHolder* holder = Holder();
     if (!holder) return;
+    Level* level = BoardLevel();
+    TutorialManager* tutorial = TutorialManager::Instance(GetWorld());
+    bool guiding = tutorial && !tutorial->TutorialCompleted();
+    // On level 2 the hand guides from the first tap; on level 1 once it has been shown.
+    bool conditionMet = tutorial && (tutorial->TutorialStep == 1 || holder->currentLevel == 2);
+    if (guiding && !moved && conditionMet && level && !level->holes.empty())
+        tutorial->ShowHand(level->holes.front()->XYPosition(), false, false);
     bool removing = holder->IsRemovingScrew;
     if (holder->SelectingScrew == this) {
-        holder->SelectingScrew.Reset();
-        SetSelecting(false);
+        // On the first level a second tap keeps the screw up: the player is shown where it goes.
+        if (moved || holder->currentLevel != 1) {
+            holder->SelectingScrew.Reset();
+            SetSelecting(false);
+            if (tutorial && level && !level->screws.empty())
+                tutorial->ShowHand(level->screws.front()->XYPosition(), false, false);
+            holder->SetHighLightInStep(true);
+        }
         if (!removing) return;
     } else {
         // Arriving in a hole never picks a screw up again.
         if (moved) return;
         if (!removing) {
             holder->SelectingScrew = this;
+            holder->SetHighLightInStep(false);
             holder->OnSelectScrew.Emit();
             Play(SoundSfx::ScrewOut);
-            if (Level* level = BoardLevel())
+            if (level)
                 BoardLinks::PlayEffect(GetWorld(), GameplayEffectType::clickScrew, level->GetNode(), XYPosition(),
                                        kEffectSeconds);
             return;
@@ -272,6 +306,7 @@ void Screw::ReattachPin() {
 
 void Screw::FinishTravel() {
     isMoved = true;
+    if (LevelHolder* holder = Holder()) holder->SetHighLightInStep(true);
     BoardLinks::Of(GetWorld()).isCanClick = true;
     ReattachPin();
     OnMovedAndScrewDown();
@@ -312,7 +347,16 @@ void Screw::RestoreRealtimeData(const ScrewRealtimeData& data) {
     }
 }
 
+void Screw::CollectForScrewQuest() {
+    ScrewQuest* quest = BoardLinks::Of(GetWorld()).screwQuest;
+    if (!quest || !quest->IsRunning()) return;
+    quest->Collect(GetNode().WorldMatrix().Apply({}));
+    GetNode().SetActive(false);
+}
+
 void Screw::OnBeRemoved() {
+    if (ScrewQuest* quest = BoardLinks::Of(GetWorld()).screwQuest) quest->UpdatePin(1);
+    CollectForScrewQuest();
     MessageSystem::TriggerEvent(MessageKey::Booster::UnScrewActive, false);
     GetNode().SetActive(false);
     if (Level* level = BoardLevel()) level->WakePlates();

@@ -57,8 +57,11 @@ public:
     void HideLock();
     void DeleteKey();
     void SetScrewSkin(int id);
+    // The glow of the Unscrew booster (not on a locked screw) and of the guiding steps (not on a locked
+    // or moved one); both pulse.
     bool EnableGlow() const;
     void SetEnableGlow(bool on);
+    void SetEnableGlowInTut(bool on);
     void SetSortingOrder(int order);
 
     // Play. A tap passes the gate (taps allowed, the screw unlocked), then picks the screw up, puts it
@@ -77,6 +80,8 @@ public:
     void CancelTravel();
     // Taken away by the Unscrew booster.
     void OnBeRemoved();
+    // Collected for the screw-collecting event, when it runs: the screw leaves the board for its icon.
+    void CollectForScrewQuest();
 
     ScrewRealtimeData TakeRealtimeData();
     // Back where it was, put down, on the board and locked as it was.
@@ -93,7 +98,10 @@ private:
     void ReattachPin();
     Routine OrderDown(float seconds);
 
+    void Glow(bool on);
+
     RoutineHandle setOrderDown_;
+    Tween glowing_;
     Tween travel_;
     Ref<Hole> travelTo_;
 };

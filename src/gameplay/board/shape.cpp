@@ -6,6 +6,7 @@
 #include "engine/scene/camera.h"
 #include "gameplay/board/board_links.h"
 #include "gameplay/board/board_physics.h"
+#include "gameplay/board/boom_brennic.h"
 #include "gameplay/board/shape_collision_handler.h"
 
 namespace cv {
@@ -179,6 +180,23 @@ void Shape::AdjustShapeFlip() {
     GetNode().scale = GetNode().scale * partialScale;
 }
 
+BoomBrennic& Shape::AddBoom(Vec2 posInit, Vec3 angles) {
+    // On the body rather than the plate's own node, so that the bomb falls and turns with the plate.
+    BoomBrennic& boom = BoomBrennic::Create(body->GetNode());
+    boom.SetBoomBrennicData({posInit, angles});
+    Vec2 plateScale = GetNode().scale;
+    float inverse = plateScale.x != 0 ? 1 / plateScale.x : 1;
+    boom.GetNode().scale = {inverse, inverse};
+    booms.push_back(&boom);
+    return boom;
+}
+
+void Shape::FetchBombData() {
+    std::vector<BoomBrennic*> found;
+    body->GetNode().GetInChildren(found);
+    booms = std::move(found);
+}
+
 void Shape::RemoveScrew() {
     if (!canRemoveScrew) removeScrewLeft_ = 0.5f;
     canRemoveScrew = true;
@@ -233,6 +251,11 @@ cv::ShapeRealtimeData Shape::TakeRealtimeData() {
 void Shape::RestoreRealtimeData(const cv::ShapeRealtimeData& data) {
     shapeRealtimeData = data;
     GetNode().SetActive(data.active);
+    if (data.active) {
+        std::vector<BoomBrennic*> all;
+        body->GetNode().GetInChildren(all, true);
+        for (BoomBrennic* boom : all) boom->GetNode().SetActive(true);
+    }
     Node& bodyNode = body->GetNode();
     SetRotation(data.angle.z);
     bodyNode.position = {data.position.x, data.position.y};

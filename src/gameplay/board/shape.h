@@ -12,6 +12,8 @@
 
 namespace cv {
 
+class BoomBrennic;
+
 // A plate: this node holds where it was built and its scale; its body child carries the sprite, the
 // rigid body, the collider and the rotation, and moves under physics. Positions read from a plate are
 // its body's.
@@ -41,6 +43,7 @@ public:
     std::optional<cv::ShapeRealtimeData> shapeRealtimeData;
     float cameraHeight = 18;
     bool canRemoveScrew = false;  // the bomb window is open
+    std::vector<BoomBrennic*> booms;
 
     void OnSpawn();
     // Applies a layout record; ExportShapeData gives one back.
@@ -68,6 +71,11 @@ public:
     bool IsCustomShape() const { return customShape; }
     bool IsCustomColor() const { return isUsingTexture; }
     void AdjustShapeFlip();
+
+    // Puts a bomb on the plate at a place of its own (local to the plate, sized against its scale).
+    BoomBrennic& AddBoom(Vec2 posInit, Vec3 rotation);
+    // The plate's bombs that are still armed.
+    void FetchBombData();
 
     // Opens the bomb window for half a second of game time: screws the plate touches meanwhile are
     // knocked out.

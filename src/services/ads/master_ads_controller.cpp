@@ -4,16 +4,17 @@
 #include <chrono>
 #include <exception>
 
+#include "core/game/game_manager.h"
 #include "core/prefs/device.h"
 #include "core/prefs/pref_info.h"
 #include "core/save/data_player.h"
 #include "core/save/player_level_data.h"
+#include "core/scene/custom_scene_manager.h"
 #include "engine/scene/node.h"
 #include "engine/scene/type_name.h"
 #include "engine/scene/world.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
-#include "services/ads/ads_game_link.h"
 #include "services/fire_base_manager.h"
 #include "services/remote/remote_handler.h"
 #include "services/root/master_control.h"
@@ -29,10 +30,21 @@ struct AdsStatics {
 };
 
 int CurrentLevel();
+
+// Finished levels since the last full-screen ad; none before the game state exists.
+int PlayCount() {
+    GameManager* game = GameManager::Find();
+    return game ? game->PlayCount : 0;
+}
+
+void ResetPlayCount() {
+    if (GameManager* game = GameManager::Find()) game->ResetPlayCount();
+}
 }  // namespace
 
-AdsGameLink& GameLink() {
-    return World::Current().Statics<AdsGameLink>();
+bool MasterAdsController::InGameplay() {
+    CustomSceneManager* flow = CustomSceneManager::Find();
+    return flow && flow->CurrentScene() == SceneName::Gameplay;
 }
 
 bool& MasterAdsController::userConsent() {
@@ -121,7 +133,7 @@ bool MasterAdsController::isAllowShowInter(bool overwrite) {
         double seconds = std::chrono::duration<double>(Device::Time().LocalNow() - *since).count();
         if (store.GetInt(kShowInterFirstTime, 0) == 1) {
             float secondsNeeded = GetMaxTimeCountDownShowInter();
-            int playCount = GameLink().PlayCount();
+            int playCount = PlayCount();
             int playsNeeded = GetCountPlayCheck();
             kLog.Warn("Time: {} and Time Cd show inters: {}", seconds, secondsNeeded);
             kLog.Warn("PlayCount: {} and PlayCountCheck: {}", playCount, playsNeeded);
@@ -149,7 +161,7 @@ bool MasterAdsController::ShowInterstitial() {
     }
     if (MasterControl* root = MasterControl::Instance()) root->IsShowingAds = true;
     network->ShowInterstitial();
-    GameLink().ResetPlayCount();
+    ResetPlayCount();
     // Logged as requested: the network may have had nothing to show.
     if (FireBaseManager* analytics = FireBaseManager::Instance()) analytics->LogEvent("Ads_Interstitial");
     kLog.Info("->>>>>>>>>>>>>>>>>>>>>>>>>>>>ALLOW SHOW INTERSTITIAL AD: !!!!");
@@ -205,7 +217,7 @@ void MasterAdsController::ShowRewardedVideo() {
 }
 
 void MasterAdsController::SetRewardUser() {
-    GameLink().ResetPlayCount();
+    ResetPlayCount();
 }
 
 void MasterAdsController::OnRewarded() {
@@ -295,9 +307,10 @@ void MasterAdsController::LoadOpenAds() {
 }
 
 void MasterAdsController::OnUpdate(float dt) {
-    const AdsGameLink& game = GameLink();
-    if (!game.GameExists()) return;
-    if (adcontrollerInited && showOpenAd && game.LoadingCompleted()) {
+    // Nothing at all before the game state exists: the app-open ad waits for its loading screen.
+    const GameManager* game = GameManager::Find();
+    if (!game) return;
+    if (adcontrollerInited && showOpenAd && game->isLoadingCompleted) {
         if (currentLoadedOpenAdCtr) {
             ShowOpenAds();
             showOpenAd = false;
@@ -314,8 +327,20 @@ void MasterAdsController::OnUpdate(float dt) {
     UpdateBanner(dt);
 }
 
+void MasterAdsController::OnStarted() {
+    // The platform's resume at a cold start arrives before the main scene exists, so it reaches no one;
+    // the controller's own start stands for it, and a cold start counts as an open. A second services
+    // root's controller, about to go with it, counts nothing.
+    MasterControl* root = MasterControl::Instance();
+    if (root && root->adsController != this) return;
+    Resumed();
+}
+
 void MasterAdsController::OnPause(bool paused) {
-    if (paused) return;
+    if (!paused) Resumed();
+}
+
+void MasterAdsController::Resumed() {
     PrefInfo::CountGameOpen();
     MasterControl* root = MasterControl::Instance();
     if (!root || root->ControlState() == MasterControlState::Unlock) return;
@@ -331,7 +356,7 @@ void MasterAdsController::OnPause(bool paused) {
     root->IsShowingAds = false;
     if (showingIAP) {
         showingIAP = false;
-    } else if (adcontrollerInited && GameLink().InGameplay()) {
+    } else if (adcontrollerInited && InGameplay()) {
         ShowBanner();
     }
     showingRate = false;

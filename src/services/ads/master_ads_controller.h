@@ -72,11 +72,16 @@ public:
     static void StoreTimeToShowAds();
     // "AppOpen (AdmobManager)": a controller's object name and type, as SetOnTop matches it.
     static std::string TextForm(IAdsController* ctr);
+    // The scene flow's current scene is Gameplay, where the banner belongs.
+    static bool InGameplay();
 
+    void OnStarted() override;
     void OnUpdate(float dt) override;
     void OnPause(bool paused) override;
 
 private:
+    // The app came back to the front, or started.
+    void Resumed();
     void UpdateBanner(float dt);
     IAdsController* At(size_t position) const {
         return position < adsControllers.size() ? adsControllers[position] : nullptr;

@@ -7,7 +7,6 @@
 #include "core/windows/placement.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
-#include "services/ads/ads_game_link.h"
 #include "services/ads/audio_icon_ads.h"
 #include "services/ads/master_ads_controller.h"
 #include "services/remote/remote_config_value.h"
@@ -56,7 +55,7 @@ bool MasterControl::ShowInterstitialAd() {
 
 void MasterControl::ShowBanner() {
     if (controlState != MasterControlState::AdsProduction || !adsController) return;
-    if (GameLink().InGameplay()) adsController->ShowBanner();
+    if (MasterAdsController::InGameplay()) adsController->ShowBanner();
 }
 
 void MasterControl::HideBanner() {
@@ -70,9 +69,8 @@ void MasterControl::HideBannerAndAudioAd() {
 }
 
 void MasterControl::TryShowCollapsibleFullContent() {
-    // The test build asks for no banner of any kind.
-    if (controlState != MasterControlState::AdsProduction || !adsController) return;
-    if (RemoteHandler::IsUsingAdType(AdType::Collapsible)) adsController->LoadBanner();
+    // A load, asked for in the test build too: what that build skips is the request to show a banner.
+    if (adsController && RemoteHandler::IsUsingAdType(AdType::Collapsible)) adsController->LoadBanner();
 }
 
 void MasterControl::InitAds() {

@@ -53,11 +53,11 @@ Routine MasterControl::CheckInternetRoutine(std::function<void(bool)> callback) 
         callback(false);
         co_return;
     }
-    std::string host = bestHost;
-    auto ping = network->BeginPing(host);
+    auto ping = network->BeginPing(bestHost);
     double started = GetWorld().time.realTime;
     while (!ping->done && !ping->failed && GetWorld().time.realTime - started < kPingWait) co_await NextFrame();
-    kLog.Info("IS DONE: {} {} {}", ping->done ? "True" : "False", ping->time, host);
+    // The best host as it stands now: the search may have found a faster one meanwhile.
+    kLog.Info("IS DONE: {} {} {}", ping->done ? "True" : "False", ping->time, bestHost);
     if (!ping->done) {
         callback(false);
         co_return;

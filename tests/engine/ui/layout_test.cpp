@@ -152,6 +152,16 @@ TEST_F(UiTest, FaultsNameTheFileAndLine) {
     EXPECT_TRUE(std::any_of(uses.begin(), uses.end(), [](const Layouts::SpriteUse& use) {
         return use.name == "kit/known" && use.source == "layouts/good.xml:2";
     }));
+
+    // A nine-slice sprite slices by itself, unless the layout asks for a fill (a bar's fill is one).
+    Layouts::ClearCache();
+    known.border[0] = 10;
+    Layout("bar",
+           "<node>\n<image id=\"plain\" sprite=\"kit/known\"/>\n"
+           "<image id=\"fill\" sprite=\"kit/known\" fill=\"horizontal\" fill-amount=\"0\"/>\n</node>");
+    Node& bar = Make("bar");
+    EXPECT_EQ(bar.Find<Image>("plain").mode, Image::Mode::Sliced);
+    EXPECT_EQ(bar.Find<Image>("fill").mode, Image::Mode::Filled);
 }
 
 TEST_F(UiTest, KitPartsBuildAndNameTheirSprites) {

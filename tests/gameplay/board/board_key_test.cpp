@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board_fixture.h"
+#include "gameplay/board/boom_brennic.h"
 #include "gameplay/board/key_brennic.h"
 
 namespace cv::test {
@@ -72,6 +73,35 @@ TEST(BoardKeys, AnUndoDuringTheKeysFlightLocksTheScrewAgainForGood) {
     EXPECT_FLOAT_EQ(locked.lockspr->color.a, 1);
     EXPECT_NEAR((board.Key().XYPosition() - Vec2{0, -2}).Length(), 0, 1e-5f);
     EXPECT_FALSE(board.Key().isTrigger) << "it can be set off again";
+}
+
+}  // namespace
+}  // namespace cv::test
+
+namespace cv::test {
+namespace {
+
+TEST(BoardBombs, ABombKnocksOutTheScrewsOfThePlateItStrikesAndIsGone) {
+    BoardFixture board;
+    LevelData layout;
+    layout.shapeDatas = {Plate(ShapeType::I5, PhysicalLayer::Layer_1, {0, 0}),
+                         Plate(ShapeType::SQUARE_2X2, PhysicalLayer::Layer_2, {0, 3})};
+    layout.screwDatas = {ScrewAt({-2, 0}), ScrewAt({2, 0}), ScrewAt({3.5f, 5})};
+    board.level->SetLevelData(layout);
+    board.stage.holder->Initialize();
+    Shape& bar = *board.level->shapes[0];
+    Shape& square = *board.level->shapes[1];
+    BoomBrennic& boom = square.AddBoom({0, -0.6f}, {});
+    square.FetchBombData();
+    ASSERT_EQ(square.booms.size(), 1u);
+    board.Run(1.5f);
+    EXPECT_FALSE(boom.GetNode().ActiveSelf()) << "spent at its first plate";
+    EXPECT_FALSE(board.level->screws[0]->GetNode().ActiveSelf());
+    EXPECT_FALSE(board.level->screws[1]->GetNode().ActiveSelf());
+    EXPECT_TRUE(board.level->screws[2]->GetNode().ActiveSelf()) << "a screw the bar never touched stays";
+    EXPECT_FALSE(bar.canRemoveScrew) << "the window closes after half a second";
+    board.Run(2);
+    EXPECT_FALSE(bar.GetNode().ActiveSelf()) << "the bar fell";
 }
 
 }  // namespace

@@ -190,3 +190,73 @@ TEST(BoardPlay, TheSameTapsAtTheSameFramesGiveTheSameBoard) {
 
 }  // namespace
 }  // namespace cv::test
+
+namespace cv::test {
+namespace {
+
+TEST(BoardPlay, TheGuidingGlowsShowTheNextStepOnTheFirstLevels) {
+    struct Case {
+        int tutType, currentLevel;
+        bool glows;
+    };
+    for (Case c : {Case{1, 1, true}, Case{1, 4, false}, Case{0, 1, false}}) {
+        SCOPED_TRACE(testing::Message() << "tutorial " << c.tutType << " level " << c.currentLevel);
+        BoardFixture board;
+        board.stage.holder->tutType = c.tutType;
+        board.stage.holder->currentLevel = c.currentLevel;
+        LevelData layout;
+        layout.shapeDatas = {Plate(ShapeType::I5, PhysicalLayer::Layer_1, {0, 0})};
+        layout.screwDatas = {ScrewAt({-2, 0}), ScrewAt({2, 0})};
+        layout.holeDatas = {HoleAt({0, 4}, HoleType::Shallow, PhysicalLayer::Layer_0)};
+        board.level->SetLevelData(layout);
+        board.stage.holder->Initialize();
+        Screw& left = *board.level->screws[0];
+        Hole* free = board.stage.input->HoleAt({0, 4});
+        ASSERT_NE(free, nullptr);
+        board.Run(0.4f);
+        EXPECT_EQ(left.EnableGlow(), c.glows) << "the screws glow once the stage starts";
+        EXPECT_FALSE(free->glow->GetNode().ActiveSelf());
+        board.stage.input->Press({-2, 0});
+        EXPECT_FALSE(left.EnableGlow()) << "not while one is picked up";
+        EXPECT_EQ(free->glow->GetNode().ActiveSelf(), c.glows) << "the free hole does";
+        board.stage.input->Press({0, 4});
+        board.Run(0.6f);
+        EXPECT_FALSE(free->glow->GetNode().ActiveSelf()) << "it holds a screw now";
+        EXPECT_FALSE(left.EnableGlow()) << "a moved screw no longer glows";
+        EXPECT_EQ(board.level->screws[1]->EnableGlow(), c.glows);
+    }
+}
+
+}  // namespace
+}  // namespace cv::test
+
+namespace cv::test {
+namespace {
+
+struct Quest : ScrewQuest {
+    void UpdatePin(int count) override { pins += count; }
+    bool IsRunning() const override { return running; }
+    void Collect(Vec2) override { ++collected; }
+    bool running = false;
+    int pins = 0, collected = 0;
+};
+
+TEST(BoardPlay, RemovedAndRemainingScrewsAreCountedForTheScrewEvent) {
+    for (bool running : {false, true}) {
+        SCOPED_TRACE(running ? "the event runs" : "no event");
+        PlayFixture board;
+        Quest quest;
+        quest.running = running;
+        board.links.screwQuest = &quest;
+        board.stage.holder->IsRemovingScrew = true;
+        board.Tap({-2, 0});
+        EXPECT_EQ(quest.pins, 1) << "counted in every case";
+        EXPECT_FALSE(board.ScrewNo(0).GetNode().ActiveSelf()) << "removed either way";
+        board.level->ShowAllScrewCollectInLevel();
+        EXPECT_EQ(quest.collected, running ? 2 : 0);
+        EXPECT_EQ(board.ScrewNo(1).GetNode().ActiveSelf(), !running);
+    }
+}
+
+}  // namespace
+}  // namespace cv::test

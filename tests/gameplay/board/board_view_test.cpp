@@ -61,7 +61,7 @@ TEST(BoardView, PicturesOfTheShippedLayouts) {
         BoardStage stage = BoardStage::Create(canvas);
         stage.level->catalogues = &catalogues;
         stage.level->SetLevelData(*layout);
-        stage.level->Initialize();
+        stage.holder->Initialize();
 
         auto shoot = [&](const std::string& file) {
             FrameBuilder builder;

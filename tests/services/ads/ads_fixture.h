@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "../../platform/test_support.h"
+#include "core/game/game_manager.h"
 #include "core/prefs/device.h"
 #include "core/save/data_player.h"
 #include "core/save/player_level_data.h"
+#include "core/scene/custom_scene_manager.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
@@ -20,7 +22,6 @@
 #include "platform/preferences.h"
 #include "platform/settings.h"
 #include "services/ads/ads_controller.h"
-#include "services/ads/ads_game_link.h"
 #include "services/ads/master_ads_controller.h"
 #include "services/fire_base_manager.h"
 #include "services/root/master_control.h"
@@ -70,7 +71,8 @@ public:
 };
 
 // One run of the services root with its mediation controller and two fake networks, in a world whose
-// store, clock, network and settings belong to the test. The game above is a counter and two flags.
+// store, clock, network and settings belong to the test. Beside them stand the game state, its loading
+// screen finished, and the scene flow, which switches no scenes here: a test says which one is current.
 class AdsRun : public ::testing::Test {
 protected:
     AdsRun() {
@@ -83,17 +85,23 @@ protected:
         links.settings = &settings;
         links.dataFolder = folder.path / "shipped";
         links.stateFolder = folder.path / "state";
-        AdsGameLink& game = GameLink();
-        game.gameExists = [this] { return gameExists; };
-        game.playCount = [this] { return playCount; };
-        game.resetPlayCount = [this] { playCount = 0; };
-        game.loadingCompleted = [this] { return loadingCompleted; };
-        game.inGameplay = [this] { return inGameplay; };
+        flow = &world.Root().AddChild("scene-flow").Add<CustomSceneManager>();
+        flow->firstScene = SceneName::None;
     }
 
-    // The root, its controller and the two networks, made in that order as the main scene makes them.
+    // The game state, as the main scene makes it; Build makes it unless the test wants to wait.
+    GameManager& MakeGame() {
+        game = &world.Root().AddChild("game").Add<GameManager>();
+        game->isLoadingCompleted = true;
+        return *game;
+    }
+    void InGameplay(bool inGameplay) { flow->currentScene = inGameplay ? SceneName::Gameplay : SceneName::Home; }
+
+    // The root, its controller and the two networks, made in that order as the main scene makes them,
+    // and started by one frame, as they are before the consent step starts the ads.
     MasterControl& Build(MasterControlState state = MasterControlState::AdsProduction, bool lastActive = true,
                          bool withAnalytics = false) {
+        if (!game && withGame) MakeGame();
         Node& node = world.Root().AddChild("MasterControl");
         if (withAnalytics) node.AddChild("FireBaseManager").Add<FireBaseManager>();
         Node& ads = node.AddChild("MasterAdsController");
@@ -103,6 +111,7 @@ protected:
         second.SetActive(lastActive);
         iron = &second.Add<FakeNetwork>();
         root = &node.Add<MasterControl>(state);
+        Frames(1.0 / 60);
         return *root;
     }
 
@@ -131,10 +140,9 @@ protected:
     MasterAdsController* controller = nullptr;
     FakeNetwork* admob = nullptr;
     FakeNetwork* iron = nullptr;
-    bool gameExists = true;
-    int playCount = 0;
-    bool loadingCompleted = true;
-    bool inGameplay = false;
+    CustomSceneManager* flow = nullptr;
+    GameManager* game = nullptr;
+    bool withGame = true;
 };
 
 }  // namespace cv::test

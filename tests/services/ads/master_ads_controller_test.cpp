@@ -7,6 +7,8 @@
 #include "core/bus/message_system.h"
 #include "core/prefs/key_utils.h"
 #include "core/windows/placement.h"
+#include "services/remote/local_remote_config.h"
+#include "services/remote/remote_handler.h"
 #include "services/remote/remote_reload.h"
 
 namespace cv {
@@ -50,6 +52,28 @@ TEST_F(Ads, TheChainStartsInChildOrderAndCountsAsStartedOnTheLastReport) {
     EXPECT_FALSE(MasterAdsController::userConsent());
 }
 
+TEST_F(Ads, EveryColdStartCountsAsAnOpenAndTheAppOpenAdWaitsForTheSecond) {
+    // What earlier runs counted, what this start makes of it, and whether its app-open ad is wanted.
+    const struct {
+        int stored;
+        int counted;
+        bool openAd;
+    } cases[] = {{-1, 1, false}, {1, 2, true}, {6, 7, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        if (c.stored < 0)
+            store.DeleteKey("OPEN_COUNT");
+        else
+            store.SetInt("OPEN_COUNT", c.stored);
+        Build();
+        EXPECT_EQ(store.GetInt("OPEN_COUNT", 0), c.counted);
+        root->InitAds();
+        EXPECT_EQ(controller->showOpenAd, c.openAd);
+        root->GetNode().Destroy();
+        Frames(1.0 / 60);
+    }
+}
+
 TEST_F(Ads, AnInactiveLastNetworkNeverCompletesTheStart) {
     store.SetInt("OPEN_COUNT", 5);
     Build(MasterControlState::AdsProduction, false);
@@ -70,22 +94,22 @@ TEST_F(Ads, InterstitialsArePacedByLevelSecondsAndFinishedLevels) {
     EXPECT_EQ(iron->Count("ShowInterstitial"), 0);
 
     SetLevel(2);
-    playCount = 1;
+    game->PlayCount = 1;
     EXPECT_TRUE(root->ShowInterstitialAd());  // the first one only waits for its level
     EXPECT_EQ(store.GetInt("IsShowInterFirstTime"), 1);
     EXPECT_EQ(iron->Count("ShowInterstitial"), 1);
-    EXPECT_EQ(playCount, 0);
+    EXPECT_EQ(game->PlayCount, 0);
     EXPECT_TRUE(root->IsShowingAds);
 
     // As the network's close does: the seconds count again from here.
     MasterAdsController::StoreTimeToShowAds();
     SetLevel(5);
     clock.Advance(30s);
-    playCount = 1;
+    game->PlayCount = 1;
     EXPECT_FALSE(root->ShowInterstitialAd());
-    playCount = 2;
+    game->PlayCount = 2;
     EXPECT_TRUE(root->ShowInterstitialAd());
-    EXPECT_EQ(playCount, 0);
+    EXPECT_EQ(game->PlayCount, 0);
 
     MasterAdsController::StoreTimeToShowAds();
     clock.Advance(90s);
@@ -96,7 +120,7 @@ TEST_F(Ads, InterstitialsArePacedByLevelSecondsAndFinishedLevels) {
     // Ads removed: never, whatever the counters say.
     store.SetInt("AdEnabled", 0);
     clock.Advance(1h);
-    playCount = 10;
+    game->PlayCount = 10;
     EXPECT_FALSE(root->ShowInterstitialAd());
     EXPECT_EQ(iron->Count("ShowInterstitial"), 3);
 }
@@ -115,7 +139,7 @@ TEST_F(Ads, BeforeTheChainExistsNothingIsRequested) {
     WindowSpy& spy = windows.Add<WindowSpy>();
     Build();
     SetLevel(5);
-    inGameplay = true;
+    InGameplay(true);
     EXPECT_FALSE(root->ShowInterstitialAd());
     root->ShowBanner();
     Frames(5);
@@ -165,7 +189,7 @@ TEST_F(Ads, TheTestBuildGrantsAtOnceAndAsksForNoOtherAd) {
     Build(MasterControlState::Unlock);
     root->InitAds();
     SetLevel(10);
-    inGameplay = true;
+    InGameplay(true);
     bool rewarded = false;
     root->ShowRewardedAd([&](bool ok) { rewarded = ok; });
     EXPECT_TRUE(rewarded);
@@ -181,6 +205,23 @@ TEST_F(Ads, TheTestBuildGrantsAtOnceAndAsksForNoOtherAd) {
         for (const std::string& call : network->calls) EXPECT_EQ(call, "Init");
 }
 
+TEST_F(Ads, TheTestBuildStillLoadsTheCollapsibleBannerWhenItsSwitchIsOn) {
+    test::WriteFile(folder.path / "remote.json", R"({"MO_Campaign": "0,1,0"})");
+    Links().remote = std::make_unique<LocalRemoteConfig>((folder.path / "remote.json").string(), &network);
+    Build(MasterControlState::Unlock, true, true);
+    root->InitAds();
+    Frames(1);
+    ASSERT_TRUE(RemoteHandler::IsUsingAdType(AdType::Collapsible));
+    root->TryShowCollapsibleFullContent();
+    EXPECT_EQ(admob->Count("LoadBanner"), 1);
+    // What the test build skips is showing one.
+    admob->bannerReady = true;
+    InGameplay(true);
+    root->ShowBanner();
+    Frames(5);
+    EXPECT_EQ(admob->Count("ShowBanner"), 0);
+}
+
 TEST_F(Ads, TheBannerShowsAfterItsWaitUnlessHiddenFirst) {
     Build();
     root->InitAds();
@@ -189,7 +230,7 @@ TEST_F(Ads, TheBannerShowsAfterItsWaitUnlessHiddenFirst) {
     Frames(5);
     EXPECT_EQ(iron->Count("ShowBanner"), 0);
 
-    inGameplay = true;
+    InGameplay(true);
     root->ShowBanner();
     Frames(3.9);
     EXPECT_EQ(iron->Count("ShowBanner"), 0);
@@ -198,11 +239,20 @@ TEST_F(Ads, TheBannerShowsAfterItsWaitUnlessHiddenFirst) {
     EXPECT_EQ(admob->Count("ShowBanner"), 0);
     EXPECT_FALSE(controller->showBanner);
 
+    // The wait is game time: a full-screen ad that holds the clock holds the banner too.
+    world.time.timeScale = 0;
+    root->ShowBanner();
+    Frames(10);
+    EXPECT_EQ(iron->Count("ShowBanner"), 1);
+    world.time.timeScale = 1;
+    Frames(4.2);
+    EXPECT_EQ(iron->Count("ShowBanner"), 2);
+
     root->ShowBanner();
     Frames(2);
     root->HideBanner();
     Frames(5);
-    EXPECT_EQ(iron->Count("ShowBanner"), 1);
+    EXPECT_EQ(iron->Count("ShowBanner"), 2);
     EXPECT_EQ(iron->Count("HideBanner"), 1);
 
     // No banner loaded anywhere: the wait ends in a load pass, which skips the collapsible network
@@ -211,19 +261,19 @@ TEST_F(Ads, TheBannerShowsAfterItsWaitUnlessHiddenFirst) {
     root->ShowBanner();
     Frames(4.2);
     EXPECT_FALSE(controller->showBanner);
-    EXPECT_EQ(iron->Count("ShowBanner"), 1);
+    EXPECT_EQ(iron->Count("ShowBanner"), 2);
     EXPECT_EQ(admob->Count("LoadBanner"), 0);
     EXPECT_GE(iron->Count("LoadBanner"), 2);
 }
 
 TEST_F(Ads, AResumeAfterAPurchaseShowsNoAppOpenAdAndNoBanner) {
-    store.SetInt("OPEN_COUNT", 1);
-    Build();
+    Build();  // the first open
+
     root->InitAds();
     admob->openAdAvailable = true;
     controller->currentLoadedOpenAdCtr = admob;
     iron->bannerReady = true;
-    inGameplay = true;
+    InGameplay(true);
 
     MasterControl::IsShowingIAP() = true;
     Resume();
@@ -233,13 +283,13 @@ TEST_F(Ads, AResumeAfterAPurchaseShowsNoAppOpenAdAndNoBanner) {
     EXPECT_FALSE(MasterControl::IsShowingIAP());
 
     // The next resume behaves as usual: the app-open ad once the game has loaded, and the banner.
-    loadingCompleted = false;
+    game->isLoadingCompleted = false;
     Resume();
     EXPECT_TRUE(controller->showOpenAd);
     EXPECT_TRUE(controller->showBanner);
     Frames(1);
     EXPECT_EQ(admob->Count("ShowOpenAd"), 0);
-    loadingCompleted = true;
+    game->isLoadingCompleted = true;
     Frames(1);
     EXPECT_EQ(admob->Count("ShowOpenAd"), 1);
     EXPECT_FALSE(controller->showOpenAd);
@@ -253,13 +303,14 @@ TEST_F(Ads, AResumeAfterAPurchaseShowsNoAppOpenAdAndNoBanner) {
 
 TEST_F(Ads, AnAppOpenAdThatNeverLoadsIsGivenUpAfterItsWait) {
     store.SetInt("OPEN_COUNT", 2);
+    withGame = false;
     Build();
     root->InitAds();
     ASSERT_TRUE(controller->showOpenAd);
-    gameExists = false;
     Frames(10);
-    EXPECT_TRUE(controller->showOpenAd);  // nothing at all without the game state
-    gameExists = true;
+    EXPECT_TRUE(controller->showOpenAd);      // nothing at all without the game state
+    EXPECT_EQ(GameManager::Find(), nullptr);  // and the ads never make one
+    MakeGame();
     Frames(4.9);
     EXPECT_EQ(admob->Count("LoadOpenAd"), 0);
     Frames(0.3);

@@ -114,6 +114,8 @@ TEST_F(Probe, WithoutANetworkOrAnAddressItSendsNothing) {
     EXPECT_EQ(test::Count(log.Text(), "FOCUS: CHECK INTERNET"), 2u);
     EXPECT_EQ(test::Count(log.Text(), "no address to ping"), 4u);
 
+    // Its 2 s are real time: a frozen game still gets its answer.
+    world.time.timeScale = 0;
     network.reachable = false;
     EXPECT_FALSE(MasterControl::IsConnectInternet());
     root->hosts = {Host()};
@@ -141,6 +143,8 @@ TEST_F(Probe, TheBestHostIsTheFastestThatAnswers) {
 TEST_F(Probe, WhenNoHostAnswersTheFirstStays) {
     network.mode = ServiceMode::Hang;
     settings.Set(setting::kProbeHosts, Host() + "," + Closed());
+    // The pings wait on real time, so a game frozen by a full-screen ad does not hold the search.
+    world.time.timeScale = 0;
     Build();
     Frames(9.9);
     EXPECT_EQ(log.Text().find("Ping Host:"), std::string::npos);  // 5 s for each, one after the other
@@ -158,6 +162,7 @@ TEST_F(Probe, ASecondRootRemovesItselfAndStartsNothing) {
     // Its pacing came from the stored values at start-up.
     EXPECT_EQ(first.adsController->pacing.adSettingLevel, (std::vector<int>{2, 2, 2, 2, 2}));
 
+    int opens = store.GetInt("OPEN_COUNT", 0);
     Node& again = world.Root().AddChild("MasterControl again");
     again.AddChild("MasterAdsController").Add<MasterAdsController>();
     MasterControl& second = again.Add<MasterControl>();
@@ -168,6 +173,7 @@ TEST_F(Probe, ASecondRootRemovesItselfAndStartsNothing) {
     Frames(1.0 / 60);
     EXPECT_FALSE(secondNode);
     EXPECT_EQ(MasterControl::Instance(), &first);
+    EXPECT_EQ(store.GetInt("OPEN_COUNT", 0), opens);  // its start was no open of the app
 
     // The remote values were started once, by the first root, and their reload reached the ads.
     store.SetString("KeyUtils.RemoteOpenAds", "0");

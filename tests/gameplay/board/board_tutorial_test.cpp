@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "../../platform/test_support.h"
+#include "board_fixture.h"
+#include "core/prefs/device.h"
+#include "core/prefs/key_utils.h"
+#include "platform/notices.h"
+#include "platform/preferences.h"
+
+namespace cv::test {
+namespace {
+
+// The guided first levels, with a preference store that remembers whether they are done.
+struct GuidedBoard {
+    TempFolder folder;
+    Notices notices;
+    std::optional<Preferences> store;
+    std::optional<BoardFixture> board;
+    TutorialManager* tutorial = nullptr;
+
+    explicit GuidedBoard(int level) {
+        store.emplace(folder.path, notices);
+        board.emplace();
+        Device::Of(board->world).preferences = &*store;
+        tutorial = board->stage.tutorial;
+        tutorial->currentLevel = level;
+        board->stage.holder->currentLevel = level;
+        LevelData layout;
+        layout.shapeDatas = {Plate(ShapeType::I5, PhysicalLayer::Layer_1, {0, 0})};
+        layout.screwDatas = {ScrewAt({-2, 0}), ScrewAt({2, 0})};
+        layout.holeDatas = {HoleAt({0, 4}, HoleType::Shallow, PhysicalLayer::Layer_0)};
+        board->level->SetLevelData(layout);
+        board->stage.holder->Initialize();
+        // The start banner points at the first screw.
+        tutorial->ShowHand({-2, 0}, false, false);
+        board->Run(0.5f);
+    }
+    Vec2 HandAt() { return BoardSpaceOf(*tutorial->hand).Apply({}); }
+    bool HandShown() { return tutorial->hand->ActiveSelf(); }
+    int Completed() { return store->GetInt(KeyUtils::PlayerCompletedTutorial, 0); }
+};
+
+TEST(BoardTutorial, OnTheFirstLevelTheHandLeadsFromScrewToHoleAndTheScrewStaysUp) {
+    GuidedBoard guided(1);
+    EXPECT_TRUE(guided.HandShown());
+    EXPECT_NEAR((guided.HandAt() - Vec2{-2, 0}).Length(), 0, 1e-4f);
+    EXPECT_EQ(guided.tutorial->hand->scale.x, -1) << "a left hand";
+    Screw& left = *guided.board->level->screws[0];
+    guided.board->stage.input->Press({-2, 0});
+    EXPECT_NEAR((guided.HandAt() - Vec2{0, 4}).Length(), 0, 1e-4f) << "now at the hole";
+    guided.board->stage.input->Press({-2, 0});
+    EXPECT_TRUE(left.IsSelecting()) << "a second tap keeps it up on the first level";
+    guided.board->stage.input->Press({0, 4});
+    guided.board->Run(0.5f);
+    // Landed: the hand goes back to the first screw, for the whole of the first level.
+    EXPECT_TRUE(guided.HandShown());
+    EXPECT_NEAR((guided.HandAt() - left.XYPosition()).Length(), 0, 1e-4f);
+    EXPECT_EQ(guided.Completed(), 0) << "the first level alone does not finish the guide";
+}
+
+TEST(BoardTutorial, OnTheSecondLevelTheFirstHoleTapEndsTheGuideForGood) {
+    GuidedBoard guided(2);
+    guided.board->stage.input->Press({2, 0});
+    EXPECT_NEAR((guided.HandAt() - Vec2{0, 4}).Length(), 0, 1e-4f);
+    guided.board->stage.input->Press({0, 4});
+    EXPECT_EQ(guided.Completed(), 1);
+    guided.board->Run(0.5f);
+    EXPECT_FALSE(guided.HandShown());
+    int steps = guided.tutorial->TutorialStep;
+    guided.tutorial->ShowHand({2, 0}, true, false);
+    EXPECT_FALSE(guided.HandShown()) << "once done, the hand stays away";
+    EXPECT_EQ(guided.tutorial->TutorialStep, steps);
+    guided.tutorial->ShowHand({2, 0}, true, true);
+    EXPECT_TRUE(guided.HandShown()) << "unless forced";
+}
+
+}  // namespace
+}  // namespace cv::test
