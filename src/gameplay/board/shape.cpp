@@ -11,6 +11,11 @@
 
 namespace cv {
 
+namespace {
+// How long the burst of a plate leaving the board plays.
+constexpr float kCollectSeconds = 1.5f;
+}  // namespace
+
 Shape& Shape::Create(Node& parent, const BoardCatalogues& catalogues) {
     Node& node = parent.AddChild("Shape");
     Shape& shape = node.Add<Shape>();
@@ -129,6 +134,8 @@ void Shape::ApplyingLayer() {
     bodyNode.sortingOrder = 2 * value;
     if (Body* physics = body->PhysicsBody()) physics->SetLayer(value);
     for (const auto& child : bodyNode.Children()) {
+        // Bombs ride on the body but keep their own layer, as they would beside it.
+        if (child->Get<BoomBrennic>()) continue;
         for (const auto& component : child->Components()) {
             auto* collider = dynamic_cast<Collider*>(component.get());
             if (collider && collider->Layer() != kKeepLayer) collider->SetLayer(value);
@@ -226,8 +233,11 @@ void Shape::LeaveBoard() {
     GetNode().SetActive(false);
     BoardLinks& links = BoardLinks::Of(GetWorld());
     if (links.effects) {
-        if (Node* effect = links.effects->GetEffect(GameplayEffectType::shapeCollect, nullptr))
+        if (Node* effect = links.effects->GetEffect(GameplayEffectType::shapeCollect, nullptr)) {
             effect->SetWorldPosition(BoardToCanvas(GetNode()).Apply({at.x, -cameraHeight / 2}));
+            // Back to the pool once its burst has played, or every fallen plate would leave one behind.
+            links.effects->ReturnToPool(*effect, GameplayEffectType::shapeCollect, kCollectSeconds);
+        }
     }
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::ShapeCollect, 1);
     if (links.completion) links.completion->CheckLevelCompleted();
