@@ -44,6 +44,35 @@ TEST(BoardPieces, APlatesLayerMovesItsHolesButNotItsBombs) {
     EXPECT_EQ(holes[0]->circleCollider->Layer(), LayerValue(PhysicalLayer::Layer_3));
 }
 
+// The cut is made with the exact inverse of the body's place on the board, so it lies under its screw
+// even on a plate that is both mirrored and turned (the turn and the mirror do not commute).
+TEST(BoardPieces, TheCutOfAMirroredTurnedPlateLiesUnderItsScrew) {
+    BoardFixture board;
+    LevelData layout;
+    ShapeData bar = Plate(ShapeType::I5, PhysicalLayer::Layer_1, {0, 0}, 30);
+    bar.scale = {-1, 1, 1};
+    bar.partialScale = {-1, 1};
+    layout.shapeDatas = {bar};
+    // The bar's end hole at (2, 0) of the body, turned by 30 degrees, then mirrored.
+    Vec2 screw{-2 * std::cos(30 * kDegToRad), 2 * std::sin(30 * kDegToRad)};
+    layout.screwDatas = {ScrewAt(screw)};
+    board.Build(layout);
+    Shape& plate = *board.level->shapes[0];
+    ASSERT_EQ(plate.polygonCollider->PathCount(), 2);
+    const Path& cut = plate.polygonCollider->GetPath(1);
+    Vec2 centre{};
+    for (Vec2 p : cut) centre = centre + p * (1.f / static_cast<float>(cut.size()));
+    EXPECT_NEAR(centre.x, 2, 1e-3f);
+    EXPECT_NEAR(centre.y, 0, 1e-3f);
+    Vec2 onBoard = BoardSpaceOf(plate.body->GetNode()).Apply(centre);
+    EXPECT_NEAR(onBoard.x, screw.x, 1e-3f);
+    EXPECT_NEAR(onBoard.y, screw.y, 1e-3f);
+    std::vector<Hole*> holes;
+    plate.body->GetNode().GetInChildren(holes, true);
+    ASSERT_EQ(holes.size(), 1u);
+    EXPECT_NEAR((holes[0]->XYPosition() - screw).Length(), 0, 1e-3f);
+}
+
 TEST(BoardPieces, ALayoutThatCannotBeBuiltCountsAsMissing) {
     BoardFixture board;
     auto folder = std::filesystem::temp_directory_path() / ("board-layouts-" + std::to_string(::getpid()));
