@@ -7,6 +7,7 @@
 #include "gameplay/board/board_links.h"
 #include "gameplay/board/board_physics.h"
 #include "gameplay/board/boom_brennic.h"
+#include "gameplay/board/level.h"
 #include "gameplay/board/shape_collision_handler.h"
 
 namespace cv {
@@ -14,6 +15,17 @@ namespace cv {
 namespace {
 // How long the burst of a plate leaving the board plays.
 constexpr float kCollectSeconds = 1.5f;
+
+// The screw a pin belongs to: its parent, or while that screw travels (its pin already waits in the new
+// hole, hung on the board) the screw whose pin it is.
+Screw* ScrewOfPin(const Collider& pin, Level* level) {
+    if (Node* parent = pin.GetNode().Parent())
+        if (Screw* screw = parent->Get<Screw>()) return screw;
+    if (level)
+        for (const Ref<Screw>& screw : level->screws)
+            if (screw && screw->circleCollider2D == &pin) return screw.Get();
+    return nullptr;
+}
 }  // namespace
 
 Shape& Shape::Create(Node& parent, const BoardCatalogues& catalogues) {
@@ -225,7 +237,11 @@ void Shape::OnBodyOverlap(const Contact& contact) {
 
 void Shape::OnBodyContact(const Contact& contact) {
     if (!canRemoveScrew || !contact.other || contact.other->Tag() != "Screw") return;
-    if (Node* screw = contact.other->GetNode().Parent()) screw->SetActive(false);
+    Screw* screw = ScrewOfPin(*contact.other, GetNode().GetInParent<Level>());
+    if (!screw) return;
+    // A pin on its way hangs on the board: it comes back to its screw first, and taps are allowed again.
+    screw->CancelTravel();
+    screw->GetNode().SetActive(false);
 }
 
 void Shape::LeaveBoard() {

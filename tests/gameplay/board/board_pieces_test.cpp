@@ -73,6 +73,33 @@ TEST(BoardPieces, TheCutOfAMirroredTurnedPlateLiesUnderItsScrew) {
     EXPECT_NEAR((holes[0]->XYPosition() - screw).Length(), 0, 1e-3f);
 }
 
+// During its 0.15 s travel a screw's pin already stands in the new hole, hung on the board rather than on
+// the screw. A plate in its bomb window touching it then knocks out that screw, never the board.
+TEST(BoardPieces, APinOnItsWayKnockedOutInTheBombWindowTakesItsScrewNotTheBoard) {
+    BoardFixture board;
+    LevelData layout;
+    layout.shapeDatas = {Plate(ShapeType::I5, PhysicalLayer::Layer_1, {0, 0})};
+    layout.screwDatas = {ScrewAt({-2, 0}), ScrewAt({2, 0})};
+    layout.holeDatas = {HoleAt({0, 3}, HoleType::Depth, PhysicalLayer::Layer_1)};
+    board.Build(layout);
+    Hole* free = nullptr;
+    for (const Ref<Hole>& hole : board.level->allHoles)
+        if (hole->onBackground && (hole->XYPosition() - Vec2{0, 3}).Length() < 0.01f) free = hole.Get();
+    ASSERT_TRUE(free);
+    Screw& moving = *board.level->screws[0];
+    moving.MoveTo(*free);
+    ASSERT_TRUE(moving.Travelling());
+    Shape& plate = *board.level->shapes[0];
+    plate.RemoveScrew();
+    plate.polygonCollider->contactStay.Emit(Contact{moving.circleCollider2D, {}, {}});
+    EXPECT_TRUE(board.level->GetNode().ActiveSelf()) << "the board is still there";
+    EXPECT_FALSE(moving.GetNode().ActiveSelf()) << "the screw is knocked out";
+    EXPECT_EQ(moving.circleCollider2D->GetNode().Parent(), &moving.GetNode()) << "its pin went with it";
+    EXPECT_TRUE(BoardLinks::Of(board.world).isCanClick) << "taps are allowed again";
+    board.Run(0.5f);
+    EXPECT_TRUE(BoardLinks::Of(board.world).isCanClick);
+}
+
 TEST(BoardPieces, ALayoutThatCannotBeBuiltCountsAsMissing) {
     BoardFixture board;
     auto folder = std::filesystem::temp_directory_path() / ("board-layouts-" + std::to_string(::getpid()));
