@@ -100,6 +100,27 @@ TEST(BoardPieces, APinOnItsWayKnockedOutInTheBombWindowTakesItsScrewNotTheBoard)
     EXPECT_TRUE(BoardLinks::Of(board.world).isCanClick);
 }
 
+// The position test reaches 0.22 around a hole: a hole just off a plate's edge still cuts it, and the cut,
+// partly outside the outline, leaves a plate that stands.
+TEST(BoardPieces, AHoleJustOffAPlatesEdgeStillCutsIt) {
+    const float edge = 0.9195f;  // the right edge of SQUARE_2X2 at mid-height
+    for (float off : {0.21f, 0.26f}) {
+        SCOPED_TRACE(off);
+        BoardFixture board;
+        LevelData layout;
+        layout.shapeDatas = {Plate(ShapeType::SQUARE_2X2, PhysicalLayer::Layer_1, {0, 0})};
+        layout.holeDatas = {HoleAt({edge + off, 0}, HoleType::Shallow, PhysicalLayer::Layer_1)};
+        layout.screwDatas = {ScrewAt({0, 0})};
+        board.Build(layout);
+        Shape& plate = *board.level->shapes[0];
+        bool cuts = off < 0.22f;
+        EXPECT_EQ(plate.polygonCollider->PathCount(), cuts ? 3 : 2);
+        board.Run(1);
+        EXPECT_FALSE(plate.polygonCollider->Pieces().empty());
+        EXPECT_NEAR(plate.body->XYPosition().y, 0, 0.05f) << "it hangs on its screw";
+    }
+}
+
 TEST(BoardPieces, ALayoutThatCannotBeBuiltCountsAsMissing) {
     BoardFixture board;
     auto folder = std::filesystem::temp_directory_path() / ("board-layouts-" + std::to_string(::getpid()));
