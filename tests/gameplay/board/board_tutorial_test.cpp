@@ -74,6 +74,11 @@ TEST(BoardTutorial, OnTheSecondLevelTheFirstHoleTapEndsTheGuideForGood) {
     EXPECT_EQ(guided.tutorial->TutorialStep, steps);
     guided.tutorial->ShowHand({2, 0}, true, true);
     EXPECT_TRUE(guided.HandShown()) << "unless forced";
+    // It fades in evenly, then rocks evenly.
+    guided.board->Run(0.15f);
+    EXPECT_NEAR(guided.tutorial->view->color.a, 0.5f, 0.05f);
+    guided.board->Run(0.325f);
+    EXPECT_NEAR(guided.tutorial->view->GetNode().rotation, 13, 1.5f);
 }
 
 }  // namespace
