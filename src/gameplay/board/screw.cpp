@@ -148,6 +148,12 @@ void Screw::HideLock() {
         .OnComplete([&lock] { lock.SetActive(false); });
 }
 
+void Screw::EntranceLock() {
+    Node& lock = lockspr->GetNode();
+    lock.scale = {};
+    DoScale(lock, Vec2{1, 1}, 0.25f).SetDelay(2);
+}
+
 void Screw::DeleteKey() {
     if (key) key->GetNode().Destroy();
     key = nullptr;
