@@ -343,13 +343,19 @@ void Screw::RestoreRealtimeData(const ScrewRealtimeData& data) {
     SetSelecting(false);
     setOrderDown_.Stop();
     SetSortingOrder(kRestOrder);
+    if (data.screwType == ScrewType::None) {
+        // Free then, so free now: a lock still fading behind a flying key goes on fading.
+        screwType = ScrewType::None;
+        return;
+    }
     SetSkin(data.screwType);
-    if (data.screwType != ScrewType::None && key) {
+    if (key) {
         // Locked again: the key waits where it lay, even if it was still flying.
         Node& node = key->GetNode();
         node.SetActive(true);
-        key->InitKeyState();
-        node.position = key->keyBrennicdata ? key->keyBrennicdata->localPosition : key->keyPos;
+        if (key->isInit) key->InitKeyState();
+        std::optional<KeyBrennicData> placement = screwData ? screwData->key : std::nullopt;
+        node.position = placement ? placement->localPosition : key->keyPos;
     }
 }
 
