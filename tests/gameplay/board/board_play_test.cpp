@@ -143,12 +143,22 @@ TEST(BoardPlay, AnAdLockedHoleOpensOnceBoughtAndTheUnscrewModeTakesScrewsAway) {
     MessageSystem::StartListening(MessageKey::Popup::ShowBuyBooster, &bus, &Bus::OnBuy);
     MessageSystem::StartListening(MessageKey::Booster::UseBooster, &bus, &Bus::OnUse);
     Screw& right = board.ScrewNo(1);
+    Hole* locked = board.stage.input->HoleAt({0, 4});
+    ASSERT_NE(locked, nullptr);
+    auto badges = [locked] {
+        int count = 0;
+        for (const auto& child : locked->GetNode().Children())
+            if (child->name == "Effect" && child->ActiveSelf()) ++count;
+        return count;
+    };
+    EXPECT_EQ(badges(), 1) << "one badge on an ad-locked hole";
     board.Tap({2, 0});
     board.Tap({0, 4});
     EXPECT_EQ(bus.asked, BoosterType::MoreHole);
     EXPECT_FALSE(right.Travelling()) << "not before it is paid for";
     ASSERT_TRUE(bus.pay);
     bus.pay();
+    EXPECT_EQ(badges(), 0) << "bought: no badge left";
     EXPECT_TRUE(right.Travelling());
     EXPECT_FALSE(board.stage.holder->SelectingScrew) << "it arrives put down";
     board.Run(0.3f);
