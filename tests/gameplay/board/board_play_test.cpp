@@ -176,11 +176,17 @@ TEST(BoardPlay, AnAdLockedHoleOpensOnceBoughtAndTheUnscrewModeTakesScrewsAway) {
 
 std::vector<float> Replay() {
     PlayFixture board;
-    const std::pair<int, Vec2> taps[] = {{10, {2, 0}}, {12, {1, 4}}, {70, {-2, 0}}, {75, {-1, 4}}};
+    board.links.undo = board.stage.undo;
+    // The last move is undone while the bar falls, and made again.
+    const std::pair<int, Vec2> taps[] = {{10, {2, 0}},  {12, {1, 4}},  {70, {-2, 0}},
+                                         {75, {-1, 4}}, {98, {-2, 0}}, {99, {-1, 4}}};
     std::vector<float> out;
     int frame = 0;
     for (auto [at, point] : taps) {
-        for (; frame < at; ++frame) board.world.Step(kStep);
+        for (; frame < at; ++frame) {
+            board.world.Step(kStep);
+            if (frame == 90) board.stage.undo->Undo();
+        }
         board.Tap(point);
         Pose pose = board.Bar().body->PhysicsBody()->CurrentPose();
         out.insert(out.end(), {pose.position.x, pose.position.y, pose.angle});
