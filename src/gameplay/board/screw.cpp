@@ -233,6 +233,7 @@ void Screw::DoInteractWithScrew(bool moved) {
     MessageSystem::TriggerEvent(MessageKey::UI::StartCountDownPlayTime);
     LevelHolder* holder = Holder();
     if (!holder) return;
+    holder->RefreshCurrentLevel();
     Level* level = BoardLevel();
     TutorialManager* tutorial = TutorialManager::Instance(GetWorld());
     bool guiding = tutorial && !tutorial->TutorialCompleted();
