@@ -109,6 +109,20 @@ TEST(BoardPlay, ACoveredHoleRefusesTheScrewAndAHoleCutThroughThePlateTakesIt) {
     EXPECT_TRUE(board.Bar().GetNode().ActiveSelf());
 }
 
+TEST(BoardPlay, AScrewKnockedOffTheBoardWhileHeldDoesNotTravel) {
+    PlayFixture board;
+    Screw& left = board.ScrewNo(0);
+    board.Tap({-2, 0});
+    ASSERT_EQ(board.stage.holder->SelectingScrew, &left);
+    left.GetNode().SetActive(false);  // as a bomb does
+    board.Tap({-1, 4});
+    EXPECT_FALSE(left.Travelling());
+    EXPECT_EQ(board.flow.snapshots, 0);
+    EXPECT_TRUE(board.links.isCanClick);
+    EXPECT_EQ(board.Pin(left).Parent(), &left.GetNode()) << "its pin holds nothing on the board";
+    EXPECT_FALSE(board.stage.holder->SelectingScrew);
+}
+
 TEST(BoardPlay, ALoadDuringATravelPutsThePinBackAndAllowsTaps) {
     PlayFixture board;
     Screw& right = board.ScrewNo(1);
