@@ -14,7 +14,6 @@ namespace cv {
 
 namespace {
 // How long the burst of a plate leaving the board plays.
-constexpr float kCollectSeconds = 1.5f;
 
 // The screw a pin belongs to: its parent, or while that screw travels (its pin already waits in the new
 // hole, hung on the board) the screw whose pin it is.
@@ -250,9 +249,8 @@ void Shape::LeaveBoard() {
     BoardLinks& links = BoardLinks::Of(GetWorld());
     if (links.effects) {
         if (Node* effect = links.effects->GetEffect(GameplayEffectType::shapeCollect, nullptr)) {
+            // The burst removes itself once it has played, so no fallen plate leaves one behind.
             effect->SetWorldPosition(BoardToCanvas(GetNode()).Apply({at.x, -cameraHeight / 2}));
-            // Back to the pool once its burst has played, or every fallen plate would leave one behind.
-            links.effects->ReturnToPool(*effect, GameplayEffectType::shapeCollect, kCollectSeconds);
         }
     }
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::ShapeCollect, 1);

@@ -12,7 +12,7 @@
 namespace cv::test {
 namespace {
 
-TEST(BoardPieces, APlateLeavingTheBoardGivesItsBurstBackToThePool) {
+TEST(BoardPieces, APlateLeavingTheBoardLeavesNoBurstBehind) {
     BoardFixture board;
     LevelData layout;
     layout.shapeDatas = {Plate(ShapeType::I5, PhysicalLayer::Layer_1, {0, 0}),
@@ -20,10 +20,10 @@ TEST(BoardPieces, APlateLeavingTheBoardGivesItsBurstBackToThePool) {
     board.Build(layout);
     board.Run(5);
     ASSERT_TRUE(board.level->IsAllShapeInActive());
-    auto& pooled = board.stage.effects->effects[GameplayEffectType::shapeCollect].queueEffect;
-    ASSERT_FALSE(pooled.empty()) << "the bursts are never given back";
-    for (const Ref<Node>& effect : pooled) EXPECT_FALSE(effect->ActiveSelf());
-    EXPECT_LE(pooled.size(), 2u);
+    // Each burst removes itself once it has played: no effect is left showing.
+    std::vector<BoardEffect*> showing;
+    board.world.Root().GetInChildren(showing, false);
+    EXPECT_TRUE(showing.empty()) << showing.size() << " effects are left showing";
 }
 
 TEST(BoardPieces, APlatesLayerMovesItsHolesButNotItsBombs) {
