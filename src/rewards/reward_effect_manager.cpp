@@ -9,7 +9,6 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "core/sound/audio_manager.h"
 #include "core/util/utility_manager.h"
 #include "engine/anim/tween.h"
 #include "engine/assets/asset_store.h"
@@ -26,8 +25,6 @@ namespace {
 constexpr LogTag kLog{"fly"};
 constexpr float kPunchScale = 1.5f;
 constexpr float kPunchHalf = 0.15f;
-// Ten icons land within a second; the arrival ding is gated so they tick rather than blur.
-constexpr float kDingGap = 0.06f;
 
 struct EffectStatics {
     Ref<RewardEffectManager> instance;
@@ -242,9 +239,10 @@ Routine RewardEffectManager::Flight(Ref<RewardEffectManager> manager, Ref<Config
     const Ease easeY = manager->easeOut;
     Ref<Node> node(&icon->GetNode());
     co_await Glide(node, start, spread, in, Ease::OutBack, Ease::OutBack);
-    // A target that went while the icon scattered: the icon skips its flight.
+    // A target that went while the icon scattered: the icon skips its flight. A hidden one still
+    // takes it, as it still has its place on the screen.
     Node* to = target.TryGet();
-    if (!to || !to->ActiveInHierarchy()) co_return;
+    if (!to) co_return;
     co_await Glide(node, spread, to->WorldPosition(), out, easeX, easeY);
     lease.Return();
     if (Node* landed = target.TryGet()) Punch(*landed);
@@ -255,7 +253,6 @@ void RewardEffectManager::Punch(Node& target) {
     Sequence(&target)
         .Append(DoScale(target, kPunchScale, kPunchHalf).SetEase(Ease::OutBack))
         .Append(DoScale(target, 1.f, kPunchHalf));
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfxHaveDelay(SoundSfx::ClickGetCoin, kDingGap);
 }
 
 Vec2 RewardEffectManager::Scatter() {

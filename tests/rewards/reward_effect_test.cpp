@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <vector>
 
@@ -145,6 +146,26 @@ TEST_F(Effect, AMissingTargetSkipsTheFlightsButNotTheAction) {
     EXPECT_EQ(actions, 3);
     Seconds(0.1);
     EXPECT_EQ(actions, 4);
+}
+
+TEST_F(Effect, AHiddenTargetStillTakesTheIcons) {
+    Node& target = world->Root().AddChild("hidden-target");
+    target.position = {200, 300};
+    target.SetActive(false);
+    Vec2 to = target.WorldPosition();
+    effect->ShowEffect(RewardType::WinStreak, Vec2{540, 1500}, Counted(), 2, &target);
+    float nearest = 1e9f;
+    for (int i = 0; i < 90; ++i) {
+        Frames(1);
+        for (ConfigRewardIcon* icon : Icons()) {
+            if (!icon->GetNode().ActiveInHierarchy()) continue;
+            Vec2 at = icon->GetNode().WorldPosition();
+            nearest = std::min(nearest, std::hypot(at.x - to.x, at.y - to.y));
+        }
+    }
+    EXPECT_LT(nearest, 40.f);
+    EXPECT_EQ(actions, 1);
+    EXPECT_EQ(Flying(), 0u);
 }
 
 TEST_F(Effect, KindsWithoutACounterFlyToTheirAnchors) {
