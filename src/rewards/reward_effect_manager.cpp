@@ -245,14 +245,24 @@ Routine RewardEffectManager::Flight(Ref<RewardEffectManager> manager, Ref<Config
     if (!to) co_return;
     co_await Glide(node, spread, to->WorldPosition(), out, easeX, easeY);
     lease.Return();
-    if (Node* landed = target.TryGet()) Punch(*landed);
+    RewardEffectManager* self = manager.TryGet();
+    if (Node* landed = target.TryGet(); landed && self) self->Punch(*landed);
 }
 
 void RewardEffectManager::Punch(Node& target) {
-    KillTweens(target);
-    Sequence(&target)
-        .Append(DoScale(target, kPunchScale, kPunchHalf).SetEase(Ease::OutBack))
-        .Append(DoScale(target, 1.f, kPunchHalf));
+    // Icons land 0.1 s apart and a pulse lasts 0.3 s: each one restarts the pulse of the one before, and
+    // leaves the target's own tweens alone.
+    std::erase_if(punches_, [](const auto& punch) { return !punch.first || !punch.second.Active(); });
+    auto previous =
+        std::find_if(punches_.begin(), punches_.end(), [&target](const auto& punch) { return punch.first == &target; });
+    if (previous != punches_.end()) {
+        previous->second.Kill();
+        punches_.erase(previous);
+    }
+    Tween pulse = Sequence(&target)
+                      .Append(DoScale(target, kPunchScale, kPunchHalf).SetEase(Ease::OutBack))
+                      .Append(DoScale(target, 1.f, kPunchHalf));
+    punches_.emplace_back(Ref<Node>(&target), pulse);
 }
 
 Vec2 RewardEffectManager::Scatter() {

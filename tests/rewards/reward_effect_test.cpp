@@ -168,6 +168,20 @@ TEST_F(Effect, AHiddenTargetStillTakesTheIcons) {
     EXPECT_EQ(Flying(), 0u);
 }
 
+TEST_F(Effect, ALandingPulsesTheTargetAndLeavesItsOwnTweensRunning) {
+    Node& target = world->Root().AddChild("button");
+    Tween spin = DoRotate(target, 360, 1).SetLoops(-1);
+    effect->ShowEffect(RewardType::Card, Vec2{540, 1500}, Counted(), 3, &target);
+    float largest = 1;
+    for (int i = 0; i < 150; ++i) {
+        Frames(1);
+        largest = std::max(largest, target.scale.x);
+    }
+    EXPECT_GT(largest, 1.3f);
+    EXPECT_FLOAT_EQ(target.scale.x, 1);
+    EXPECT_TRUE(spin.Active());
+}
+
 TEST_F(Effect, KindsWithoutACounterFlyToTheirAnchors) {
     for (RewardType kind : {RewardType::LiveUnlimit, RewardType::NoAds, RewardType::Skin, RewardType::Card,
                             RewardType::WinStreak, RewardType::RopeQuest})
