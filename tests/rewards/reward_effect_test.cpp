@@ -77,6 +77,19 @@ TEST_F(Effect, TenCoinsLandOnTheNewestCounterThatPulsesAndTheActionComesAfterOne
     EXPECT_FLOAT_EQ(window.scale.x, 1);
 }
 
+TEST_F(Effect, AWindowWithOnlyACoinCounterStillTakesTicketsAndSpinTickets) {
+    Node& screen = Screen();
+    Node& window = CoinAnchor(screen, 1);
+    for (RewardType kind : {RewardType::Ticket, RewardType::SpinTicket}) {
+        Node* end = effect->GetEndPos(kind);
+        ASSERT_NE(end, nullptr) << static_cast<int>(kind);
+        EXPECT_LT(std::hypot(end->WorldPosition().x - window.WorldPosition().x,
+                             end->WorldPosition().y - window.WorldPosition().y),
+                  1.f);
+    }
+    EXPECT_EQ(effect->GetEndPos(RewardType::Coin), &window);  // its counter comes before the anchors
+}
+
 TEST_F(Effect, AClosedWindowGivesTheRewardsBackToThePreviousGroup) {
     Node& screen = Screen();
     Node& home = CoinAnchor(screen, 0);
