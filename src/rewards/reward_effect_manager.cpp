@@ -9,6 +9,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "core/prefs/device.h"
 #include "core/util/utility_manager.h"
 #include "engine/anim/tween.h"
 #include "engine/assets/asset_store.h"
@@ -266,9 +267,10 @@ void RewardEffectManager::Punch(Node& target) {
 }
 
 Vec2 RewardEffectManager::Scatter() {
-    std::uniform_real_distribution<float> offset(-inFloatRange, inFloatRange);
-    float dx = offset(random_);
-    return {dx, offset(random_)};
+    // The run's own random source, so a run with the same seed scatters the same way.
+    Random& random = Device::Rand();
+    float dx = random.Range(-inFloatRange, inFloatRange);
+    return {dx, random.Range(-inFloatRange, inFloatRange)};
 }
 
 ConfigRewardIcon& RewardEffectManager::TakeIcon(RewardType type) {

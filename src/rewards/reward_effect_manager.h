@@ -2,7 +2,6 @@
 #include <array>
 #include <deque>
 #include <filesystem>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -104,7 +103,6 @@ private:
                           int index);
     void Punch(Node& target);
 
-    std::minstd_rand random_{20261229};
     // The pulses running on targets, so a landing restarts only its own.
     std::vector<std::pair<Ref<Node>, Tween>> punches_;
     size_t made_ = 0;
