@@ -6,6 +6,7 @@
 #include "engine/anim/rig.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/raycaster.h"
 #include "engine/ui/text.h"
 #include "gameplay/hud/gameplay_ui_handle.h"
 #include "gameplay/hud/level_support.h"
@@ -123,6 +124,37 @@ TEST_F(Hud, TheStageClearedBannerStopsTheClockAndHandsOnOnce) {
     EXPECT_EQ(called, 1);
     EXPECT_EQ(game->gameState, GameState::Playing);
     EXPECT_FALSE(Asked(Placement::LosePopup));
+}
+
+TEST_F(Hud, TheBannersSwallowTouchesWhileTheyShowAndTheTutorialBubblesNever) {
+    // A point on the board, clear of the top bar and the boosters.
+    const Vec2 board{540, 1000};
+    const Vec2 bubble{540, 455};
+    world->Root().Add<Raycaster>();
+    DataPlayer::GetModule<PlayerLevelData>().SetLevelCurrent(7);
+    EXPECT_FALSE(hud->IsPointerOverUIObject(board));
+    MessageSystem::TriggerEvent(MessageKey::Panel::ShowStartPanel, Action());
+    Step(1.0 / 60);
+    EXPECT_TRUE(hud->IsPointerOverUIObject(board)) << "the start banner";
+    Run(3.5);
+    EXPECT_FALSE(hud->IsPointerOverUIObject(board)) << "the start banner has gone";
+    MessageSystem::TriggerEvent(MessageKey::Panel::ShowWarningPanel, Action());
+    Step(1.0 / 60);
+    EXPECT_TRUE(hud->IsPointerOverUIObject(board)) << "the warning banner";
+    Run(3.5);
+    EXPECT_FALSE(hud->IsPointerOverUIObject(board)) << "the warning banner has gone";
+    Layouts::Instantiate("windows/congrats", world->Root()).Add<CongratsPanel>();
+    Step(1.0 / 60);
+    MessageSystem::TriggerEvent(MessageKey::Panel::ShowCongratsPanel, Action());
+    Step(1.0 / 60);
+    EXPECT_TRUE(hud->IsPointerOverUIObject(board)) << "the stage-cleared banner";
+    Run(3.5);
+    EXPECT_FALSE(hud->IsPointerOverUIObject(board)) << "the stage-cleared banner has gone";
+    // The entry bubble lies over the board and lets its taps through.
+    hud->ShowEntryTut(1);
+    Run(0.5);
+    ASSERT_TRUE(hud->tutTransform->ActiveInHierarchy());
+    EXPECT_FALSE(hud->IsPointerOverUIObject(bubble));
 }
 
 TEST_F(Hud, TheReplayButtonPausesAndAsksToGiveUpOnThePathButRestartsADailyLevelAtOnce) {
