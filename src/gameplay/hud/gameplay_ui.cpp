@@ -155,8 +155,8 @@ void GameplayUI::LogLevel(const std::string& levelText, int stage) {
     if (LevelLinks::Current().IsTestScene()) return;
     GameManager* game = GameManager::Instance();
     if (game && game->IsModeDailyChallenge()) {
-        // The daily challenge names its day; its text is the day of the month and the flow's date.
-        LogLevelEvent("DailyChallenge_Play_" + levelText);
+        // The daily challenge names its day and month, not the title's day alone.
+        if (auto dayMonth = LevelLinks::Current().DailyDayMonth()) LogLevelEvent("DailyChallenge_Play_" + *dayMonth);
         return;
     }
     int level = 0;

@@ -7,6 +7,7 @@
 #include "gameplay/flow/flow_links.h"
 #include "gameplay/flow/gameplay_controller.h"
 #include "gameplay/flow/level_manager.h"
+#include "gameplay/results/result_links.h"
 
 namespace cv {
 
@@ -94,6 +95,16 @@ std::string LevelLinks::DailyTitle() const {
     UtilityManager* utility = UtilityManager::Instance();
     if (month < 1 || month > 12 || !utility) return "Daily Challenge";
     return date.substr(8, 2) + "-" + utility->monthText[month - 1];
+}
+
+std::optional<std::string> LevelLinks::DailyDayMonth() const {
+    // The calendar's selected day when it is connected, else the day being played.
+    if (const auto& selected = ResultLinks::Current().dailyDayMonth) return selected();
+    const auto& datePlay = FlowLinks::Current().dailyDatePlay;
+    std::string date = datePlay ? datePlay() : std::string();
+    // "yyyy-MM-dd".
+    if (date.size() < 10 || date[4] != '-' || date[7] != '-') return std::nullopt;
+    return date.substr(8, 2) + "_" + date.substr(5, 2);
 }
 
 }  // namespace cv

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace cv {
@@ -42,6 +43,8 @@ struct LevelLinks {
     float DurationLevel(bool warning) const;
     // The start banner's title in the daily challenge: the play date, "05-March".
     std::string DailyTitle() const;
+    // The daily challenge's day as its analytics names write it, "05_03", or nothing when no day is known.
+    std::optional<std::string> DailyDayMonth() const;
 };
 
 }  // namespace cv

@@ -257,9 +257,10 @@ void WinPopup::EnableGetButton(bool enabled) {
 
 void WinPopup::LogLevel(bool won) {
     if (DailyMode()) {
-        auto& dayMonth = ResultLinks::Current().dailyDayMonth;
-        LogLevelEvent(std::string(won ? "DailyChallenge_Win_" : "DailyChallenge_Lose_") +
-                      (dayMonth ? dayMonth() : std::string("00_00")));
+        if (auto dayMonth = LevelLinks::Current().DailyDayMonth())
+            LogLevelEvent(std::string(won ? "DailyChallenge_Win_" : "DailyChallenge_Lose_") + *dayMonth);
+        else
+            kLog.Warn("no daily challenge day to log the result with");
         return;
     }
     const LevelLinks& links = LevelLinks::Current();

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/raycaster.h"
 #include "engine/ui/text.h"
+#include "gameplay/flow/flow_links.h"
 #include "gameplay/hud/gameplay_ui_handle.h"
 #include "gameplay/hud/level_support.h"
 #include "gameplay/hud/more_time_tut.h"
@@ -70,6 +71,22 @@ TEST_F(Hud, TheStageStartIsLoggedForTheFirstThirtyLevelsAndEveryFiftieth) {
         if (*c.event) expected.emplace_back(c.event);
         EXPECT_EQ(events, expected) << "level " << c.level;
     }
+}
+
+TEST_F(Hud, ADailyLevelIsTitledByItsDayAndLoggedByItsDayAndMonth) {
+    game->gameMode = GameMode::DailyChallenge;
+    FlowLinks::Current().dailyDatePlay = [] { return std::string("2026-03-05"); };
+    events.clear();
+    hud->SetUpLevelStart("05", false, false);
+    EXPECT_EQ(hud->txtLevelTitle->Value(), "Day 05");
+    EXPECT_TRUE(hud->levelFrame->GetNode().ActiveSelf());
+    EXPECT_EQ(hud->levelFrame->sprite, hud->superHardFrame);
+    EXPECT_EQ(events, std::vector<std::string>{"DailyChallenge_Play_05_03"});
+    // With no day known there is nothing true to log.
+    FlowLinks::Current().dailyDatePlay = nullptr;
+    events.clear();
+    hud->SetUpLevelStart("05", false, false);
+    EXPECT_TRUE(events.empty());
 }
 
 TEST_F(Hud, TheStartBannerSetsTheClockUpAfterItHasShownAndRunsItsCallbackOnce) {
