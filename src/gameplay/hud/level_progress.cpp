@@ -134,7 +134,7 @@ void LevelProgress::OnUpdate(float dt) {
     }
     if (duration <= 1) {
         KillTweens(txtTimeCountDown->GetNode());
-        txtTimeCountDown->Set("<color=#ff0000>00:00</color>");
+        txtTimeCountDown->Set("<color=red>00:00</color>");
         StopWarningTimeOut();
         // The lose steps change the state, which stops the count-down from the next frame on; a missing
         // controller must not leave the time-out firing every frame. The first tap is not forgotten: a

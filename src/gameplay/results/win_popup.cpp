@@ -142,7 +142,7 @@ void WinPopup::OnCreated() {
     else
         coinGet = playerScrewChallengeData->GetCoinLevelReward();
     txtCoinContinue->Set(std::to_string(coinGet));
-    txtCointGetx2->Set("GET <color=#ffeb04>" + std::to_string(2 * coinGet) + "</color>");
+    txtCointGetx2->Set("GET <color=yellow>" + std::to_string(2 * coinGet) + "</color>");
 }
 
 void WinPopup::OnActivated() {
@@ -418,6 +418,7 @@ void WinPopup::Hide() {
     StopAllRoutines();
     confettiShooterEffect->SetActive(false);
     currencyGroup->SetActive(false);
+    if (!isWin) MessageSystem::TriggerEvent(MessageKey::UI::CurrencyResetParent);
     Popup::Hide();
 }
 

@@ -34,7 +34,7 @@ TEST_F(LevelClock, WarnsFromTenSecondsAndTimesOutWithOneLeftAndAnEmptyBar) {
     Run(0.3);
     EXPECT_EQ(game->gameState, GameState::GameLose);
     EXPECT_TRUE(Asked(Placement::LosePopup));
-    EXPECT_EQ(clock->txtTimeCountDown->Plain(), "00:00");
+    EXPECT_EQ(clock->txtTimeCountDown->Value(), "<color=red>00:00</color>");
     EXPECT_NEAR(clock->fillProgress->fillAmount, 0, 0.01);
     EXPECT_FALSE(clock->isWarningTimeOut);
     // Once lost, the clock stands: no second time-out.

@@ -93,6 +93,7 @@ TEST_F(Result, AtLevelOneOnlyTheDoubleButtonShowsAndItPaysWithoutAVideo) {
     EXPECT_FALSE(result.btnContinue->GetNode().ActiveSelf());
     EXPECT_FALSE(result.adIco->ActiveSelf());
     EXPECT_TRUE(result.handTut->ActiveSelf());
+    EXPECT_EQ(result.txtCointGetx2->Value(), "GET <color=yellow>" + std::to_string(2 * result.coinGet) + "</color>");
     int before = inventory.GetCoin();
     result.OnClickGetx2();
     EXPECT_EQ(inventory.GetCoin(), before + 2 * result.coinGet);
