@@ -183,6 +183,9 @@ Node* GameplayUI::GetBooster(BoosterType type) const {
 void GameplayUI::ShowEntryTut(int step) {
     tutTransform->SetActive(true);
     if (tutType == 0) {
+        // The first style speaks through its own bubble under the board; the other bubble, active but
+        // with nothing to say, stays folded rather than showing an empty panel over the screws.
+        tutTransform->scale = {0, 0};
         if (step != 1) return;
         tutTextv1->Set("TOUCH TO REMOVE SCREW");
         tutTransformv1->SetActive(true);

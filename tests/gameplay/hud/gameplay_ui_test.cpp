@@ -89,6 +89,35 @@ TEST_F(Hud, ADailyLevelIsTitledByItsDayAndLoggedByItsDayAndMonth) {
     EXPECT_TRUE(events.empty());
 }
 
+TEST_F(Hud, TheEntryTutorialSpeaksThroughOneBubbleOfItsStyle) {
+    hud->tutType = 0;
+    hud->ShowEntryTut(1);
+    Run(0.5);
+    EXPECT_EQ(hud->tutTextv1->Value(), "TOUCH TO REMOVE SCREW");
+    EXPECT_TRUE(hud->tutTransformv1->ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(hud->tutTransformv1->scale.x, 1);
+    EXPECT_FLOAT_EQ(hud->tutTransform->scale.x, 0) << "no empty bubble over the board";
+    hud->HideEntryTut();
+    Run(0.5);
+    EXPECT_FALSE(hud->tutTransformv1->ActiveSelf());
+
+    hud->tutType = 1;
+    struct Case {
+        int step;
+        const char* text;
+    };
+    for (Case c :
+         {Case{1, "Remove the screw to drop the wood!"}, Case{2, "Remove the screws to drop\n all the wooden pieces!"},
+          Case{3, "Complete before time runs out!"}}) {
+        hud->ShowEntryTut(c.step);
+        Run(0.5);
+        EXPECT_EQ(hud->tutText->Value(), c.text);
+        EXPECT_TRUE(hud->tutTransform->ActiveInHierarchy());
+        EXPECT_FLOAT_EQ(hud->tutTransform->scale.x, 1) << "step " << c.step;
+        EXPECT_FALSE(hud->tutTransformv1->ActiveSelf());
+    }
+}
+
 TEST_F(Hud, TheStartBannerSetsTheClockUpAfterItHasShownAndRunsItsCallbackOnce) {
     DataPlayer::GetModule<PlayerLevelData>().SetLevelCurrent(7);
     game->gameState = GameState::Prepare;
