@@ -4,6 +4,9 @@
 #include "engine/scene/world.h"
 #include "gameplay/board/board_links.h"
 #include "gameplay/board/level.h"
+#include "gameplay/board/level_holder.h"
+#include "gameplay/board/screw.h"
+#include "gameplay/board/tutorial_manager.h"
 #include "gameplay/flow/flow_links.h"
 #include "gameplay/flow/gameplay_controller.h"
 #include "gameplay/flow/level_manager.h"
@@ -17,6 +20,27 @@ LevelLinks& LevelLinks::Of(World& world) {
 
 LevelLinks& LevelLinks::Current() {
     return Of(World::Current());
+}
+
+void LevelLinks::ShowHand(bool right) const {
+    if (showHand) {
+        showHand(right);
+        return;
+    }
+    World& world = World::Current();
+    TutorialManager* tutorial = TutorialManager::Instance(world);
+    LevelHolder* holder = LevelHolder::Instance(world);
+    Level* board = holder ? holder->level : nullptr;
+    if (!tutorial || !board || board->screws.empty()) return;
+    tutorial->ShowHand(board->screws.front()->XYPosition(), right, false);
+}
+
+void LevelLinks::HideHand(bool animate) const {
+    if (hideHand) {
+        hideHand(animate);
+        return;
+    }
+    if (TutorialManager* tutorial = TutorialManager::Instance(World::Current())) tutorial->HideHand(animate);
 }
 
 void LevelLinks::GameLose() const {

@@ -330,7 +330,7 @@ void WinPopup::OnReward(int coins, Node* start) {
     isPaid = true;
     KillTweens(*handTut);
     DoScale(*handTut, 0.f, 0.2f);
-    if (auto& hide = LevelLinks::Current().hideHand) hide(false);
+    LevelLinks::Current().HideHand(false);
     DataPlayer::GetModule<PlayerInventoryData>().AddCoin(coins);
     EnableGetButton(false);
     PlayLevelSfx(SoundSfx::ClickGetCoin);
