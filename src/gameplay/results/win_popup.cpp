@@ -320,8 +320,8 @@ void WinPopup::OnClickGetx2() {
     services->ShowRewardedAd([self](bool) {
         WinPopup* popup = self.TryGet();
         if (!popup) return;
-        LogLevelEvent(DailyMode() ? "Ads_Rewarded_DailyChallenge_ClaimX2" : "Ads_Rewarded_Normal_ClaimX2");
         popup->OnReward(2 * popup->coinGet, &popup->btnGet->GetNode());
+        LogLevelEvent(DailyMode() ? "Ads_Rewarded_DailyChallenge_ClaimX2" : "Ads_Rewarded_Normal_ClaimX2");
     });
 }
 
