@@ -4,10 +4,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace cv {
 
 namespace {
+
+// The few colour names that texts write in place of a hex value.
+bool ParseColourName(std::string_view name, Color& color) {
+    constexpr std::pair<std::string_view, std::string_view> kNames[] = {
+        {"red", "#ff0000"},   {"yellow", "#ffff00"}, {"green", "#008000"}, {"blue", "#0000ff"},
+        {"white", "#ffffff"}, {"black", "#000000"},  {"orange", "#ffa500"}};
+    for (const auto& [known, hex] : kNames)
+        if (name == known) return Color::Parse(hex, color);
+    return false;
+}
 
 // Tries to read a tag at text[i] ('<'); returns its length, or 0 when it is not a colour tag.
 size_t ReadTag(std::string_view text, size_t i, bool& closing, Color& color) {
@@ -22,7 +33,7 @@ size_t ReadTag(std::string_view text, size_t i, bool& closing, Color& color) {
     std::string_view value = text.substr(i + open.size(), end - i - open.size());
     if (!value.empty() && value.front() == '"' && value.size() >= 2 && value.back() == '"')
         value = value.substr(1, value.size() - 2);
-    if (!Color::Parse(value, color)) return 0;
+    if (!Color::Parse(value, color) && !ParseColourName(value, color)) return 0;
     closing = false;
     return end - i + 1;
 }

@@ -15,7 +15,8 @@ struct StyledChar {
     bool tinted = false;  // inside a tag; else the label's own colour applies
 };
 
-// Reads "<color=#rrggbb>..</color>" (nestable, also #rrggbbaa) out of UTF-8 text. Anything that is not
+// Reads "<color=#rrggbb>..</color>" (nestable, also #rrggbbaa, or one of the names red, yellow, green,
+// blue, white, black and orange) out of UTF-8 text. Anything that is not
 // a well-formed tag stays as text; bytes that are not UTF-8 become U+FFFD.
 void ParseRichText(std::string_view text, bool upperCase, std::vector<StyledChar>& out);
 // The text without its tags.

@@ -155,8 +155,8 @@ void GameplayUI::LogLevel(const std::string& levelText, int stage) {
     if (LevelLinks::Current().IsTestScene()) return;
     GameManager* game = GameManager::Instance();
     if (game && game->IsModeDailyChallenge()) {
-        // The daily challenge names its day; its text is the day of the month and the flow's date.
-        LogLevelEvent("DailyChallenge_Play_" + levelText);
+        // The daily challenge names its day and month, not the title's day alone.
+        if (auto dayMonth = LevelLinks::Current().DailyDayMonth()) LogLevelEvent("DailyChallenge_Play_" + *dayMonth);
         return;
     }
     int level = 0;
@@ -183,6 +183,9 @@ Node* GameplayUI::GetBooster(BoosterType type) const {
 void GameplayUI::ShowEntryTut(int step) {
     tutTransform->SetActive(true);
     if (tutType == 0) {
+        // The first style speaks through its own bubble under the board; the other bubble, active but
+        // with nothing to say, stays folded rather than showing an empty panel over the screws.
+        tutTransform->scale = {0, 0};
         if (step != 1) return;
         tutTextv1->Set("TOUCH TO REMOVE SCREW");
         tutTransformv1->SetActive(true);

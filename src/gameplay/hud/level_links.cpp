@@ -4,9 +4,13 @@
 #include "engine/scene/world.h"
 #include "gameplay/board/board_links.h"
 #include "gameplay/board/level.h"
+#include "gameplay/board/level_holder.h"
+#include "gameplay/board/screw.h"
+#include "gameplay/board/tutorial_manager.h"
 #include "gameplay/flow/flow_links.h"
 #include "gameplay/flow/gameplay_controller.h"
 #include "gameplay/flow/level_manager.h"
+#include "gameplay/results/result_links.h"
 
 namespace cv {
 
@@ -16,6 +20,27 @@ LevelLinks& LevelLinks::Of(World& world) {
 
 LevelLinks& LevelLinks::Current() {
     return Of(World::Current());
+}
+
+void LevelLinks::ShowHand(bool right) const {
+    if (showHand) {
+        showHand(right);
+        return;
+    }
+    World& world = World::Current();
+    TutorialManager* tutorial = TutorialManager::Instance(world);
+    LevelHolder* holder = LevelHolder::Instance(world);
+    Level* board = holder ? holder->level : nullptr;
+    if (!tutorial || !board || board->screws.empty()) return;
+    tutorial->ShowHand(board->screws.front()->XYPosition(), right, false);
+}
+
+void LevelLinks::HideHand(bool animate) const {
+    if (hideHand) {
+        hideHand(animate);
+        return;
+    }
+    if (TutorialManager* tutorial = TutorialManager::Instance(World::Current())) tutorial->HideHand(animate);
 }
 
 void LevelLinks::GameLose() const {
@@ -94,6 +119,16 @@ std::string LevelLinks::DailyTitle() const {
     UtilityManager* utility = UtilityManager::Instance();
     if (month < 1 || month > 12 || !utility) return "Daily Challenge";
     return date.substr(8, 2) + "-" + utility->monthText[month - 1];
+}
+
+std::optional<std::string> LevelLinks::DailyDayMonth() const {
+    // The calendar's selected day when it is connected, else the day being played.
+    if (const auto& selected = ResultLinks::Current().dailyDayMonth) return selected();
+    const auto& datePlay = FlowLinks::Current().dailyDatePlay;
+    std::string date = datePlay ? datePlay() : std::string();
+    // "yyyy-MM-dd".
+    if (date.size() < 10 || date[4] != '-' || date[7] != '-') return std::nullopt;
+    return date.substr(8, 2) + "_" + date.substr(5, 2);
 }
 
 }  // namespace cv

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace cv {
@@ -11,12 +12,17 @@ class World;
 // no controller or manager (a window shown on its own) a question answers as for level 1 of a normal,
 // single-stage game, and a step does nothing.
 struct LevelLinks {
-    // The tutorial hand on the first screw (right hand or left), and away.
+    // The tutorial hand on the first screw (right hand or left), and away. Unset, the board's own hand
+    // does it (see ShowHand and HideHand).
     std::function<void(bool right)> showHand;
     std::function<void(bool animate)> hideHand;
 
     static LevelLinks& Of(World& world);
     static LevelLinks& Current();
+
+    // The hand on the board's first screw, not shown when the board has no screw; and the hand away.
+    void ShowHand(bool right) const;
+    void HideHand(bool animate) const;
 
     // The stage controller's steps: the time-out, and the win on the path or in the daily challenge.
     void GameLose() const;
@@ -42,6 +48,8 @@ struct LevelLinks {
     float DurationLevel(bool warning) const;
     // The start banner's title in the daily challenge: the play date, "05-March".
     std::string DailyTitle() const;
+    // The daily challenge's day as its analytics names write it, "05_03", or nothing when no day is known.
+    std::optional<std::string> DailyDayMonth() const;
 };
 
 }  // namespace cv

@@ -74,17 +74,23 @@ void LevelProgress::StopListening() {
 }
 
 void LevelProgress::ShowTime() {
-    KillTweens(txtTimeCountDown->GetNode());
+    // Only the text: the warning's scale-back and the extra time's yellow flash play on while it counts.
     txtTimeCountDown->Set(TimeText(duration));
 }
 
 void LevelProgress::SetupView(float seconds) {
     isStopped = false;
+    timedOut_ = false;
     startCountdown = false;
     if (isWarningTimeOut) StopWarningTimeOut();
     duration = maxDuration = seconds;
     amount = seconds > 1 ? 1 / (seconds - 1) : 1;
     fillProgress->fillAmount = 1;
+    // A new stage's clock starts plain: white, at rest, with nothing of the last stage still playing on it.
+    KillTweens(txtTimeCountDown->GetNode());
+    KillTweens(*txtTimeCountDown);
+    txtTimeCountDown->color = Color::White();
+    txtTimeCountDown->GetNode().scale = {1, 1};
     ShowTime();
 
     Node& bar = GetNode();
@@ -107,6 +113,7 @@ void LevelProgress::StartCountdown() {
 
 void LevelProgress::StageLoaded() {
     isStopped = false;
+    timedOut_ = false;
     startCountdown = false;
     // A bought replay sets the state to playing as its window goes: the clock must not run before the
     // new set-up, so it hears the first tap only after that.
@@ -120,18 +127,19 @@ void LevelProgress::StageCleared() {
 }
 
 void LevelProgress::OnUpdate(float dt) {
-    if (isStopped || !startCountdown || !Playing() || LevelLinks::Current().IsTestScene()) return;
+    if (isStopped || timedOut_ || !startCountdown || !Playing() || LevelLinks::Current().IsTestScene()) return;
     if (!isWarningTimeOut && duration <= 10) {
         DoWarningTimeOut();
         isWarningTimeOut = true;
     }
     if (duration <= 1) {
         KillTweens(txtTimeCountDown->GetNode());
-        txtTimeCountDown->Set("<color=#ff0000>00:00</color>");
+        txtTimeCountDown->Set("<color=red>00:00</color>");
         StopWarningTimeOut();
         // The lose steps change the state, which stops the count-down from the next frame on; a missing
-        // controller must not leave the time-out firing every frame.
-        startCountdown = false;
+        // controller must not leave the time-out firing every frame. The first tap is not forgotten: a
+        // continue gives time back, and the clock must run on from there.
+        timedOut_ = true;
         LevelLinks::Current().GameLose();
         return;
     }
@@ -170,6 +178,7 @@ void LevelProgress::HighLightTimeBar(float zoomIn, float zoomOut) {
 
 void LevelProgress::BoostTime(float seconds) {
     if (isStopped) return;
+    timedOut_ = false;
     StopWarningTimeOut();
     HighLightTimeBar(0.25f, 0.25f);
     duration = duration + seconds > 0 ? duration + seconds : 0;

@@ -59,6 +59,8 @@ private:
     void ShowTime();
 
     bool listening_ = false;
+    // The time-out was declared; only extra time or a new set-up lets the clock run again.
+    bool timedOut_ = false;
 };
 
 }  // namespace cv

@@ -79,12 +79,12 @@ void StartPanel::ShowEntryTutorial(int level) {
     LevelLinks& links = LevelLinks::Current();
     GameplayUI* hud = GameplayUI::Instance();
     if (level <= 1) {
-        if (links.showHand) links.showHand(true);
+        links.ShowHand(true);
         if (hud) hud->ShowEntryTut(1);
         // Only the board takes touches while the first screw is shown.
         MessageSystem::TriggerEvent(MessageKey::GameConsole::EnableCanvasRaycast, false);
     } else if (level == 2) {
-        if (links.showHand) links.showHand(false);
+        links.ShowHand(false);
         if (hud) hud->ShowEntryTut(2);
     } else if (level == 3) {
         if (hud) hud->ShowTimeTut();

@@ -218,6 +218,10 @@ void LosePopup::OnClickClose() {
 
 void LosePopup::OnClosePanelOnly() {
     PlayLevelSfx(SoundSfx::Click);
+    // Staying in the level plays on: the settings that opened the form paused it, and a level left
+    // paused would keep its board but never run its clock again.
+    if (GameManager* game = GameManager::Instance(); game && game->gameState == GameState::Pause)
+        game->gameState = GameState::Playing;
     PlayHideAnimation([this] { Popup::Hide(); });
 }
 

@@ -57,7 +57,7 @@ public:
     void LoadRemote();
     // Leaves the level from the leave form.
     void OnClose() { OnClickClose(); }
-    // Stays in the level: the window goes and nothing else happens.
+    // Stays in the level: the window goes, the level plays on, and nothing else happens.
     void OnClosePanelOnly();
 
 private:

@@ -142,7 +142,7 @@ void WinPopup::OnCreated() {
     else
         coinGet = playerScrewChallengeData->GetCoinLevelReward();
     txtCoinContinue->Set(std::to_string(coinGet));
-    txtCointGetx2->Set("GET <color=#ffeb04>" + std::to_string(2 * coinGet) + "</color>");
+    txtCointGetx2->Set("GET <color=yellow>" + std::to_string(2 * coinGet) + "</color>");
 }
 
 void WinPopup::OnActivated() {
@@ -257,9 +257,10 @@ void WinPopup::EnableGetButton(bool enabled) {
 
 void WinPopup::LogLevel(bool won) {
     if (DailyMode()) {
-        auto& dayMonth = ResultLinks::Current().dailyDayMonth;
-        LogLevelEvent(std::string(won ? "DailyChallenge_Win_" : "DailyChallenge_Lose_") +
-                      (dayMonth ? dayMonth() : std::string("00_00")));
+        if (auto dayMonth = LevelLinks::Current().DailyDayMonth())
+            LogLevelEvent(std::string(won ? "DailyChallenge_Win_" : "DailyChallenge_Lose_") + *dayMonth);
+        else
+            kLog.Warn("no daily challenge day to log the result with");
         return;
     }
     const LevelLinks& links = LevelLinks::Current();
@@ -319,8 +320,8 @@ void WinPopup::OnClickGetx2() {
     services->ShowRewardedAd([self](bool) {
         WinPopup* popup = self.TryGet();
         if (!popup) return;
-        LogLevelEvent(DailyMode() ? "Ads_Rewarded_DailyChallenge_ClaimX2" : "Ads_Rewarded_Normal_ClaimX2");
         popup->OnReward(2 * popup->coinGet, &popup->btnGet->GetNode());
+        LogLevelEvent(DailyMode() ? "Ads_Rewarded_DailyChallenge_ClaimX2" : "Ads_Rewarded_Normal_ClaimX2");
     });
 }
 
@@ -329,7 +330,7 @@ void WinPopup::OnReward(int coins, Node* start) {
     isPaid = true;
     KillTweens(*handTut);
     DoScale(*handTut, 0.f, 0.2f);
-    if (auto& hide = LevelLinks::Current().hideHand) hide(false);
+    LevelLinks::Current().HideHand(false);
     DataPlayer::GetModule<PlayerInventoryData>().AddCoin(coins);
     EnableGetButton(false);
     PlayLevelSfx(SoundSfx::ClickGetCoin);
@@ -417,6 +418,7 @@ void WinPopup::Hide() {
     StopAllRoutines();
     confettiShooterEffect->SetActive(false);
     currencyGroup->SetActive(false);
+    if (!isWin) MessageSystem::TriggerEvent(MessageKey::UI::CurrencyResetParent);
     Popup::Hide();
 }
 

@@ -19,6 +19,11 @@ TEST(RichText, ColourTagsNestAndPlainDropsThem) {
     EXPECT_EQ(chars[2].color, (Color{0, 1, 0, 1}));
     EXPECT_EQ(chars[3].color, (Color{1, 0, 0, 1}));
     EXPECT_FALSE(chars[4].tinted);
+    // A few colours go by name.
+    ParseRichText("<color=red>r</color><color=yellow>y</color>", false, chars);
+    ASSERT_EQ(chars.size(), 2u);
+    EXPECT_EQ(chars[0].color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(chars[1].color, (Color{1, 1, 0, 1}));
 
     struct Case {
         const char* text;
@@ -28,6 +33,7 @@ TEST(RichText, ColourTagsNestAndPlainDropsThem) {
         {"<color=#ff4040>3</color> left", "3 left"},
         {"<color=#ff404080>half</color>", "half"},
         {"a < b <color=nope>x</color>", "a < b <color=nope>x"},  // not a colour: stays as text
+        {"<color=red>00:00</color>", "00:00"},
         {"<color=#123456>unclosed", "unclosed"},
         {"caf\xc3\xa9 <b>", "caf\xc3\xa9 <b>"},
     };

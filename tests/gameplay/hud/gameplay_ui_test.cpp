@@ -6,7 +6,9 @@
 #include "engine/anim/rig.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/raycaster.h"
 #include "engine/ui/text.h"
+#include "gameplay/flow/flow_links.h"
 #include "gameplay/hud/gameplay_ui_handle.h"
 #include "gameplay/hud/level_support.h"
 #include "gameplay/hud/more_time_tut.h"
@@ -71,6 +73,51 @@ TEST_F(Hud, TheStageStartIsLoggedForTheFirstThirtyLevelsAndEveryFiftieth) {
     }
 }
 
+TEST_F(Hud, ADailyLevelIsTitledByItsDayAndLoggedByItsDayAndMonth) {
+    game->gameMode = GameMode::DailyChallenge;
+    FlowLinks::Current().dailyDatePlay = [] { return std::string("2026-03-05"); };
+    events.clear();
+    hud->SetUpLevelStart("05", false, false);
+    EXPECT_EQ(hud->txtLevelTitle->Value(), "Day 05");
+    EXPECT_TRUE(hud->levelFrame->GetNode().ActiveSelf());
+    EXPECT_EQ(hud->levelFrame->sprite, hud->superHardFrame);
+    EXPECT_EQ(events, std::vector<std::string>{"DailyChallenge_Play_05_03"});
+    // With no day known there is nothing true to log.
+    FlowLinks::Current().dailyDatePlay = nullptr;
+    events.clear();
+    hud->SetUpLevelStart("05", false, false);
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(Hud, TheEntryTutorialSpeaksThroughOneBubbleOfItsStyle) {
+    hud->tutType = 0;
+    hud->ShowEntryTut(1);
+    Run(0.5);
+    EXPECT_EQ(hud->tutTextv1->Value(), "TOUCH TO REMOVE SCREW");
+    EXPECT_TRUE(hud->tutTransformv1->ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(hud->tutTransformv1->scale.x, 1);
+    EXPECT_FLOAT_EQ(hud->tutTransform->scale.x, 0) << "no empty bubble over the board";
+    hud->HideEntryTut();
+    Run(0.5);
+    EXPECT_FALSE(hud->tutTransformv1->ActiveSelf());
+
+    hud->tutType = 1;
+    struct Case {
+        int step;
+        const char* text;
+    };
+    for (Case c :
+         {Case{1, "Remove the screw to drop the wood!"}, Case{2, "Remove the screws to drop\n all the wooden pieces!"},
+          Case{3, "Complete before time runs out!"}}) {
+        hud->ShowEntryTut(c.step);
+        Run(0.5);
+        EXPECT_EQ(hud->tutText->Value(), c.text);
+        EXPECT_TRUE(hud->tutTransform->ActiveInHierarchy());
+        EXPECT_FLOAT_EQ(hud->tutTransform->scale.x, 1) << "step " << c.step;
+        EXPECT_FALSE(hud->tutTransformv1->ActiveSelf());
+    }
+}
+
 TEST_F(Hud, TheStartBannerSetsTheClockUpAfterItHasShownAndRunsItsCallbackOnce) {
     DataPlayer::GetModule<PlayerLevelData>().SetLevelCurrent(7);
     game->gameState = GameState::Prepare;
@@ -123,6 +170,37 @@ TEST_F(Hud, TheStageClearedBannerStopsTheClockAndHandsOnOnce) {
     EXPECT_EQ(called, 1);
     EXPECT_EQ(game->gameState, GameState::Playing);
     EXPECT_FALSE(Asked(Placement::LosePopup));
+}
+
+TEST_F(Hud, TheBannersSwallowTouchesWhileTheyShowAndTheTutorialBubblesNever) {
+    // A point on the board, clear of the top bar and the boosters.
+    const Vec2 board{540, 1000};
+    const Vec2 bubble{540, 455};
+    world->Root().Add<Raycaster>();
+    DataPlayer::GetModule<PlayerLevelData>().SetLevelCurrent(7);
+    EXPECT_FALSE(hud->IsPointerOverUIObject(board));
+    MessageSystem::TriggerEvent(MessageKey::Panel::ShowStartPanel, Action());
+    Step(1.0 / 60);
+    EXPECT_TRUE(hud->IsPointerOverUIObject(board)) << "the start banner";
+    Run(3.5);
+    EXPECT_FALSE(hud->IsPointerOverUIObject(board)) << "the start banner has gone";
+    MessageSystem::TriggerEvent(MessageKey::Panel::ShowWarningPanel, Action());
+    Step(1.0 / 60);
+    EXPECT_TRUE(hud->IsPointerOverUIObject(board)) << "the warning banner";
+    Run(3.5);
+    EXPECT_FALSE(hud->IsPointerOverUIObject(board)) << "the warning banner has gone";
+    Layouts::Instantiate("windows/congrats", world->Root()).Add<CongratsPanel>();
+    Step(1.0 / 60);
+    MessageSystem::TriggerEvent(MessageKey::Panel::ShowCongratsPanel, Action());
+    Step(1.0 / 60);
+    EXPECT_TRUE(hud->IsPointerOverUIObject(board)) << "the stage-cleared banner";
+    Run(3.5);
+    EXPECT_FALSE(hud->IsPointerOverUIObject(board)) << "the stage-cleared banner has gone";
+    // The entry bubble lies over the board and lets its taps through.
+    hud->ShowEntryTut(1);
+    Run(0.5);
+    ASSERT_TRUE(hud->tutTransform->ActiveInHierarchy());
+    EXPECT_FALSE(hud->IsPointerOverUIObject(bubble));
 }
 
 TEST_F(Hud, TheReplayButtonPausesAndAsksToGiveUpOnThePathButRestartsADailyLevelAtOnce) {

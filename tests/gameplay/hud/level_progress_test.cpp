@@ -34,7 +34,7 @@ TEST_F(LevelClock, WarnsFromTenSecondsAndTimesOutWithOneLeftAndAnEmptyBar) {
     Run(0.3);
     EXPECT_EQ(game->gameState, GameState::GameLose);
     EXPECT_TRUE(Asked(Placement::LosePopup));
-    EXPECT_EQ(clock->txtTimeCountDown->Plain(), "00:00");
+    EXPECT_EQ(clock->txtTimeCountDown->Value(), "<color=red>00:00</color>");
     EXPECT_NEAR(clock->fillProgress->fillAmount, 0, 0.01);
     EXPECT_FALSE(clock->isWarningTimeOut);
     // Once lost, the clock stands: no second time-out.
@@ -59,6 +59,51 @@ TEST_F(LevelClock, ExtraTimeStopsTheWarningUntilTheTimeFallsToTenAgain) {
     // Negative seconds never leave a negative time.
     clock->BoostTime(-500);
     EXPECT_FLOAT_EQ(clock->duration, 0);
+}
+
+TEST_F(LevelClock, AContinueAfterTheTimeOutRunsTheClockOnAndItCanTimeOutAgain) {
+    SetUpClock(12);
+    Tap();
+    Run(11.2);
+    ASSERT_EQ(game->gameState, GameState::GameLose);
+    windows->asked.clear();
+    // The lose window's continue: its seconds, and play again. No second tap is needed.
+    clock->BoostTime(60);
+    game->gameState = GameState::Playing;
+    float given = clock->duration;
+    Run(2);
+    EXPECT_NEAR(clock->duration, given - 2, 0.05);
+    EXPECT_EQ(clock->txtTimeCountDown->Value(), LevelProgress::TimeText(clock->duration));
+    Run(given - 2);
+    EXPECT_EQ(game->gameState, GameState::GameLose);
+    EXPECT_TRUE(Asked(Placement::LosePopup));
+}
+
+TEST_F(LevelClock, ExtraTimeDuringThePulseLeavesTheTextAtRestAndFlashesItYellow) {
+    SetUpClock(30);
+    Tap();
+    // A quarter of a second into the pulse, the text is swelling and turning red.
+    Run(20.25);
+    ASSERT_TRUE(clock->isWarningTimeOut);
+    Node& text = clock->txtTimeCountDown->GetNode();
+    ASSERT_GT(text.scale.x, 1.05f);
+    clock->BoostTime(60);
+    Run(0.25);
+    const Color flash = clock->txtTimeCountDown->color;
+    EXPECT_LT(flash.b, 0.9f) << "the flash plays while the clock counts";
+    EXPECT_GT(flash.g, 0.9f);
+    Run(1);
+    EXPECT_FLOAT_EQ(text.scale.x, 1);
+    EXPECT_FLOAT_EQ(clock->txtTimeCountDown->color.b, 1);
+    // A new stage starts plain even when the last one ended mid-pulse.
+    SetUpClock(12);
+    Tap();
+    Run(2.25);
+    ASSERT_TRUE(clock->isWarningTimeOut);
+    SetUpClock(90);
+    EXPECT_FLOAT_EQ(text.scale.x, 1);
+    EXPECT_FLOAT_EQ(clock->txtTimeCountDown->color.r, 1);
+    EXPECT_FLOAT_EQ(clock->txtTimeCountDown->color.g, 1);
 }
 
 TEST_F(LevelClock, AClearedStageStandsStillAndTakesNoCallsUntilTheNextSetUp) {

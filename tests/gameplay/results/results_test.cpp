@@ -93,6 +93,7 @@ TEST_F(Result, AtLevelOneOnlyTheDoubleButtonShowsAndItPaysWithoutAVideo) {
     EXPECT_FALSE(result.btnContinue->GetNode().ActiveSelf());
     EXPECT_FALSE(result.adIco->ActiveSelf());
     EXPECT_TRUE(result.handTut->ActiveSelf());
+    EXPECT_EQ(result.txtCointGetx2->Value(), "GET <color=yellow>" + std::to_string(2 * result.coinGet) + "</color>");
     int before = inventory.GetCoin();
     result.OnClickGetx2();
     EXPECT_EQ(inventory.GetCoin(), before + 2 * result.coinGet);
@@ -132,6 +133,33 @@ TEST_F(Result, TheFirstCloseOfTheTimeOutShowsTheCostAndTheSecondTakesOneLife) {
     lose.OnClickClose();
     EXPECT_EQ(lives.GetLiveCurrent(), 4);
     EXPECT_TRUE(Asked(Placement::ResultPanel));
+}
+
+TEST_F(Result, TheLeaveFormGoesHomeForNoLifeOrStaysAndPlaysOn) {
+    SetLives(5);
+    DataPlayer::GetModule<PlayerLiveOfferData>().AddMoreTimeUnlimitLive(30);
+    auto* scenes = &world->Root().AddChild("scenes").Add<SceneEar>();
+    // The in-level settings paused the level and opened the form.
+    game->gameState = GameState::Pause;
+    auto& stay = Open<LosePopup>("windows/lose");
+    MessageSystem::TriggerEvent(MessageKey::Panel::ShowItemLose);
+    Run(1);
+    EXPECT_EQ(stay.panelTittle->Value(), "Lose Items");
+    EXPECT_FALSE(stay.closeBtn2->ActiveSelf());
+    stay.OnClosePanelOnly();
+    Run(1);
+    EXPECT_EQ(game->gameState, GameState::Playing);
+    EXPECT_TRUE(scenes->heard.empty());
+
+    game->gameState = GameState::Pause;
+    auto& leave = Open<LosePopup>("windows/lose");
+    MessageSystem::TriggerEvent(MessageKey::Panel::ShowItemLose);
+    Run(1);
+    leave.OnClose();
+    leave.OnClose();
+    EXPECT_EQ(lives.GetLiveCurrent(), 5);
+    EXPECT_EQ(scenes->heard, std::vector<SceneName>{SceneName::Home});
+    EXPECT_FALSE(Asked(Placement::ResultPanel));
 }
 
 TEST_F(Result, UnlimitedLivesLoseNoLifeButTheLossStillShows) {
