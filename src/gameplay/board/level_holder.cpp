@@ -41,7 +41,8 @@ void LevelHolder::Initialize() {
 
 void LevelHolder::RefreshCurrentLevel() {
     // The next stage may be another level without a new scene: the save knows which one is played.
-    if (Device::Of(GetWorld()).preferences) currentLevel = DataPlayer::GetModule<PlayerLevelData>().GetLevelCurrent();
+    const Device& device = Device::Of(GetWorld());
+    if (device.preferences && device.clock) currentLevel = DataPlayer::GetModule<PlayerLevelData>().GetLevelCurrent();
     if (TutorialManager* tutorial = TutorialManager::Instance(GetWorld())) tutorial->currentLevel = currentLevel;
 }
 
