@@ -100,8 +100,8 @@ void GameplayUI::OnCreated() {
     tutTransformv1 = &node.Require("tut-v1");
     tutText = &Find<Text>("tut-text");
     tutTextv1 = &Find<Text>("tut-text-v1");
-    boosters = {&node.Require("booster-more-time"), &node.Require("booster-replay"),
-                &node.Require("booster-unscrew"), &node.Require("booster-undo")};
+    boosters = {&node.Require("booster-more-time"), &node.Require("booster-replay"), &node.Require("booster-unscrew"),
+                &node.Require("booster-undo")};
     if (Node* cancel = node.FindById("unscrew-cancel"))
         if (auto* button = cancel->Get<Button>()) button->OnClick(this, &GameplayUI::OnDisableUnScrewBooster);
     if (FireBaseManager* remote = FireBaseManager::Find())

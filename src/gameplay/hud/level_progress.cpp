@@ -1,8 +1,8 @@
 #include "gameplay/hud/level_progress.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 #include "core/bus/message_key.h"
 #include "core/bus/message_system.h"

@@ -1,7 +1,7 @@
 #include "gameplay/hud/level_support.h"
 
-#include <boost/describe/enum_to_string.hpp>
 #include <fmt/format.h>
+#include <boost/describe/enum_to_string.hpp>
 
 #include "core/game/game_manager.h"
 #include "core/prefs/device.h"

@@ -265,7 +265,8 @@ void WinPopup::LogLevel(bool won) {
     const LevelLinks& links = LevelLinks::Current();
     int level = links.LevelIndex();
     int stage = links.IsSubLevel() ? 2 : 1;
-    if (IsLoggedLevel(level)) LogLevelEvent(LevelEventName(won ? "Normal_Level_Win_" : "Normal_Level_Lose_", level, stage));
+    if (IsLoggedLevel(level))
+        LogLevelEvent(LevelEventName(won ? "Normal_Level_Win_" : "Normal_Level_Lose_", level, stage));
     int milestone = MilestoneIndex(level);
     if (milestone >= 0)
         if (AttributionTokens* tokens = MasterControl::Tokens()) tokens->TrackAdjustLevelMileStone(milestone);

@@ -2,9 +2,14 @@
 
 #include "core/save/data_player.h"
 #include "core/save/player_level_data.h"
+#include "core/scene/scene_name.h"
+#include "engine/anim/rig.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "engine/anim/rig.h"
+#include "gameplay/hud/gameplay_ui_handle.h"
+#include "gameplay/hud/level_support.h"
+#include "gameplay/hud/more_time_tut.h"
 #include "gameplay/hud/start_panel.h"
 #include "gameplay/hud/warning_panel.h"
 #include "gameplay/results/congrats_panel.h"
@@ -22,8 +27,8 @@ TEST_F(Hud, TheTopBarAndBoostersShowByLevelAndTutorialStyle) {
         bool top;
         bool boosters;
     };
-    for (Case c : {Case{1, 1, false, false}, Case{2, 1, false, false}, Case{3, 1, true, true},
-                   Case{1, 0, true, false}, Case{12, 0, true, true}}) {
+    for (Case c : {Case{1, 1, false, false}, Case{2, 1, false, false}, Case{3, 1, true, true}, Case{1, 0, true, false},
+                   Case{12, 0, true, true}}) {
         hud->tutType = c.tutType;
         hud->SetUpLevelStart(c.level, 0, true);
         EXPECT_EQ(hud->topGroup->ActiveSelf(), c.top) << "level " << c.level << " style " << c.tutType;
@@ -118,6 +123,48 @@ TEST_F(Hud, TheStageClearedBannerStopsTheClockAndHandsOnOnce) {
     EXPECT_EQ(called, 1);
     EXPECT_EQ(game->gameState, GameState::Playing);
     EXPECT_FALSE(Asked(Placement::LosePopup));
+}
+
+TEST_F(Hud, TheReplayButtonPausesAndAsksToGiveUpOnThePathButRestartsADailyLevelAtOnce) {
+    game->gameState = GameState::Playing;
+    auto* handle = GameplayUIHandle::Instance();
+    ASSERT_NE(handle, nullptr);
+    handle->btnReplay->Click();
+    EXPECT_EQ(game->gameState, GameState::Pause);
+    EXPECT_TRUE(Asked(Placement::GiveupPopup));
+    windows->asked.clear();
+    game->gameMode = GameMode::DailyChallenge;
+    std::vector<SceneName> scenes;
+    struct SceneEar : Component {
+        std::vector<SceneName>* heard = nullptr;
+        void OnActivated() override {
+            MessageSystem::StartListening(MessageKey::SceneManager::ChangeScene, this, &SceneEar::Heard);
+        }
+        void Heard(SceneName name) { heard->push_back(name); }
+    };
+    world->Root().AddChild("scenes").Add<SceneEar>().heard = &scenes;
+    Step(1.0 / 60);
+    handle->OnClickReplay();
+    EXPECT_FALSE(Asked(Placement::GiveupPopup));
+    EXPECT_EQ(scenes, std::vector<SceneName>{SceneName::Gameplay});
+}
+
+TEST_F(Hud, TheClockTutorialsHandGoesAndTheClockIsLiftedForASecondAndAHalf) {
+    Node& tutNode = Layouts::Instantiate("hud/more_time_tut", world->Root());
+    auto& tut = tutNode.Add<MoreTimeTut>();
+    Run(1);
+    EXPECT_TRUE(tut.handRotateLoop.Active());
+    int called = 0;
+    HostRoutine(tut, MoreTimeTut::DelayHideTut(Ref<MoreTimeTut>(&tut), Action([&] { ++called; })));
+    Step(1.0 / 60);
+    EXPECT_FALSE(tut.handRotateLoop.Active());
+    EXPECT_TRUE(clock->GetNode().overrideSorting);
+    Run(1);
+    EXPECT_EQ(called, 1);
+    EXPECT_FALSE(tut.hand->ActiveSelf());
+    EXPECT_TRUE(clock->GetNode().overrideSorting);
+    Run(0.6);
+    EXPECT_FALSE(clock->GetNode().overrideSorting);
 }
 
 }  // namespace

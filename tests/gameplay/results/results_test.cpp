@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../hud/hud_fixture.h"
+#include "core/prefs/key_utils.h"
 #include "core/save/data_player.h"
 #include "core/save/player_inventory_data.h"
 #include "core/save/player_live_data.h"
@@ -11,9 +12,12 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "gameplay/results/giveup_popup.h"
+#include "gameplay/results/level_failed_popup.h"
 #include "gameplay/results/lose_popup.h"
 #include "gameplay/results/more_time.h"
+#include "gameplay/results/win_gift_reward.h"
 #include "gameplay/results/win_popup.h"
+#include "platform/preferences.h"
 
 namespace cv::test {
 namespace {
@@ -95,7 +99,7 @@ TEST_F(Result, AtLevelOneOnlyTheDoubleButtonShowsAndItPaysWithoutAVideo) {
 }
 
 TEST_F(Result, TheAttributionMilestonesOfLevels) {
-    std::vector<std::pair<int, int>> cases = {{5, 0},    {10, 1},   {33, -1}, {35, 6},  {200, 39}, {205, -1},
+    std::vector<std::pair<int, int>> cases = {{5, 0},    {10, 1},   {33, -1},  {35, 6},   {200, 39}, {205, -1},
                                               {250, -1}, {300, 40}, {800, 45}, {850, -1}, {900, -1}};
     for (auto [level, index] : cases) EXPECT_EQ(WinPopup::MilestoneIndex(level), index) << "level " << level;
 }
@@ -195,6 +199,51 @@ TEST_F(Result, RetryingWithTheLastLifeAsksForMoreLivesInsteadOfRestarting) {
     EXPECT_EQ(giveup.titleText->Value(), "Retry Level?");
     giveup.OnClickGiveUp();
     EXPECT_EQ(lives.GetLiveCurrent(), 0);
+    EXPECT_TRUE(Asked(Placement::MoreLivesPopup));
+}
+
+TEST_F(Result, TheGiftBoxGivesUnlimitedLivesFirstAndItsRewardAfterThat) {
+    auto& offer = DataPlayer::GetModule<PlayerLiveOfferData>();
+    Node& window = Layouts::Instantiate("windows/win_gift", world->Root());
+    auto& gift = window.Add<WinGiftReward>();
+    Step(1.0 / 60);
+    ASSERT_NE(gift.giftAnimation, nullptr) << "the gift rig loads";
+    gift.Show();
+    EXPECT_FALSE(offer.GetIsUsing());
+    gift.OnClickClaimFree();
+    gift.OnClickClaimFree();
+    Run(1.4);
+    EXPECT_FALSE(gift.rewardGroup->ActiveSelf());
+    Run(0.2);
+    EXPECT_TRUE(gift.rewardGroup->ActiveSelf());
+    EXPECT_TRUE(offer.GetIsUsing());
+    EXPECT_EQ(store->GetInt(KeyUtils::PlayerTakeFirstGift, 0), 1);
+    int before = inventory.GetCoin();
+    RewardData next = gift.Grant();
+    EXPECT_EQ(next.rewardType, RewardType::Coin);
+    EXPECT_EQ(inventory.GetCoin(), before + next.value);
+}
+
+TEST_F(Result, TheOldFailedWindowTakesALifeOnlyInItsReplayForm) {
+    SetLives(2);
+    auto& failed = Open<LevelFailedPopup>("windows/level_failed");
+    MessageSystem::TriggerEvent(MessageKey::Popup::ShowLevelFailed, true);
+    Run(1);
+    EXPECT_EQ(failed.title->Value(), "Replay");
+    failed.OnClickTryAgain();
+    failed.OnClickTryAgain();
+    EXPECT_EQ(lives.GetLiveCurrent(), 1);
+    auto& other = Open<LevelFailedPopup>("windows/level_failed");
+    failed.GetNode().Destroy();
+    Step(1.0 / 60);
+    MessageSystem::TriggerEvent(MessageKey::Popup::ShowLevelFailed, false);
+    Run(1);
+    EXPECT_EQ(other.title->Value(), "Level Failed");
+    other.OnClickTryAgain();
+    EXPECT_EQ(lives.GetLiveCurrent(), 1);
+    SetLives(0);
+    auto& empty = Open<LevelFailedPopup>("windows/level_failed");
+    empty.OnClickTryAgain();
     EXPECT_TRUE(Asked(Placement::MoreLivesPopup));
 }
 
