@@ -34,6 +34,7 @@
 #include "engine/ui/text.h"
 #include "gameplay/flow/debug_console.h"
 #include "gameplay/flow/gameplay_scene.h"
+#include "gameplay/boosters/tutorial_booster_popup.h"
 #include "gameplay/results/congrats_panel.h"
 #include "gameplay/results/giveup_popup.h"
 #include "gameplay/results/lose_popup.h"
@@ -145,6 +146,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     WindowsManager::Register<WinPopup>("windows/result");
     WindowsManager::Register<LosePopup>("windows/lose");
     WindowsManager::Register<GiveupPopup>("windows/giveup");
+    WindowsManager::Register<TutorialBoosterPopup>("windows/tutorial_booster");
     RegisterScenes();
 
     // Over every scene: what the game must tell the player whatever it is showing.
