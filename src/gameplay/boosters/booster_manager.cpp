@@ -12,7 +12,6 @@
 #include "gameplay/boosters/undo_booster.h"
 #include "gameplay/boosters/unscrew_booster.h"
 #include "gameplay/flow/flow_links.h"
-#include "gameplay/hud/gameplay_ui.h"
 
 namespace cv {
 
@@ -39,20 +38,18 @@ BoosterManager* BoosterManager::Instance() {
 
 BoosterManager& BoosterManager::Attach(Node& hud, Node& screen) {
     auto& manager = hud.Add<BoosterManager>();
-    GameplayUI* ui = hud.Get<GameplayUI>();
-    if (ui) {
-        if (Node* button = ui->GetBooster(BoosterType::MoreTime)) {
-            auto& booster = Dress<MoreTimeBooster>(*button);
-            booster.timeBarTransform = &hud.Require("timer");
-        }
-        if (Node* button = ui->GetBooster(BoosterType::Unscrew)) {
-            auto& booster = Dress<UnScrewBooster>(*button);
-            booster.blackPanel = hud.FindById("unscrew-dark");
-            booster.messagePanel = hud.FindById("unscrew-message");
-        }
-        if (Node* button = ui->GetBooster(BoosterType::Undo)) Dress<UndoBooster>(*button);
-        if (Node* button = ui->GetBooster(BoosterType::Replay)) Dress<ReplayBooster>(*button);
+    // The HUD's own ids; its component has not looked them up yet, as the scene is built hidden.
+    if (Node* button = hud.FindById("booster-more-time")) {
+        auto& booster = Dress<MoreTimeBooster>(*button);
+        booster.timeBarTransform = hud.FindById("timer");
     }
+    if (Node* button = hud.FindById("booster-unscrew")) {
+        auto& booster = Dress<UnScrewBooster>(*button);
+        booster.blackPanel = hud.FindById("unscrew-dark");
+        booster.messagePanel = hud.FindById("unscrew-message");
+    }
+    if (Node* button = hud.FindById("booster-undo")) Dress<UndoBooster>(*button);
+    if (Node* button = hud.FindById("booster-replay")) Dress<ReplayBooster>(*button);
     // The buy window stays in the level's screen, hidden, so that it hears its message.
     Layouts::Instantiate("windows/buy_booster", screen).Add<BuyBoosterPopup>();
 
