@@ -35,6 +35,7 @@
 #include "gameplay/flow/debug_console.h"
 #include "gameplay/flow/gameplay_scene.h"
 #include "gameplay/boosters/tutorial_booster_popup.h"
+#include "gameplay/boosters/tutorial_booster_popup_ver1.h"
 #include "gameplay/results/congrats_panel.h"
 #include "gameplay/results/giveup_popup.h"
 #include "gameplay/results/lose_popup.h"
@@ -147,6 +148,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     WindowsManager::Register<LosePopup>("windows/lose");
     WindowsManager::Register<GiveupPopup>("windows/giveup");
     WindowsManager::Register<TutorialBoosterPopup>("windows/tutorial_booster");
+    WindowsManager::Register<TutorialBoosterPopupVer1>("windows/tutorial_booster_v1");
     RegisterScenes();
 
     // Over every scene: what the game must tell the player whatever it is showing.

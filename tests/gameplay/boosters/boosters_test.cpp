@@ -13,6 +13,7 @@
 #include "gameplay/boosters/buy_booster_popup.h"
 #include "gameplay/boosters/more_time_booster.h"
 #include "gameplay/boosters/tutorial_booster_popup.h"
+#include "gameplay/boosters/tutorial_booster_popup_ver1.h"
 #include "gameplay/boosters/undo_booster.h"
 #include "gameplay/boosters/unscrew_booster.h"
 #include "platform/preferences.h"
@@ -298,6 +299,25 @@ TEST_F(Boosters, TheFirstTutorialRefusesAnEarlyTapThenFliesTwoIntoTheButton) {
     EXPECT_FALSE(unscrew.lockView->ActiveSelf());
     EXPECT_EQ(unscrew.txtValue->Value(), "2");
     EXPECT_TRUE(unscrew.handTut->ActiveSelf()) << "the first-use hint";
+}
+
+TEST_F(Boosters, TheLaterTutorialGivesOneAndTheClockClosesByItself) {
+    Open(9);
+    Step();
+    auto& tutorial = Layouts::Instantiate("windows/tutorial_booster_v1", *scene).Add<TutorialBoosterPopupVer1>();
+    Step();
+    // The clock needs no claim tap: its gift flies at once, then its own step shows for three seconds.
+    MessageSystem::TriggerEvent(MessageKey::Popup::ShowTutorialBooster, BoosterType::MoreTime);
+    EXPECT_EQ(tutorial.txtTitle->Value(), "MORETIME");
+    EXPECT_EQ(Device::Prefs().GetInt(KeyUtils::UnlockMoreTime, 0), 1);
+    tutorial.ClaimStep();
+    Wait(2.2);
+    EXPECT_EQ(Inventory().GetBoosterInInventory(BoosterType::MoreTime), 1) << "one, claimed once";
+    EXPECT_TRUE(tutorial.isShowing);
+    EXPECT_FALSE(Button(BoosterType::MoreTime).IsTut()) << "the button is usable during the clock step";
+    Wait(3.5);
+    EXPECT_FALSE(tutorial.isShowing);
+    EXPECT_EQ(Game().gameState, GameState::Playing);
 }
 
 }  // namespace
