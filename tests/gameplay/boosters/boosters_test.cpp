@@ -5,12 +5,14 @@
 #include "core/prefs/key_utils.h"
 #include "core/save/player_inventory_data.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "gameplay/board/hole.h"
 #include "gameplay/board/level_holder.h"
 #include "gameplay/board/screw.h"
 #include "gameplay/boosters/booster_manager.h"
 #include "gameplay/boosters/buy_booster_popup.h"
+#include "gameplay/boosters/hammer.h"
 #include "gameplay/boosters/more_time_booster.h"
 #include "gameplay/boosters/tutorial_booster_popup.h"
 #include "gameplay/boosters/tutorial_booster_popup_ver1.h"
@@ -318,6 +320,33 @@ TEST_F(Boosters, TheLaterTutorialGivesOneAndTheClockClosesByItself) {
     Wait(3.5);
     EXPECT_FALSE(tutorial.isShowing);
     EXPECT_EQ(Game().gameState, GameState::Playing);
+}
+
+TEST_F(Boosters, TheHammerPopsInStrikesAndGoesWithItsViewRestored) {
+    Node& node = world->Root().AddChild("hammer");
+    Node& root = node.AddChild("root");
+    root.id = "root";
+    Image& view = root.AddChild("view").Add<Image>();
+    auto& hammer = node.Add<Hammer>();
+    Step();
+    hammer.Show();
+    EXPECT_FLOAT_EQ(root.scale.x, 0.5f);
+    Wait(0.5);
+    EXPECT_FLOAT_EQ(root.scale.x, 1);
+    bool struck = false;
+    hammer.PlayAnimation([&struck] { struck = true; });
+    Wait(0.3);
+    EXPECT_NEAR(root.rotation, 35, 0.5);
+    EXPECT_FALSE(struck);
+    Wait(0.35);
+    EXPECT_TRUE(struck);
+    EXPECT_NEAR(root.rotation, -20, 0.5);
+    hammer.Hide();
+    Wait(0.3);
+    EXPECT_FALSE(node.ActiveSelf());
+    EXPECT_FLOAT_EQ(view.color.a, 1) << "ready to show again";
+    hammer.ResetHammer();
+    EXPECT_EQ(root.rotation, 0);
 }
 
 }  // namespace
