@@ -75,7 +75,8 @@ foreach(line ${cv_stock_lines})
   cv_bake_sprite(${name} ${CV_NODE_MODULES}/${source} --size ${size} --supersample 2)
 endforeach()
 
-# The atlas: every sprite packed onto 2048 x 2048 pages, with borders and pivots from art/sprites.txt.
+# The atlas: every sprite packed onto pages of up to 4096 x 4096, a folder to a page where it fits, with
+# borders and pivots from art/sprites.txt.
 add_custom_command(
   OUTPUT ${CV_ASSETS_DIR}/atlas.json
   COMMAND cindervale-bake pack ${CV_ASSETS_DIR} ${CV_SPRITE_PNGS} --root ${CV_BAKED_SPRITES}

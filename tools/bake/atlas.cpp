@@ -20,14 +20,21 @@ Atlas PackAtlas(std::vector<NamedImage> sprites, const AtlasOptions& options) {
                                      std::to_string(sprite.image.height) + " does not fit on an atlas page");
     }
 
-    Atlas atlas;
-    std::vector<std::size_t> waiting(sprites.size());
-    for (std::size_t i = 0; i < waiting.size(); ++i) waiting[i] = i;
-    while (!waiting.empty()) {
-        std::vector<stbrp_rect> rects(waiting.size());
-        for (std::size_t i = 0; i < waiting.size(); ++i) {
-            const Image& image = sprites[waiting[i]].image;
-            rects[i] = stbrp_rect{};
+    // What is drawn together is packed together: each folder ("board", "screws", "kit") goes whole onto
+    // the first page with room for it, so a board's plates, holes and screws share one texture and
+    // batch. A folder too big for one page is spread over pages of its own, sprite by sprite.
+    std::vector<std::vector<std::size_t>> groups;
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        std::string folder = sprites[i].name.substr(0, sprites[i].name.find('/'));
+        if (groups.empty() ||
+            sprites[groups.back().front()].name.substr(0, sprites[groups.back().front()].name.find('/')) != folder)
+            groups.emplace_back();
+        groups.back().push_back(i);
+    }
+    auto pack = [&](const std::vector<std::size_t>& indices, std::vector<stbrp_rect>& rects) {
+        rects.assign(indices.size(), stbrp_rect{});
+        for (std::size_t i = 0; i < indices.size(); ++i) {
+            const Image& image = sprites[indices[i]].image;
             rects[i].id = static_cast<int>(i);
             rects[i].w = image.width + 2 * pad;
             rects[i].h = image.height + 2 * pad;
@@ -35,26 +42,53 @@ Atlas PackAtlas(std::vector<NamedImage> sprites, const AtlasOptions& options) {
         std::vector<stbrp_node> nodes(static_cast<std::size_t>(options.pageSize));
         stbrp_context context;
         stbrp_init_target(&context, options.pageSize, options.pageSize, nodes.data(), static_cast<int>(nodes.size()));
-        stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()));
-
-        int pageIndex = static_cast<int>(atlas.pages.size());
-        Image& page = atlas.pages.emplace_back(options.pageSize, options.pageSize);
-        std::vector<std::size_t> left;
-        for (const stbrp_rect& rect : rects) {
-            std::size_t index = waiting[static_cast<std::size_t>(rect.id)];
-            if (!rect.was_packed) {
-                left.push_back(index);
-                continue;
+        return stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size())) == 1;
+    };
+    std::vector<std::vector<std::size_t>> pages;
+    std::vector<stbrp_rect> rects;
+    auto place = [&](const std::vector<std::size_t>& what) {
+        for (auto& page : pages) {
+            std::vector<std::size_t> trial = page;
+            trial.insert(trial.end(), what.begin(), what.end());
+            if (pack(trial, rects)) {
+                page = std::move(trial);
+                return true;
             }
+        }
+        if (!pack(what, rects)) return false;
+        pages.push_back(what);
+        return true;
+    };
+    for (const auto& group : groups) {
+        if (place(group)) continue;
+        for (std::size_t index : group)
+            if (!place({index})) throw std::runtime_error("the atlas packer could not place " + sprites[index].name);
+    }
+
+    // Each page as packed, cut down to the power of two that holds what is on it.
+    Atlas atlas;
+    for (const auto& indices : pages) {
+        pack(indices, rects);
+        int width = 1, height = 1;
+        for (const stbrp_rect& rect : rects) {
+            width = std::max(width, rect.x + rect.w);
+            height = std::max(height, rect.y + rect.h);
+        }
+        auto roundUp = [&](int v) {
+            int size = std::min(64, options.pageSize);
+            while (size < v && size < options.pageSize) size *= 2;
+            return size;
+        };
+        int pageIndex = static_cast<int>(atlas.pages.size());
+        Image& page = atlas.pages.emplace_back(roundUp(width), roundUp(height));
+        for (const stbrp_rect& rect : rects) {
+            std::size_t index = indices[static_cast<std::size_t>(rect.id)];
             Image image = sprites[index].image;
             Premultiply(image);
             BlitExtruded(image, page, rect.x + pad, rect.y + pad, pad);
             atlas.placements.push_back(
                 {sprites[index].name, pageIndex, rect.x + pad, rect.y + pad, image.width, image.height});
         }
-        if (left.size() == waiting.size()) throw std::runtime_error("the atlas packer placed nothing on a new page");
-        std::sort(left.begin(), left.end());
-        waiting = std::move(left);
     }
     std::sort(atlas.placements.begin(), atlas.placements.end(),
               [](const Placement& a, const Placement& b) { return a.name < b.name; });

@@ -8,8 +8,8 @@
 namespace cv::bake {
 
 struct AtlasOptions {
-    int pageSize = 2048;
-    int padding = 2;  // filled by extruding each sprite's edge
+    int pageSize = 4096;  // at most; each page is cut down to what it holds
+    int padding = 2;      // filled by extruding each sprite's edge
 };
 
 struct Placement {
@@ -28,7 +28,8 @@ struct NamedImage {
     Image image;  // straight alpha, as loaded
 };
 
-// Packs the sprites onto as few pages as it takes, premultiplying them. The result depends only on the input, so a
+// Packs the sprites onto as few pages as it takes, premultiplying them, each folder whole on one page where
+// it fits. The result depends only on the input, so a
 // rebuild of the same sources gives the same pages. Throws when a sprite cannot fit on a page at all.
 Atlas PackAtlas(std::vector<NamedImage> sprites, const AtlasOptions& options);
 

@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
 
     std::string in, out, size, root, meta, soundfont, font;
-    int supersample = 1, pageSize = 2048;
+    int supersample = 1, pageSize = 4096;
     std::vector<std::string> pngs;
 
     auto* sprite = app.add_subcommand("sprite", "draw one SVG into a PNG");

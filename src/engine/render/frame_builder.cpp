@@ -26,11 +26,12 @@ void FrameBuilder::Build(Node& root) {
     hits_.clear();
     list_.Clear();
     sequence_ = 0;
-    Walk(root, DrawState{}, 0);
+    Walk(root, DrawState{}, 0, 0);
     // Bands keep tree order inside them: the sequence breaks every tie. Most screens have one band.
-    auto byBand = [](const Item& a, const Item& b) { return a.band < b.band; };
+    auto byBand = [](const Item& a, const Item& b) { return a.layer != b.layer ? a.layer < b.layer : a.band < b.band; };
     if (!std::is_sorted(items_.begin(), items_.end(), byBand)) {
         std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+            if (a.layer != b.layer) return a.layer < b.layer;
             return a.band != b.band ? a.band < b.band : a.sequence < b.sequence;
         });
     }
@@ -46,9 +47,10 @@ void FrameBuilder::Build(Node& root) {
     if (mergeBatches) list_.MergeNonOverlapping();
 }
 
-void FrameBuilder::Walk(Node& node, DrawState state, int band) {
+void FrameBuilder::Walk(Node& node, DrawState state, int layer, int band) {
     if (!node.ActiveInHierarchy() || node.Destroying()) return;
     state.matrix = state.matrix * node.LocalMatrix();
+    if (node.sortingLayer) layer = *node.sortingLayer;
     if (node.overrideSorting) band = node.sortingOrder;
     for (const auto& component : node.Components()) {
         if (!component->Active() || !RolesOf(*component).scope) continue;
@@ -58,9 +60,9 @@ void FrameBuilder::Walk(Node& node, DrawState state, int band) {
         if (!component->Active() || !RolesOf(*component).graphic) continue;
         auto* graphic = static_cast<Graphic*>(component.get());
         // Fully transparent: nothing to draw, but it may still block presses.
-        if (state.alpha > 0 || graphic->raycastTarget) items_.push_back({band, sequence_++, graphic, state});
+        if (state.alpha > 0 || graphic->raycastTarget) items_.push_back({layer, band, sequence_++, graphic, state});
     }
-    for (const auto& child : node.Children()) Walk(*child, state, band);
+    for (const auto& child : node.Children()) Walk(*child, state, layer, band);
 }
 
 const HitEntry* FrameBuilder::Pick(Vec2 canvasPoint) const {

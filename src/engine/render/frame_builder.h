@@ -36,6 +36,7 @@ public:
 
     // What was drawn, in drawing order: what a player can see (the driver reads it).
     struct Item {
+        int layer;
         int band;
         uint32_t sequence;
         Graphic* graphic;
@@ -49,7 +50,7 @@ private:
         bool graphic, scope;
     };
     const Roles& RolesOf(const Component& component);
-    void Walk(Node& node, DrawState state, int band);
+    void Walk(Node& node, DrawState state, int layer, int band);
 
     std::vector<Roles> roles_;
     std::vector<Item> items_;

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,10 @@ public:
     // board piece), and bands draw in their order.
     bool overrideSorting = false;
     int sortingOrder = 0;
+    // Sorting layers come before bands: every band of a lower layer draws (and takes presses) under
+    // every band of a higher one. A node that sets one puts its subtree on it; the world of a board
+    // sits on a layer under the screens' canvases, whatever orders its pieces use.
+    std::optional<int> sortingLayer;
 
     // Hierarchy.
     Node* Parent() const { return parent_; }

@@ -251,8 +251,9 @@ constexpr std::pair<const char*, LayoutAlign> kAligns[] = {{"start", LayoutAlign
 // ---- which element takes which attribute ----
 
 const std::set<std::string, std::less<>> kCommon = {
-    "id",       "name",   "position", "size",  "anchor", "anchor-min", "anchor-max", "pivot", "margin",       "scale",
-    "rotation", "active", "sorting",  "style", "if",     "slot",       "grey",       "spin",  "ignore-layout"};
+    "id",    "name",   "position", "size",     "anchor",        "anchor-min",   "anchor-max",
+    "pivot", "margin", "scale",    "rotation", "active",        "sorting",      "style",
+    "if",    "slot",   "grey",     "spin",     "ignore-layout", "sorting-layer"};
 const std::set<std::string, std::less<>> kGraphic = {"color", "raycast", "blend"};
 const std::set<std::string, std::less<>> kImage = {
     "sprite", "mode", "fill", "fill-amount", "fill-from-end", "preserve-aspect", "pixels-per-unit", "native-size"};
@@ -460,6 +461,7 @@ void Builder::Common(Node& node, const Attrs& attrs) {
         node.overrideSorting = true;
         node.sortingOrder = static_cast<int>(Number("sorting", *a));
     }
+    if (auto* a = get("sorting-layer")) node.sortingLayer = static_cast<int>(Number("sorting-layer", *a));
     if (auto* a = get("grey"); a && Bool("grey", *a)) node.Add<GreyOut>();
     if (auto* a = get("ignore-layout"); a && Bool("ignore-layout", *a)) node.Add<LayoutIgnore>();
     if (auto* a = get("spin")) node.Add<Spin>().degreesPerSecond = Number("spin", *a);

@@ -10,6 +10,8 @@ BoardStage BoardStage::Create(Node& parent) {
     SetUpBoardLayers(parent.GetWorld());
     BoardStage stage;
     stage.node = &parent.AddChild("BoardCamera");
+    // The board's world draws under every canvas: the level's own screen and every window over it.
+    stage.node->sortingLayer = -1;
     stage.camera = &stage.node->Add<Camera>();
     stage.camera->fitFrame = {kFrameWidth, kFrameHeight};
     stage.physics = &stage.node->Add<PhysicsWorld>();

@@ -6,8 +6,13 @@
 #include "gameplay/board/board_physics.h"
 #include "gameplay/board/level.h"
 #include "gameplay/board/shape.h"
+#include "platform/log.h"
 
 namespace cv {
+
+namespace {
+constexpr LogTag kLog{"board"};
+}  // namespace
 
 BoomBrennic& BoomBrennic::Create(Node& body) {
     Node& node = body.AddChild("Boom");
@@ -37,14 +42,19 @@ cv::BoomBrennicData BoomBrennic::GetLatesetData() {
 
 void BoomBrennic::OnContact(const Contact& contact) {
     if (!contact.other || contact.other->Tag() != "Shape" || !GetNode().ActiveSelf()) return;
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Bomb, 1);
-    Body* body = contact.other->AttachedBody();
-    Node* plate = body ? body->GetNode().Parent() : nullptr;
-    if (Shape* shape = plate ? plate->Get<Shape>() : nullptr) {
-        shape->RemoveScrew();
-        Vibrator::Vibrate(25);
-        if (Level* level = GetNode().GetInParent<Level>())
-            BoardLinks::PlayEffect(GetWorld(), GameplayEffectType::boomEfx, level->GetNode(), XYPosition(), 2);
+    try {
+        if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Bomb, 1);
+        Body* body = contact.other->AttachedBody();
+        Node* plate = body ? body->GetNode().Parent() : nullptr;
+        if (Shape* shape = plate ? plate->Get<Shape>() : nullptr) {
+            shape->RemoveScrew();
+            Vibrator::Vibrate(25);
+            if (Level* level = GetNode().GetInParent<Level>())
+                BoardLinks::PlayEffect(GetWorld(), GameplayEffectType::boomEfx, level->GetNode(), XYPosition(), 2);
+        }
+    } catch (const std::exception& e) {
+        // A bomb that went off is spent whatever failed on the way.
+        kLog.Error("the bomb went off badly: {}", e.what());
     }
     GetNode().SetActive(false);
 }

@@ -160,6 +160,12 @@ void Hole::TryInsertScrew() {
     LevelHolder* holder = LevelHolder::Instance(GetWorld());
     Screw* screw = holder ? holder->SelectingScrew.TryGet() : nullptr;
     if (!screw) return;
+    if (!screw->GetNode().ActiveInHierarchy() || !screw->CanUse()) {
+        // Picked up, then knocked off the board by a bomb or locked again by an undo: it cannot travel,
+        // and it is no longer held.
+        holder->SelectingScrew.Reset();
+        return;
+    }
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::ScrewIn, 1);
     if (!CanInsertScrew()) {
         // Covered: the tap puts the screw back down.

@@ -35,8 +35,12 @@ std::optional<std::string> LayoutProblem(const LevelData& level, const BoardCata
                                static_cast<int>(shape.type));
         }
     }
-    for (size_t i = 0; i < level.holeDatas.size(); ++i)
-        if (!IsPhysicalLayer(LayerValue(level.holeDatas[i].layer))) return fmt::format("hole {} has no layer", i);
+    for (size_t i = 0; i < level.holeDatas.size(); ++i) {
+        const HoleData& hole = level.holeDatas[i];
+        if (!IsPhysicalLayer(LayerValue(hole.layer))) return fmt::format("hole {} has no layer", i);
+        int kind = static_cast<int>(hole.type);
+        if (kind < 0 || kind > 1) return fmt::format("hole {} has an unknown type ({})", i, kind);
+    }
     for (size_t i = 0; i < level.screwDatas.size(); ++i) {
         const ScrewData& screw = level.screwDatas[i];
         int kind = static_cast<int>(screw.screwType);
@@ -45,6 +49,17 @@ std::optional<std::string> LayoutProblem(const LevelData& level, const BoardCata
             return fmt::format("screw {} is locked but has no key", i);
     }
     return std::nullopt;
+}
+
+std::optional<LevelData> LoadBuildableLevelData(const std::filesystem::path& folder, const std::string& name,
+                                                const BoardCatalogues& catalogues) {
+    std::optional<LevelData> level = LoadLevelData(folder, name);
+    if (!level) return std::nullopt;
+    if (auto problem = LayoutProblem(*level, catalogues)) {
+        kLog.Error("layout {} cannot be built: {}", name, *problem);
+        return std::nullopt;
+    }
+    return level;
 }
 
 void Level::OnCreated() {

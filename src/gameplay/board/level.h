@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,10 @@ class PhysicsWorld;
 // What keeps a layout from being built, or nothing when it can be: an outline the cache lacks, a plate of
 // zero scale, a plate off the thirteen layers, a locked screw without its key.
 std::optional<std::string> LayoutProblem(const LevelData& level, const BoardCatalogues& catalogues);
+// A layout by resource path, as LoadLevelData reads it, or nothing when it cannot be built either: that
+// is logged with its fault, and the loader treats it as a missing layout.
+std::optional<LevelData> LoadBuildableLevelData(const std::filesystem::path& folder, const std::string& name,
+                                                const BoardCatalogues& catalogues);
 
 // The board of one stage: turns a layout into plates, screws and holes, then readies them for play in
 // one call. It owns every piece it makes until CleanLevel.

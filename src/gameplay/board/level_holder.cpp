@@ -1,6 +1,10 @@
 #include "gameplay/board/level_holder.h"
 
+#include "core/prefs/device.h"
+#include "core/save/data_player.h"
+#include "core/save/player_level_data.h"
 #include "engine/scene/world.h"
+#include "gameplay/board/tutorial_manager.h"
 
 namespace cv {
 
@@ -30,8 +34,15 @@ void LevelHolder::Initialize() {
     isCheat = false;
     IsLevelFailed = false;
     IsRemovingScrew = false;
+    RefreshCurrentLevel();
     if (level) level->Initialize();
     SetHighLightInStep(true);
+}
+
+void LevelHolder::RefreshCurrentLevel() {
+    // The next stage may be another level without a new scene: the save knows which one is played.
+    if (Device::Of(GetWorld()).preferences) currentLevel = DataPlayer::GetModule<PlayerLevelData>().GetLevelCurrent();
+    if (TutorialManager* tutorial = TutorialManager::Instance(GetWorld())) tutorial->currentLevel = currentLevel;
 }
 
 void LevelHolder::SetHighLightInStep(bool isScrew) {

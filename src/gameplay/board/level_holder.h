@@ -20,15 +20,18 @@ public:
     bool IsRemovingScrew = false;
     bool IsLevelFailed = false;
     bool isCheat = false;
-    // The remote value "Tutorial_Gameplay": 0 turns the guiding glows off. The gameplay scene sets it and
-    // the player's current level; the glows guide only on the first three levels.
+    // The remote value "Tutorial_Gameplay": 0 turns the guiding glows off. The gameplay scene sets it.
     int tutType = 1;
+    // The player's current level, read from the save at every stage start and screw tap (here and in
+    // the pointing hand); the glows guide only on the first three levels. Without a save (a tool, a
+    // test) the number set here stands.
     int currentLevel = 0;
     // Raised when a screw becomes the selected one; every active screw updates its look.
     Signal<> OnSelectScrew;
 
     // A new stage is on the board: no selection, no removal mode, then the board readies itself.
     void Initialize();
+    void RefreshCurrentLevel();
     void CheckLevelCompleted() override;
     void CheatPassLevel();
     // Puts the picked-up screw down where it is.

@@ -33,13 +33,21 @@ ParticleEmitter& AddParticles(Node& effect, ParticleSettings settings, const cha
 }
 }  // namespace
 
-void BoardEffect::OnActivated() {
+void BoardEffect::Play() {
     std::vector<ParticleEmitter*> emitters;
     GetNode().GetInChildren(emitters);
     for (ParticleEmitter* emitter : emitters) {
         emitter->Clear();
         emitter->Play();
     }
+}
+
+void OneShotEffect::OnUpdate(float) {
+    std::vector<ParticleEmitter*> emitters;
+    GetNode().GetInChildren(emitters);
+    for (ParticleEmitter* emitter : emitters)
+        if (emitter->Busy()) return;
+    GetNode().Destroy();
 }
 
 PoolEffectManager* PoolEffectManager::Instance(World& world) {
@@ -58,7 +66,10 @@ void PoolEffectManager::OnDestroyed() {
 
 Node& PoolEffectManager::Make(GameplayEffectType type, Node& parent) {
     Node& effect = parent.AddChild("Effect");
-    effect.Add<BoardEffect>();
+    // The component is added first, when its node has no particles yet: it plays them once they are
+    // all there (below).
+    BoardEffect& player =
+        type == GameplayEffectType::shapeCollect ? effect.Add<OneShotEffect>() : effect.Add<BoardEffect>();
     switch (type) {
         case GameplayEffectType::clickScrew: {
             ParticleSettings sparks = particle_presets::Sparks();
@@ -109,6 +120,7 @@ Node& PoolEffectManager::Make(GameplayEffectType type, Node& parent) {
             break;
         }
     }
+    if (effect.ActiveInHierarchy()) player.Play();
     return effect;
 }
 

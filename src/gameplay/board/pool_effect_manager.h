@@ -31,10 +31,18 @@ private:
     Routine ReturnLater(Ref<Node> effect, GameplayEffectType type, float delay);
 };
 
-// Plays an effect's particles whenever it is taken from the pool.
+// Plays an effect's particles whenever it is taken from the pool, and when it is first made.
 class BoardEffect : public Component {
 public:
-    void OnActivated() override;
+    void Play();
+    void OnActivated() override { Play(); }
+};
+
+// An effect nobody gives back (the burst of a plate leaving the board): it removes itself once its
+// particles are gone.
+class OneShotEffect : public BoardEffect {
+public:
+    void OnUpdate(float dt) override;
 };
 
 }  // namespace cv

@@ -148,6 +148,12 @@ void Screw::HideLock() {
         .OnComplete([&lock] { lock.SetActive(false); });
 }
 
+void Screw::EntranceLock() {
+    Node& lock = lockspr->GetNode();
+    lock.scale = {};
+    DoScale(lock, Vec2{1, 1}, 0.25f).SetDelay(2);
+}
+
 void Screw::DeleteKey() {
     if (key) key->GetNode().Destroy();
     key = nullptr;
@@ -227,6 +233,7 @@ void Screw::DoInteractWithScrew(bool moved) {
     MessageSystem::TriggerEvent(MessageKey::UI::StartCountDownPlayTime);
     LevelHolder* holder = Holder();
     if (!holder) return;
+    holder->RefreshCurrentLevel();
     Level* level = BoardLevel();
     TutorialManager* tutorial = TutorialManager::Instance(GetWorld());
     bool guiding = tutorial && !tutorial->TutorialCompleted();
@@ -337,13 +344,19 @@ void Screw::RestoreRealtimeData(const ScrewRealtimeData& data) {
     SetSelecting(false);
     setOrderDown_.Stop();
     SetSortingOrder(kRestOrder);
+    if (data.screwType == ScrewType::None) {
+        // Free then, so free now: a lock still fading behind a flying key goes on fading.
+        screwType = ScrewType::None;
+        return;
+    }
     SetSkin(data.screwType);
-    if (data.screwType != ScrewType::None && key) {
+    if (key) {
         // Locked again: the key waits where it lay, even if it was still flying.
         Node& node = key->GetNode();
         node.SetActive(true);
-        key->InitKeyState();
-        node.position = key->keyBrennicdata ? key->keyBrennicdata->localPosition : key->keyPos;
+        if (key->isInit) key->InitKeyState();
+        std::optional<KeyBrennicData> placement = screwData ? screwData->key : std::nullopt;
+        node.position = placement ? placement->localPosition : key->keyPos;
     }
 }
 

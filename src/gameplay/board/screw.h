@@ -55,6 +55,8 @@ public:
     void AddKey(Vec2 position, Vec3 rotation, Vec3 scale);
     // The key has arrived: the lock rises and fades away.
     void HideLock();
+    // The lock pops in once the stage has settled.
+    void EntranceLock();
     void DeleteKey();
     void SetScrewSkin(int id);
     // The glow of the Unscrew booster (not on a locked screw) and of the guiding steps (not on a locked

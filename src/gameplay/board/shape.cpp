@@ -7,9 +7,25 @@
 #include "gameplay/board/board_links.h"
 #include "gameplay/board/board_physics.h"
 #include "gameplay/board/boom_brennic.h"
+#include "gameplay/board/level.h"
 #include "gameplay/board/shape_collision_handler.h"
 
 namespace cv {
+
+namespace {
+// How long the burst of a plate leaving the board plays.
+
+// The screw a pin belongs to: its parent, or while that screw travels (its pin already waits in the new
+// hole, hung on the board) the screw whose pin it is.
+Screw* ScrewOfPin(const Collider& pin, Level* level) {
+    if (Node* parent = pin.GetNode().Parent())
+        if (Screw* screw = parent->Get<Screw>()) return screw;
+    if (level)
+        for (const Ref<Screw>& screw : level->screws)
+            if (screw && screw->circleCollider2D == &pin) return screw.Get();
+    return nullptr;
+}
+}  // namespace
 
 Shape& Shape::Create(Node& parent, const BoardCatalogues& catalogues) {
     Node& node = parent.AddChild("Shape");
@@ -129,6 +145,8 @@ void Shape::ApplyingLayer() {
     bodyNode.sortingOrder = 2 * value;
     if (Body* physics = body->PhysicsBody()) physics->SetLayer(value);
     for (const auto& child : bodyNode.Children()) {
+        // Bombs ride on the body but keep their own layer, as they would beside it.
+        if (child->Get<BoomBrennic>()) continue;
         for (const auto& component : child->Components()) {
             auto* collider = dynamic_cast<Collider*>(component.get());
             if (collider && collider->Layer() != kKeepLayer) collider->SetLayer(value);
@@ -218,7 +236,11 @@ void Shape::OnBodyOverlap(const Contact& contact) {
 
 void Shape::OnBodyContact(const Contact& contact) {
     if (!canRemoveScrew || !contact.other || contact.other->Tag() != "Screw") return;
-    if (Node* screw = contact.other->GetNode().Parent()) screw->SetActive(false);
+    Screw* screw = ScrewOfPin(*contact.other, GetNode().GetInParent<Level>());
+    if (!screw) return;
+    // A pin on its way hangs on the board: it comes back to its screw first, and taps are allowed again.
+    screw->CancelTravel();
+    screw->GetNode().SetActive(false);
 }
 
 void Shape::LeaveBoard() {
@@ -226,8 +248,10 @@ void Shape::LeaveBoard() {
     GetNode().SetActive(false);
     BoardLinks& links = BoardLinks::Of(GetWorld());
     if (links.effects) {
-        if (Node* effect = links.effects->GetEffect(GameplayEffectType::shapeCollect, nullptr))
+        if (Node* effect = links.effects->GetEffect(GameplayEffectType::shapeCollect, nullptr)) {
+            // The burst removes itself once it has played, so no fallen plate leaves one behind.
             effect->SetWorldPosition(BoardToCanvas(GetNode()).Apply({at.x, -cameraHeight / 2}));
+        }
     }
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::ShapeCollect, 1);
     if (links.completion) links.completion->CheckLevelCompleted();

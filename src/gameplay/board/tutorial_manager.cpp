@@ -67,10 +67,12 @@ void TutorialManager::ShowHand(Vec2 position, bool isRightHand, bool forceToShow
     hand->position = parent.Inverse().Apply(position);
     BoardSprite* sprite = view;
     Node& viewNode = view->GetNode();
-    TweenTo(view, [sprite] { return sprite->color.a; }, [sprite](float a) { sprite->color.a = a; }, 1, 0.3f);
+    TweenTo(
+        view, [sprite] { return sprite->color.a; }, [sprite](float a) { sprite->color.a = a; }, 1, 0.3f)
+        .SetEase(Ease::Linear);
     handRotateLoop = Sequence(this)
-                         .Append(DoRotate(viewNode, kRockTilt, 0.35f))
-                         .Append(DoRotate(viewNode, kRestTilt, 0.5f))
+                         .Append(DoRotate(viewNode, kRockTilt, 0.35f).SetEase(Ease::Linear))
+                         .Append(DoRotate(viewNode, kRestTilt, 0.5f).SetEase(Ease::Linear))
                          .SetLoops(-1)
                          .SetDelay(0.3f);
 }
@@ -86,6 +88,7 @@ void TutorialManager::HideHand(bool toggleTut) {
     Node* handNode = hand;
     TweenTo(
         view, [sprite] { return sprite->color.a; }, [sprite](float a) { sprite->color.a = a; }, 0, 0.35f)
+        .SetEase(Ease::Linear)
         .OnComplete([handNode] { handNode->SetActive(false); });
 }
 

@@ -15,7 +15,7 @@ public:
     BoardSprite* view = nullptr;
     Tween handRotateLoop;
     int TutorialStep = 0;  // times the hand was shown in this scene
-    // The player's current level; the gameplay scene sets it.
+    // The player's current level; the board's holder keeps it up to date.
     int currentLevel = 0;
 
     // Builds the hand under a node in board space.

@@ -75,6 +75,42 @@ TEST(BoardKeys, AnUndoDuringTheKeysFlightLocksTheScrewAgainForGood) {
     EXPECT_FALSE(board.Key().isTrigger) << "it can be set off again";
 }
 
+TEST(BoardKeys, AScrewHeldWhenAnUndoLocksItAgainStaysWithItsKey) {
+    KeyFixture board;
+    Screw& locked = board.Locked();
+    board.stage.input->Press({2, 0});
+    board.stage.input->Press({1, 4});
+    board.Run(2.5f);
+    ASSERT_TRUE(locked.CanUse());
+    board.stage.input->Press({3, 4});
+    ASSERT_EQ(board.stage.holder->SelectingScrew, &locked);
+    board.stage.undo->Undo();  // the selection is left as it was, but the screw is locked again
+    ASSERT_FALSE(locked.CanUse());
+    board.stage.input->Press({1, 4});
+    EXPECT_FALSE(locked.Travelling());
+    board.Run(0.3f);
+    EXPECT_NEAR((locked.XYPosition() - Vec2{3, 4}).Length(), 0, 1e-5f);
+    EXPECT_FALSE(board.stage.holder->SelectingScrew);
+}
+
+TEST(BoardKeys, AnUndoToAMomentTheScrewWasFreeLetsTheFlyingKeyArrive) {
+    KeyFixture board;
+    Screw& locked = board.Locked();
+    board.stage.input->Press({2, 0});
+    board.stage.input->Press({1, 4});
+    for (int frame = 0; frame < 120 && !locked.CanUse(); ++frame) board.world.Step(kStep);
+    ASSERT_TRUE(locked.CanUse());
+    board.Run(0.3f);
+    board.stage.undo->SaveCurrentState();  // a move while the key flies, then its undo
+    board.stage.undo->Undo();
+    EXPECT_TRUE(locked.CanUse());
+    EXPECT_TRUE(board.Key().GetNode().ActiveSelf()) << "still on its way";
+    EXPECT_TRUE(locked.lockspr->GetNode().ActiveSelf()) << "the lock waits for its key";
+    board.Run(1.8f);
+    EXPECT_FALSE(board.Key().GetNode().ActiveSelf());
+    EXPECT_FALSE(locked.lockspr->GetNode().ActiveSelf()) << "and lets go when it arrives";
+}
+
 }  // namespace
 }  // namespace cv::test
 

@@ -109,6 +109,20 @@ TEST(BoardPlay, ACoveredHoleRefusesTheScrewAndAHoleCutThroughThePlateTakesIt) {
     EXPECT_TRUE(board.Bar().GetNode().ActiveSelf());
 }
 
+TEST(BoardPlay, AScrewKnockedOffTheBoardWhileHeldDoesNotTravel) {
+    PlayFixture board;
+    Screw& left = board.ScrewNo(0);
+    board.Tap({-2, 0});
+    ASSERT_EQ(board.stage.holder->SelectingScrew, &left);
+    left.GetNode().SetActive(false);  // as a bomb does
+    board.Tap({-1, 4});
+    EXPECT_FALSE(left.Travelling());
+    EXPECT_EQ(board.flow.snapshots, 0);
+    EXPECT_TRUE(board.links.isCanClick);
+    EXPECT_EQ(board.Pin(left).Parent(), &left.GetNode()) << "its pin holds nothing on the board";
+    EXPECT_FALSE(board.stage.holder->SelectingScrew);
+}
+
 TEST(BoardPlay, ALoadDuringATravelPutsThePinBackAndAllowsTaps) {
     PlayFixture board;
     Screw& right = board.ScrewNo(1);
@@ -143,12 +157,22 @@ TEST(BoardPlay, AnAdLockedHoleOpensOnceBoughtAndTheUnscrewModeTakesScrewsAway) {
     MessageSystem::StartListening(MessageKey::Popup::ShowBuyBooster, &bus, &Bus::OnBuy);
     MessageSystem::StartListening(MessageKey::Booster::UseBooster, &bus, &Bus::OnUse);
     Screw& right = board.ScrewNo(1);
+    Hole* locked = board.stage.input->HoleAt({0, 4});
+    ASSERT_NE(locked, nullptr);
+    auto badges = [locked] {
+        int count = 0;
+        for (const auto& child : locked->GetNode().Children())
+            if (child->name == "Effect" && child->ActiveSelf()) ++count;
+        return count;
+    };
+    EXPECT_EQ(badges(), 1) << "one badge on an ad-locked hole";
     board.Tap({2, 0});
     board.Tap({0, 4});
     EXPECT_EQ(bus.asked, BoosterType::MoreHole);
     EXPECT_FALSE(right.Travelling()) << "not before it is paid for";
     ASSERT_TRUE(bus.pay);
     bus.pay();
+    EXPECT_EQ(badges(), 0) << "bought: no badge left";
     EXPECT_TRUE(right.Travelling());
     EXPECT_FALSE(board.stage.holder->SelectingScrew) << "it arrives put down";
     board.Run(0.3f);
@@ -166,11 +190,17 @@ TEST(BoardPlay, AnAdLockedHoleOpensOnceBoughtAndTheUnscrewModeTakesScrewsAway) {
 
 std::vector<float> Replay() {
     PlayFixture board;
-    const std::pair<int, Vec2> taps[] = {{10, {2, 0}}, {12, {1, 4}}, {70, {-2, 0}}, {75, {-1, 4}}};
+    board.links.undo = board.stage.undo;
+    // The last move is undone while the bar falls, and made again.
+    const std::pair<int, Vec2> taps[] = {{10, {2, 0}},  {12, {1, 4}},  {70, {-2, 0}},
+                                         {75, {-1, 4}}, {98, {-2, 0}}, {99, {-1, 4}}};
     std::vector<float> out;
     int frame = 0;
     for (auto [at, point] : taps) {
-        for (; frame < at; ++frame) board.world.Step(kStep);
+        for (; frame < at; ++frame) {
+            board.world.Step(kStep);
+            if (frame == 90) board.stage.undo->Undo();
+        }
         board.Tap(point);
         Pose pose = board.Bar().body->PhysicsBody()->CurrentPose();
         out.insert(out.end(), {pose.position.x, pose.position.y, pose.angle});

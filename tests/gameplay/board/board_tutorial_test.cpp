@@ -6,6 +6,9 @@
 #include "board_fixture.h"
 #include "core/prefs/device.h"
 #include "core/prefs/key_utils.h"
+#include "core/save/data_player.h"
+#include "core/save/player_level_data.h"
+#include "platform/clock.h"
 #include "platform/notices.h"
 #include "platform/preferences.h"
 
@@ -17,16 +20,21 @@ struct GuidedBoard {
     TempFolder folder;
     Notices notices;
     std::optional<Preferences> store;
+    SimulatedClock clock{LocalTime{date::local_days{date::year{2026} / 3 / 2}}, Zone::Utc()};
     std::optional<BoardFixture> board;
     TutorialManager* tutorial = nullptr;
 
     explicit GuidedBoard(int level) {
         store.emplace(folder.path, notices);
         board.emplace();
-        Device::Of(board->world).preferences = &*store;
+        Device& device = Device::Of(board->world);
+        device.preferences = &*store;
+        device.clock = &clock;
+        // The board reads the level from the save; the numbers it held before are stale.
+        DataPlayer::GetModule<PlayerLevelData>().SetLevelCurrent(level);
         tutorial = board->stage.tutorial;
-        tutorial->currentLevel = level;
-        board->stage.holder->currentLevel = level;
+        tutorial->currentLevel = 7;
+        board->stage.holder->currentLevel = 7;
         LevelData layout;
         layout.shapeDatas = {Plate(ShapeType::I5, PhysicalLayer::Layer_1, {0, 0})};
         layout.screwDatas = {ScrewAt({-2, 0}), ScrewAt({2, 0})};
@@ -74,6 +82,11 @@ TEST(BoardTutorial, OnTheSecondLevelTheFirstHoleTapEndsTheGuideForGood) {
     EXPECT_EQ(guided.tutorial->TutorialStep, steps);
     guided.tutorial->ShowHand({2, 0}, true, true);
     EXPECT_TRUE(guided.HandShown()) << "unless forced";
+    // It fades in evenly, then rocks evenly.
+    guided.board->Run(0.15f);
+    EXPECT_NEAR(guided.tutorial->view->color.a, 0.5f, 0.05f);
+    guided.board->Run(0.325f);
+    EXPECT_NEAR(guided.tutorial->view->GetNode().rotation, 13, 1.5f);
 }
 
 }  // namespace

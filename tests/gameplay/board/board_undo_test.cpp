@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board_fixture.h"
+#include "engine/anim/particle_emitter.h"
 
 namespace cv::test {
 namespace {
@@ -115,6 +116,34 @@ TEST(BoardEffects, ThePoolReusesEffectsOldestFirst) {
     pool.ReturnToPool(stray, GameplayEffectType::boomEfx);
     EXPECT_EQ(stray.Parent(), &holder);
     EXPECT_TRUE(stray.ActiveSelf());
+}
+
+bool Playing(const Node& effect) {
+    std::vector<ParticleEmitter*> emitters;
+    effect.GetInChildren(emitters);
+    if (emitters.empty()) return false;
+    for (ParticleEmitter* emitter : emitters)
+        if (!emitter->Emitting()) return false;
+    return true;
+}
+
+TEST(BoardEffects, AFreshEffectPlaysAsAReusedOneDoesAndTheCollectBurstRemovesItself) {
+    BoardFixture board;
+    PoolEffectManager& pool = *board.stage.effects;
+    for (GameplayEffectType type :
+         {GameplayEffectType::clickScrew, GameplayEffectType::shapeHit, GameplayEffectType::shapeCollect,
+          GameplayEffectType::boomEfx, GameplayEffectType::sparkle}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Node* effect = pool.GetEffect(type, nullptr);
+        ASSERT_NE(effect, nullptr);
+        EXPECT_TRUE(Playing(*effect)) << "the first of its kind plays too";
+    }
+    Ref<Node> burst = pool.GetEffect(GameplayEffectType::shapeCollect, nullptr);
+    board.Run(2);
+    EXPECT_FALSE(burst) << "nobody gives it back: it goes once it has played";
+    Node* spark = pool.GetEffect(GameplayEffectType::clickScrew, nullptr);
+    board.Run(2);
+    EXPECT_TRUE(spark->ActiveSelf()) << "an effect that is given back stays until it is";
 }
 
 }  // namespace
