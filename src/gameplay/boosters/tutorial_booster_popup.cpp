@@ -75,6 +75,7 @@ void TutorialBoosterPopup::OnCreated() {
     txtDescription = &Find<Text>("description");
     panelReward = &Find<CanvasGroup>("reward-panel");
     item = &node.Require("item");
+    itemRest_ = item->position;
     itemAura = &Find<CanvasGroup>("aura");
     iconBooster = &Find<Image>("item-icon");
     for (size_t i = 0; i < icons.size(); ++i)
@@ -102,6 +103,7 @@ void TutorialBoosterPopup::ShowTutorial(BoosterType type) {
     PlayLevelSfx(SoundSfx::rewardAppear2);
     SetState(GameState::Pause);
     canClose = true;
+    hiding_ = false;
     boosterType = type;
     booster = Ref<Booster>(ButtonOf(type));
     int index = static_cast<int>(type) - 1;
@@ -118,6 +120,10 @@ void TutorialBoosterPopup::Show() {
     PlayLevelSfx(SoundSfx::OpenPopup);
     PlayShowAnimation([this] { Popup::Show(); });
     if (Booster* button = booster.TryGet()) button->SetIndicator();
+    // A window shown again starts as new: the gift back in place, the panel and aura whole.
+    panelReward->alpha = 1;
+    itemAura->alpha = 1;
+    item->position = itemRest_;
     item->SetActive(true);
     item->scale = {0, 0};
     DoScale(*item, 1.f, 0.7f).SetEase(Ease::OutBack);

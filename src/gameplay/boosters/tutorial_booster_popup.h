@@ -3,6 +3,7 @@
 
 #include "core/save/booster_type.h"
 #include "core/windows/popup.h"
+#include "engine/scene/math.h"
 
 namespace cv {
 
@@ -47,6 +48,7 @@ public:
 private:
     void Arrived();
     bool hiding_ = false;
+    Vec2 itemRest_;
 };
 
 }  // namespace cv
