@@ -18,6 +18,13 @@ std::optional<CurrencyExpense> ExpenseOf(std::string_view name) {
     return std::nullopt;
 }
 
+std::optional<CurrencyExpense> AnchorOf(std::string_view name) {
+    if (name == "coin-anchor") return CurrencyExpense::Coin;
+    if (name == "ticket-anchor") return CurrencyExpense::Ticket;
+    if (name == "spin-anchor") return CurrencyExpense::SpinTicket;
+    return std::nullopt;
+}
+
 CurrencyType TypeOf(CurrencyExpense expense) {
     switch (expense) {
         case CurrencyExpense::Ticket:
@@ -56,6 +63,9 @@ void CurrencyBars::Attach(Node& screen) {
             Node* icon = bar->FindById("icon");
             detectors.push_back({*type, Ref<Node>(icon ? icon : bar)});
         }
+        // Where the kinds a window shows no counter of land, after its counters so that those come first.
+        for (Node* anchor : inside)
+            if (auto expense = AnchorOf(anchor->name)) detectors.push_back({TypeOf(*expense), Ref<Node>(anchor)});
         node->Add<CurrencyGroup>(std::move(detectors));
     }
 }

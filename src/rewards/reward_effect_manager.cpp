@@ -9,7 +9,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "core/sound/audio_manager.h"
+#include "core/prefs/device.h"
 #include "core/util/utility_manager.h"
 #include "engine/anim/tween.h"
 #include "engine/assets/asset_store.h"
@@ -26,8 +26,6 @@ namespace {
 constexpr LogTag kLog{"fly"};
 constexpr float kPunchScale = 1.5f;
 constexpr float kPunchHalf = 0.15f;
-// Ten icons land within a second; the arrival ding is gated so they tick rather than blur.
-constexpr float kDingGap = 0.06f;
 
 struct EffectStatics {
     Ref<RewardEffectManager> instance;
@@ -242,26 +240,37 @@ Routine RewardEffectManager::Flight(Ref<RewardEffectManager> manager, Ref<Config
     const Ease easeY = manager->easeOut;
     Ref<Node> node(&icon->GetNode());
     co_await Glide(node, start, spread, in, Ease::OutBack, Ease::OutBack);
-    // A target that went while the icon scattered: the icon skips its flight.
+    // A target that went while the icon scattered: the icon skips its flight. A hidden one still
+    // takes it, as it still has its place on the screen.
     Node* to = target.TryGet();
-    if (!to || !to->ActiveInHierarchy()) co_return;
+    if (!to) co_return;
     co_await Glide(node, spread, to->WorldPosition(), out, easeX, easeY);
     lease.Return();
-    if (Node* landed = target.TryGet()) Punch(*landed);
+    RewardEffectManager* self = manager.TryGet();
+    if (Node* landed = target.TryGet(); landed && self) self->Punch(*landed);
 }
 
 void RewardEffectManager::Punch(Node& target) {
-    KillTweens(target);
-    Sequence(&target)
-        .Append(DoScale(target, kPunchScale, kPunchHalf).SetEase(Ease::OutBack))
-        .Append(DoScale(target, 1.f, kPunchHalf));
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfxHaveDelay(SoundSfx::ClickGetCoin, kDingGap);
+    // Icons land 0.1 s apart and a pulse lasts 0.3 s: each one restarts the pulse of the one before, and
+    // leaves the target's own tweens alone.
+    std::erase_if(punches_, [](const auto& punch) { return !punch.first || !punch.second.Active(); });
+    auto previous =
+        std::find_if(punches_.begin(), punches_.end(), [&target](const auto& punch) { return punch.first == &target; });
+    if (previous != punches_.end()) {
+        previous->second.Kill();
+        punches_.erase(previous);
+    }
+    Tween pulse = Sequence(&target)
+                      .Append(DoScale(target, kPunchScale, kPunchHalf).SetEase(Ease::OutBack))
+                      .Append(DoScale(target, 1.f, kPunchHalf));
+    punches_.emplace_back(Ref<Node>(&target), pulse);
 }
 
 Vec2 RewardEffectManager::Scatter() {
-    std::uniform_real_distribution<float> offset(-inFloatRange, inFloatRange);
-    float dx = offset(random_);
-    return {dx, offset(random_)};
+    // The run's own random source, so a run with the same seed scatters the same way.
+    Random& random = Device::Rand();
+    float dx = random.Range(-inFloatRange, inFloatRange);
+    return {dx, random.Range(-inFloatRange, inFloatRange)};
 }
 
 ConfigRewardIcon& RewardEffectManager::TakeIcon(RewardType type) {

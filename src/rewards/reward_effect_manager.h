@@ -2,13 +2,15 @@
 #include <array>
 #include <deque>
 #include <filesystem>
-#include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/bus/message_system.h"
 #include "core/util/reward_kinds.h"
 #include "engine/anim/ease.h"
 #include "engine/anim/routine.h"
+#include "engine/anim/tween.h"
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
 #include "engine/scene/ref.h"
@@ -99,9 +101,10 @@ private:
                           int count, Action action);
     static Routine Flight(Ref<RewardEffectManager> manager, Ref<ConfigRewardIcon> icon, Vec2 start, Ref<Node> target,
                           int index);
-    static void Punch(Node& target);
+    void Punch(Node& target);
 
-    std::minstd_rand random_{20261229};
+    // The pulses running on targets, so a landing restarts only its own.
+    std::vector<std::pair<Ref<Node>, Tween>> punches_;
     size_t made_ = 0;
 };
 

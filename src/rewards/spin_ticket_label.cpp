@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/bus/message_key.h"
+#include "core/bus/message_system.h"
 #include "core/save/data_player.h"
 #include "core/save/player_inventory_data.h"
 #include "engine/scene/node.h"
@@ -25,12 +27,15 @@ void SpinTicket::OnActivated() {
     }
     if (Button* button = btn.TryGet()) button->OnClick(*this, [] {});
     SpinTicketUpdates::Of(GetWorld()).updateAc.Connect(this, &SpinTicket::Refresh);
+    // Tickets paid through the grant announce themselves only on the bus; the label follows them too.
+    MessageSystem::StartListening(MessageKey::Player::UpdateSpinTicketTextNoAction, this, &SpinTicket::Refresh);
     Refresh();
 }
 
 void SpinTicket::OnDeactivated() {
     if (Button* button = btn.TryGet()) button->onClick.Disconnect(*this);
     SpinTicketUpdates::Of(GetWorld()).updateAc.Disconnect(*this);
+    MessageSystem::StopListening(MessageKey::Player::UpdateSpinTicketTextNoAction, this, &SpinTicket::Refresh);
 }
 
 void SpinTicket::Refresh() {

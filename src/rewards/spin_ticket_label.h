@@ -17,7 +17,8 @@ struct SpinTicketUpdates {
     static SpinTicketUpdates& Of(World& world);
 };
 
-// A small label of the spin tickets the player holds, kept current by the wheel's update action. Its
+// A small label of the spin tickets the player holds, kept current by the wheel's update action and by
+// "Player.UpdateSpinTicketTextNoAction", which the grant sends when it pays spin tickets. Its
 // button takes taps and does nothing with them, so a tap on it does not reach what lies below.
 class SpinTicket : public Component {
 public:

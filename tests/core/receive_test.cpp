@@ -103,5 +103,35 @@ TEST_F(Grant, KindsPaidByTheirOwnFeaturesChangeNothing) {
     EXPECT_TRUE(log->heard.empty());
 }
 
+// Hears the badges' refresh as well, in the order the messages come.
+struct OrderLog : GrantLog {
+    void Noti() { heard.push_back("noti"); }
+    void OnActivated() override {
+        MessageSystem::StartListening(MessageKey::System::UpdateNoti, this, &OrderLog::Noti);
+        GrantLog::OnActivated();
+    }
+};
+
+TEST_F(Grant, TheBadgesHearOfASavedChangeBeforeItsCounterDoes) {
+    auto& order = world->Root().AddChild("order").Add<OrderLog>();
+    DataPlayer::GetModule<PlayerLiveData>().ReduceLive();
+    Inventory();
+    DataPlayer::GetModule<PlayerLiveOfferData>();
+    world->Step(1.0 / 60);
+    const std::pair<BrennicRewardData, std::vector<std::string>> table[] = {
+        {{B::Coin, 5}, {"noti", "coin@5/0/0"}},
+        {{B::Ticket, 2}, {"noti", "ticket@5/2/0"}},
+        {{B::SpinTicket, 1}, {"noti", "spin@5/2/1"}},
+        {{B::AddHole, 1}, {"noti"}},  // saved, though no count changes
+        {{B::UnlimitedLife, 10}, {"noti", "unlimited@5/2/1"}},
+        {{B::Life, 1}, {"lives@5/2/1"}},  // the lives module tells no badge
+    };
+    for (const auto& [reward, heard] : table) {
+        order.heard.clear();
+        UtilityManager::Receive(reward);
+        EXPECT_EQ(order.heard, heard) << static_cast<int>(reward.rewardType);
+    }
+}
+
 }  // namespace
 }  // namespace cv

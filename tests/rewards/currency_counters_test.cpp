@@ -6,6 +6,7 @@
 
 #include "core/bus/message_key.h"
 #include "core/bus/message_system.h"
+#include "core/util/utility_manager.h"
 #include "core/windows/placement.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -201,6 +202,12 @@ TEST_F(Counters, TheSpinTicketLabelFollowsTheWheelsUpdates) {
     node.SetActive(true);
     EXPECT_EQ(label.amountText->Value(), "5");
     EXPECT_EQ(label.btn->onClick.Count(), 1u);  // bound again, not twice
+    // Tickets paid through the grant reach the label with no wheel to pass them on.
+    UtilityManager::Receive({BrennicRewardType::SpinTicket, 2});
+    EXPECT_EQ(label.amountText->Value(), "7");
+    node.SetActive(false);
+    UtilityManager::Receive({BrennicRewardType::SpinTicket, 1});
+    EXPECT_EQ(label.amountText->Value(), "7");
 }
 
 }  // namespace

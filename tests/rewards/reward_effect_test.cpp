@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <vector>
 
@@ -76,6 +77,19 @@ TEST_F(Effect, TenCoinsLandOnTheNewestCounterThatPulsesAndTheActionComesAfterOne
     EXPECT_FLOAT_EQ(window.scale.x, 1);
 }
 
+TEST_F(Effect, AWindowWithOnlyACoinCounterStillTakesTicketsAndSpinTickets) {
+    Node& screen = Screen();
+    Node& window = CoinAnchor(screen, 1);
+    for (RewardType kind : {RewardType::Ticket, RewardType::SpinTicket}) {
+        Node* end = effect->GetEndPos(kind);
+        ASSERT_NE(end, nullptr) << static_cast<int>(kind);
+        EXPECT_LT(std::hypot(end->WorldPosition().x - window.WorldPosition().x,
+                             end->WorldPosition().y - window.WorldPosition().y),
+                  1.f);
+    }
+    EXPECT_EQ(effect->GetEndPos(RewardType::Coin), &window);  // its counter comes before the anchors
+}
+
 TEST_F(Effect, AClosedWindowGivesTheRewardsBackToThePreviousGroup) {
     Node& screen = Screen();
     Node& home = CoinAnchor(screen, 0);
@@ -145,6 +159,40 @@ TEST_F(Effect, AMissingTargetSkipsTheFlightsButNotTheAction) {
     EXPECT_EQ(actions, 3);
     Seconds(0.1);
     EXPECT_EQ(actions, 4);
+}
+
+TEST_F(Effect, AHiddenTargetStillTakesTheIcons) {
+    Node& target = world->Root().AddChild("hidden-target");
+    target.position = {200, 300};
+    target.SetActive(false);
+    Vec2 to = target.WorldPosition();
+    effect->ShowEffect(RewardType::WinStreak, Vec2{540, 1500}, Counted(), 2, &target);
+    float nearest = 1e9f;
+    for (int i = 0; i < 90; ++i) {
+        Frames(1);
+        for (ConfigRewardIcon* icon : Icons()) {
+            if (!icon->GetNode().ActiveInHierarchy()) continue;
+            Vec2 at = icon->GetNode().WorldPosition();
+            nearest = std::min(nearest, std::hypot(at.x - to.x, at.y - to.y));
+        }
+    }
+    EXPECT_LT(nearest, 40.f);
+    EXPECT_EQ(actions, 1);
+    EXPECT_EQ(Flying(), 0u);
+}
+
+TEST_F(Effect, ALandingPulsesTheTargetAndLeavesItsOwnTweensRunning) {
+    Node& target = world->Root().AddChild("button");
+    Tween spin = DoRotate(target, 360, 1).SetLoops(-1);
+    effect->ShowEffect(RewardType::Card, Vec2{540, 1500}, Counted(), 3, &target);
+    float largest = 1;
+    for (int i = 0; i < 150; ++i) {
+        Frames(1);
+        largest = std::max(largest, target.scale.x);
+    }
+    EXPECT_GT(largest, 1.3f);
+    EXPECT_FLOAT_EQ(target.scale.x, 1);
+    EXPECT_TRUE(spin.Active());
 }
 
 TEST_F(Effect, KindsWithoutACounterFlyToTheirAnchors) {

@@ -72,7 +72,7 @@ Routine DevSettings::ShowFps(DevSettings* self) {
         co_await RealSeconds(1);
         float frame = self->GetWorld().time.unscaledDeltaTime;
         self->fps = frame > 0 ? 1 / frame : 0;
-        self->txtFps->Set(fmt::format("FPS: <color=#ff3030>{}</color>", static_cast<int>(self->fps)));
+        self->txtFps->Set(fmt::format("FPS: <color=#ff0000>{}</color>", static_cast<int>(self->fps)));
     }
 }
 

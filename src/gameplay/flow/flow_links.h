@@ -11,9 +11,10 @@ namespace cv {
 class World;
 
 // What the level flow drives in the pieces around a stage: the HUD and its level clock, the board's
-// holder and undo history, the booster bar, and the features of floors above (the screw quest, the
-// profile, the daily challenge). The gameplay scene and app/ connect them; with nothing
-// connected a call does nothing and a question answers as if that piece were absent.
+// holder and undo history, the booster bar, and the features of floors above (the profile, the daily
+// challenge). The gameplay scene and app/ connect them; with nothing connected a call does nothing and
+// a question answers as if that piece were absent. The screw quest is reached through the board's own
+// links, as the board's pieces reach it.
 struct FlowLinks {
     // The HUD's set-up for a level of the path (its number, its difficulty, whether this is its last
     // stage), and for the daily challenge and the authoring tool (a title text instead of a number).
@@ -30,8 +31,6 @@ struct FlowLinks {
     // ends a screw's travel at once, its collider back on the screw, so no tap or undo waits on it.
     std::function<void()> initializeHolder;
     std::function<void()> cancelScrewTravel;
-    // Every screw still on the board counts for the screw quest (the level-complete flow).
-    std::function<void()> collectScrewsForQuest;
     // The debug panels' pass: the holder marks the stage passed by hand, then completes it.
     std::function<void()> cheatPassLevel;
     // Nut-merge mode's extra bolt (the developer panel).
@@ -43,8 +42,6 @@ struct FlowLinks {
     // The booster bar: whether a booster's button can be used.
     std::function<void(BoosterType, bool)> setUsableBooster;
 
-    // Revez Ovede counts the screws of a cleared stage.
-    std::function<void(int screws)> updateScrewQuest;
     // The player's profile counts a finished level.
     std::function<void()> updateFinishLevel;
     // The daily challenge's record: the day being played ("yyyy-MM-dd"), its time limit, and the day

@@ -83,6 +83,8 @@ std::string_view GameplayController::UnlockPreference(BoosterType boosterType) {
 
 void GameplayController::OnCreated() {
     GetWorld().Statics<ControllerSlot>().controller = Ref<GameplayController>(this);
+    // The gate outlives a scene left while a screw travelled; a new level screen starts open.
+    BoardLinks::Of(GetWorld()).isCanClick = true;
     playerLevelData = &DataPlayer::GetModule<PlayerLevelData>();
     playerInventoryData = &DataPlayer::GetModule<PlayerInventoryData>();
     Preferences& prefs = Device::Prefs();

@@ -73,6 +73,7 @@ void LevelManager::OnCreated() {
 }
 
 void LevelManager::OnDestroyed() {
+    nextStage_.Stop();
     auto& slot = GetWorld().Statics<ManagerSlot>();
     if (slot.manager.TryGet() == this) slot.manager.Reset();
     BoardLinks& links = BoardLinks::Of(GetWorld());
@@ -149,6 +150,7 @@ void LevelManager::ClearLevel() {
     // The clock of the old stage stands until the first tap of the new one.
     CallLink(links.clearCountdown);
     stageCleared_ = false;
+    nextStage_.Stop();
     CallLink(links.clearUndo);
     if (Level* board = levelHolder.TryGet()) board->CleanLevel();
     if (AssetStore* assets = AssetStore::Find()) assets->CollectUnused(0);
@@ -286,12 +288,19 @@ void LevelManager::LevelCompleted() {
     FlowLinks& links = FlowLinks::Current();
     CallLink(links.stopClock);
 
-    Level* board = levelHolder.TryGet();
-    CallLink(links.collectScrewsForQuest);
-    CallLink(links.updateScrewQuest, board ? static_cast<int>(board->screws.size()) : 0);
+    // Every screw still on the board is collected, and the stage's screws (those removed included)
+    // count for the screw quest.
+    if (Level* board = levelHolder.TryGet()) {
+        board->ShowAllScrewCollectInLevel();
+        if (ScrewQuest* quest = BoardLinks::Of(GetWorld()).screwQuest)
+            quest->UpdatePin(static_cast<int>(board->screws.size()));
+    }
 
     if (!IsSingleState() && !isSubLevel) {
-        if (UtilityManager* host = UtilityManager::Instance()) host->Host(NextStageAfterPause(Ref<LevelManager>(this)));
+        // Held, so that a load during the pause (a replay, a retry) ends it: the old stage must not
+        // lead on to the second one.
+        if (UtilityManager* host = UtilityManager::Instance())
+            nextStage_ = host->Host(NextStageAfterPause(Ref<LevelManager>(this)));
         return;
     }
     MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, Placement::CongratPopup, Action{[] {

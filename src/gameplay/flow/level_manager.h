@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/anim/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "gameplay/board/board_links.h"
@@ -84,6 +85,8 @@ private:
     void BuildBoard(bool isLoadSubLevel);
 
     bool stageCleared_ = false;
+    // The pause between a cleared first stage and the congrats banner.
+    RoutineHandle nextStage_;
 };
 
 }  // namespace cv

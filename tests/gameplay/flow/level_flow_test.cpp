@@ -6,6 +6,8 @@
 #include "core/save/player_screw_challenge_data.h"
 #include "flow_fixture.h"
 #include "gameplay/board/board_input.h"
+#include "gameplay/board/board_links.h"
+#include "gameplay/board/screw.h"
 #include "platform/preferences.h"
 
 namespace cv {
@@ -67,6 +69,49 @@ TEST_F(Flow, ATwoStageLevelGoesThroughTheCongratsBannerIntoItsHardStageAndThenTo
     manager->LoadLevel(2, false);
     EXPECT_EQ(manager->levelType, LevelType::Normal);
     EXPECT_EQ(manager->sumShapeInLevel, 3);
+}
+
+TEST_F(Flow, ALoadDuringTheStageClearedPauseEndsItSoTheOldStageLeadsNowhere) {
+    Open(2);
+    manager->LevelCompleted();
+    Wait(0.2);
+    // A replay bought, or a retry, before the congrats banner came.
+    manager->ReplayStage();
+    Wait(1);
+    EXPECT_EQ(Shown("CongratPopup"), 0);
+    EXPECT_FALSE(manager->isSubLevel);
+    EXPECT_EQ(manager->levelType, LevelType::Normal);
+    EXPECT_EQ(board->shapes.size(), 3u) << "still the first stage";
+    EXPECT_EQ(manager->sumShapeInLevel, 3);
+
+    // The replayed stage, cleared, leads on once.
+    manager->LevelCompleted();
+    Wait(0.6);
+    EXPECT_EQ(Shown("CongratPopup"), 1);
+    EXPECT_TRUE(manager->isSubLevel);
+    EXPECT_EQ(manager->sumShapeInLevel, 7);
+}
+
+// The screw quest as the board sees it: counts pins and takes the screws it collects.
+struct CountingQuest : ScrewQuest {
+    std::vector<int> pins;
+    int collected = 0;
+    void UpdatePin(int count) override { pins.push_back(count); }
+    bool IsRunning() const override { return true; }
+    void Collect(Vec2) override { ++collected; }
+};
+
+TEST_F(Flow, AClearedStageCollectsItsScrewsAndCountsEveryScrewOfItsLayout) {
+    CountingQuest quest;
+    BoardLinks::Of(*world).screwQuest = &quest;
+    Open(1);
+    ASSERT_EQ(board->screws.size(), 2u);
+    board->screws[0]->GetNode().SetActive(false);  // removed during play
+    manager->LevelCompleted();
+    EXPECT_EQ(quest.pins, std::vector<int>{2}) << "removed screws count too";
+    EXPECT_EQ(quest.collected, 1) << "only a screw still on the board flies to the quest";
+    EXPECT_FALSE(board->screws[1]->GetNode().ActiveSelf());
+    BoardLinks::Of(*world).screwQuest = nullptr;
 }
 
 TEST_F(Flow, StagesAndTheirTimesFollowTheCatalogue) {
