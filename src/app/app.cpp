@@ -32,6 +32,8 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/raycaster.h"
 #include "engine/ui/text.h"
+#include "gameplay/boosters/tutorial_booster_popup.h"
+#include "gameplay/boosters/tutorial_booster_popup_ver1.h"
 #include "gameplay/flow/debug_console.h"
 #include "gameplay/flow/gameplay_scene.h"
 #include "gameplay/results/congrats_panel.h"
@@ -145,6 +147,8 @@ App::App(AppOptions options) : options_(std::move(options)) {
     WindowsManager::Register<WinPopup>("windows/result");
     WindowsManager::Register<LosePopup>("windows/lose");
     WindowsManager::Register<GiveupPopup>("windows/giveup");
+    WindowsManager::Register<TutorialBoosterPopup>("windows/tutorial_booster");
+    WindowsManager::Register<TutorialBoosterPopupVer1>("windows/tutorial_booster_v1");
     RegisterScenes();
 
     // Over every scene: what the game must tell the player whatever it is showing.

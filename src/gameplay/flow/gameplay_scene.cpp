@@ -8,6 +8,7 @@
 #include "gameplay/board/level.h"
 #include "gameplay/board/level_holder.h"
 #include "gameplay/board/undo_manager.h"
+#include "gameplay/boosters/booster_manager.h"
 #include "gameplay/flow/camera_controller.h"
 #include "gameplay/flow/dev_settings.h"
 #include "gameplay/flow/flow_links.h"
@@ -59,6 +60,7 @@ Node& BuildGameplayScene(Node& canvas) {
     Node& hud = Layouts::Instantiate("hud/hud", screen);
     // The HUD connects itself to what the flow drives in it (its set-up and its clock).
     GameplayUI::Attach(hud);
+    BoosterManager::Attach(hud, screen);
     ConnectBoard(FlowLinks::Of(canvas.GetWorld()), board);
 
     // In this order: the camera is fitted before anything reads its height, and the stage starts only
