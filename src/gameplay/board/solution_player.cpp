@@ -25,8 +25,8 @@ float ReachTime(float pace) {
 bool SolutionPlayer::HoleIsFree(const Level& level, Hole& hole) {
     if (hole.requestAd || !hole.GetNode().ActiveInHierarchy()) return false;
     for (const Ref<Screw>& screw : level.screws)
-        if (Screw* live = screw.TryGet(); live && live->GetNode().ActiveInHierarchy() &&
-                                          (live->XYPosition() - hole.XYPosition()).Length() < kSeated)
+        if (Screw* live = screw.TryGet();
+            live && live->GetNode().ActiveInHierarchy() && (live->XYPosition() - hole.XYPosition()).Length() < kSeated)
             return false;
     return hole.CanInsertScrew();
 }

@@ -165,6 +165,8 @@ TEST(BoardCatalogues, TheShippedLayoutsAndOutlinesAgree) {
     int layouts = 0;
     for (const auto& entry : std::filesystem::directory_iterator(std::string(CINDERVALE_SOURCE_DATA) + "/levels")) {
         std::string name = entry.path().stem().string();
+        // The folder also holds the level catalogues and the daily levels.
+        if (!entry.is_regular_file() || !name.starts_with("Level_")) continue;
         auto level = LoadLevelData(entry.path().parent_path(), name);
         ASSERT_TRUE(level) << name;
         auto problem = LayoutProblem(*level, board.catalogues);

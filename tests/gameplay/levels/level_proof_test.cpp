@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -77,8 +79,7 @@ bool Inside(Vec2 point, const std::vector<Vec2>& polygon) {
     bool in = false;
     for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
         Vec2 a = polygon[i], b = polygon[j];
-        if ((a.y > point.y) != (b.y > point.y) && point.x < (b.x - a.x) * (point.y - a.y) / (b.y - a.y) + a.x)
-            in = !in;
+        if ((a.y > point.y) != (b.y > point.y) && point.x < (b.x - a.x) * (point.y - a.y) / (b.y - a.y) + a.x) in = !in;
     }
     return in;
 }
@@ -89,6 +90,25 @@ bool OutlinesMeet(const std::vector<Vec2>& a, const std::vector<Vec2>& b) {
         for (size_t j = 0; j < b.size(); ++j)
             if (SegmentsCross(a[i], a[(i + 1) % a.size()], b[j], b[(j + 1) % b.size()])) return true;
     return Inside(a[0], b) || Inside(b[0], a);
+}
+
+// What a failed replay left: the plates still on the board and the board holes free, so that the
+// solution can be mended by hand from there.
+std::string BoardAsLeft(LayoutBoard& board) {
+    board.Run(3);
+    std::string text = "free holes:";
+    std::vector<Hole*> holes = BoardHoles(*board.level);
+    for (size_t h = 0; h < holes.size(); ++h)
+        if (SolutionPlayer::HoleIsFree(*board.level, *holes[h])) text += " " + std::to_string(h);
+    for (const Ref<Shape>& shape : board.level->shapes)
+        if (shape && shape->GetNode().ActiveSelf()) {
+            Pose pose = shape->body->PhysicsBody()->CurrentPose();
+            char line[160];
+            std::snprintf(line, sizeof line, "; %s left at (%.2f, %.2f)", shape->Name().c_str(), pose.position.x,
+                          pose.position.y);
+            text += line;
+        }
+    return text;
 }
 
 TEST(Levels, TheFirstTenLevelsHaveTheirElevenLayoutsEachWithASolution) {
@@ -129,9 +149,11 @@ TEST(Levels, EveryLayoutIsSoundAsBuilt) {
         board.Run(5);
         for (size_t i = 0; i < shapes.size(); ++i) {
             Pose now = shapes[i]->body->PhysicsBody()->CurrentPose();
-            EXPECT_LE((now.position - start[i].position).Length(), 0.05f) << shapes[i]->Name() << " (" << i << ") moved";
-            float turned = std::remainder(now.angle - start[i].angle, 360.f);
-            EXPECT_LE(std::abs(turned), 2.f) << shapes[i]->Name() << " (" << i << ") turned";
+            EXPECT_LE((now.position - start[i].position).Length(), 0.05f)
+                << shapes[i]->Name() << " (" << i << ") moved";
+            float turned = std::remainder(now.angle - start[i].angle, 2 * std::numbers::pi_v<float>);
+            EXPECT_LE(std::abs(turned) * 180 / std::numbers::pi_v<float>, 2.f)
+                << shapes[i]->Name() << " (" << i << ") turned";
         }
         EXPECT_EQ(board.flow.completed, 0);
     }
@@ -157,8 +179,8 @@ TEST(Levels, StoredSolutionsWinAtThreePaces) {
                    board.world.time.time - start < limit)
                 board.world.Step(kStep);
             EXPECT_EQ(player.state, SolutionPlayer::State::Done) << player.fault << " after " << player.movesMade;
-            EXPECT_EQ(board.flow.completed, 1) << "not cleared in " << limit << " s, " << player.movesMade
-                                               << " of " << solution->moves.size() << " moves made";
+            EXPECT_EQ(board.flow.completed, 1) << "not cleared in " << limit << " s, " << player.movesMade << " of "
+                                               << solution->moves.size() << " moves made; " << BoardAsLeft(board);
         }
     }
 }
