@@ -32,6 +32,12 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/raycaster.h"
 #include "engine/ui/text.h"
+#include "gameplay/flow/debug_console.h"
+#include "gameplay/flow/gameplay_scene.h"
+#include "gameplay/results/congrats_panel.h"
+#include "gameplay/results/giveup_popup.h"
+#include "gameplay/results/lose_popup.h"
+#include "gameplay/results/win_popup.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "rewards/currency_manager.h"
@@ -135,6 +141,10 @@ App::App(AppOptions options) : options_(std::move(options)) {
     events_ = std::make_unique<EventSystem>(world_->Root());
     scenes_ = &EmptyScene::Load(*world_);
     WindowsManager::Register<MessagePopup>("windows/message");
+    WindowsManager::Register<CongratsPanel>("windows/congrats");
+    WindowsManager::Register<WinPopup>("windows/result");
+    WindowsManager::Register<LosePopup>("windows/lose");
+    WindowsManager::Register<GiveupPopup>("windows/giveup");
     RegisterScenes();
 
     // Over every scene: what the game must tell the player whatever it is showing.
@@ -144,6 +154,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     overlay_->overrideSorting = true;
     overlay_->sortingOrder = 1000;
     overlay_->Add<Raycaster>();
+    if (options_.testBuild) DebugConsole::Build(*overlay_);
 
     // With no sound device the game runs silent; the device says so once in the log.
     audio_ = std::make_unique<AudioDevice>();
@@ -165,6 +176,8 @@ void App::RegisterScenes() {
         Node& screen = Layouts::Instantiate("scenes/loading", canvas);
         screen.Add<LoadingHandle>();
     });
+    // The level scene: the board, and the HUD over it, connected to the level flow before the stage loads.
+    scenes_->Register(SceneAddress(SceneName::Gameplay), [](Node& root) { BuildGameplayScene(ContentCanvas(root)); });
     scenes_->Register("Viewer", [this](Node& root) { BuildViewer(root); });
 }
 
@@ -300,6 +313,7 @@ void App::Handle(const InputEvent& event) {
         case Type::Resized:
             break;
         default:
+            if (DebugConsole::TakesKey(event)) break;
             events_->Feed(event);
             break;
     }

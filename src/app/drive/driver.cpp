@@ -410,6 +410,26 @@ void Driver::Run(const Command& command) {
                                         MessageSystem::TriggerEvent(MessageKey::Popup::ShowMessage, text);
                                     }));
         Step(2);
+    } else if (name == "window") {
+        // A window as the game opens it: its placement, then its show message with a flag, or with no
+        // argument (sent both bare and with an empty callback, as windows differ in what they hear).
+        Game(command);
+        if (command.args.size() < 2) throw DriveFailure(Where(command) + ": window takes PLACEMENT KEY [true|false]");
+        Placement placement{};
+        if (!ParsePlacement(command.args[0], placement))
+            throw DriveFailure(fmt::format("{}: '{}' is no placement", Where(command), command.args[0]));
+        std::string key = command.args[1];
+        std::optional<bool> flag;
+        if (command.args.size() > 2) flag = command.args[2] == "true";
+        MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, placement, Action([key, flag] {
+                                        if (flag) {
+                                            MessageSystem::TriggerEvent(key, *flag);
+                                            return;
+                                        }
+                                        MessageSystem::TriggerEvent(key);
+                                        MessageSystem::TriggerEvent(key, Action());
+                                    }));
+        Step(2);
     } else if (name == "tutorial") {
         // A tutorial step on a node of the screen shown, as the features that teach will run one.
         Target target = ParseTarget(command, 0);
