@@ -51,9 +51,11 @@ void SolutionPlayer::Press(Vec2 boardPoint) {
         input->Press(boardPoint);
 }
 
-bool SolutionPlayer::Ready(Screw& screw, Hole& hole) const {
-    return BoardLinks::Of(GetWorld()).isCanClick && !screw.Travelling() && screw.CanUse() &&
-           screw.GetNode().ActiveInHierarchy() && HoleIsFree(*level, hole);
+const char* SolutionPlayer::Waiting(Screw& screw, Hole& hole) const {
+    if (!BoardLinks::Of(GetWorld()).isCanClick || screw.Travelling()) return "the board takes no taps";
+    if (!screw.CanUse() || !screw.GetNode().ActiveInHierarchy()) return "the screw is locked or gone";
+    if (!HoleIsFree(*level, hole)) return "the hole stays covered or busy";
+    return nullptr;
 }
 
 void SolutionPlayer::Fail(std::string why) {
@@ -86,13 +88,15 @@ Routine SolutionPlayer::Run(Solution solution, float pace) {
         for (int attempt = 0;; ++attempt) {
             double since = GetWorld().time.time;
             // A player keeps their rhythm, and waits for the hole to come free before reaching for the screw.
-            while (GetWorld().time.time - lastMove + reach < pace || !held || !hole || !Ready(*held, *hole)) {
+            while (GetWorld().time.time - lastMove + reach < pace || !held || !hole || Waiting(*held, *hole)) {
                 if (!held || !hole) {
                     Fail("a piece of move " + std::to_string(movesMade) + " has gone");
                     co_return;
                 }
                 if (GetWorld().time.time - since > kPatience) {
-                    Fail("hole " + std::to_string(move.hole) + " stays covered or busy");
+                    const char* why = Waiting(*held, *hole);
+                    Fail("screw " + std::to_string(move.screw) + " to hole " + std::to_string(move.hole) + ": " +
+                         (why ? why : "no tap was taken"));
                     co_return;
                 }
                 co_await NextFrame();
@@ -110,6 +114,9 @@ Routine SolutionPlayer::Run(Solution solution, float pace) {
             }
             Press(hole->XYPosition());
             lastMove = GetWorld().time.time;
+            // A press may be taken on the next frame (the driver's are); look once it has landed.
+            co_await Frames(2);
+            if (!held || !hole) continue;
             if (held->Travelling() || (held->XYPosition() - hole->XYPosition()).Length() < kSeated) break;
             // Covered again in the moment between the taps: the tap put the screw back down.
             if (held->IsSelecting()) Press(held->XYPosition());

@@ -48,7 +48,8 @@ public:
 private:
     Routine Run(Solution solution, float pace);
     void Press(Vec2 boardPoint);
-    bool Ready(Screw& screw, Hole& hole) const;
+    // Why the move cannot be made yet, or null when it can.
+    const char* Waiting(Screw& screw, Hole& hole) const;
     void Fail(std::string why);
     RoutineHandle running_;
 };
