@@ -85,6 +85,7 @@ Routine SolutionPlayer::Run(Solution solution, float pace) {
             co_return;
         }
         Ref<Screw> held(screw);
+        double firstTry = GetWorld().time.time;
         for (int attempt = 0;; ++attempt) {
             double since = GetWorld().time.time;
             // A player keeps their rhythm, and waits for the hole to come free before reaching for the screw.
@@ -105,8 +106,9 @@ Routine SolutionPlayer::Run(Solution solution, float pace) {
             co_await Seconds(reach);
             if (!held || !hole) continue;
             if (!held->IsSelecting()) {
-                // The pick-up did not take (a banner swallowed it); start the move again.
-                if (attempt >= kRetries) {
+                // The pick-up did not take (a banner swallowed it, or the stage has not started): tap
+                // again, as long as a player would.
+                if (GetWorld().time.time - firstTry > kPatience) {
                     Fail("screw " + std::to_string(move.screw) + " cannot be picked up");
                     co_return;
                 }

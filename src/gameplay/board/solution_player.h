@@ -22,7 +22,8 @@ class SolutionPlayer : public Component {
 public:
     enum class State { Idle, Playing, Done, Stuck };
 
-    // How long one move may wait for its hole before the solution counts as stuck.
+    // How long one move may wait for its hole, or for the board to take its taps, before the solution
+    // counts as stuck.
     static constexpr float kPatience = 15;
     // How many times a refused move (covered again between the two taps) is tried again.
     static constexpr int kRetries = 8;
