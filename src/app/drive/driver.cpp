@@ -460,6 +460,10 @@ void Driver::Run(const Command& command) {
         Step(2);
     } else if (name == "fly") {
         Fly(command);
+    } else if (name == "move") {
+        Move(command);
+    } else if (name == "solve") {
+        Solve(command);
     } else if (name == "monkey") {
         Game(command);
         Monkey(static_cast<int>(number(0)));

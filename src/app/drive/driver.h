@@ -69,6 +69,10 @@ private:
     void Shot(const Command& command);
     void Stats();
     void Fly(const Command& command);
+    // The board: `move SCREW HOLE` and `solve` (driver_board.cpp).
+    void Move(const Command& command);
+    void Solve(const Command& command);
+    void PressBoard(Vec2 boardPoint, const Command& command);
 
     DriveOptions options_;
     std::ostream& out_;

@@ -37,6 +37,7 @@ TEST(BoardView, PicturesOfTheShippedLayouts) {
     const char* only = std::getenv("CINDERVALE_BOARD_LAYOUT");
     for (const auto& entry : std::filesystem::directory_iterator(levels)) {
         std::string name = entry.path().stem().string();
+        if (!entry.is_regular_file() || !name.starts_with("Level_")) continue;
         if (only && name != only) continue;
         auto layout = LoadLevelData(levels, name);
         ASSERT_TRUE(layout) << name;

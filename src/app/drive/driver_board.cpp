@@ -1,0 +1,162 @@
+#include <fmt/format.h>
+
+#include "app/drive/driver.h"
+#include "engine/render/frame_builder.h"
+#include "engine/scene/camera.h"
+#include "engine/ui/layout.h"
+#include "gameplay/board/board_input.h"
+#include "gameplay/board/level_holder.h"
+#include "gameplay/board/solution.h"
+#include "gameplay/board/solution_player.h"
+#include "gameplay/flow/level_manager.h"
+
+namespace cv::drive {
+
+namespace {
+
+// The board of the running stage: the board, the camera that shows it and the catcher of its presses.
+struct Board {
+    Level* level = nullptr;
+    Camera* camera = nullptr;
+    BoardInput* input = nullptr;
+};
+
+std::optional<Board> FindBoard(World& world) {
+    LevelHolder* holder = LevelHolder::Instance(world);
+    if (!holder || !holder->level || !holder->level->GetNode().ActiveInHierarchy()) return std::nullopt;
+    Board board;
+    board.level = holder->level;
+    Node* space = board.level->GetNode().Parent();
+    board.camera = space ? space->Get<Camera>() : nullptr;
+    if (!board.camera) return std::nullopt;
+    std::vector<BoardInput*> catchers;
+    space->GetInChildren(catchers);
+    if (catchers.empty()) return std::nullopt;
+    board.input = catchers.front();
+    return board;
+}
+
+// The layout on the board, as the level flow chose it: the day's layout in the daily challenge, else
+// the catalogue's layout for the stage being played.
+int StageLayoutId() {
+    LevelManager* levels = LevelManager::Instance();
+    if (!levels) return 0;
+    if (levels->levelIndex < 0) return levels->challengeLevel;
+    return levels->levelStat.GetIdStage(levels->levelType);
+}
+
+bool HasPlates(const Level& level) {
+    for (const Ref<Shape>& shape : level.shapes)
+        if (shape && shape->GetNode().ActiveSelf()) return true;
+    return false;
+}
+
+std::string Where(const Command& command) {
+    return fmt::format("line {}: {}", command.line, command.name);
+}
+
+}  // namespace
+
+void Driver::PressBoard(Vec2 boardPoint, const Command& command) {
+    // As a finger waits for a banner to go, the press waits until the board itself would take it.
+    for (int frame = 0;; ++frame) {
+        auto board = FindBoard(app_->GetWorld());
+        if (!board) throw DriveFailure(Where(command) + ": there is no board on the screen");
+        Vec2 at = board->camera->WorldToScreen(boardPoint);
+        const HitEntry* hit = app_->LastFrame().Pick(at);
+        if (hit && hit->graphic == board->input) {
+            Press(at);
+            return;
+        }
+        if (frame > static_cast<int>(30 / kFrame))
+            throw DriveFailure(fmt::format("{}: the board point ({:.2f}, {:.2f}) could not be pressed within 30 s",
+                                           Where(command), boardPoint.x, boardPoint.y));
+        Step(1);
+    }
+}
+
+void Driver::Move(const Command& command) {
+    App& app = Game(command);
+    int screwIndex = static_cast<int>(ParseNumber(command, 0));
+    int holeIndex = static_cast<int>(ParseNumber(command, 1));
+    auto board = FindBoard(app.GetWorld());
+    if (!board) throw DriveFailure(Where(command) + ": there is no board on the screen");
+    std::vector<Hole*> holes = BoardHoles(*board->level);
+    if (screwIndex < 0 || screwIndex >= static_cast<int>(board->level->screws.size()) ||
+        !board->level->screws[static_cast<size_t>(screwIndex)])
+        throw DriveFailure(fmt::format("{}: the board has {} screws; there is no screw {}", Where(command),
+                                       board->level->screws.size(), screwIndex));
+    if (holeIndex < 0 || holeIndex >= static_cast<int>(holes.size()))
+        throw DriveFailure(
+            fmt::format("{}: the board has {} holes; there is no hole {}", Where(command), holes.size(), holeIndex));
+    Ref<Hole> hole(holes[static_cast<size_t>(holeIndex)]);
+    Ref<Screw> screw = board->level->screws[static_cast<size_t>(screwIndex)];
+    // Until the stage has started, the board ignores a tap: tap again, as a player would, until the
+    // screw lifts.
+    for (double waited = 0; !screw->IsSelecting(); waited += 0.25) {
+        if (waited > 30)
+            throw DriveFailure(fmt::format("{}: screw {} did not lift within 30 s", Where(command), screwIndex));
+        PressBoard(screw->XYPosition(), command);
+        StepFor(0.25);
+        if (!screw) throw DriveFailure(fmt::format("{}: screw {} has gone", Where(command), screwIndex));
+    }
+    if (!hole) throw DriveFailure(fmt::format("{}: hole {} has gone", Where(command), holeIndex));
+    PressBoard(hole->XYPosition(), command);
+}
+
+void Driver::Solve(const Command& command) {
+    static constexpr double kPace = 1.3;
+    static constexpr double kLimit = 900;
+    App& app = Game(command);
+    std::filesystem::path solutions = Layouts::DataRoot() / "levels" / "solutions";
+    Node* host = nullptr;
+    Ref<SolutionPlayer> player;
+    const Level* playedBoard = nullptr;
+    int playedLayout = -1;
+    bool playedSubLevel = false;
+    auto result = [this] {
+        return Find(Target{Target::Kind::Id, "continue"}) || Find(Target{Target::Kind::Id, "double"});
+    };
+    for (int frame = 0; frame < static_cast<int>(kLimit / kFrame); ++frame) {
+        if (!app_ || !app_->Running()) throw DriveFailure(Where(command) + ": the game ended before the result screen");
+        // A result screen still closing from the level before does not count.
+        if (host && result()) {
+            if (host) host->Destroy();
+            Step(1);
+            return;
+        }
+        auto board = FindBoard(app.GetWorld());
+        LevelManager* levels = LevelManager::Instance();
+        bool subLevel = levels && levels->isSubLevel;
+        int layout = StageLayoutId();
+        bool newStage = board && (board->level != playedBoard || layout != playedLayout || subLevel != playedSubLevel);
+        if (newStage && HasPlates(*board->level)) {
+            auto solution = LoadSolution(solutions, fmt::format("Level_{}", layout));
+            if (!solution)
+                throw DriveFailure(fmt::format("{}: layout {} has no stored solution", Where(command), layout));
+            if (host) host->Destroy();
+            host = &board->level->GetNode().Parent()->AddChild("SolutionPlayer");
+            auto& added = host->Add<SolutionPlayer>();
+            added.level = board->level;
+            Camera* camera = board->camera;
+            // The player taps from inside a frame: its presses go in as the next frame's input.
+            added.tap = [this, camera](Vec2 boardPoint) {
+                Vec2 at = camera->WorldToScreen(boardPoint);
+                app_->Inject(InputEvent::Down(at));
+                app_->Inject(InputEvent::Up(at));
+            };
+            added.Play(*solution, static_cast<float>(kPace));
+            player = Ref<SolutionPlayer>(&added);
+            playedBoard = board->level;
+            playedLayout = layout;
+            playedSubLevel = subLevel;
+        }
+        if (SolutionPlayer* playing = player.TryGet(); playing && playing->state == SolutionPlayer::State::Stuck)
+            throw DriveFailure(fmt::format("{}: the solution of layout {} is stuck after {} moves: {}", Where(command),
+                                           playedLayout, playing->movesMade, playing->fault));
+        Step(1);
+    }
+    throw DriveFailure(fmt::format("{}: no result screen within {} s", Where(command), kLimit));
+}
+
+}  // namespace cv::drive

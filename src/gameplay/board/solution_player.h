@@ -1,0 +1,58 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/anim/routine.h"
+#include "engine/scene/component.h"
+#include "engine/scene/math.h"
+#include "gameplay/board/solution.h"
+
+namespace cv {
+
+class BoardInput;
+class Hole;
+class Level;
+class Screw;
+
+// Plays a stored solution on the board by taps, as a player would: it taps the screw, then the hole, one
+// move every `pace` seconds, and when a hole is still covered by a plate or swinging under one it waits
+// for the hole to come free before it reaches for the screw. The plates move in the real physics, so a
+// solution that only worked by luck of timing shows up at another pace.
+class SolutionPlayer : public Component {
+public:
+    enum class State { Idle, Playing, Done, Stuck };
+
+    // How long one move may wait for its hole, or for the board to take its taps, before the solution
+    // counts as stuck.
+    static constexpr float kPatience = 15;
+    // How many times a refused move (covered again between the two taps) is tried again.
+    static constexpr int kRetries = 8;
+
+    Level* level = nullptr;
+    // Presses a board point. By default the board's catcher takes it, as after a real tap; the driver
+    // sends real pointer presses instead.
+    std::function<void(Vec2)> tap;
+    BoardInput* input = nullptr;
+
+    State state = State::Idle;
+    int movesMade = 0;
+    std::string fault;  // why it is stuck
+
+    // Starts playing from the board as it stands; a second call starts over with the new moves.
+    void Play(Solution solution, float pace);
+    void Stop();
+    bool Finished() const { return state == State::Done || state == State::Stuck; }
+
+    // The hole takes a screw now: nothing covers it, no screw sits in it, and it is not one to buy.
+    static bool HoleIsFree(const Level& level, Hole& hole);
+
+private:
+    Routine Run(Solution solution, float pace);
+    void Press(Vec2 boardPoint);
+    // Why the move cannot be made yet, or null when it can.
+    const char* Waiting(Screw& screw, Hole& hole) const;
+    void Fail(std::string why);
+    RoutineHandle running_;
+};
+
+}  // namespace cv
