@@ -35,7 +35,7 @@ TutorialManager& TutorialManager::Create(Node& board) {
     // The finger's tip at the hand's origin.
     viewNode.position = {0.35f, -0.45f};
     manager.view = &viewNode.Add<BoardSprite>();
-    manager.view->SetSprite("kit/pointer");
+    manager.view->SetSprite("icons/hand");
     manager.hand = &hand;
     hand.SetActive(false);
     return manager;
