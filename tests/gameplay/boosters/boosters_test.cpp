@@ -4,6 +4,7 @@
 #include "core/prefs/device.h"
 #include "core/prefs/key_utils.h"
 #include "core/save/player_inventory_data.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -19,6 +20,7 @@
 #include "gameplay/boosters/undo_booster.h"
 #include "gameplay/boosters/unscrew_booster.h"
 #include "platform/preferences.h"
+#include "services/root/master_control.h"
 
 namespace cv {
 namespace {
@@ -274,6 +276,52 @@ TEST_F(Boosters, TheAdLockedHoleOpensOnceItIsPaidFor) {
     EXPECT_TRUE(other.requestAd);
     EXPECT_TRUE(buy.isShowing);
     EXPECT_EQ(windows->shown.back(), "MessagePopup");
+}
+
+TEST_F(Boosters, TheBuyWindowNamesEachKindAndInTheTestBuildAVideoPaysAtOnce) {
+    world->Root().AddChild("services").Add<MasterControl>(MasterControlState::Unlock);
+    Inventory().AddTicket(1);
+    Open(10);
+    Play();
+    BuyBoosterPopup& buy = BuyWindow();
+    struct Row {
+        BoosterType type;
+        const char* title;
+        const char* description;
+        const char* videoEvent;
+    };
+    // Skip keeps the title it had (here Replay's) and logs no video.
+    const Row rows[] = {
+        {BoosterType::MoreTime, "CLOCK", "Add 60s to the timer!", "Ads_Rewarded_AddTime"},
+        {BoosterType::Unscrew, "UNSCREW", "Remove a screw!", "Ads_Rewarded_Unscrew"},
+        {BoosterType::Undo, "UNDO", "Undo your last move!", "Ads_Rewarded_Undo"},
+        {BoosterType::MoreHole, "MORE HOLE", "Unlock a hole!", "Ads_Rewarded_AddHole"},
+        {BoosterType::Replay, "REPLAY", "Replay current stage!", "Ads_Rewarded_Replay"},
+        {BoosterType::Skip, "REPLAY", "Skip 1 stage.", nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.description);
+        int paid = 0;
+        events.clear();
+        MessageSystem::TriggerEvent(MessageKey::Popup::ShowBuyBooster, row.type, Action([&paid] { ++paid; }));
+        Step();
+        EXPECT_EQ(Game().gameState, GameState::Pause);
+        EXPECT_EQ(buy.txtTitle->Value(), row.title);
+        EXPECT_EQ(buy.txtDescription->Value(), row.description);
+        EXPECT_EQ(buy.priceText->Value(), "1");
+        EXPECT_TRUE(buy.btnClaim->GetNode().ActiveSelf()) << "videos are on as shipped";
+        EXPECT_FALSE(buy.btnGetCoin->GetNode().ActiveSelf());
+        buy.OnClickAds();
+        buy.OnClickAds();
+        EXPECT_EQ(paid, 1) << "paid once, at once";
+        EXPECT_EQ(Inventory().GetTicket(), 1) << "a video costs no ticket";
+        std::vector<std::string> logged;
+        if (row.videoEvent) logged.emplace_back(row.videoEvent);
+        EXPECT_EQ(events, logged) << "the video's event alone, no Use_ event";
+        Wait(1);
+        EXPECT_FALSE(buy.isShowing);
+        EXPECT_EQ(Game().gameState, GameState::Playing);
+    }
 }
 
 TEST_F(Boosters, TheFirstTutorialRefusesAnEarlyTapThenFliesTwoIntoTheButton) {
