@@ -4,6 +4,7 @@
 
 #include "platform/network.h"
 #include "platform/preferences.h"
+#include "platform/service_mode.h"
 #include "platform/settings.h"
 
 namespace cv {
@@ -26,6 +27,16 @@ struct ServiceLinks {
     std::unique_ptr<RemoteConfigService> remote;
     std::unique_ptr<AnalyticsService> analytics;
     std::unique_ptr<AttributionService> attribution;
+
+    // How the outside services that keep no mode of their own behave this run; each reads its mode
+    // when a request begins (the remote, analytics and attribution services carry theirs).
+    struct Modes {
+        ServiceMode ads = ServiceMode::Ok;
+        ServiceMode store = ServiceMode::Ok;
+        ServiceMode database = ServiceMode::Ok;
+        ServiceMode consent = ServiceMode::Ok;
+        ServiceMode review = ServiceMode::Ok;
+    } modes;
 
     ServiceLinks();
     ~ServiceLinks();

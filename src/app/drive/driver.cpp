@@ -83,6 +83,7 @@ void Driver::Start() {
     options.zone = options_.zone;
     options.seed = options_.seed;
     app_ = std::make_unique<App>(std::move(options));
+    ApplyServices();
     // Anything that reaches the frame loop under the driver fails the run.
     app_->GetWorld().onUncaught = [](std::exception_ptr error, std::string_view where) {
         try {
@@ -464,6 +465,17 @@ void Driver::Run(const Command& command) {
         Move(command);
     } else if (name == "solve") {
         Solve(command);
+    } else if (name == "tap-screw") {
+        TapScrew(command);
+    } else if (name == "dismiss") {
+        Game(command);
+        Dismiss(command);
+    } else if (name == "remote") {
+        Remote(command);
+    } else if (name == "service") {
+        Service(command);
+    } else if (name == "events") {
+        Events();
     } else if (name == "monkey") {
         Game(command);
         Monkey(static_cast<int>(number(0)));

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
@@ -8,6 +9,7 @@
 
 #include "app/app.h"
 #include "app/drive/script.h"
+#include "platform/service_mode.h"
 
 namespace cv {
 class Graphic;
@@ -72,12 +74,40 @@ private:
     // The board: `move SCREW HOLE` and `solve` (driver_board.cpp).
     void Move(const Command& command);
     void Solve(const Command& command);
+    void TapScrew(const Command& command);
     void PressBoard(Vec2 boardPoint, const Command& command);
+    // The outside services (driver_services.cpp): remote values, service modes, analytics events.
+    void Remote(const Command& command);
+    void Service(const Command& command);
+    void ApplyServices();
+    void Events();
+    // What covers the screen (driver_dismiss.cpp): `dismiss`, and one press on a cover for `solve`.
+    void Dismiss(const Command& command);
+    // Presses the way out of the topmost window in the way, if one takes a press now; true when a press
+    // was made or something in the way is still coming or going.
+    bool PressAwayCover();
+    bool Free() const;
+    // A stage's board is on the screen (driver_board.cpp).
+    bool BoardShown() const;
+
+    struct Modes {
+        ServiceMode remote = ServiceMode::Ok;
+        ServiceMode ads = ServiceMode::Ok;
+        ServiceMode store = ServiceMode::Ok;
+        ServiceMode database = ServiceMode::Ok;
+        ServiceMode consent = ServiceMode::Ok;
+        ServiceMode review = ServiceMode::Ok;
+    };
 
     DriveOptions options_;
     std::ostream& out_;
     std::unique_ptr<App> app_;
     std::mt19937_64 random_;
+    // Kept over every start of this run, as a test's outside world would be.
+    std::map<std::string, std::string, std::less<>> remote_;
+    Modes modes_;
+    // How far the analytics file has been read for `events`.
+    uintmax_t eventsRead_ = 0;
 };
 
 }  // namespace cv::drive

@@ -57,6 +57,10 @@ std::string Where(const Command& command) {
 
 }  // namespace
 
+bool Driver::BoardShown() const {
+    return FindBoard(app_->GetWorld()).has_value();
+}
+
 void Driver::PressBoard(Vec2 boardPoint, const Command& command) {
     // As a finger waits for a banner to go, the press waits until the board itself would take it.
     for (int frame = 0;; ++frame) {
@@ -104,6 +108,19 @@ void Driver::Move(const Command& command) {
     PressBoard(hole->XYPosition(), command);
 }
 
+void Driver::TapScrew(const Command& command) {
+    // One tap on a screw, as a booster that picks a screw asks for.
+    App& app = Game(command);
+    int screwIndex = static_cast<int>(ParseNumber(command, 0));
+    auto board = FindBoard(app.GetWorld());
+    if (!board) throw DriveFailure(Where(command) + ": there is no board on the screen");
+    if (screwIndex < 0 || screwIndex >= static_cast<int>(board->level->screws.size()) ||
+        !board->level->screws[static_cast<size_t>(screwIndex)])
+        throw DriveFailure(fmt::format("{}: the board has {} screws; there is no screw {}", Where(command),
+                                       board->level->screws.size(), screwIndex));
+    PressBoard(board->level->screws[static_cast<size_t>(screwIndex)]->XYPosition(), command);
+}
+
 void Driver::Solve(const Command& command) {
     static constexpr double kPace = 1.3;
     static constexpr double kLimit = 900;
@@ -139,9 +156,14 @@ void Driver::Solve(const Command& command) {
             auto& added = host->Add<SolutionPlayer>();
             added.level = board->level;
             Camera* camera = board->camera;
-            // The player taps from inside a frame: its presses go in as the next frame's input.
-            added.tap = [this, camera](Vec2 boardPoint) {
+            // The player taps from inside a frame: its presses go in as the next frame's input. A tap
+            // that a window in the way would take is held back (the loop below closes the window), and
+            // the player taps again once the board takes it.
+            Ref<BoardInput> input(board->input);
+            added.tap = [this, camera, input](Vec2 boardPoint) {
                 Vec2 at = camera->WorldToScreen(boardPoint);
+                const HitEntry* hit = app_->LastFrame().Pick(at);
+                if (!hit || hit->graphic != input.TryGet()) return;
                 app_->Inject(InputEvent::Down(at));
                 app_->Inject(InputEvent::Up(at));
             };
@@ -154,6 +176,8 @@ void Driver::Solve(const Command& command) {
         if (SolutionPlayer* playing = player.TryGet(); playing && playing->state == SolutionPlayer::State::Stuck)
             throw DriveFailure(fmt::format("{}: the solution of layout {} is stuck after {} moves: {}", Where(command),
                                            playedLayout, playing->movesMade, playing->fault));
+        // A tutorial or offer that opens between moves is closed as a player would, then play goes on.
+        PressAwayCover();
         Step(1);
     }
     throw DriveFailure(fmt::format("{}: no result screen within {} s", Where(command), kLimit));

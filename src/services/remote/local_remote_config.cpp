@@ -46,7 +46,6 @@ void LocalRemoteConfig::Activate(std::function<void(bool)> done) {
 }
 
 std::string LocalRemoteConfig::GetValue(std::string_view key) const {
-    if (auto found = overrides.find(key); found != overrides.end()) return found->second;
     auto found = active_.find(key);
     return found == active_.end() ? std::string() : found->second;
 }
@@ -75,6 +74,7 @@ void LocalRemoteConfig::EndFetch(PendingFetch& fetch,
                                  std::string_view reason) {
     lastFetchTime_ = Now();
     if (values) {
+        for (const auto& [key, value] : overrides) (*values)[key] = value;
         fetched_ = std::move(values);
         lastStatus_ = LastFetchStatus::Success;
         fetch.done({true, "RanToCompletion"});

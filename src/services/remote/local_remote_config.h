@@ -32,7 +32,8 @@ public:
                                                                                     std::string_view source);
 
     DownloadOptions download{std::chrono::seconds(20), 1024 * 1024};
-    // Set to a value to have this run's answers say it (the driver's "remote KEY TEXT").
+    // Values this run's source is made to answer with, over what it says; they take effect at the next
+    // fetch that succeeds, as a changed source would.
     std::map<std::string, std::string, std::less<>> overrides;
 
 private:

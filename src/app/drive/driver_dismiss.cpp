@@ -1,0 +1,122 @@
+#include <fmt/format.h>
+
+#include <array>
+#include <string_view>
+
+#include "app/drive/driver.h"
+#include "core/windows/popup.h"
+#include "engine/render/frame_builder.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "gameplay/hud/start_panel.h"
+#include "gameplay/hud/warning_panel.h"
+#include "gameplay/results/congrats_panel.h"
+#include "gameplay/results/giveup_popup.h"
+#include "gameplay/results/level_failed_popup.h"
+#include "gameplay/results/lose_popup.h"
+#include "gameplay/results/win_popup.h"
+
+namespace cv::drive {
+
+namespace {
+
+std::string Where(const Command& command) {
+    return fmt::format("line {}: {}", command.line, command.name);
+}
+
+// The ways out of a window a player takes, in the order a player looks for them: its close button,
+// the collect or claim-for-free of a gift, the consent form's accept, the tap anywhere of a tutorial.
+constexpr std::array<std::string_view, 4> kWaysOut{"close", "collect", "accept", "tap-area"};
+
+// Banners come and go by themselves; the result and lose windows are where a play stops to look.
+bool IsBanner(const Popup& popup) {
+    return dynamic_cast<const StartPanel*>(&popup) || dynamic_cast<const WarningPanel*>(&popup) ||
+           dynamic_cast<const CongratsPanel*>(&popup);
+}
+
+bool IsResult(const Popup& popup) {
+    return dynamic_cast<const WinPopup*>(&popup) || dynamic_cast<const LosePopup*>(&popup) ||
+           dynamic_cast<const GiveupPopup*>(&popup) || dynamic_cast<const LevelFailedPopup*>(&popup);
+}
+
+std::vector<Popup*> Showing(World& world) {
+    std::vector<Popup*> popups, showing;
+    world.Root().GetInChildren(popups, false);
+    for (Popup* popup : popups)
+        if (popup->isShowing && popup->GetNode().ActiveInHierarchy()) showing.push_back(popup);
+    return showing;
+}
+
+Vec2 CentreOf(const Node& node) {
+    return node.WorldMatrix().Apply(node.LocalRect().Center());
+}
+
+}  // namespace
+
+bool Driver::Free() const {
+    bool result = false;
+    for (Popup* popup : Showing(app_->GetWorld())) {
+        if (IsBanner(*popup)) return false;
+        if (IsResult(*popup))
+            result = true;
+        else
+            return false;
+    }
+    if (result || BoardShown()) return true;
+    auto loaded = app_->Scenes().Loaded();
+    return !loaded.empty() && std::string(loaded.back()).find("Home") != std::string::npos;
+}
+
+bool Driver::PressAwayCover() {
+    std::vector<Popup*> covers;
+    for (Popup* popup : Showing(app_->GetWorld()))
+        if (!IsBanner(*popup) && !IsResult(*popup)) covers.push_back(popup);
+    if (covers.empty()) return false;
+    // The topmost way out of any cover: the last drawn of the first kind of way found.
+    const auto& drawn = app_->LastFrame().Drawn();
+    for (std::string_view way : kWaysOut) {
+        for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
+            if (it->state.alpha <= 0.01f) continue;
+            for (Node* node = &it->graphic->GetNode(); node; node = node->Parent()) {
+                if (node->id != way) continue;
+                bool inCover = false;
+                for (Popup* cover : covers) inCover = inCover || node->IsDescendantOf(cover->GetNode());
+                if (!inCover || !node->ActiveInHierarchy()) break;
+                Found found{node, CentreOf(*node)};
+                // Only a window at rest takes the press, as a finger waits for it to stop moving.
+                if (!Reaches(found)) return true;
+                Vec2 before = found.centre;
+                Step(1);
+                if (!node->ActiveInHierarchy()) return true;
+                found.centre = CentreOf(*node);
+                if ((found.centre - before).Length() >= 0.5f || !Reaches(found)) return true;
+                Press(found.centre);
+                return true;
+            }
+        }
+    }
+    // A cover with no way out yet (its button comes after a delay): wait for it.
+    return true;
+}
+
+void Driver::Dismiss(const Command& command) {
+    static constexpr double kFreeFor = 3;
+    static constexpr double kLimit = 120;
+    double free = 0;
+    for (int frame = 0; frame < static_cast<int>(kLimit / kFrame); ++frame) {
+        if (!app_ || !app_->Running()) throw DriveFailure(Where(command) + ": the game ended while dismissing");
+        if (PressAwayCover()) {
+            free = 0;
+        } else if (Free()) {
+            free += kFrame;
+            if (free >= kFreeFor - 1e-9) return;
+        } else {
+            free = 0;
+        }
+        Step(1);
+    }
+    throw DriveFailure(
+        fmt::format("{}: the screen was not free for {} s within {} s", Where(command), kFreeFor, kLimit));
+}
+
+}  // namespace cv::drive
