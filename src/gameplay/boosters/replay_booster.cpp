@@ -5,9 +5,11 @@
 
 namespace cv {
 
-void ReplayBooster::OnStarted() {
-    Booster::OnStarted();
-    // The HUD shows it again on the stage that offers it.
+void ReplayBooster::OnCreated() {
+    Booster::OnCreated();
+    // Hidden as soon as it exists; the HUD shows it again on the stage that offers it. Hiding at the
+    // start hook instead would hide it again on that very stage, since a button first shown there only
+    // starts then.
     GetNode().SetActive(false);
 }
 

@@ -8,7 +8,7 @@ class ReplayBooster : public Booster {
 public:
     ReplayBooster() : Booster(BoosterType::Replay) {}
 
-    void OnStarted() override;
+    void OnCreated() override;
     void DoBooster() override;
 };
 
