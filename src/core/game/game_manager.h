@@ -32,6 +32,10 @@ public:
     void ResetPlayCount() { PlayCount = 0; }
     // An interstitial closed. The very first one ever only marks the first close.
     void AddCountShowInter();
+    // Puts the run's game in a state (windows over the board pause it, and play it on when they go).
+    static void SetState(GameState state) {
+        if (GameManager* game = Instance()) game->gameState = state;
+    }
     // Diagnostics: the player's level as an error line.
     void GetLogLevel() const;
 

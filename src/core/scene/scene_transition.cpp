@@ -20,10 +20,6 @@ Tween FadeImage(Image& image, float to, float duration) {
     return TweenTo(&image, [&image] { return image.color.a; }, [&image](float a) { image.color.a = a; }, to, duration);
 }
 
-Tween FadeGroup(CanvasGroup& group, float to, float duration) {
-    return TweenTo(&group, [&group] { return group.alpha; }, [&group](float a) { group.alpha = a; }, to, duration);
-}
-
 Routine OutLater(Ref<TransitionPanel> panel) {
     co_await Seconds(0.25f);
     if (TransitionPanel* shown = panel.TryGet()) shown->OutAction();
@@ -84,7 +80,7 @@ void TransitionPanel::DoAnimation() {
     iris.scale = {3, 3};
     Ref<TransitionPanel> self(this);
     Sequence(this)
-        .Append(FadeGroup(group, 1, 0.25f))
+        .Append(DoFade(group, 1, 0.25f))
         .Join(DoScale(iris, 1.f, 0.35f).SetEase(Ease::Linear))
         .Join(DoRotate(iris, 0, 0.35f).SetEase(Ease::Linear))
         .Append(DoScale(picture.GetNode(), 1.f, 0.25f).SetEase(Ease::OutBack))
@@ -100,7 +96,7 @@ void TransitionPanel::OutAction() {
     Ref<Node> shown(&root);
     Sequence(this)
         .Append(FadeImage(*logo, 0, 0.5f))
-        .Join(FadeGroup(*canvasGroup, 0.95f, 0.25f))
+        .Join(DoFade(*canvasGroup, 0.95f, 0.25f))
         // Turned by the angle, not the shortest way: past a full circle if need be.
         .Join(DoRotate(iris, -120, 0.5f).SetEase(Ease::Linear))
         .Join(DoScale(iris, 6.f, 0.5f).SetEase(Ease::InBack))

@@ -81,16 +81,11 @@ Routine TutorialPanel::SetUp(TutorialStep step) {
         Show();
     } else {
         CanvasGroup* group = canvasGroup;
-        TweenTo(
-            group, std::function<float()>([group] { return group->alpha; }), [group](float a) { group->alpha = a; },
-            0.f, 0.f)
-            .OnComplete([this, group] {
-                group->interactable = true;
-                Show();
-                TweenTo(
-                    group, std::function<float()>([group] { return group->alpha; }),
-                    [group](float a) { group->alpha = a; }, 1.f, 0.5f);
-            });
+        DoFade(*group, 0.f, 0.f).OnComplete([this, group] {
+            group->interactable = true;
+            Show();
+            DoFade(*group, 1.f, 0.5f);
+        });
         // 300 ms of game time, cut short by the token.
         World* world = &GetWorld();
         double until = world->time.time + 0.3;

@@ -70,17 +70,12 @@ void Popup::PlayShowAnimation(Action callback) {
     canvasGroup->interactable = false;
     CanvasGroup* group = canvasGroup;
     // A zero-length fade: the rest begins at the next tween update.
-    TweenTo(
-        group, std::function<float()>([group] { return group->alpha; }), [group](float a) { group->alpha = a; }, 0.f,
-        0.f)
-        .OnComplete([this, group, callback] {
-            group->interactable = true;
-            if (callback) callback();
-            TweenTo(
-                group, std::function<float()>([group] { return group->alpha; }), [group](float a) { group->alpha = a; },
-                1.f, kAnimationSeconds);
-            DoScale(*root, 1.f, kAnimationSeconds).SetEase(Ease::OutBack).OnComplete([this] { onCompleteShow.Emit(); });
-        });
+    DoFade(*group, 0.f, 0.f).OnComplete([this, group, callback] {
+        group->interactable = true;
+        if (callback) callback();
+        DoFade(*group, 1.f, kAnimationSeconds);
+        DoScale(*root, 1.f, kAnimationSeconds).SetEase(Ease::OutBack).OnComplete([this] { onCompleteShow.Emit(); });
+    });
 }
 
 void Popup::PlayHideAnimation(Action callback) {
@@ -88,12 +83,9 @@ void Popup::PlayHideAnimation(Action callback) {
     onStartHide.Emit();
     canvasGroup->interactable = false;
     CanvasGroup* group = canvasGroup;
-    TweenTo(
-        group, std::function<float()>([group] { return group->alpha; }), [group](float a) { group->alpha = a; }, 0.f,
-        kAnimationSeconds)
-        .OnComplete([callback] {
-            if (callback) callback();
-        });
+    DoFade(*group, 0.f, kAnimationSeconds).OnComplete([callback] {
+        if (callback) callback();
+    });
     DoScale(*root, 0.f, kAnimationSeconds).SetEase(Ease::InBack);
 }
 

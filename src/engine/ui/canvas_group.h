@@ -20,4 +20,8 @@ public:
     }
 };
 
+class Tween;
+// Fades the group's alpha to `to`; the group is the tween's target and owner.
+Tween DoFade(CanvasGroup& group, float to, float seconds);
+
 }  // namespace cv

@@ -12,6 +12,7 @@
 #include "gameplay/boosters/undo_booster.h"
 #include "gameplay/boosters/unscrew_booster.h"
 #include "gameplay/flow/flow_links.h"
+#include "gameplay/hud/gameplay_ui.h"
 
 namespace cv {
 
@@ -83,6 +84,14 @@ void BoosterManager::RegisterBooster(Booster& booster) {
 Booster* BoosterManager::Get(BoosterType boosterType) const {
     auto found = boosters.find(boosterType);
     return found == boosters.end() ? nullptr : found->second.TryGet();
+}
+
+Booster* BoosterManager::ButtonOf(BoosterType type) {
+    if (BoosterManager* manager = Instance())
+        if (Booster* booster = manager->Get(type)) return booster;
+    GameplayUI* hud = GameplayUI::Instance();
+    Node* node = hud ? hud->GetBooster(type) : nullptr;
+    return node ? node->Get<Booster>() : nullptr;
 }
 
 void BoosterManager::SetActiveBooster(BoosterType boosterType, bool state) {

@@ -33,6 +33,8 @@ public:
     void UpdateAllBoosterQuantity();
     // The registered button of a kind, or null.
     Booster* Get(BoosterType boosterType) const;
+    // The button of a kind: the manager's, else the HUD's own button of that kind.
+    static Booster* ButtonOf(BoosterType type);
 
     void SetUndoUsable(bool usable) override { SetUsableStateBooster(BoosterType::Undo, usable); }
 

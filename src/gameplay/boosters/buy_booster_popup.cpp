@@ -67,10 +67,6 @@ BrennicRewardType RewardKindOf(BoosterType type) {
     }
 }
 
-void SetState(GameState state) {
-    if (GameManager* game = GameManager::Instance()) game->gameState = state;
-}
-
 void SayNotEnoughTickets() {
     MessageSystem::TriggerEvent(MessageKey::Popup::ShowMessage, std::string("Not Enough Ticket"));
 }
@@ -116,7 +112,7 @@ void BuyBoosterPopup::Show(BoosterType type, Action action) {
         btnGetCoin->GetNode().SetActive(!videos);
     }
     PlayLevelSfx(SoundSfx::OpenPopup);
-    SetState(GameState::Pause);
+    GameManager::SetState(GameState::Pause);
     boosterType = type;
     MessageSystem::TriggerEvent(MessageKey::UI::ShowCurrencyGroup, CurrencyExist::Single, CurrencyType::Coin,
                                 &GetNode());
@@ -195,7 +191,7 @@ void BuyBoosterPopup::Hide() {
     isShowing = false;
     MessageSystem::TriggerEvent(MessageKey::UI::CurrencyResetParent);
     PlayHideAnimation([this] {
-        SetState(GameState::Playing);
+        GameManager::SetState(GameState::Playing);
         Popup::Hide();
     });
 }

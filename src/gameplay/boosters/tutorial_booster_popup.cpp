@@ -47,25 +47,6 @@ TutorialTexts TextsOf(BoosterType type) {
     }
 }
 
-void SetState(GameState state) {
-    if (GameManager* game = GameManager::Instance()) game->gameState = state;
-}
-
-Tween Fade(CanvasGroup& group, float to, float seconds) {
-    CanvasGroup* target = &group;
-    return TweenTo(
-        target, std::function<float()>([target] { return target->alpha; }), [target](float a) { target->alpha = a; },
-        to, seconds);
-}
-
-Booster* ButtonOf(BoosterType type) {
-    if (BoosterManager* manager = BoosterManager::Instance())
-        if (Booster* booster = manager->Get(type)) return booster;
-    GameplayUI* hud = GameplayUI::Instance();
-    Node* node = hud ? hud->GetBooster(type) : nullptr;
-    return node ? node->Get<Booster>() : nullptr;
-}
-
 }  // namespace
 
 void TutorialBoosterPopup::OnCreated() {
@@ -101,11 +82,11 @@ void TutorialBoosterPopup::OnDestroyed() {
 
 void TutorialBoosterPopup::ShowTutorial(BoosterType type) {
     PlayLevelSfx(SoundSfx::rewardAppear2);
-    SetState(GameState::Pause);
+    GameManager::SetState(GameState::Pause);
     canClose = true;
     hiding_ = false;
     boosterType = type;
-    booster = Ref<Booster>(ButtonOf(type));
+    booster = Ref<Booster>(BoosterManager::ButtonOf(type));
     int index = static_cast<int>(type) - 1;
     if (index >= 0 && index < static_cast<int>(icons.size()) && icons[index]) iconBooster->sprite = icons[index];
     std::string_view flag = GameplayController::UnlockPreference(type);
@@ -135,14 +116,14 @@ void TutorialBoosterPopup::PlayShowAnimation(Action callback) {
     canvasGroup->alpha = 0;
     canvasGroup->interactable = true;
     if (callback) callback();
-    Fade(*canvasGroup, 1, kFadeSeconds).OnComplete([this] { onCompleteShow.Emit(); });
+    DoFade(*canvasGroup, 1, kFadeSeconds).OnComplete([this] { onCompleteShow.Emit(); });
 }
 
 void TutorialBoosterPopup::OnClosePopup() {
     if (!canClose) return;
     canClose = false;
-    Fade(*panelReward, 0, 0.1f);
-    Fade(*itemAura, 0, 0.3f);
+    DoFade(*panelReward, 0, 0.1f);
+    DoFade(*itemAura, 0, 0.3f);
     float scale = boosterType == BoosterType::Undo ? 0.54f : 0.42f;
     Vec2 target = item->position;
     if (Booster* button = booster.TryGet()) {
@@ -166,7 +147,7 @@ void TutorialBoosterPopup::Arrived() {
 void TutorialBoosterPopup::OnClickClose() {
     if (GameplayController* controller = GameplayController::instance()) controller->IsTutBooster = false;
     if (Booster* button = booster.TryGet()) button->HideIndicator();
-    SetState(GameState::Playing);
+    GameManager::SetState(GameState::Playing);
     PlayLevelSfx(SoundSfx::Click);
     Hide();
 }
@@ -180,7 +161,7 @@ void TutorialBoosterPopup::Hide() {
 void TutorialBoosterPopup::PlayHideAnimation(Action callback) {
     onStartHide.Emit();
     canvasGroup->interactable = false;
-    Fade(*canvasGroup, 0, kFadeSeconds).OnComplete([callback] {
+    DoFade(*canvasGroup, 0, kFadeSeconds).OnComplete([callback] {
         if (callback) callback();
     });
 }

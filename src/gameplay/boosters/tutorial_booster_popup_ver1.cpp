@@ -33,25 +33,6 @@ namespace {
 
 constexpr float kSelfCloseSeconds = 3;
 
-void SetState(GameState state) {
-    if (GameManager* game = GameManager::Instance()) game->gameState = state;
-}
-
-Tween Fade(CanvasGroup& group, float to, float seconds) {
-    CanvasGroup* target = &group;
-    return TweenTo(
-        target, std::function<float()>([target] { return target->alpha; }), [target](float a) { target->alpha = a; },
-        to, seconds);
-}
-
-Booster* ButtonOf(BoosterType type) {
-    if (BoosterManager* manager = BoosterManager::Instance())
-        if (Booster* booster = manager->Get(type)) return booster;
-    GameplayUI* hud = GameplayUI::Instance();
-    Node* node = hud ? hud->GetBooster(type) : nullptr;
-    return node ? node->Get<Booster>() : nullptr;
-}
-
 const char* TitleOf(BoosterType type) {
     switch (type) {
         case BoosterType::MoreTime:
@@ -113,10 +94,10 @@ void TutorialBoosterPopupVer1::OnDestroyed() {
 }
 
 void TutorialBoosterPopupVer1::ShowTutorial(BoosterType type) {
-    SetState(GameState::Pause);
+    GameManager::SetState(GameState::Pause);
     canClose = true;
     boosterType = type;
-    booster = Ref<Booster>(ButtonOf(type));
+    booster = Ref<Booster>(BoosterManager::ButtonOf(type));
     item->SetActive(false);
     int index = static_cast<int>(type) - 1;
     if (index >= 0 && index < static_cast<int>(icons.size()) && icons[index]) {
@@ -170,7 +151,7 @@ void TutorialBoosterPopupVer1::ClaimStep() {
     itemAura->alpha = 1;
     DoScale(*item, 1.f, 0.7f).SetEase(Ease::OutBack);
     DelayedCall(this, 1.f, [this] {
-        Fade(*itemAura, 0, 0.3f);
+        DoFade(*itemAura, 0, 0.3f);
         float scale = boosterType == BoosterType::Undo ? 0.54f : 0.42f;
         Vec2 target = item->position;
         if (Booster* button = booster.TryGet()) {
@@ -221,7 +202,7 @@ void TutorialBoosterPopupVer1::OnClickClose() {
     if (!isShowing) return;
     if (GameplayController* controller = GameplayController::instance()) controller->IsTutBooster = false;
     if (Booster* button = booster.TryGet()) button->HideIndicator();
-    SetState(GameState::Playing);
+    GameManager::SetState(GameState::Playing);
     PlayLevelSfx(SoundSfx::Click);
     Hide();
 }

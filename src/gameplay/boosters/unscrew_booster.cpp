@@ -11,10 +11,6 @@ namespace cv {
 
 namespace {
 
-void SetState(GameState state) {
-    if (GameManager* game = GameManager::Instance()) game->gameState = state;
-}
-
 void RemovalMode(bool on) {
     if (BoosterManager* manager = BoosterManager::Instance()) manager->SetupRemovingScrew(on);
 }
@@ -45,7 +41,7 @@ void UnScrewBooster::Active(bool on) {
     if (blackPanel) blackPanel->SetActive(on);
     if (messagePanel) messagePanel->SetActive(on);
     if (on) {
-        SetState(GameState::Pause);
+        GameManager::SetState(GameState::Pause);
         if (messagePanel) {
             KillTweens(*messagePanel);
             messagePanel->scale = {0, 0};
@@ -54,14 +50,14 @@ void UnScrewBooster::Active(bool on) {
         return;
     }
     PlayLevelSfx(SoundSfx::Unscrew);
-    SetState(GameState::Playing);
+    GameManager::SetState(GameState::Playing);
     Spend();
     CloseBooster();
     RemovalMode(false);
 }
 
 void UnScrewBooster::RecallUnScrew() {
-    SetState(GameState::Playing);
+    GameManager::SetState(GameState::Playing);
     if (blackPanel) blackPanel->SetActive(false);
     if (messagePanel) messagePanel->SetActive(false);
     CloseBooster();

@@ -36,13 +36,6 @@ Tween FadeText(Text& text, float to, float seconds) {
         [target](float a) { target->color.a = a; }, to, seconds);
 }
 
-Tween FadeGroup(CanvasGroup& group, float to, float seconds) {
-    CanvasGroup* target = &group;
-    return TweenTo(
-        target, std::function<float()>([target] { return target->alpha; }), [target](float a) { target->alpha = a; },
-        to, seconds);
-}
-
 const SpriteFrame* SpriteOf(Node& root, std::string_view id) {
     Node* node = root.FindById(id);
     Image* image = node ? node->Get<Image>() : nullptr;
@@ -225,7 +218,7 @@ void GameplayUI::ShowTimeTut() {
     bubble->GetNode().SetActive(true);
     bubble->interactable = false;
     bubble->alpha = 0;
-    FadeGroup(*bubble, 1, 0.5f);
+    DoFade(*bubble, 1, 0.5f);
     levelProgress->ShowIndicator();
     DelayedCall(this, 0.8f, [this] { SetTimeTutInteractable(); });
     closeTimeTut_.Kill();
@@ -242,7 +235,7 @@ void GameplayUI::CloseTimeTut() {
     DoScale(*tutTransform, 0.f, 0.2f);
     CanvasGroup* bubble = timeTutPopup;
     bubble->interactable = false;
-    FadeGroup(*bubble, 0, 0.2f).OnComplete([bubble] { bubble->GetNode().SetActive(false); });
+    DoFade(*bubble, 0, 0.2f).OnComplete([bubble] { bubble->GetNode().SetActive(false); });
 }
 
 void GameplayUI::OnDisableUnScrewBooster() {

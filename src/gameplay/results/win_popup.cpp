@@ -58,13 +58,6 @@ const SpriteFrame* SpriteOf(Node& root, std::string_view id) {
     return image ? image->sprite : nullptr;
 }
 
-Tween FadeGroup(CanvasGroup& group, float to, float seconds) {
-    CanvasGroup* target = &group;
-    return TweenTo(
-        target, std::function<float()>([target] { return target->alpha; }), [target](float a) { target->alpha = a; },
-        to, seconds);
-}
-
 void PlayRig(Rig* rig, const std::string& first, const std::string& then, bool firstLoops) {
     if (!rig) return;
     try {
@@ -284,7 +277,7 @@ Routine WinPopup::ButtonGroups(Ref<WinPopup> self) {
     popup = self.TryGet();
     if (!popup) co_return;
     node.SetActive(true);
-    FadeGroup(*group, 1, 0.35f);
+    DoFade(*group, 1, 0.35f);
     DoScale(node, 1.f, 0.35f);
     if (popup->isWin && LevelLinks::Current().LevelID() == 1 && !popup->isPaid) {
         Node& hand = *popup->handTut;
