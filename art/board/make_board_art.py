@@ -5,12 +5,15 @@ Each plate outline is a union of simple parts (capsules, discs, rounded polygons
 Its edge is traced from that shape's distance field, so the collision outline in data/board/outlines.json
 and the grey sprite in art/sprites/board/ come from one description and cannot drift apart.
 
-Run it after changing an outline: python3 art/board/make_board_art.py
+Run it after changing an outline: python3 art/board/make_board_art.py [NAME...]
+(with names, only those outlines are traced again; the others keep the paths already in the cache).
 """
 import json
 import math
+import multiprocessing
 import os
 import random
+import sys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SPRITES = os.path.join(ROOT, "art", "sprites")
@@ -107,6 +110,94 @@ def line(n):
     return seg((-h, 0), (h, 0), BAR)
 
 
+def arc(c, radius, a0, a1, r=BAR):
+    """A bar bent along a circle, from angle a0 to a1 (degrees, counter-clockwise), with round ends."""
+    cx, cy = c
+    lo, span = math.radians(a0), math.radians((a1 - a0) % 360 or 360)
+    ends = [(cx + radius * math.cos(a), cy + radius * math.sin(a)) for a in (lo, lo + span)]
+
+    def d(x, y):
+        t = (math.atan2(y - cy, x - cx) - lo) % (2 * math.pi)
+        if t <= span:
+            return abs(math.hypot(x - cx, y - cy) - radius) - r
+        return min(math.hypot(x - ex, y - ey) for ex, ey in ends) - r
+    return d
+
+
+def path_bar(points, r=BAR):
+    """A bar along a polyline."""
+    return union(*[seg(a, b, r) for a, b in zip(points, points[1:])])
+
+
+def smooth(k, *parts):
+    """A union whose joins are filleted over about k units, so parts grow into each other like one piece."""
+    def d(x, y):
+        out = parts[0](x, y)
+        for p in parts[1:]:
+            b = p(x, y)
+            h = max(k - abs(out - b), 0)
+            out = min(out, b) - h * h / (4 * k)
+        return out
+    return d
+
+
+def intersect(*parts):
+    return lambda x, y: max(p(x, y) for p in parts)
+
+
+def below(level):
+    return lambda x, y: y - level
+
+
+def above(level):
+    return lambda x, y: level - y
+
+
+def moved(field, dx, dy):
+    return lambda x, y: field(x - dx, y - dy)
+
+
+def turned(field, degrees, about=(0, 0)):
+    c, s = math.cos(math.radians(degrees)), math.sin(math.radians(degrees))
+    ox, oy = about
+    return lambda x, y: field(ox + c * (x - ox) + s * (y - oy), oy - s * (x - ox) + c * (y - oy))
+
+
+def mirrored(field):
+    return lambda x, y: field(-x, y)
+
+
+def both_sides(field):
+    return union(field, mirrored(field))
+
+
+def ellipse(c, rx, ry, n=72):
+    return [(c[0] + rx * math.cos(2 * math.pi * i / n), c[1] + ry * math.sin(2 * math.pi * i / n)) for i in range(n)]
+
+
+def bezier(*controls, n=16):
+    """Points along a Bezier curve of any degree, first control to last."""
+    out = []
+    for i in range(n + 1):
+        pts = list(controls)
+        t = i / n
+        while len(pts) > 1:
+            pts = [(a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t) for a, b in zip(pts, pts[1:])]
+        out.append(pts[0])
+    return out
+
+
+def drop(centre, radius, tip):
+    """A disc drawn out to a point, like a drop of water."""
+    cx, cy = centre
+    dx, dy = tip[0] - cx, tip[1] - cy
+    dist = math.hypot(dx, dy)
+    base = math.atan2(dy, dx)
+    spread = math.acos(radius / dist)
+    touch = [(cx + radius * math.cos(base + s), cy + radius * math.sin(base + s)) for s in (spread, -spread)]
+    return union(disc(centre, radius), poly([touch[0], tip, touch[1], centre]))
+
+
 OUTLINES = {
     **{f"I{n}": line(n) for n in range(3, 14)},
     "SQUARE_2X2": box(0.5, 0.5),
@@ -139,7 +230,8 @@ OUTLINES = {
     "TRIANGLE_2": poly(regular(3, 1.45), BAR),
     "E": bars([(1, 1.5), (-1, 1.5), (-1, -1.5), (1, -1.5)], [(-1, 0), (0.8, 0)]),
     "V": bars([(-1.2, 1.2), (0, -1.2), (1.2, 1.2)]),
-    "A": bars([(-1.1, -1.4), (0, 1.4), (1.1, -1.4)], [(-0.6, -0.2), (0.6, -0.2)]),
+    # Legs spread and the bar set low, so the A keeps a counter a player can see through.
+    "A": bars([(-1.4, -1.5), (0, 1.8), (1.4, -1.5)], [(-0.98, -0.5), (0.98, -0.5)]),
     "ARROW": bars([(-1.6, 0), (1.6, 0)], [(0.6, 1), (1.6, 0), (0.6, -1)]),
     "TWO_CIRCLE": union(disc((-0.85, 0), 0.8), disc((0.85, 0), 0.8), seg((-0.85, 0), (0.85, 0), 0.55)),
     "HalfCircle": poly([(1.4 * math.cos(math.radians(a)), 1.4 * math.sin(math.radians(a)) - 0.6)
@@ -149,6 +241,212 @@ OUTLINES = {
     "Heart": union(disc((-0.62, 0.45), 0.78), disc((0.62, 0.45), 0.78),
                    poly([(-1.33, 0.2), (1.33, 0.2), (0, -1.45)], 0.12)),
     "Crown": poly([(-1.5, -1), (1.5, -1), (1.6, 0.9), (0.8, 0.1), (0, 1.1), (-0.8, 0.1), (-1.6, 0.9)], 0.15),
+}
+
+def bat(lift):
+    """A bat: a round body with pointed ears, wings scalloped along their trailing edge and raised by lift degrees."""
+    wing = minus(poly([(0.25, 0.55), (1.1, 0.95), (2.35, 1.15), (2.05, -0.25), (1.45, -0.35), (0.85, -0.6), (0.25, -0.45)],
+                      0.06),
+                 union(disc((1.75, -0.72), 0.44), disc((1.13, -0.9), 0.4)))
+    wing = turned(wing, lift, (0.3, 0.2))
+    body = union(poly(ellipse((0, -0.05), 0.55, 0.8)), disc((0, 0.72), 0.45),
+                 poly([(-0.42, 0.85), (-0.38, 1.45), (-0.08, 1.05)], 0.05),
+                 poly([(0.42, 0.85), (0.38, 1.45), (0.08, 1.05)], 0.05))
+    return smooth(0.12, body, both_sides(wing))
+
+
+def cloud(puffs, floor):
+    """Puffs of cloud on a flat, rounded underside from x0 to x1 at height y."""
+    x0, x1, y = floor
+    return smooth(0.15, *[disc(c, r) for c, r in puffs], seg((x0, y + 0.45), (x1, y + 0.45), 0.45))
+
+
+def pizza(radius, a0, a1):
+    """A pizza of the given sweep, tip at the origin, with a raised crust along its rim."""
+    sweep = [(0, 0)] + [(radius * math.cos(math.radians(a)), radius * math.sin(math.radians(a)))
+                        for a in [a0 + (a1 - a0) * i / 24 for i in range(25)]]
+    return union(poly(sweep, 0.06), arc((0, 0), radius - 0.05, a0, a1, 0.28))
+
+
+def sine_points(x0, x1, amplitude, period, y=0.0, n=48):
+    return [(x0 + (x1 - x0) * i / n, y + amplitude * math.sin(2 * math.pi * (x0 + (x1 - x0) * i / n) / period))
+            for i in range(n + 1)]
+
+
+def gear(teeth, root, tip):
+    points = []
+    for k in range(teeth):
+        a = 360 * k / teeth
+        half = 180 / teeth
+        for angle, radius in ((a - half * 0.78, root), (a - half * 0.42, tip), (a + half * 0.42, tip),
+                              (a + half * 0.78, root)):
+            points.append((radius * math.cos(math.radians(angle)), radius * math.sin(math.radians(angle))))
+    return poly(points, 0.08)
+
+
+def stadium_ring(half_length, ri, ro):
+    mid, half = (ri + ro) / 2, (ro - ri) / 2
+    core = seg((-half_length, 0), (half_length, 0), 0)
+    return lambda x, y: abs(core(x, y) - mid) - half
+
+
+OUTLINES.update({
+    # Letters and odd pictures of the base set.
+    "B": union(bars([(0.15, 1.5), (-1, 1.5), (-1, -1.5), (0.3, -1.5)], [(-1, 0), (0.3, 0)]),
+               arc((0.15, 0.75), 0.75, -90, 90), arc((0.3, -0.75), 0.75, -90, 90)),
+    "HalfEgg": poly([(1.35 * math.cos(t) * (1 - 0.16 * math.sin(t)), -0.95 + 2.15 * math.sin(t))
+                     for t in [math.pi * i / 36 for i in range(37)]], 0.1),
+    "Bat_1": bat(0),
+    "Bat_2": bat(32),
+    "Cloud": cloud([((-1.35, -0.15), 0.7), ((-0.4, 0.4), 0.95), ((0.7, 0.3), 0.85), ((1.55, -0.2), 0.6)],
+                   (-1.35, 1.6, -0.85)),
+    "Cloud_1": smooth(0.15, disc((-1.1, 0), 0.62), disc((0, 0.28), 0.8), disc((1.1, 0), 0.62),
+                      disc((-0.5, -0.38), 0.55), disc((0.55, -0.38), 0.55)),
+    "Pizza_1": moved(pizza(3.1, 62, 118), 0, -1.6),
+    "Pizza_2": pizza(1.75, 30, 330),
+    "Water": drop((0, -0.55), 1.1, (0, 1.75)),
+    "Wave": path_bar(sine_points(-2.25, 2.25, 0.42, 3)),
+    "Wave_1": intersect(poly(sine_points(-2.25, 2.25, 0.3, 1.5, 0.55) + [(2.25, -0.9), (-2.25, -0.9)], 0),
+                        box(2.03, 1.5, 0.22)),
+
+    # The special pieces: parts of houses, boats, animals, trees and rockets, and lattices and letters to build
+    # pictures with.
+    "SPECIAL_1": poly([(-2.35, -0.8), (2.35, -0.8), (0, 1.55)], 0.12),  # gable roof
+    "SPECIAL_2": poly([(-0.52, -1.3), (0.52, -0.26), (0.52, 0.75), (0.74, 0.75), (0.74, 1.3), (-0.74, 1.3),
+                       (-0.74, 0.75), (-0.52, 0.75)], 0.07),  # chimney, its foot cut to sit on the roof
+    "SPECIAL_3": union(minus(box(1.6, 1.6), box(1.1, 1.1, 0.08)),
+                       seg((-1.6, 0), (1.6, 0), 0.36), seg((0, -1.6), (0, 1.6), 0.36)),  # window frame
+    "SPECIAL_4": poly([(-2.45, 0.45), (2.75, 0.75)] + bezier((2.75, 0.75), (1.9, -0.75), (1.2, -0.75), n=8)[1:]
+                      + [(-1.9, -0.75)] + bezier((-1.9, -0.75), (-2.3, -0.45), (-2.45, 0.45), n=6)[1:-1], 0.1),  # hull
+    "SPECIAL_5": poly([(0, -1.65), (0, 1.95)] + bezier((0, 1.95), (1.55, 0.6), (2.0, -1.65), n=14)[1:], 0.1),  # sail
+    "SPECIAL_5_1": poly(bezier((-1.35, 1.35), (0, 1.05), (1.35, 1.35), n=10)
+                        + bezier((1.35, 1.35), (1.85, 0), (1.35, -1.35), n=10)[1:]
+                        + bezier((1.35, -1.35), (0, -1.05), (-1.35, -1.35), n=10)[1:]
+                        + bezier((-1.35, -1.35), (-0.95, 0), (-1.35, 1.35), n=10)[1:-1], 0.1),  # square sail, full of wind
+    "SPECIAL_6": poly([(-1.3, -0.9)] + bezier((-1.3, -0.9), (-0.35, 0.4), (0.75, 1.45), n=14)[1:]
+                      + bezier((0.75, 1.45), (0.45, 0.1), (1.45, -0.9), n=14)[1:-1], 0.08),  # dorsal fin
+    "SPECIAL_6_1": smooth(0.2, poly([(-1.1, 0.38), (-1.1, -0.38), (0.2, -0.35), (0.2, 0.35)], 0.05),
+                          poly([(-0.2, 0.1)] + bezier((-0.2, 0.1), (0.5, 0.8), (1.2, 1.55), n=8)[1:]
+                               + bezier((1.2, 1.55), (1.0, 0.6), (0.75, 0.0), n=8)[1:]
+                               + bezier((0.75, 0.0), (1.0, -0.6), (1.2, -1.55), n=8)[1:]
+                               + bezier((1.2, -1.55), (0.5, -0.8), (-0.2, -0.1), n=8)[1:-1], 0.08)),  # tail fin
+    "SPECIAL_7": intersect(disc((0, -1.406), 2.206), disc((0, 1.406), 2.206)),  # leaf
+    "SPECIAL_7_1": smooth(0.15, drop((-0.35, 0), 0.95, (1.85, 0)), seg((-2.2, -0.25), (-1.1, 0), 0.2)),  # round leaf on its stalk
+    "SPECIAL_8": smooth(0.25, disc((0, 0.65), 0.95), disc((-0.95, 0.1), 0.8), disc((0.95, 0.1), 0.8),
+                        disc((-0.55, -0.7), 0.8), disc((0.55, -0.7), 0.8), disc((0, -0.1), 1.0)),  # tree crown
+    "SPECIAL_9": poly([(1.95 * math.cos(t), -0.5 + 1.55 * math.sin(t)) for t in [math.pi * i / 36 for i in range(37)]]
+                      + bezier((-1.95, -0.5), (0, -0.05), (1.95, -0.5), n=12)[1:-1], 0.14),  # mushroom cap
+    "SPECIAL_10": smooth(0.18, seg((-1.45, 0), (1.45, 0), 0.38), disc((-1.6, 0.36), 0.46), disc((-1.6, -0.36), 0.46),
+                         disc((1.6, 0.36), 0.46), disc((1.6, -0.36), 0.46)),  # bone
+    "SPECIAL_11": union(ring((-1.25, 0), 0.32, 0.98), seg((-0.4, 0), (1.95, 0), 0.36),
+                        poly([(1.1, -0.2), (1.45, -0.2), (1.45, -0.95), (1.1, -0.95)], 0.06),
+                        poly([(1.6, -0.2), (1.95, -0.2), (1.95, -0.75), (1.6, -0.75)], 0.06)),  # key
+    "SPECIAL_12": gear(8, 1.42, 1.88),  # gear
+    "SPECIAL_13": poly(regular(6, 1.5, 0), 0.12),  # hexagon
+    "SPECIAL_14": poly(regular(8, 1.55, 22.5), 0.12),  # octagon
+    "SPECIAL_15": bars([(-2, -0.5), (-1, 0.5), (0, -0.5), (1, 0.5), (2, -0.5)]),  # zig-zag
+    "SPECIAL_16": path_bar([(-2.1 + 4.2 * i / 40, -0.75 + 1.5 * (3 * (i / 40) ** 2 - 2 * (i / 40) ** 3))
+                            for i in range(41)]),  # S-bar
+    "SPECIAL_17": union(ring((0, 0), 1.12, 1.88), seg((-2.2, 0), (2.2, 0), 0.38), seg((0, -2.2), (0, 2.2), 0.38)),
+    "SPECIAL_18": poly([(-1.5, -1.5), (1.5, -1.5), (1.5, 1.5), (0.5, 1.5), (0.5, 0.5), (-0.5, 0.5), (-0.5, -0.5),
+                        (-1.5, -0.5)], 0.08),  # stair step
+    "SPECIAL_19": poly([(1.05, -1.05)] + bezier((1.05, -1.05), (1.05, 0.55), (0, 1.7), n=14)[1:]
+                       + bezier((0, 1.7), (-1.05, 0.55), (-1.05, -1.05), n=14)[1:], 0.1),  # rocket nose
+    "SPECIAL_20": poly([(-0.55, 1.05), (-0.55, -1.25), (1.3, -1.75), (1.3, -0.85)], 0.14),  # rocket fin
+    "SPECIAL_21": minus(box(0.8, 1.6, 0.22), disc((0, 0.55), 0.5)),  # rocket body with its porthole
+    "SPECIAL_22": smooth(0.22, drop((0, -0.65), 0.95, (0.1, 1.75)), drop((-0.78, -0.3), 0.45, (-1.15, 0.9)),
+                         drop((0.8, -0.35), 0.45, (1.2, 0.7))),  # flame
+    "SPECIAL_23": minus(poly([(-1.9, -1.4), (1.9, -1.4), (1.9, 1.0), (-1.9, 1.0)], 0.08),
+                        union(disc((0, -0.3), 0.48), poly([(-0.48, -1.6), (0.48, -1.6), (0.48, -0.3), (-0.48, -0.3)]))),
+    "SPECIAL_24": smooth(0.18, poly(ellipse((0, -0.1), 1.45, 1.2)),
+                         poly([(-1.3, 0.25), (-1.12, 1.55), (-0.3, 0.95)], 0.1),
+                         poly([(1.3, 0.25), (1.12, 1.55), (0.3, 0.95)], 0.1)),  # cat's head
+    "SPECIAL_25": union(poly([(-1.6, -0.95), (1.6, -0.95), (0, 0.45)], 0.1), poly([(-1.25, -0.15), (1.25, -0.15), (0, 1.1)], 0.1),
+                        poly([(-0.9, 0.55), (0.9, 0.55), (0, 1.8)], 0.1),
+                        poly([(-0.36, -1.75), (0.36, -1.75), (0.36, -0.9), (-0.36, -0.9)], 0.05)),  # fir tree
+    "SPECIAL_26": union(ring((0, 1.5), 0.26, 0.72), seg((0, 0.9), (0, -1.55), 0.36), seg((-0.85, 0.62), (0.85, 0.62), 0.3),
+                        arc((0, -0.25), 1.3, 200, 340, 0.34),
+                        poly([(-1.62, -0.95), (-1.0, -0.5), (-1.5, 0.05)], 0.08),
+                        poly([(1.62, -0.95), (1.0, -0.5), (1.5, 0.05)], 0.08)),  # anchor
+    "SPECIAL_27": union(seg((-0.9, -2), (-0.9, 2), 0.38), seg((0.9, -2), (0.9, 2), 0.38),
+                        *[seg((-0.9, y), (0.9, y), 0.3) for y in (-1.4, 0, 1.4)]),  # ladder
+    "SPECIAL_30": intersect(ring((0, -0.9), 1.1, 1.95), above(-0.9)),  # rainbow arch
+    "SPECIAL_31": union(seg((-1.05, -1.85), (-1.05, 1.55), 0.36), disc((-1.05, 1.85), 0.4),
+                        poly([(-0.8, 1.55)] + bezier((-0.8, 1.55), (0.4, 1.5), (1.75, 0.85), n=8)[1:]
+                             + bezier((1.75, 0.85), (0.4, 0.45), (-0.8, 0.05), n=8)[1:], 0.06)),  # pennant on its pole
+    "SPECIAL_32": union(*[seg((x, -2), (x, 2), 0.38) for x in (-0.8, 0.8)],
+                        *[seg((-2, y), (2, y), 0.38) for y in (-0.8, 0.8)]),  # lattice
+    "SPECIAL_33": poly([(0, 2.0), (1.35, 0.55), (0, -1.95), (-1.35, 0.55)], 0.12),  # kite
+    "SPECIAL_34": stadium_ring(1.0, 0.3, 1.0),  # chain link
+    "SPECIAL_35": smooth(0.15, disc((0, 0), 0.85),
+                         *[disc((1.0 * math.cos(math.radians(90 + 72 * k)), 1.0 * math.sin(math.radians(90 + 72 * k))),
+                                0.68) for k in range(5)]),  # flower
+})
+
+
+# Outlines drawn for layouts that name a sprite of their own rather than a built-in type, by sprite name.
+CUSTOM = {
+    "board/custom_fish": smooth(0.2, poly(ellipse((0.35, 0), 1.5, 0.95)),
+                                poly([(-0.9, 0), (-2.05, 0.95), (-1.8, 0), (-2.05, -0.95)], 0.1),
+                                poly([(-0.2, 0.8), (0.35, 1.35), (0.75, 0.8)], 0.08)),
+    "board/custom_apple": union(minus(smooth(0.3, disc((-0.5, -0.1), 1.05), disc((0.5, -0.1), 1.05), disc((0, -0.6), 0.9)),
+                                      disc((0, 1.15), 0.32)),
+                                seg((0, 0.7), (0.12, 1.45), 0.13),
+                                intersect(disc((0.55, 0.85), 0.55), disc((0.95, 1.45), 0.55))),
+}
+
+# Outlines that have openings, and how many: each must come out as one path whose openings hang on
+# seams of zero width. Every other outline is one solid piece.
+OPENINGS = {"DONUT": 1, "DONUT_2": 1, "A": 1, "B": 2, "SPECIAL_3": 4, "SPECIAL_11": 1, "SPECIAL_17": 4,
+            "SPECIAL_21": 1, "SPECIAL_26": 1, "SPECIAL_27": 2, "SPECIAL_32": 1, "SPECIAL_34": 1}
+
+
+def arc_points(c, radius, a0, a1, n=24):
+    return [(c[0] + radius * math.cos(math.radians(a0 + (a1 - a0) * i / n)),
+             c[1] + radius * math.sin(math.radians(a0 + (a1 - a0) * i / n))) for i in range(n + 1)]
+
+
+def circle_groove(c, radius):
+    return arc_points(c, radius, 0, 360, 32)
+
+
+def pizza_toppings(dy):
+    return [circle_groove((x, y + dy), r) for x, y, r in ((0, 1.85, 0.3), (-0.42, 1.0, 0.24), (0.45, 1.2, 0.22),
+                                                          (0.05, 0.45, 0.2))]
+
+
+# Grooves pressed into a plate to show what it is (a pizza's crust, a cat's face), as lines in its units.
+DECOR = {
+    "Pizza_1": [arc_points((0, -1.6), 2.72, 62, 118)] + pizza_toppings(-1.6),
+    "Pizza_2": [arc_points((0, 0), 1.42, 30, 330)] + [[(0, 0), (1.42 * math.cos(math.radians(a)),
+                                                                1.42 * math.sin(math.radians(a)))] for a in (90, 150, 210, 270)]
+               + [circle_groove(c, 0.2) for c in ((-0.55, 0.8), (-0.9, -0.25), (0.25, -0.85), (0.7, -0.35), (-0.3, 0.2))],
+    "Wave_1": [sine_points(-2.3, 2.3, 0.22, 1.5, -0.15), sine_points(-2.3, 2.3, 0.15, 1.5, -0.62)],
+    "SPECIAL_1": [[(-3, y), (3, y)] for y in (-0.25, 0.3, 0.85)],
+    "SPECIAL_2": [[(-1, 0.72), (1, 0.72)], [(-1, 0.15), (1, 0.15)], [(-1, -0.4), (1, -0.4)], [(0, 0.72), (0, 0.15)],
+                  [(-0.25, 0.15), (-0.25, -0.4)]],
+    "SPECIAL_4": [[(-3, 0.05), (3, 0.05)]] + [circle_groove((x, -0.3), 0.2) for x in (-1.2, -0.2, 0.8)],
+    "SPECIAL_5": [[(-1, y), (3, y)] for y in (-0.85, -0.05, 0.75)],
+    "SPECIAL_5_1": [bezier((x, 1.5), (x * 1.3, 0), (x, -1.5)) for x in (-0.5, 0.5)],
+    "SPECIAL_7": [[(-1.55, 0), (1.55, 0)]] + [[(x, 0), (x + 0.45, s * 0.48)] for x in (-0.9, -0.15, 0.6) for s in (1, -1)],
+    "SPECIAL_7_1": [[(-1.3, 0), (1.6, 0)]] + [[(x, 0), (x + 0.4, s * 0.5)] for x in (-0.8, -0.05, 0.65) for s in (1, -1)],
+    "SPECIAL_9": [circle_groove(c, r) for c, r in (((-0.95, 0.15), 0.3), ((0.15, 0.55), 0.34), ((1.0, 0.05), 0.24),
+                                                   ((-0.25, -0.12), 0.17))],
+    "SPECIAL_12": [circle_groove((0, 0), 0.5), circle_groove((0, 0), 1.12)],
+    "SPECIAL_19": [[(-2, -0.55), (2, -0.55)]],
+    "SPECIAL_21": [circle_groove((0, 0.55), 0.68), [(-2, -1.0), (2, -1.0)], [(-2, -1.3), (2, -1.3)]],
+    "SPECIAL_22": [bezier((0, -1.1), (-0.75, -0.9), (-0.2, 0.0), (0.05, 0.55)) + bezier((0.05, 0.55), (0.45, 0.0),
+                                                                                        (0.65, -0.9), (0, -1.1))[1:]],
+    "SPECIAL_23": [[(-3, y), (3, y)] for y in (-0.8, -0.2, 0.4)],
+    "SPECIAL_24": [ellipse((-0.55, 0.12), 0.17, 0.26, 24), ellipse((0.55, 0.12), 0.17, 0.26, 24),
+                   [(-0.16, -0.28), (0.16, -0.28), (0, -0.45), (-0.16, -0.28)],
+                   [(0, -0.45), (0, -0.6)], bezier((-0.4, -0.6), (-0.2, -0.8), (0, -0.6)), bezier((0, -0.6), (0.2, -0.8), (0.4, -0.6))]
+                  + [[(s * 0.5, -0.42 + t * 0.08), (s * 1.35, -0.3 + t * 0.25)] for s in (1, -1) for t in (0, -1)],
+    "SPECIAL_30": [arc_points((0, -0.9), r, 0, 180) for r in (1.38, 1.66)],
+    "SPECIAL_33": [[(0, 2.0), (0, -1.95)], [(-1.35, 0.55), (1.35, 0.55)]],
+    "SPECIAL_35": [circle_groove((0, 0), 0.55)],
+    "board/custom_fish": [circle_groove((1.15, 0.2), 0.16), bezier((0.55, 0.65), (0.8, 0), (0.55, -0.65))],
+    "board/custom_apple": [bezier((-0.55, 0.4), (-0.75, 0.1), (-0.7, -0.3))],
 }
 
 STEP = 0.02  # the distance field's grid, in units
@@ -243,10 +541,23 @@ def simplify_loop(loop):
     return first[:-1] + second[:-1]
 
 
-def outline(field):
+def inside(point, loop):
+    x, y = point
+    hit = False
+    for (ax, ay), (bx, by) in zip(loop, loop[1:] + loop[:1]):
+        if (ay > y) != (by > y) and x < ax + (y - ay) * (bx - ax) / (by - ay):
+            hit = not hit
+    return hit
+
+
+def outline(field, name="", openings=0):
     """One closed path: the outer loop, with any inner loop joined to it by a seam of zero width."""
     loops = [simplify_loop(loop) for loop in trace(field)]
     loops.sort(key=lambda loop: -abs(area(loop)))
+    # A piece in two parts, or an opening nobody meant, would give a plate that falls apart or a wrong hole.
+    if len(loops) != openings + 1 or not all(inside(loop[0], loops[0]) for loop in loops[1:]):
+        raise SystemExit(f"{name}: {len(loops)} loops, {sum(inside(loop[0], loops[0]) for loop in loops[1:])} "
+                         f"inside the first; want one outline with {openings} opening(s)")
     outer = loops[0]
     if area(outer) < 0:
         outer.reverse()
@@ -269,7 +580,7 @@ def svg_path(loops, flip=True):
     return " ".join(parts)
 
 
-def plate_svg(name, loops):
+def plate_svg(name, loops, decor=()):
     xs = [p[0] for loop in loops for p in loop]
     ys = [p[1] for loop in loops for p in loop]
     margin = 0.06
@@ -321,12 +632,22 @@ def plate_svg(name, loops):
 <rect x="{vx:.2f}" y="{vy:.2f}" width="{w}" height="{h}" fill="#e9e9e9"/>
 <rect x="{vx:.2f}" y="{vy:.2f}" width="{w}" height="{h}" fill="url(#sheen)"/>
 {chr(10).join(grain)}
-{chr(10).join(knots)}
+{chr(10).join(knots)}{grooves_svg(decor)}
 <path d="{d}" fill="none" stroke="url(#light)" stroke-width="13" filter="url(#soft)"/>
 <path d="{d}" fill="none" stroke="#5e5e5e" stroke-width="3.2"/>
 </g>
 </svg>
 '''
+
+
+def grooves_svg(decor):
+    """Grooves cut into the wood: a dark line with a lit lower lip. Nothing at all for a plain plate."""
+    if not decor:
+        return ""
+    d = " ".join("M" + " L".join(f"{x * PPU:.1f},{-y * PPU:.1f}" for x, y in line) for line in decor)
+    return (f'\n<g fill="none" stroke-linecap="round" stroke-linejoin="round">'
+            f'<path d="{d}" stroke="#ffffff" stroke-opacity=".7" stroke-width="3" transform="translate(0,1.8)"/>'
+            f'<path d="{d}" stroke="#5e5e5e" stroke-opacity=".7" stroke-width="2.6"/></g>')
 
 
 def circle_svg(size, body):
@@ -477,23 +798,45 @@ def round_path(path):
     return [{"x": round(x, 4), "y": round(y, 4)} for x, y in path]
 
 
-def main():
-    typed = []
-    sprites = []
+def sprite_name(name):
+    # U_3X3 and U_3x3 are two outlines: keep their sprite names apart on case-blind file systems.
+    return f"board/shape_{name}".replace("U_3x3", "U_3x3_small").replace("U_4x3", "U_4x3_small")
+
+
+def draw(name):
+    """Traces one outline (a built-in type or a custom sprite's name) into its path and its plate's picture."""
+    field = CUSTOM[name] if name in CUSTOM else OUTLINES[name]
+    path, loops = outline(field, name, OPENINGS.get(name, 0))
+    return name, round_path(path), plate_svg(name, loops, DECOR.get(name, ()))
+
+
+def main(only):
+    """Draws every outline, or only those named, keeping the cached paths of the others."""
+    cache_file = os.path.join(ROOT, "data", "board", "outlines.json")
+    unknown = [n for n in only if n not in OUTLINES and n not in CUSTOM]
+    if unknown:
+        raise SystemExit(f"no outline named {', '.join(unknown)}")
+    jobs = [n for n in list(SHAPE_NAMES) + list(CUSTOM) if (n in OUTLINES or n in CUSTOM) and (not only or n in only)]
+    with multiprocessing.Pool(min(4, os.cpu_count() or 1)) as pool:
+        drawn = {name: (path, svg) for name, path, svg in pool.map(draw, jobs)}
+    cached = {}
+    if only:
+        with open(cache_file) as f:
+            old = json.load(f)
+        cached = {name: entry["path"] for name, entry in zip(SHAPE_NAMES, old["typedPaths"])}
+        cached.update(zip(old["untypedDictionary"], (entry["path"] for entry in old["untypedPaths"])))
+    typed, sprites = [], []
     for name in SHAPE_NAMES:
-        field = OUTLINES.get(name)
-        if field is None:
-            typed.append({"path": []})
-            sprites.append("")
-            continue
-        path, loops = outline(field)
-        typed.append({"path": round_path(path)})
-        # U_3X3 and U_3x3 are two outlines: keep their sprite names apart on case-blind file systems.
-        sprite = f"board/shape_{name}".replace("U_3x3", "U_3x3_small").replace("U_4x3", "U_4x3_small")
-        sprites.append(sprite)
-        write(os.path.join(SPRITES, sprite + ".svg"), plate_svg(name, loops))
-    with open(os.path.join(ROOT, "data", "board", "outlines.json"), "w") as f:
-        json.dump({"typedPaths": typed, "untypedPaths": [], "untypedDictionary": []}, f, separators=(",", ":"))
+        has = name in OUTLINES
+        typed.append({"path": drawn[name][0] if name in drawn else cached.get(name, []) if has else []})
+        sprites.append(sprite_name(name) if has else "")
+    for name, (path, svg) in drawn.items():
+        write(os.path.join(SPRITES, (sprite_name(name) if name in OUTLINES else name) + ".svg"), svg)
+    custom = list(CUSTOM)
+    with open(cache_file, "w") as f:
+        json.dump({"typedPaths": typed,
+                   "untypedPaths": [{"path": drawn[n][0] if n in drawn else cached.get(n, [])} for n in custom],
+                   "untypedDictionary": custom}, f, separators=(",", ":"))
         f.write("\n")
     catalogue = {"layers": [{"sprites": sprites}], "holes": [f"board/hole_{i}" for i in range(6)]}
     with open(os.path.join(ROOT, "data", "board", "sprites.json"), "w") as f:
@@ -501,8 +844,8 @@ def main():
         f.write("\n")
     for sprite, text in board_art().items():
         write(os.path.join(SPRITES, sprite + ".svg"), text)
-    print(f"{sum(1 for s in sprites if s)} outlines drawn")
+    print(f"{len(drawn)} outlines drawn, {sum(1 for s in sprites if s)} built-in and {len(custom)} custom in the cache")
 
 
 if __name__ == "__main__":
-    main()
+    main(sys.argv[1:])
