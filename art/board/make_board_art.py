@@ -221,7 +221,8 @@ OUTLINES = {
     "U_3X3": bars([(-1, 1), (-1, -1), (1, -1), (1, 1)]),
     "U_4X4": bars([(-1.5, 1.5), (-1.5, -1.5), (1.5, -1.5), (1.5, 1.5)]),
     "U_5X4": bars([(-2, 1.5), (-2, -1.5), (2, -1.5), (2, 1.5)]),
-    "U_3x3": bars([(-1, 1), (-1, -1), (1, -1), (1, 1)]),
+    # The same grid as U_3X3, with a round bottom, so the two outlines are not one picture twice.
+    "U_3x3": union(bars([(-1, 1), (-1, 0)], [(1, 0), (1, 1)]), arc((0, 0), 1, 180, 360)),
     "U_4x3": bars([(-1.5, 1), (-1.5, -1), (1.5, -1), (1.5, 1)]),
     "U": bars([(-0.5, 0.5), (-0.5, -0.5), (0.5, -0.5), (0.5, 0.5)]),
     "ADD_4X4": bars([(-1.5, 0), (1.5, 0)], [(0, -1.5), (0, 1.5)]),
@@ -243,16 +244,28 @@ OUTLINES = {
     "Crown": poly([(-1.5, -1), (1.5, -1), (1.6, 0.9), (0.8, 0.1), (0, 1.1), (-0.8, 0.1), (-1.6, 0.9)], 0.15),
 }
 
+def scallop(a, b, depth):
+    """Points of an edge from a to b bowed in by depth, towards the side above it, as a bat's wing between
+    two finger tips."""
+    mx, my = (a[0] + b[0]) / 2, (a[1] + b[1]) / 2
+    nx, ny = -(b[1] - a[1]), b[0] - a[0]
+    length = math.hypot(nx, ny)
+    if ny < 0:
+        nx, ny = -nx, -ny
+    return bezier(a, (mx + 2 * depth * nx / length, my + 2 * depth * ny / length), b, n=10)
+
+
 def bat(lift):
-    """A bat: a round body with pointed ears, wings scalloped along their trailing edge and raised by lift degrees."""
-    wing = minus(poly([(0.25, 0.55), (1.1, 0.95), (2.35, 1.15), (2.05, -0.25), (1.45, -0.35), (0.85, -0.6), (0.25, -0.45)],
-                      0.06),
-                 union(disc((1.75, -0.72), 0.44), disc((1.13, -0.9), 0.4)))
-    wing = turned(wing, lift, (0.3, 0.2))
-    body = union(poly(ellipse((0, -0.05), 0.55, 0.8)), disc((0, 0.72), 0.45),
-                 poly([(-0.42, 0.85), (-0.38, 1.45), (-0.08, 1.05)], 0.05),
-                 poly([(0.42, 0.85), (0.38, 1.45), (0.08, 1.05)], 0.05))
-    return smooth(0.12, body, both_sides(wing))
+    """A bat: a round body with pointed ears and wings that end in fingers, raised by lift degrees."""
+    tip, fingers = (2.7, 1.05), [(2.2, -0.1), (1.45, -0.3), (0.75, -0.7)]
+    edge = bezier((0.3, 0.5), (1.0, 1.25), (1.9, 1.3), tip, n=14)
+    for a, b in zip([tip] + fingers, fingers):
+        edge += scallop(a, b, 0.36)[1:]
+    wing = turned(poly(edge + [(0.2, -0.45)], 0.05), lift, (0.3, 0.2))
+    body = union(poly(ellipse((0, -0.1), 0.52, 0.78)), disc((0, 0.62), 0.45),
+                 poly([(-0.42, 0.72), (-0.4, 1.42), (-0.04, 0.98)], 0.05),
+                 poly([(0.42, 0.72), (0.4, 1.42), (0.04, 0.98)], 0.05))
+    return smooth(0.1, body, both_sides(wing))
 
 
 def cloud(puffs, floor):
@@ -312,8 +325,8 @@ OUTLINES.update({
     # The special pieces: parts of houses, boats, animals, trees and rockets, and lattices and letters to build
     # pictures with.
     "SPECIAL_1": poly([(-2.35, -0.8), (2.35, -0.8), (0, 1.55)], 0.12),  # gable roof
-    "SPECIAL_2": poly([(-0.52, -1.3), (0.52, -0.26), (0.52, 0.75), (0.74, 0.75), (0.74, 1.3), (-0.74, 1.3),
-                       (-0.74, 0.75), (-0.52, 0.75)], 0.07),  # chimney, its foot cut to sit on the roof
+    "SPECIAL_2": union(poly([(-0.6, -1.15), (0.6, -1.15), (0.6, 0.8), (-0.6, 0.8)], 0.06),
+                       poly([(-0.84, 0.7), (0.84, 0.7), (0.84, 1.25), (-0.84, 1.25)], 0.08)),  # chimney
     "SPECIAL_3": union(minus(box(1.6, 1.6), box(1.1, 1.1, 0.08)),
                        seg((-1.6, 0), (1.6, 0), 0.36), seg((0, -1.6), (0, 1.6), 0.36)),  # window frame
     "SPECIAL_4": poly([(-2.45, 0.45), (2.75, 0.75)] + bezier((2.75, 0.75), (1.9, -0.75), (1.2, -0.75), n=8)[1:]
@@ -352,10 +365,15 @@ OUTLINES.update({
                         (-1.5, -0.5)], 0.08),  # stair step
     "SPECIAL_19": poly([(1.05, -1.05)] + bezier((1.05, -1.05), (1.05, 0.55), (0, 1.7), n=14)[1:]
                        + bezier((0, 1.7), (-1.05, 0.55), (-1.05, -1.05), n=14)[1:], 0.1),  # rocket nose
-    "SPECIAL_20": poly([(-0.55, 1.05), (-0.55, -1.25), (1.3, -1.75), (1.3, -0.85)], 0.14),  # rocket fin
+    "SPECIAL_20": poly(bezier((-0.55, 1.15), (0.55, 0.35), (1.25, -0.55), (1.35, -1.8), n=16)
+                       + [(0.75, -1.5), (-0.55, -1.3)], 0.1),  # rocket fin
     "SPECIAL_21": minus(box(0.8, 1.6, 0.22), disc((0, 0.55), 0.5)),  # rocket body with its porthole
-    "SPECIAL_22": smooth(0.22, drop((0, -0.65), 0.95, (0.1, 1.75)), drop((-0.78, -0.3), 0.45, (-1.15, 0.9)),
-                         drop((0.8, -0.35), 0.45, (1.2, 0.7))),  # flame
+    "SPECIAL_22": poly(bezier((0, -1.6), (1.3, -1.6), (1.45, -0.35), (1.0, 0.6), n=12)
+                       + bezier((1.0, 0.6), (0.8, 0.15), (0.6, 0.2), (0.55, 0.4), n=6)[1:]
+                       + bezier((0.55, 0.4), (0.55, 1.05), (0.2, 1.35), (-0.15, 1.95), n=10)[1:]
+                       + bezier((-0.15, 1.95), (-0.55, 1.45), (-0.5, 0.95), (-0.55, 0.55), n=8)[1:]
+                       + bezier((-0.55, 0.55), (-0.7, 0.75), (-0.85, 0.85), (-1.0, 1.05), n=6)[1:]
+                       + bezier((-1.0, 1.05), (-1.45, 0.2), (-1.3, -1.6), (0, -1.6), n=12)[1:-1], 0.08),  # flame
     "SPECIAL_23": minus(poly([(-1.9, -1.4), (1.9, -1.4), (1.9, 1.0), (-1.9, 1.0)], 0.08),
                         union(disc((0, -0.3), 0.48), poly([(-0.48, -1.6), (0.48, -1.6), (0.48, -0.3), (-0.48, -0.3)]))),
     "SPECIAL_24": smooth(0.18, poly(ellipse((0, -0.1), 1.45, 1.2)),
@@ -423,8 +441,9 @@ DECOR = {
                + [circle_groove(c, 0.2) for c in ((-0.55, 0.8), (-0.9, -0.25), (0.25, -0.85), (0.7, -0.35), (-0.3, 0.2))],
     "Wave_1": [sine_points(-2.3, 2.3, 0.22, 1.5, -0.15), sine_points(-2.3, 2.3, 0.15, 1.5, -0.62)],
     "SPECIAL_1": [[(-3, y), (3, y)] for y in (-0.25, 0.3, 0.85)],
-    "SPECIAL_2": [[(-1, 0.72), (1, 0.72)], [(-1, 0.15), (1, 0.15)], [(-1, -0.4), (1, -0.4)], [(0, 0.72), (0, 0.15)],
-                  [(-0.25, 0.15), (-0.25, -0.4)]],
+    "SPECIAL_2": [[(-1, y), (1, y)] for y in (0.2, -0.35)] + [[(x, a), (x, b)] for x, a, b in
+                                                                ((0, 0.7, 0.2), (-0.3, 0.2, -0.35), (0.3, 0.2, -0.35),
+                                                                 (0, -0.35, -0.9))] + [[(-1, -0.9), (1, -0.9)]],
     "SPECIAL_4": [[(-3, 0.05), (3, 0.05)]] + [circle_groove((x, -0.3), 0.2) for x in (-1.2, -0.2, 0.8)],
     "SPECIAL_5": [[(-1, y), (3, y)] for y in (-0.85, -0.05, 0.75)],
     "SPECIAL_5_1": [bezier((x, 1.5), (x * 1.3, 0), (x, -1.5)) for x in (-0.5, 0.5)],
@@ -435,8 +454,8 @@ DECOR = {
     "SPECIAL_12": [circle_groove((0, 0), 0.5), circle_groove((0, 0), 1.12)],
     "SPECIAL_19": [[(-2, -0.55), (2, -0.55)]],
     "SPECIAL_21": [circle_groove((0, 0.55), 0.68), [(-2, -1.0), (2, -1.0)], [(-2, -1.3), (2, -1.3)]],
-    "SPECIAL_22": [bezier((0, -1.1), (-0.75, -0.9), (-0.2, 0.0), (0.05, 0.55)) + bezier((0.05, 0.55), (0.45, 0.0),
-                                                                                        (0.65, -0.9), (0, -1.1))[1:]],
+    "SPECIAL_22": [bezier((0, -1.15), (-0.8, -1.1), (-0.45, -0.1), (0.1, 0.6)) + bezier((0.1, 0.6), (0.3, -0.1),
+                                                                                      (0.75, -1.1), (0, -1.15))[1:]],
     "SPECIAL_23": [[(-3, y), (3, y)] for y in (-0.8, -0.2, 0.4)],
     "SPECIAL_24": [ellipse((-0.55, 0.12), 0.17, 0.26, 24), ellipse((0.55, 0.12), 0.17, 0.26, 24),
                    [(-0.16, -0.28), (0.16, -0.28), (0, -0.45), (-0.16, -0.28)],

@@ -58,6 +58,8 @@ TEST(BoardView, PicturesOfTheShippedLayouts) {
         Node& backdrop = canvas.AddChild("backdrop");
         backdrop.anchorMin = {0, 0};
         backdrop.anchorMax = {1, 1};
+        // Under the board, whose world draws beneath every canvas.
+        backdrop.sortingLayer = -2;
         backdrop.Add<Image>().color = {0.2f, 0.45f, 0.5f, 1};
         BoardStage stage = BoardStage::Create(canvas);
         stage.level->catalogues = &catalogues;
