@@ -171,8 +171,14 @@ def both_sides(field):
     return union(field, mirrored(field))
 
 
-def ellipse(c, rx, ry, n=72):
-    return [(c[0] + rx * math.cos(2 * math.pi * i / n), c[1] + ry * math.sin(2 * math.pi * i / n)) for i in range(n)]
+def ellipse(c, rx, ry, n=72, turn=0):
+    """Points around an ellipse whose rx axis is turned by turn degrees."""
+    ct, st = math.cos(math.radians(turn)), math.sin(math.radians(turn))
+    out = []
+    for i in range(n):
+        x, y = rx * math.cos(2 * math.pi * i / n), ry * math.sin(2 * math.pi * i / n)
+        out.append((c[0] + ct * x - st * y, c[1] + st * x + ct * y))
+    return out
 
 
 def bezier(*controls, n=16):
@@ -338,11 +344,9 @@ OUTLINES.update({
                         + bezier((-1.35, -1.35), (-0.95, 0), (-1.35, 1.35), n=10)[1:-1], 0.1),  # square sail, full of wind
     "SPECIAL_6": poly([(-1.3, -0.9)] + bezier((-1.3, -0.9), (-0.35, 0.4), (0.75, 1.45), n=14)[1:]
                       + bezier((0.75, 1.45), (0.45, 0.1), (1.45, -0.9), n=14)[1:-1], 0.08),  # dorsal fin
-    "SPECIAL_6_1": smooth(0.2, poly([(-1.1, 0.38), (-1.1, -0.38), (0.2, -0.35), (0.2, 0.35)], 0.05),
-                          poly([(-0.2, 0.1)] + bezier((-0.2, 0.1), (0.5, 0.8), (1.2, 1.55), n=8)[1:]
-                               + bezier((1.2, 1.55), (1.0, 0.6), (0.75, 0.0), n=8)[1:]
-                               + bezier((0.75, 0.0), (1.0, -0.6), (1.2, -1.55), n=8)[1:]
-                               + bezier((1.2, -1.55), (0.5, -0.8), (-0.2, -0.1), n=8)[1:-1], 0.08)),  # tail fin
+    "SPECIAL_6_1": smooth(0.3, poly([(-1.1, 0.4), (-1.1, -0.4), (0.1, -0.3), (0.1, 0.3)], 0.05),
+                          poly(ellipse((0.55, 0.78), 1.05, 0.5, 48, 58), 0.02),
+                          poly(ellipse((0.55, -0.78), 1.05, 0.5, 48, -58), 0.02)),  # tail fin
     "SPECIAL_7": intersect(disc((0, -1.406), 2.206), disc((0, 1.406), 2.206)),  # leaf
     "SPECIAL_7_1": smooth(0.15, drop((-0.35, 0), 0.95, (1.85, 0)), seg((-2.2, -0.25), (-1.1, 0), 0.2)),  # round leaf on its stalk
     "SPECIAL_8": smooth(0.25, disc((0, 0.65), 0.95), disc((-0.95, 0.1), 0.8), disc((0.95, 0.1), 0.8),
