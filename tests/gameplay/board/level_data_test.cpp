@@ -118,6 +118,9 @@ TEST(BoardCatalogues, LookupsFallBackAsTheBoardExpects) {
 
 TEST(BoardCatalogues, LayoutsThatCannotBeBuiltAreTold) {
     BoardFixture board;
+    // Every shipped outline is drawn: take one out of a copy of the cache to stand for one that is not.
+    BoardCatalogues catalogues = board.catalogues;
+    catalogues.outlines.typedPaths[static_cast<size_t>(ShapeType::SPECIAL_35)].path.clear();
     ShapeData good = Plate(ShapeType::I4, PhysicalLayer::Layer_1, {0, 0});
     ShapeData uncached = Plate(ShapeType::SPECIAL_35, PhysicalLayer::Layer_1, {0, 0});
     ShapeData flat = good;
@@ -139,7 +142,7 @@ TEST(BoardCatalogues, LayoutsThatCannotBeBuiltAreTold) {
         LevelData level;
         level.shapeDatas = c.shapes;
         level.screwDatas = c.screws;
-        auto problem = LayoutProblem(level, board.catalogues);
+        auto problem = LayoutProblem(level, catalogues);
         if (!c.problem) {
             EXPECT_FALSE(problem) << *problem;
         } else {
