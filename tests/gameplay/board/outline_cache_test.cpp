@@ -95,7 +95,7 @@ TEST(OutlineCache, EveryOutlineIsOneWholePathWithItsOwnSprite) {
          {Opening{ShapeType::DONUT, {0, 0}, {0.9f, 0}}, Opening{ShapeType::DONUT_2, {0, 0}, {1.4f, 0}},
           Opening{ShapeType::A, {0, 0.25f}, {0, -0.5f}}, Opening{ShapeType::B, {-0.3f, 0.75f}, {-1, 0}},
           Opening{ShapeType::B, {-0.3f, -0.75f}, {-1, 0}}, Opening{ShapeType::SPECIAL_3, {0.8f, -0.8f}, {0, 0}},
-          Opening{ShapeType::SPECIAL_11, {-1.25f, 0}, {1, 0}}, Opening{ShapeType::SPECIAL_17, {0.75f, 0.75f}, {0, 0}},
+          Opening{ShapeType::SPECIAL_11, {-1.25f, 0}, {1, 0}}, Opening{ShapeType::SPECIAL_17, {0.7f, 0.7f}, {0, 0}},
           Opening{ShapeType::SPECIAL_21, {0, 0.55f}, {0, -0.8f}}, Opening{ShapeType::SPECIAL_26, {0, 1.5f}, {0, 0}},
           Opening{ShapeType::SPECIAL_27, {0, 0.7f}, {0, 0}}, Opening{ShapeType::SPECIAL_32, {0, 0}, {0.8f, 0.8f}},
           Opening{ShapeType::SPECIAL_34, {0, 0}, {1.65f, 0}}}) {
