@@ -329,7 +329,13 @@ OUTLINES.update({
                         box(2.03, 1.5, 0.22)),
 
     # The special pieces: parts of houses, boats, animals, trees and rockets, and lattices and letters to build
-    # pictures with.
+    # pictures with. SPECIAL_1 gable roof, 2 chimney (set it on a layer behind the roof), 3 window frame, 4 hull,
+    # 5 sail, 5_1 square sail, 6 dorsal fin, 6_1 tail fin, 7 leaf, 7_1 round leaf on its stalk, 8 tree crown,
+    # 9 mushroom cap, 10 bone, 11 key, 12 gear, 13 hexagon, 14 octagon, 15 zig-zag, 16 S-bar, 17 cross in a ring,
+    # 18 stair step, 19 rocket nose, 20 rocket fin, 21 rocket body with its porthole, 22 flame, 23 house wall with
+    # its door, 24 cat's head, 25 fir tree, 26 anchor, 27 ladder, 30 rainbow arch, 31 pennant on its pole,
+    # 32 lattice, 33 kite, 34 chain link, 35 flower. A house: 23 under 1, with 3 scaled down on the wall; a boat:
+    # 4 over Wave_1, with 5 and 5_1 above it; a rocket: 21 under 19, 20 at each side (one mirrored), 22 turned over.
     "SPECIAL_1": poly([(-2.35, -0.8), (2.35, -0.8), (0, 1.55)], 0.12),  # gable roof
     "SPECIAL_2": union(poly([(-0.6, -1.15), (0.6, -1.15), (0.6, 0.8), (-0.6, 0.8)], 0.06),
                        poly([(-0.84, 0.7), (0.84, 0.7), (0.84, 1.25), (-0.84, 1.25)], 0.08)),  # chimney
@@ -348,7 +354,8 @@ OUTLINES.update({
                           poly(ellipse((0.55, 0.78), 1.05, 0.5, 48, 58), 0.02),
                           poly(ellipse((0.55, -0.78), 1.05, 0.5, 48, -58), 0.02)),  # tail fin
     "SPECIAL_7": intersect(disc((0, -1.406), 2.206), disc((0, 1.406), 2.206)),  # leaf
-    "SPECIAL_7_1": smooth(0.15, drop((-0.35, 0), 0.95, (1.85, 0)), seg((-2.2, -0.25), (-1.1, 0), 0.2)),  # round leaf on its stalk
+    # round leaf on its stalk
+    "SPECIAL_7_1": smooth(0.15, drop((-0.35, 0), 0.95, (1.85, 0)), seg((-2.2, -0.25), (-1.1, 0), 0.2)),
     "SPECIAL_8": smooth(0.25, disc((0, 0.65), 0.95), disc((-0.95, 0.1), 0.8), disc((0.95, 0.1), 0.8),
                         disc((-0.55, -0.7), 0.8), disc((0.55, -0.7), 0.8), disc((0, -0.1), 1.0)),  # tree crown
     "SPECIAL_9": poly([(1.95 * math.cos(t), -0.5 + 1.55 * math.sin(t)) for t in [math.pi * i / 36 for i in range(37)]]
@@ -364,7 +371,8 @@ OUTLINES.update({
     "SPECIAL_15": bars([(-2, -0.5), (-1, 0.5), (0, -0.5), (1, 0.5), (2, -0.5)]),  # zig-zag
     "SPECIAL_16": path_bar([(-2.1 + 4.2 * i / 40, -0.75 + 1.5 * (3 * (i / 40) ** 2 - 2 * (i / 40) ** 3))
                             for i in range(41)]),  # S-bar
-    "SPECIAL_17": union(ring((0, 0), 1.2, 2.04), seg((-2.35, 0), (2.35, 0), BAR), seg((0, -2.35), (0, 2.35), BAR)),
+    "SPECIAL_17": union(ring((0, 0), 1.2, 2.04), seg((-2.35, 0), (2.35, 0), BAR),
+                        seg((0, -2.35), (0, 2.35), BAR)),  # cross in a ring
     "SPECIAL_18": poly([(-1.5, -1.5), (1.5, -1.5), (1.5, 1.5), (0.5, 1.5), (0.5, 0.5), (-0.5, 0.5), (-0.5, -0.5),
                         (-1.5, -0.5)], 0.08),  # stair step
     "SPECIAL_19": poly([(1.05, -1.05)] + bezier((1.05, -1.05), (1.05, 0.55), (0, 1.7), n=14)[1:]
@@ -383,7 +391,8 @@ OUTLINES.update({
     "SPECIAL_24": smooth(0.18, poly(ellipse((0, -0.1), 1.45, 1.2)),
                          poly([(-1.3, 0.25), (-1.12, 1.55), (-0.3, 0.95)], 0.1),
                          poly([(1.3, 0.25), (1.12, 1.55), (0.3, 0.95)], 0.1)),  # cat's head
-    "SPECIAL_25": union(poly([(-1.6, -0.95), (1.6, -0.95), (0, 0.45)], 0.1), poly([(-1.25, -0.15), (1.25, -0.15), (0, 1.1)], 0.1),
+    "SPECIAL_25": union(poly([(-1.6, -0.95), (1.6, -0.95), (0, 0.45)], 0.1),
+                        poly([(-1.25, -0.15), (1.25, -0.15), (0, 1.1)], 0.1),
                         poly([(-0.9, 0.55), (0.9, 0.55), (0, 1.8)], 0.1),
                         poly([(-0.36, -1.75), (0.36, -1.75), (0.36, -0.9), (-0.36, -0.9)], 0.05)),  # fir tree
     "SPECIAL_26": union(ring((0, 1.5), 0.26, 0.72), seg((0, 0.9), (0, -1.55), BAR), seg((-0.85, 0.62), (0.85, 0.62), 0.3),
@@ -463,7 +472,8 @@ DECOR = {
     "SPECIAL_23": [[(-3, y), (3, y)] for y in (-0.8, -0.2, 0.4)],
     "SPECIAL_24": [ellipse((-0.55, 0.12), 0.17, 0.26, 24), ellipse((0.55, 0.12), 0.17, 0.26, 24),
                    [(-0.16, -0.28), (0.16, -0.28), (0, -0.45), (-0.16, -0.28)],
-                   [(0, -0.45), (0, -0.6)], bezier((-0.4, -0.6), (-0.2, -0.8), (0, -0.6)), bezier((0, -0.6), (0.2, -0.8), (0.4, -0.6))]
+                   [(0, -0.45), (0, -0.6)], bezier((-0.4, -0.6), (-0.2, -0.8), (0, -0.6)),
+                   bezier((0, -0.6), (0.2, -0.8), (0.4, -0.6))]
                   + [[(s * 0.5, -0.42 + t * 0.08), (s * 1.35, -0.3 + t * 0.25)] for s in (1, -1) for t in (0, -1)],
     "SPECIAL_30": [arc_points((0, -0.9), r, 0, 180) for r in (1.38, 1.66)],
     "SPECIAL_33": [[(0, 2.0), (0, -1.95)], [(-1.35, 0.55), (1.35, 0.55)]],
