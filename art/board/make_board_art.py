@@ -309,7 +309,7 @@ def stadium_ring(half_length, ri, ro):
     return lambda x, y: abs(core(x, y) - mid) - half
 
 
-OUTLINES.update({
+PICTURES = {
     # Letters and odd pictures of the base set.
     "B": union(bars([(0.15, 1.5), (-1, 1.5), (-1, -1.5), (0.3, -1.5)], [(-1, 0), (0.3, 0)]),
                arc((0.15, 0.75), 0.75, -90, 90), arc((0.3, -0.75), 0.75, -90, 90)),
@@ -412,7 +412,8 @@ OUTLINES.update({
     "SPECIAL_35": smooth(0.15, disc((0, 0), 0.85),
                          *[disc((1.0 * math.cos(math.radians(90 + 72 * k)), 1.0 * math.sin(math.radians(90 + 72 * k))),
                                 0.68) for k in range(5)]),  # flower
-})
+}
+OUTLINES.update(PICTURES)
 
 
 # Outlines drawn for layouts that name a sprite of their own rather than a built-in type, by sprite name.
@@ -484,6 +485,9 @@ DECOR = {
 
 STEP = 0.02  # the distance field's grid, in units
 SIMPLIFY = 0.006  # how far a simplified outline may stray from the traced one
+# The pictures are traced a little coarser: still under two pixels of the sprite, with a third fewer points and
+# so fewer physics pieces. The first outlines keep the finer paths that the stored solutions were played on.
+SIMPLIFY_PICTURES = 0.012
 
 
 def trace(field):
@@ -566,11 +570,11 @@ def simplify(points, tolerance):
     return simplify(points[:index + 1], tolerance)[:-1] + simplify(points[index:], tolerance)
 
 
-def simplify_loop(loop):
+def simplify_loop(loop, tolerance):
     # Split at the point farthest from the first, so both halves are open polylines.
     far = max(range(len(loop)), key=lambda i: (loop[i][0] - loop[0][0]) ** 2 + (loop[i][1] - loop[0][1]) ** 2)
-    first = simplify(loop[:far + 1], SIMPLIFY)
-    second = simplify(loop[far:] + [loop[0]], SIMPLIFY)
+    first = simplify(loop[:far + 1], tolerance)
+    second = simplify(loop[far:] + [loop[0]], tolerance)
     return first[:-1] + second[:-1]
 
 
@@ -583,9 +587,9 @@ def inside(point, loop):
     return hit
 
 
-def outline(field, name="", openings=0):
+def outline(field, name="", openings=0, tolerance=SIMPLIFY):
     """One closed path: the outer loop, with any inner loop joined to it by a seam of zero width."""
-    loops = [simplify_loop(loop) for loop in trace(field)]
+    loops = [simplify_loop(loop, tolerance) for loop in trace(field)]
     loops.sort(key=lambda loop: -abs(area(loop)))
     # A piece in two parts, or an opening nobody meant, would give a plate that falls apart or a wrong hole.
     if len(loops) != openings + 1 or not all(inside(loop[0], loops[0]) for loop in loops[1:]):
@@ -839,7 +843,8 @@ def sprite_name(name):
 def draw(name):
     """Traces one outline (a built-in type or a custom sprite's name) into its path and its plate's picture."""
     field = CUSTOM[name] if name in CUSTOM else OUTLINES[name]
-    path, loops = outline(field, name, OPENINGS.get(name, 0))
+    fine = name not in PICTURES and name not in CUSTOM
+    path, loops = outline(field, name, OPENINGS.get(name, 0), SIMPLIFY if fine else SIMPLIFY_PICTURES)
     return name, round_path(path), plate_svg(name, loops, DECOR.get(name, ()))
 
 
