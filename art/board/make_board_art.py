@@ -5,6 +5,10 @@ Each plate outline is a union of simple parts (capsules, discs, rounded polygons
 Its edge is traced from that shape's distance field, so the collision outline in data/board/outlines.json
 and the grey sprite in art/sprites/board/ come from one description and cannot drift apart.
 
+Built-in outlines are listed by type in OUTLINES; custom ones in CUSTOM, by the sprite name that a layout's
+plate gives as its `sprite` (board/custom_fish), which is also their key in the cache's untypedDictionary.
+An outline with an opening is declared in OPENINGS; any other hole or loose part stops the run.
+
 Run it after changing an outline: python3 art/board/make_board_art.py [NAME...]
 (with names, only those outlines are traced again; the others keep the paths already in the cache).
 """
