@@ -35,9 +35,8 @@ namespace {
 // Where layouts come from and how sprites are found, for one run: a lookup that outlived its asset
 // store would point at nothing.
 struct LayoutSettings {
-    // The source tree's data/, four folders above this file; the app points it at its installed data.
-    std::filesystem::path root =
-        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "data";
+    // The source tree's data/; the app points it at its installed data.
+    std::filesystem::path root = CV_SOURCE_DATA;
     Layouts::SpriteLookup lookup;
 };
 

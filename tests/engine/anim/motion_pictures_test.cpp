@@ -102,7 +102,7 @@ struct Canvas {
 
 TEST(MotionPictures, ScrewRigStripLiftsAndLands) {
     World world;
-    auto data = RigData::Load(std::filesystem::path(__FILE__).parent_path() / "../../../data/rigs/screw.json");
+    auto data = RigData::Load(std::filesystem::path(CINDERVALE_SOURCE_DATA) / "rigs/screw.json");
     // Fake sprites: discs for heads and shine, a bar for the shaft, a soft dot for the shadow.
     std::vector<SpriteFrame> frames = {
         {"screws/head", {1}, {0, 0, 1, 1}, {90, 90}},         {"screws/head_2", {1}, {0, 0, 1, 1}, {90, 90}},

@@ -233,7 +233,7 @@ TEST_F(RigTest, RoutinesWaitForEventsAndCompletes) {
 TEST(RigData, SampleScrewHasItsClipsAndSkins) {
     World world;
     RigLibrary& library = RigLibrary::Of(world);
-    library.SetFolder(std::filesystem::path(__FILE__).parent_path() / "../../../data");
+    library.SetFolder(CINDERVALE_SOURCE_DATA);
     auto data = library.Get("screw");
     EXPECT_EQ(library.Get("screw"), data);  // read once, shared
     EXPECT_THROW(library.Get("no-such-rig"), RigError);
