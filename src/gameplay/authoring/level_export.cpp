@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "gameplay/authoring/layout_text.h"
 #include "gameplay/board/hole.h"
@@ -27,14 +28,23 @@ std::vector<Ref<T>> Gather(Node& scene, const std::vector<Ref<T>>& listed) {
             ordered.emplace_back(piece);
     return ordered;
 }
+// Board space is reached through the canvas and back, which leaves float dust (0.49999905 for 0.5); a
+// layout is authored to a ten-thousandth of a unit or a degree, so its numbers are snapped to that.
+float Snap(float value) {
+    float snapped = std::round(value * 10000.f) / 10000.f;
+    return snapped == 0 ? 0 : snapped;
+}
+
+Vec3 Snap(Vec2 value) {
+    return {Snap(value.x), Snap(value.y), 0};
+}
 }  // namespace
 
 ShapeData ExportShapeData(Shape& shape) {
     ShapeData data;
-    data.angle = {0, 0, shape.Rotation()};
+    data.angle = {0, 0, Snap(shape.Rotation())};
     data.layer = shape.layer;
-    Vec2 at = shape.body->XYPosition();
-    data.position = {at.x, at.y, 0};
+    data.position = Snap(shape.body->XYPosition());
     Vec2 scale = shape.LocalScale();
     data.scale = {scale.x, scale.y, 1};
     data.partialScale = shape.partialScale;
@@ -66,8 +76,7 @@ ScrewData ExportScrewData(Screw& screw) {
 HoleData ExportHoleData(Hole& hole) {
     HoleData data;
     data.layer = hole.layer;
-    Vec2 at = hole.XYPosition();
-    data.position = {at.x, at.y, 0};
+    data.position = Snap(hole.XYPosition());
     data.requestAd = hole.requestAd;
     data.type = hole.type;
     hole.holeData = data;
