@@ -4,6 +4,7 @@
 #include "gameplay/board/board_physics.h"
 #include "gameplay/board/board_sprite.h"
 #include "gameplay/board/board_stage.h"
+#include "gameplay/board/pool_effect_manager.h"
 
 namespace cv {
 
@@ -27,6 +28,9 @@ AuthoringScene AuthoringScene::Create(Node& parent, const BoardCatalogues& catal
     Node& board = scene.node->AddChild("Level");
     scene.level = &board.Add<Level>();
     scene.level->catalogues = &catalogues;
+
+    // The pool the board's effects come from: a drawn layout shows the ad badge of an ad-locked hole.
+    scene.node->AddChild("Effects").Add<PoolEffectManager>();
 
     scene.builder = &scene.node->AddChild("LevelBuilder").Add<LevelBuilder>();
     scene.builder->level = scene.level;
