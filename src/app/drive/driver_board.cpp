@@ -125,7 +125,7 @@ void Driver::Solve(const Command& command) {
     static constexpr double kPace = 1.3;
     static constexpr double kLimit = 900;
     App& app = Game(command);
-    std::filesystem::path solutions = Layouts::DataRoot() / "levels" / "solutions";
+    std::filesystem::path solutions = SolutionsFolder();
     Node* host = nullptr;
     Ref<SolutionPlayer> player;
     const Level* playedBoard = nullptr;
