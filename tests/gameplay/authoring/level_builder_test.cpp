@@ -112,27 +112,45 @@ TEST(LevelBuilder, LoadsUnderTheLayerContainersAndArrangesByLayer) {
     // Arranging saves first.
     EXPECT_TRUE(std::filesystem::exists(f.folder / "Level_7.json"));
 
+    // Each layer's colour goes onto its plates once the tool is changed.
+    f.builder->shapeGroups[4].color = ObjectColor::Turquoise1;
+    f.builder->OnValidate();
+    EXPECT_EQ(f.PlateAt(1).objectColor, ObjectColor::Turquoise1);
+    EXPECT_EQ(f.PlateAt(2).objectColor, ObjectColor::Turquoise1);
+    EXPECT_EQ(board.name, "Level_7");
+
     f.builder->shapeGroups.pop_back();
     LogCapture log;
     f.builder->ArrangeObject();
     EXPECT_NE(log.Text().find("Can't arrange due to lack of layers"), std::string::npos);
 }
 
+// Every shipped layout goes through the level maker and comes back as it was: loading, the export getters
+// and the save by number lose nothing.
 TEST(LevelBuilder, SaveLevelWritesTheLayoutByNumberOrReportsWhyNot) {
-    auto shipped = LoadLevelData(std::string(CINDERVALE_SOURCE_DATA) + "/levels", "Level_3");
-    ASSERT_TRUE(shipped);
-    AuthoringFixture f;
-    f.Load(*shipped);
-    f.builder->levelIndex = 12;
-    {
+    std::filesystem::path levels = std::string(CINDERVALE_SOURCE_DATA) + "/levels";
+    int layouts = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(levels)) {
+        std::string name = entry.path().stem().string();
+        if (!name.starts_with("Level_") || entry.path().extension() != ".json") continue;
+        ++layouts;
+        auto shipped = LoadLevelData(levels, name);
+        ASSERT_TRUE(shipped) << name;
+        AuthoringFixture f;
+        f.Load(*shipped);
+        f.builder->levelIndex = 12;
         LogCapture log;
-        ASSERT_TRUE(f.builder->SaveLevel());
+        ASSERT_TRUE(f.builder->SaveLevel()) << name;
         EXPECT_NE(log.Text().find("Level saved successfully!"), std::string::npos);
+        auto saved = LoadLevelData(f.folder.path, "Level_12");
+        ASSERT_TRUE(saved) << name;
+        EXPECT_EQ(board_json::Write(*saved).dump(), board_json::Write(*shipped).dump()) << name;
     }
-    auto saved = LoadLevelData(f.folder.path, "Level_12");
-    ASSERT_TRUE(saved);
-    EXPECT_EQ(board_json::Write(*saved).dump(), board_json::Write(*shipped).dump());
+    EXPECT_GT(layouts, 0);
 
+    AuthoringFixture f;
+    f.Load(CrossingBars());
+    f.builder->levelIndex = 12;
     f.builder->resourceSaveFolderName = f.folder / "no such folder";
     LogCapture log;
     EXPECT_FALSE(f.builder->SaveLevel());
