@@ -25,12 +25,8 @@ namespace {
 constexpr float kArtPixelsPerUnit = 1080.f / 10.125f;
 constexpr int kOversample = 2;
 
-std::filesystem::path ArtOf(const std::string& sprite) {
-    return SourceFolder() / "art" / "sprites" / (sprite + ".svg");
-}
-
-std::optional<AlphaImage> ReadSprite(const std::string& sprite) {
-    std::filesystem::path file = ArtOf(sprite);
+std::optional<AlphaImage> ReadSprite(const std::filesystem::path& source, const std::string& sprite) {
+    std::filesystem::path file = source / "art" / "sprites" / (sprite + ".svg");
     if (sprite.empty() || !std::filesystem::exists(file)) return std::nullopt;
     SvgAlpha picture = RenderSvgAlpha(file.string(), kOversample);
     AlphaImage alpha;
@@ -59,10 +55,14 @@ int Cache(const std::vector<std::string>& given) {
     auto args = given;
     auto out = TakeOption(args, "--out");
     auto tolerance = TakeOption(args, "--tolerance");
+    auto sourceText = TakeOption(args, "--source");
     bool check = TakeFlag(args, "--check");
-    if (!args.empty()) throw std::runtime_error("cache [--out FILE] [--check [--tolerance UNITS]]");
+    if (!args.empty()) throw std::runtime_error("cache [--out FILE] [--check [--tolerance UNITS]] [--source DIR]");
+    // Another source tree's sprites and cache (a branch being drawn), or this build's own.
+    std::filesystem::path source = sourceText ? std::filesystem::path(*sourceText) : SourceFolder();
 
     ToolScene tool(LevelsFolder());
+    if (sourceText) tool.catalogues = BoardCatalogues::Load(source / "data" / "board");
     Shape& plate = tool.Builder().CreateShape();
     plate.layer = PhysicalLayer::Layer_1;
     ShapePolygonData traced;
@@ -71,8 +71,8 @@ int Cache(const std::vector<std::string>& given) {
     cacher.shapePolygonData = &traced;
     cacher.untypedShapes = tool.catalogues.outlines.untypedDictionary;
     int missing = 0;
-    cacher.readSprite = [&missing](const std::string& sprite) {
-        auto pixels = ReadSprite(sprite);
+    cacher.readSprite = [&missing, &source](const std::string& sprite) {
+        auto pixels = ReadSprite(source, sprite);
         missing += !pixels;
         return pixels;
     };
@@ -120,7 +120,7 @@ int Cache(const std::vector<std::string>& given) {
     return drifted || compared == 0 ? 1 : 0;
 }
 
-const Register cache{"cache", "[--out FILE] [--check]",
+const Register cache{"cache", "[--out FILE] [--check] [--source DIR]",
                      "trace every outline from its sprite into a cache, or check the shipped one against them", &Cache};
 
 }  // namespace
