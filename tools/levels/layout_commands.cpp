@@ -325,15 +325,17 @@ int Batch(const std::vector<std::string>& given) {
     // Not beside the shipped layouts: the list of failures is a report of this build, not data.
     builder.errorFile = out ? std::filesystem::path(*out) : BuildFolder() / "error.txt";
     builder.ValidateTotalLevel();
+    std::vector<std::string> faults = builder.faults;
     builder.CheckLegitShapeScale();
+    faults.insert(faults.end(), builder.faults.begin(), builder.faults.end());
     std::vector<std::string> failedNames(builder.fileError.begin(), builder.fileError.end() - 1);
     std::printf("%zu layouts, %zu failed%s", builder.fileList.size(), failedNames.size(),
                 failedNames.empty() ? "" : ":");
     for (const std::string& name : failedNames) std::printf(" %s", name.c_str());
     std::printf("\n");
-    for (const std::string& fault : builder.faults) std::printf("  %s\n", fault.c_str());
+    for (const std::string& fault : faults) std::printf("  %s\n", fault.c_str());
     std::printf("list of failures in %s\n", builder.errorFile.string().c_str());
-    return failedNames.empty() && builder.faults.empty() ? 0 : 1;
+    return failedNames.empty() && faults.empty() ? 0 : 1;
 }
 
 const Register load{"load", "LAYOUT... [--folder DIR]", "load layouts into the level maker and sum them up", &Load};

@@ -326,16 +326,17 @@ bool LevelBuilder::LoadEachLevelData(const std::string& name) {
 }
 
 bool LevelBuilder::ValidateLogLevel(const std::string& name) {
-    faults.clear();
     // A layout that is missing (or cannot be built) fails, and the check goes on with the next one.
     if (!LoadEachLevelData(name)) {
+        faults.push_back(fmt::format("{} is missing or cannot be built", name));
         fileError.push_back(name);
         return false;
     }
     for (const Ref<Shape>& shape : level->shapes) shape->RebuildPolygonCollider();
     auto crossing = CrossingPlates();
     for (auto [i, j] : crossing)
-        faults.push_back(fmt::format("plates {} and {} cross on {}", i, j, PhysicalLayerName(level->shapes[i]->layer)));
+        faults.push_back(
+            fmt::format("{}: plates {} and {} cross on {}", name, i, j, PhysicalLayerName(level->shapes[i]->layer)));
     for (const Ref<Shape>& shape : level->shapes) shape->polygonCollider->SetPathCount(0);
     if (crossing.empty()) {
         kLog.Info("Validate result: Succeeded!");
@@ -348,6 +349,7 @@ bool LevelBuilder::ValidateLogLevel(const std::string& name) {
 
 void LevelBuilder::ValidateTotalLevel() {
     fileError.clear();
+    faults.clear();
     CountFilesInFolder();
     kLog.Info("Total level: {}", fileList.size());
     for (const std::string& name : fileList) ValidateLogLevel(name);
