@@ -36,11 +36,12 @@ std::optional<Board> FindBoard(World& world) {
     return board;
 }
 
-// The layout on the board, as the level flow chose it: the day's layout in the daily challenge, else
-// the catalogue's layout for the stage being played.
+// The layout on the board, as the level flow chose it: the layout of a test run, the day's layout in the
+// daily challenge, else the catalogue's layout for the stage being played.
 int StageLayoutId() {
     LevelManager* levels = LevelManager::Instance();
     if (!levels) return 0;
+    if (levels->isTestScene) return levels->levelIndex;
     if (levels->levelIndex < 0) return levels->challengeLevel;
     return levels->levelStat.GetIdStage(levels->levelType);
 }
