@@ -267,7 +267,7 @@ bool LevelBuilder::IsValidLevel() {
             if (d.x * d.x + d.y * d.y >= kSamePlace) continue;
             ShowGlow(*screws[i], true);
             ShowGlow(*screws[j], true);
-            faults.push_back(fmt::format("screws {} and {} are at one place ({}, {})", i, j, a.x, a.y));
+            faults.push_back(fmt::format("screws {} and {} are at one place ({:.2f}, {:.2f})", i, j, a.x, a.y));
             valid = false;
         }
     for (size_t i = 0; i < level->shapes.size(); ++i) {
