@@ -32,10 +32,12 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/raycaster.h"
 #include "engine/ui/text.h"
+#include "gameplay/authoring/level_builder.h"
 #include "gameplay/boosters/tutorial_booster_popup.h"
 #include "gameplay/boosters/tutorial_booster_popup_ver1.h"
 #include "gameplay/flow/debug_console.h"
 #include "gameplay/flow/gameplay_scene.h"
+#include "gameplay/flow/level_manager.h"
 #include "gameplay/results/congrats_panel.h"
 #include "gameplay/results/giveup_popup.h"
 #include "gameplay/results/lose_popup.h"
@@ -181,7 +183,10 @@ void App::RegisterScenes() {
         screen.Add<LoadingHandle>();
     });
     // The level scene: the board, and the HUD over it, connected to the level flow before the stage loads.
-    scenes_->Register(SceneAddress(SceneName::Gameplay), [](Node& root) { BuildGameplayScene(ContentCanvas(root)); });
+    scenes_->Register(SceneAddress(SceneName::Gameplay), [this](Node& root) {
+        Node& screen = BuildGameplayScene(ContentCanvas(root));
+        if (options_.layout > 0) AddTestRun(screen);
+    });
     scenes_->Register("Viewer", [this](Node& root) { BuildViewer(root); });
 }
 
@@ -194,6 +199,19 @@ Node& App::ContentCanvas(Node& root) {
     canvas.Add<CheckMobile>();
     canvas.Add<SceneUIBase>();
     return canvas;
+}
+
+void App::AddTestRun(Node& screen) {
+    // The level maker's test run: the stage loader stays idle and the tool's component has it load
+    // the chosen layout when the scene starts.
+    std::vector<LevelManager*> levels;
+    screen.GetInChildren(levels, true);
+    if (levels.empty()) return;
+    levels.front()->isTestScene = true;
+    auto& builder = screen.AddChild("LevelBuilder").Add<LevelBuilder>();
+    builder.levelIndex = options_.layout;
+    builder.resourceSaveFolderName =
+        options_.layoutFolder.empty() ? Layouts::DataRoot() / "levels" : options_.layoutFolder;
 }
 
 void App::BuildMainScene(Node& root) {
@@ -237,6 +255,7 @@ void App::BuildMainScene(Node& root) {
 
     auto& flow = root.AddChild("scene-flow").Add<CustomSceneManager>();
     if (!options_.screen.empty()) flow.firstScene = SceneName::None;
+    if (options_.layout > 0) flow.firstScene = SceneName::Gameplay;
     flow.onFatal = [this](const std::string& why) { Fail(why); };
 }
 

@@ -34,6 +34,10 @@ struct AppOptions {
     int height = 0;
     // A layout to show on its own, for looking at screens (the gallery, the window test).
     std::string screen;
+    // A board layout to play at once, for the level maker's test run: Level_N of this folder (the
+    // game's levels when empty). 0 plays the game.
+    int layout = 0;
+    std::filesystem::path layoutFolder;
     // Draw every frame; the driver draws only when it takes a picture, so hours of play take seconds.
     bool drawEveryFrame = true;
     // The driver's own signals and clock; the real game listens for SIGINT and SIGTERM and reads the
@@ -89,6 +93,7 @@ private:
     void BuildViewer(Node& root);
     void RegisterScenes();
     void BuildMainScene(Node& root);
+    void AddTestRun(Node& screen);
     void ConnectGameAndAds();
     static Node& ContentCanvas(Node& root);
     // No screen can be shown: the run ends with an error.

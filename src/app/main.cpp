@@ -16,7 +16,11 @@ int main(int argc, char** argv) {
     cli.add_flag("--test-build", options.testBuild,
                  "The test build: no ads, rewarded videos granted at once, debug panels");
     cli.add_option("--screen", options.screen, "Show one screen's layout on its own (for looking at screens)");
+    std::string layoutFolder;
+    cli.add_option("--layout", options.layout, "Play this board layout at once (the level maker's test run)");
+    cli.add_option("--layout-folder", layoutFolder, "The folder of that layout (the game's levels by default)");
     CLI11_PARSE(cli, argc, argv);
+    options.layoutFolder = layoutFolder;
     options.home = home;
 
     try {

@@ -27,7 +27,9 @@ Register::Register(std::string name, std::string usage, std::string help, Comman
     std::sort(commands.begin(), commands.end(), [](const Command& a, const Command& b) { return a.name < b.name; });
 }
 
-const std::vector<Command>& Commands() { return Registry(); }
+const std::vector<Command>& Commands() {
+    return Registry();
+}
 
 }  // namespace cv::levels
 

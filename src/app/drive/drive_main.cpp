@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
     cli.add_option("--locale", options.locale, "The locale");
     cli.add_option("--seed", options.seed, "The seed of every random choice");
     cli.add_flag("--test-build", options.testBuild, "Run the test build");
+    cli.add_option("--layout", options.layout, "Play this board layout at once, as the level maker's test run");
     cli.add_option("SCRIPT", script, "The script (default: standard input, a line at a time)");
     CLI11_PARSE(cli, argc, argv);
 

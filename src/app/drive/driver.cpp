@@ -82,6 +82,7 @@ void Driver::Start() {
     options.now = options_.now;
     options.zone = options_.zone;
     options.seed = options_.seed;
+    options.layout = options_.layout;
     app_ = std::make_unique<App>(std::move(options));
     ApplyServices();
     // Anything that reaches the frame loop under the driver fails the run.

@@ -27,6 +27,7 @@ struct DriveOptions {
     std::string locale = "en_US";
     uint64_t seed = 1;
     bool testBuild = false;
+    int layout = 0;  // the level maker's test run of Level_N, as `cindervale --layout N`
 };
 
 // A command that could not be carried out: the run ends with this reason and the screen.

@@ -36,11 +36,12 @@ std::optional<Board> FindBoard(World& world) {
     return board;
 }
 
-// The layout on the board, as the level flow chose it: the day's layout in the daily challenge, else
-// the catalogue's layout for the stage being played.
+// The layout on the board, as the level flow chose it: the layout of a test run, the day's layout in the
+// daily challenge, else the catalogue's layout for the stage being played.
 int StageLayoutId() {
     LevelManager* levels = LevelManager::Instance();
     if (!levels) return 0;
+    if (levels->isTestScene) return levels->levelIndex;
     if (levels->levelIndex < 0) return levels->challengeLevel;
     return levels->levelStat.GetIdStage(levels->levelType);
 }
@@ -125,7 +126,7 @@ void Driver::Solve(const Command& command) {
     static constexpr double kPace = 1.3;
     static constexpr double kLimit = 900;
     App& app = Game(command);
-    std::filesystem::path solutions = Layouts::DataRoot() / "levels" / "solutions";
+    std::filesystem::path solutions = SolutionsFolder();
     Node* host = nullptr;
     Ref<SolutionPlayer> player;
     const Level* playedBoard = nullptr;

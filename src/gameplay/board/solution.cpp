@@ -10,8 +10,16 @@
 
 namespace cv {
 
+#ifndef CINDERVALE_SOURCE_DIR
+#define CINDERVALE_SOURCE_DIR "."
+#endif
+
 namespace {
 constexpr LogTag kLog{"solution"};
+}
+
+std::filesystem::path SolutionsFolder() {
+    return std::filesystem::path(CINDERVALE_SOURCE_DIR) / "tools" / "levels" / "solutions";
 }
 
 Solution ParseSolution(const std::string& text, const std::string& where) {
@@ -44,6 +52,28 @@ std::optional<Solution> LoadSolution(const std::filesystem::path& folder, const 
         kLog.Error("solution {} cannot be read: {}", name, e.what());
         return std::nullopt;
     }
+}
+
+bool SaveSolution(const std::filesystem::path& folder, const std::string& name, const Solution& solution) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    std::filesystem::path file = folder / (name + ".json");
+    std::filesystem::path part = folder / (name + ".json.part");
+    {
+        std::ofstream out(part);
+        out << SolutionText(solution) << "\n";
+        if (!out) {
+            kLog.Error("solution {} cannot be written to {}", name, part.string());
+            return false;
+        }
+    }
+    // Written whole, then put in place, so that a failure never leaves half a solution.
+    std::filesystem::rename(part, file, error);
+    if (error) {
+        kLog.Error("solution {} cannot be put in place: {}", name, error.message());
+        return false;
+    }
+    return true;
 }
 
 std::vector<Hole*> BoardHoles(const Level& level) {

@@ -29,9 +29,16 @@ BOOST_DESCRIBE_STRUCT(Solution, (), (moves))
 Solution ParseSolution(const std::string& text, const std::string& where);
 std::string SolutionText(const Solution& solution);
 
+// Where the stored solutions live: beside the level maker's tool in the source tree, not in the shipped
+// data (the game never reads them; the driver, the proofs and the tool do).
+std::filesystem::path SolutionsFolder();
+
 // The stored solution of a layout ("Level_7" is Level_7.json in the folder). Nothing when there is none;
 // a damaged file is logged with its fault.
 std::optional<Solution> LoadSolution(const std::filesystem::path& folder, const std::string& name);
+// Writes it as Level_N.json (the name given) into the folder, made if needed. False, logged, when it
+// cannot be written.
+bool SaveSolution(const std::filesystem::path& folder, const std::string& name, const Solution& solution);
 
 // The board's holes in the order a solution counts them.
 std::vector<Hole*> BoardHoles(const Level& level);

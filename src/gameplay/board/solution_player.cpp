@@ -35,6 +35,7 @@ void SolutionPlayer::Play(Solution solution, float pace) {
     running_.Stop();
     state = State::Playing;
     movesMade = 0;
+    moves.clear();
     fault.clear();
     running_ = Start(Run(std::move(solution), pace));
 }
@@ -67,7 +68,22 @@ void SolutionPlayer::Fail(std::string why) {
 Routine SolutionPlayer::Run(Solution solution, float pace) {
     float reach = ReachTime(pace);
     double lastMove = GetWorld().time.time - pace;
-    for (const SolutionMove& move : solution.moves) {
+    for (size_t next = 0;; ++next) {
+        SolutionMove move;
+        if (next < solution.moves.size()) {
+            move = solution.moves[next];
+        } else if (nextMove) {
+            while (GetWorld().time.time - lastMove + reach < pace) co_await NextFrame();
+            Choice choice = nextMove(*this);
+            while (choice.kind == Choice::Kind::Wait) {
+                co_await NextFrame();
+                choice = nextMove(*this);
+            }
+            if (choice.kind == Choice::Kind::Stop) break;
+            move = choice.move;
+        } else {
+            break;
+        }
         if (!level) {
             Fail("there is no board");
             co_return;
@@ -128,6 +144,7 @@ Routine SolutionPlayer::Run(Solution solution, float pace) {
             }
         }
         ++movesMade;
+        moves.push_back(move);
     }
     state = State::Done;
 }

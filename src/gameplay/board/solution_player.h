@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/anim/routine.h"
 #include "engine/scene/component.h"
@@ -34,9 +35,23 @@ public:
     std::function<void(Vec2)> tap;
     BoardInput* input = nullptr;
 
+    // What to do once the listed moves are made: a search or a simulated player steers the board by
+    // choosing each further move at the moment a player reaches for it (the pace has passed since the
+    // last move), so that a replay of the moves made, at the same pace, taps at the same frames.
+    struct Choice {
+        enum class Kind { Move, Wait, Stop };
+        Kind kind = Kind::Stop;
+        SolutionMove move;
+        static Choice Make(SolutionMove chosen) { return {Kind::Move, chosen}; }
+        static Choice WaitAFrame() { return {Kind::Wait, {}}; }
+        static Choice Done() { return {Kind::Stop, {}}; }
+    };
+    std::function<Choice(SolutionPlayer&)> nextMove;
+
     State state = State::Idle;
     int movesMade = 0;
-    std::string fault;  // why it is stuck
+    std::string fault;                // why it is stuck
+    std::vector<SolutionMove> moves;  // made so far, listed and chosen
 
     // Starts playing from the board as it stands; a second call starts over with the new moves.
     void Play(Solution solution, float pace);
@@ -45,12 +60,12 @@ public:
 
     // The hole takes a screw now: nothing covers it, no screw sits in it, and it is not one to buy.
     static bool HoleIsFree(const Level& level, Hole& hole);
+    // Why the move cannot be made yet, or null when it can.
+    const char* Waiting(Screw& screw, Hole& hole) const;
 
 private:
     Routine Run(Solution solution, float pace);
     void Press(Vec2 boardPoint);
-    // Why the move cannot be made yet, or null when it can.
-    const char* Waiting(Screw& screw, Hole& hole) const;
     void Fail(std::string why);
     RoutineHandle running_;
 };

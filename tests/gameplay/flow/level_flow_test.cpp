@@ -236,7 +236,7 @@ TEST_F(Flow, TheDailyLevelPlaysItsDaysLayoutAndTimeAndFallsBackToLayout95) {
     int recorded = 0;
     FlowLinks::Of(*world).setDailyTimePlay = [&](int seconds) { recorded = seconds; };
     FlowLinks::Of(*world).dailyTimePlay = [&] { return std::optional<int>(recorded); };
-    test::WriteFile(levels / "daily" / "Level_2026-03-07.json", R"({"IdLevel": 21, "timePlay": 200})");
+    test::WriteFile(levels / "daily" / "days.json", R"({"days": [{"date": "03-07", "IdLevel": 21, "timePlay": 200}]})");
     Layout(95, 1);
     Open(1);
     Game().gameMode = GameMode::DailyChallenge;

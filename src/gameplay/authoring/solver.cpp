@@ -1,0 +1,186 @@
+#include "gameplay/authoring/solver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <set>
+#include <tuple>
+
+#include "gameplay/authoring/solver_view.h"
+#include "gameplay/board/board_sandbox.h"
+#include "gameplay/board/solution_player.h"
+
+namespace cv {
+
+namespace {
+
+// How long a play waits for a move to become possible (a plate swinging away from a hole) before it
+// counts as a dead end.
+constexpr double kDeadEndWait = 6;
+
+// What holding a plate with n screws costs: a free plate nothing, the last screw the most, so that a
+// move that lets a plate go scores above one that only loosens it.
+float HoldCost(size_t screws) {
+    return screws == 0 ? 0.f : 40.f + 15.f * static_cast<float>(screws - 1);
+}
+
+struct Ranked {
+    SolutionMove move;
+    float score = 0;
+    size_t order = 0;  // among the moves, for a stable order of equal scores
+};
+
+std::vector<Ranked> Rank(const SolverView& view, std::mt19937_64& random, float noise) {
+    std::vector<Ranked> ranked;
+    std::uniform_real_distribution<float> jitter(0, 1);
+    for (const SolutionMove& move : view.moves) {
+        size_t s = static_cast<size_t>(move.screw), h = static_cast<size_t>(move.hole);
+        float score = 0;
+        std::vector<int> touched = view.held[s];
+        for (int p : view.covers[h])
+            if (std::find(touched.begin(), touched.end(), p) == touched.end()) touched.push_back(p);
+        for (int p : touched) {
+            const SolverView::Plate& plate = view.plates[static_cast<size_t>(p)];
+            bool loses = std::find(view.held[s].begin(), view.held[s].end(), p) != view.held[s].end();
+            bool gains = std::find(view.covers[h].begin(), view.covers[h].end(), p) != view.covers[h].end();
+            size_t before = plate.pins.size();
+            size_t after = before - (loses ? 1 : 0) + (gains ? 1 : 0);
+            score += HoldCost(before) - HoldCost(after);
+            if (after == 0) {
+                // Upper plates first: they lie over the rest. A plate that goes opens the holes it blocks.
+                score += 0.5f * static_cast<float>(plate.layer);
+                for (size_t other = 0; other < view.covers.size(); ++other) {
+                    const auto& over = view.covers[other];
+                    bool free = std::find(view.freeHoles.begin(), view.freeHoles.end(), static_cast<int>(other)) !=
+                                view.freeHoles.end();
+                    if (!free && over.size() == 1 && over[0] == p) score += 8;
+                }
+            }
+        }
+        if (noise > 0) score += noise * jitter(random);
+        ranked.push_back({move, score, ranked.size()});
+    }
+    std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+        return a.score != b.score ? a.score > b.score : a.order < b.order;
+    });
+    return ranked;
+}
+
+struct Play {
+    std::vector<SolutionMove> moves;
+    std::vector<std::vector<SolutionMove>> options;  // the moves worth trying at each point
+    bool won = false;
+    int platesLeft = 0;
+    std::string why;
+};
+
+struct Search {
+    const LevelData& layout;
+    const BoardCatalogues& catalogues;
+    const SolveOptions& options;
+    std::mt19937_64 random;
+
+    // Plays the prefix, then `forced` when given, then the best moves (with some noise).
+    Play Run(const std::vector<SolutionMove>& prefix, const std::vector<std::vector<SolutionMove>>& prefixOptions,
+             std::optional<SolutionMove> forced, float noise) {
+        Play play;
+        play.options = prefixOptions;
+        BoardSandbox board(&catalogues);
+        board.Load(layout);
+        SolutionPlayer& player = board.AddPlayer();
+        double waitingSince = -1;
+        bool gaveUp = false;
+        player.nextMove = [&](SolutionPlayer& self) {
+            SolverView view = SolverView::Of(board.GetLevel(), self);
+            if (view.plates.empty()) return SolutionPlayer::Choice::Done();
+            if (view.moves.empty()) {
+                if (waitingSince < 0) waitingSince = board.Time();
+                if (board.Time() - waitingSince < kDeadEndWait) return SolutionPlayer::Choice::WaitAFrame();
+                play.why = view.freeHoles.empty() ? "no hole left free" : "no screw that holds a plate can move";
+                gaveUp = true;
+                return SolutionPlayer::Choice::Done();
+            }
+            waitingSince = -1;
+            size_t depth = self.moves.size();
+            std::vector<Ranked> ranked = Rank(view, random, noise);
+            if (depth == prefix.size() && forced) {
+                auto at = std::find_if(ranked.begin(), ranked.end(), [&](const Ranked& r) {
+                    return r.move.screw == forced->screw && r.move.hole == forced->hole;
+                });
+                if (at != ranked.end()) std::rotate(ranked.begin(), at, at + 1);
+            }
+            std::vector<SolutionMove> worth;
+            for (size_t i = 0; i < ranked.size() && worth.size() < static_cast<size_t>(options.width); ++i)
+                worth.push_back(ranked[i].move);
+            if (play.options.size() > depth) play.options.resize(depth);
+            play.options.push_back(worth);
+            return SolutionPlayer::Choice::Make(worth.front());
+        };
+        player.Play(Solution{prefix}, options.pace);
+        double start = board.Time();
+        while (!board.Cleared() && !player.Finished() && board.Time() - start < options.limit) board.Step();
+        while (!board.Cleared() && player.state == SolutionPlayer::State::Done && !gaveUp &&
+               board.Time() - start < options.limit)
+            board.Step();
+        play.moves = player.moves;
+        play.won = board.Cleared() && board.Time() - start <= options.limit;
+        if (!play.won) {
+            if (player.state == SolutionPlayer::State::Stuck)
+                play.why = player.fault;
+            else if (play.why.empty())
+                play.why = "out of time";
+            player.Stop();
+            SolverView end = SolverView::Of(board.GetLevel(), player);
+            play.platesLeft = static_cast<int>(end.plates.size());
+        }
+        return play;
+    }
+};
+
+}  // namespace
+
+SolveResult SolveLayout(const LevelData& layout, const BoardCatalogues& catalogues, const SolveOptions& options) {
+    Search search{layout, catalogues, options, std::mt19937_64(options.seed)};
+    SolveResult result;
+    Play best = search.Run({}, {}, std::nullopt, 0);
+    result.plays = 1;
+    if (options.progress) options.progress(1, best.platesLeft, best.platesLeft);
+    // Ways out of the best play already tried: (point, screw, hole).
+    std::set<std::tuple<size_t, int, int>> tried;
+    std::uniform_real_distribution<double> unit(0, 1);
+    while (!best.won && result.plays < options.budget) {
+        std::vector<std::pair<size_t, SolutionMove>> untried;
+        size_t depths = std::min(best.options.size(), best.moves.size() + 1);
+        for (size_t d = 0; d < depths; ++d)
+            for (size_t i = 0; i < best.options[d].size(); ++i) {
+                const SolutionMove& move = best.options[d][i];
+                bool played =
+                    d < best.moves.size() && best.moves[d].screw == move.screw && best.moves[d].hole == move.hole;
+                if (!played && !tried.count({d, move.screw, move.hole})) untried.emplace_back(d, move);
+            }
+        if (untried.empty()) break;
+        // Mostly near the end, where the play went wrong; sometimes far back.
+        size_t pick = static_cast<size_t>(std::sqrt(unit(search.random)) * static_cast<double>(untried.size()));
+        auto [depth, move] = untried[std::min(pick, untried.size() - 1)];
+        tried.insert({depth, move.screw, move.hole});
+        std::vector<SolutionMove> prefix(best.moves.begin(), best.moves.begin() + static_cast<std::ptrdiff_t>(depth));
+        std::vector<std::vector<SolutionMove>> prefixOptions(best.options.begin(),
+                                                             best.options.begin() + static_cast<std::ptrdiff_t>(depth));
+        Play play = search.Run(prefix, prefixOptions, move, 2);
+        ++result.plays;
+        int left = play.won ? 0 : play.platesLeft;
+        if (play.won || play.platesLeft < best.platesLeft ||
+            (play.platesLeft == best.platesLeft && play.moves.size() > best.moves.size())) {
+            best = std::move(play);
+            tried.clear();
+        }
+        if (options.progress) options.progress(result.plays, left, best.won ? 0 : best.platesLeft);
+    }
+    result.best = best.moves;
+    result.platesLeft = best.won ? 0 : best.platesLeft;
+    result.why = best.why;
+    if (best.won) result.solution = Solution{best.moves};
+    return result;
+}
+
+}  // namespace cv

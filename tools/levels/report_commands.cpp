@@ -1,0 +1,175 @@
+// report: the levels in numbers (plates, screws, moves, how a careless player fares), into docs/levels.md.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+
+#include "command.h"
+#include "gameplay/authoring/careless.h"
+#include "gameplay/authoring/solver_stages.h"
+#include "gameplay/board/board_sandbox.h"
+#include "gameplay/board/level.h"
+#include "gameplay/flow/level_stat.h"
+
+#ifndef CV_SOURCE_DIR
+#define CV_SOURCE_DIR "."
+#endif
+
+namespace cv::levels {
+namespace {
+
+constexpr const char* kHeading = "## The levels in numbers";
+
+struct LayoutNumbers {
+    bool exists = false;
+    int plates = 0;
+    int screws = 0;
+    int moves = -1;  // of the stored solution; -1 without one
+    int wins = 0;    // careless runs won
+    int runs = 0;
+};
+
+// Sums over a group of stages.
+struct Group {
+    int stages = 0, missing = 0, solved = 0;
+    int plates = 0, screws = 0, moves = 0, wins = 0, runs = 0;
+    int minPlates = INT32_MAX, maxPlates = 0;
+
+    void Add(const LayoutNumbers& layout) {
+        ++stages;
+        if (!layout.exists) {
+            ++missing;
+            return;
+        }
+        plates += layout.plates;
+        screws += layout.screws;
+        minPlates = std::min(minPlates, layout.plates);
+        maxPlates = std::max(maxPlates, layout.plates);
+        if (layout.moves >= 0) {
+            ++solved;
+            moves += layout.moves;
+        }
+        wins += layout.wins;
+        runs += layout.runs;
+    }
+
+    std::string Row(const std::string& label) const {
+        int made = stages - missing;
+        if (made == 0) return fmt::format("| {} | {} | 0 | - | - | - | - |\n", label, stages);
+        return fmt::format("| {} | {} | {} | {:.1f} ({}-{}) | {:.1f} | {} | {} |\n", label, stages, made,
+                           static_cast<double>(plates) / made, minPlates, maxPlates, static_cast<double>(screws) / made,
+                           solved ? fmt::format("{:.1f}", static_cast<double>(moves) / solved) : std::string("-"),
+                           runs ? fmt::format("{:.0f}%", 100.0 * wins / runs) : std::string("-"));
+    }
+};
+
+constexpr const char* kTableHead =
+    "| {} | Stages | Made | Plates (range) | Screws | Moves | Careless wins |\n|---|---|---|---|---|---|---|\n";
+
+std::string ReplaceSection(const std::string& text, const std::string& section) {
+    size_t at = text.find(kHeading);
+    if (at == std::string::npos) return text + (text.empty() || text.ends_with("\n\n") ? "" : "\n") + section;
+    size_t end = text.find("\n## ", at + 1);
+    return text.substr(0, at) + section + (end == std::string::npos ? "" : text.substr(end + 1));
+}
+
+int Report(const std::vector<std::string>& args) {
+    int runs = 20;
+    float pace = 1.3f;
+    std::filesystem::path docs = std::filesystem::path(CV_SOURCE_DIR) / "docs" / "levels.md";
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--runs" && i + 1 < args.size())
+            runs = std::stoi(args[++i]);
+        else if (args[i] == "--pace" && i + 1 < args.size())
+            pace = std::stof(args[++i]);
+        else if (args[i] == "--out" && i + 1 < args.size())
+            docs = args[++i];
+        else
+            throw std::invalid_argument("unknown argument " + args[i]);
+    }
+    std::filesystem::path data = SourceDataFolder();
+    auto catalogue = LevelControllerData::Load(data / "levels" / "catalogue_0.json");
+    if (!catalogue) throw std::runtime_error("catalogue_0.json cannot be read");
+    auto uses = LayoutUses(data / "levels");
+    BoardCatalogues catalogues = BoardCatalogues::Load(data / "board");
+
+    std::map<int, LayoutNumbers> numbers;
+    for (const auto& [number, use] : uses) {
+        LayoutNumbers& layout = numbers[number];
+        std::string name = fmt::format("Level_{}", number);
+        auto data_ = LoadBuildableLevelData(data / "levels", name, catalogues);
+        if (!data_) continue;
+        layout.exists = true;
+        layout.plates = static_cast<int>(data_->shapeDatas.size());
+        layout.screws = static_cast<int>(data_->screwDatas.size());
+        if (auto solution = LoadSolution(SolutionsFolder(), name))
+            layout.moves = static_cast<int>(solution->moves.size());
+        for (int run = 1; run <= runs; ++run) {
+            CarelessRun played = PlayCarelessly(*data_, catalogues, static_cast<uint64_t>(run), pace, use.seconds);
+            layout.wins += played.won ? 1 : 0;
+            ++layout.runs;
+        }
+        std::fprintf(stderr, "%-10s %2d plates, %2d screws, careless %d of %d\n", name.c_str(), layout.plates,
+                     layout.screws, layout.wins, layout.runs);
+    }
+
+    std::map<int, std::pair<Group, Group>> tens;  // first stages, second stages
+    Group firstFour, normal, hard, superHard, daily;
+    for (size_t n = 0; n < catalogue->levelStats.size(); ++n) {
+        const LevelStat& level = catalogue->levelStats[n];
+        int number = static_cast<int>(n) + 1;
+        auto& ten = tens[(number - 1) / 10];
+        const LayoutNumbers& first = numbers[level.idStage[0]];
+        ten.first.Add(first);
+        (number <= 4 ? firstFour : normal).Add(first);
+        if (level.HasSecondStage()) {
+            LevelType type = level.GetLastStageType();
+            const LayoutNumbers& second = numbers[level.GetIdStage(type)];
+            ten.second.Add(second);
+            (type == LevelType::SuperHard ? superHard : hard).Add(second);
+        }
+    }
+    for (const auto& [number, use] : uses)
+        if (use.daily) daily.Add(numbers[number]);
+
+    std::string section = fmt::format(
+        "{}\n\nWritten by `cindervale-levels report` from catalogue 0, the layouts and their stored solutions. Moves "
+        "are those of the stored solution; the careless player always frees the plate held by the fewest screws "
+        "(ties, screws and holes at random) at {:.1f} s a move, {} seeded games a stage, within the stage's time. "
+        "A stage whose layout is not made yet counts under Stages but not under Made.\n\n",
+        kHeading, pace, runs);
+    section += "### By difficulty\n\n" + fmt::format(kTableHead, "Stages of");
+    section += firstFour.Row("levels 1 to 4") + normal.Row("later first stages") + hard.Row("hard second stages") +
+               superHard.Row("super-hard second stages") + daily.Row("daily levels");
+    section += "\n### By tens of levels\n\n" + fmt::format(kTableHead, "Levels, stage");
+    for (const auto& [ten, groups] : tens) {
+        section += groups.first.Row(fmt::format("{}-{}, first", ten * 10 + 1, ten * 10 + 10));
+        if (groups.second.stages)
+            section += groups.second.Row(fmt::format("{}-{}, second", ten * 10 + 1, ten * 10 + 10));
+    }
+
+    std::string text;
+    if (std::ifstream in(docs); in) {
+        std::stringstream read;
+        read << in.rdbuf();
+        text = read.str();
+    }
+    std::filesystem::create_directories(docs.parent_path());
+    std::ofstream out(docs);
+    out << ReplaceSection(text, section);
+    if (!out) throw std::runtime_error("cannot write " + docs.string());
+    std::printf("%s", section.c_str());
+    std::printf("\nwritten into %s\n", docs.string().c_str());
+    return 0;
+}
+
+const Register report{"report", "[--runs N] [--pace S] [--out FILE]",
+                      "the levels in numbers, with a careless player's wins, into docs/levels.md", &Report};
+
+}  // namespace
+}  // namespace cv::levels
