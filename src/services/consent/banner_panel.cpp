@@ -54,9 +54,8 @@ void BannerPanel::OnClickClose() {
     Start(ClickGuard());
     // The offer's window is made first, then told to show; with no such window in the catalogue the
     // request is logged and nothing opens.
-    MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, Placement::RemoveAdsPopup, Action([] {
-                                    MessageSystem::TriggerEvent(MessageKey::Popup::ShowRemoveAdsPack);
-                                }));
+    MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, Placement::RemoveAdsPopup,
+                                Action([] { MessageSystem::TriggerEvent(MessageKey::Popup::ShowRemoveAdsPack); }));
 }
 
 Routine BannerPanel::ClickGuard() {
