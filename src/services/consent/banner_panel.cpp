@@ -27,6 +27,7 @@ BannerPanel* BannerPanel::instance() {
 void BannerPanel::OnCreated() {
     World::Current().Statics<BannerStatics>().instance = Ref<BannerPanel>(this);
     panel = &GetNode().Require("banner-frame");
+    panel->SetActive(false);
     btnClose = &Find<Button>("banner-close");
     // The frame plays the click itself, and only once the tutorial is done.
     btnClose->silent = true;
