@@ -56,8 +56,10 @@ TEST_F(AdScreens, TheAdBreakRunsItsActionInRealTimeAndOutlivesAHideAndTheSceneCh
     world.Tweens().KillAll();
     Frames(0.05);
     EXPECT_EQ(ran, 0);
+    EXPECT_TRUE(breakPanel.loadingAction.Active()) << "the icon turns on";
     Frames(0.1);
     EXPECT_EQ(ran, 1);
+    EXPECT_GT(breakPanel.iconLoading->rotation, 0);
     EXPECT_TRUE(breakPanel.Showing()) << "only the ad's close or failure takes the overlay away";
 
     // Hidden meanwhile: the action still runs, and the icon stands upright again.
