@@ -39,6 +39,7 @@
 #include "gameplay/results/congrats_panel.h"
 #include "gameplay/results/giveup_popup.h"
 #include "gameplay/results/lose_popup.h"
+#include "gameplay/results/result_links.h"
 #include "gameplay/results/win_popup.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
@@ -49,6 +50,20 @@
 #include "services/ads/iron_souce_manager.h"
 #include "services/ads/master_ads_controller.h"
 #include "services/fire_base_manager.h"
+#include "services/consent/ad_break_panel.h"
+#include "services/consent/banner_panel.h"
+#include "services/consent/gdpr_handler.h"
+#include "services/consent/house_consent.h"
+#include "services/native/audio_ad_manager.h"
+#include "services/native/house_audio_icon.h"
+#include "services/native/house_native_ad.h"
+#include "services/native/native_ad_object.h"
+#include "services/notify/facebook_manager.h"
+#include "services/notify/game_review_controller.h"
+#include "services/notify/house_review.h"
+#include "services/notify/local_notification_manager.h"
+#include "services/notify/local_social.h"
+#include "services/notify/notification_data.h"
 #include "services/root/master_control.h"
 #include "services/service_links.h"
 
@@ -147,7 +162,14 @@ App::App(AppOptions options) : options_(std::move(options)) {
     scenes_ = &EmptyScene::Load(*world_);
     WindowsManager::Register<MessagePopup>("windows/message");
     WindowsManager::Register<CongratsPanel>("windows/congrats");
-    WindowsManager::Register<WinPopup>("windows/result");
+    WindowsManager::RegisterBehaviour("windows/result", [](Node& window) {
+        window.Add<WinPopup>();
+        // The result screen's native ad slot, with the house view behind it.
+        if (Node* slot = window.FindById("native-ad")) {
+            slot->Add<HouseNativeAd>();
+            slot->Add<NativeAdObject>();
+        }
+    });
     WindowsManager::Register<LosePopup>("windows/lose");
     WindowsManager::Register<GiveupPopup>("windows/giveup");
     WindowsManager::Register<TutorialBoosterPopup>("windows/tutorial_booster");
@@ -234,7 +256,11 @@ void App::BuildMainScene(Node& root) {
     ads.AddChild("AdmobManager").Add<AdmobManager>();
     ads.AddChild("IronSouceManager").Add<IronSouceManager>();
     services.AddChild("FireBaseManager").Add<FireBaseManager>();
+    Node& audioAds = services.AddChild("AudioAdManager");
+    audioAds.Add<HouseAudioIcon>();
+    AudioAdManager& audioAdManager = audioAds.Add<AudioAdManager>();
     services.Add<MasterControl>(options_.testBuild ? MasterControlState::Unlock : MasterControlState::AdsProduction);
+    BuildAdScreens(root, audioAdManager);
     ConnectGameAndAds();
 
     Node& transitions = Layouts::Instantiate("system/transitions", root);
@@ -246,6 +272,40 @@ void App::BuildMainScene(Node& root) {
     auto& flow = root.AddChild("scene-flow").Add<CustomSceneManager>();
     if (!options_.screen.empty()) flow.firstScene = SceneName::None;
     flow.onFatal = [this](const std::string& why) { Fail(why); };
+}
+
+Node& App::ScreenLayer(Node& parent, const std::string& layout, int sortingOrder) {
+    Node& layer = layout.empty() ? parent.AddChild("layer") : Layouts::Instantiate(layout, parent);
+    layer.anchorMin = {0, 0};
+    layer.anchorMax = {1, 1};
+    layer.overrideSorting = true;
+    layer.sortingOrder = sortingOrder;
+    layer.Add<Raycaster>();
+    return layer;
+}
+
+void App::BuildAdScreens(Node& root, AudioAdManager& audioAdManager) {
+    // Over the level and under the windows: the banner's frame and the audio icon's place.
+    ScreenLayer(root, "ads_ui/banner", 95).Add<BannerPanel>();
+    Node& audioPlace = ScreenLayer(root, "ads_ui/audio_icon_place", 96);
+    audioAdManager.canvas = &audioPlace;
+    audioAdManager.rect = &audioPlace.Require("audio-icon-place");
+    // Over every screen: the ad break, then the platform's own sheets, the consent form and the review.
+    ScreenLayer(root, "ads_ui/ad_break", 900).Add<ADBreakPanel>();
+    Node& consent = ScreenLayer(root, "", 950);
+    consent.name = "GDPRHandler";
+    consent.Add<HouseConsent>();
+    consent.Add<GDPRHandler>();
+    Node& review = ScreenLayer(root, "", 950);
+    review.name = "GameReviewController";
+    review.Add<HouseReview>();
+    review.Add<GameReviewController>();
+
+    auto& notifications = root.AddChild("LocalNotificationManager").Add<LocalNotificationManager>();
+    notifications.notificationDatas = NotificationData::LoadList(Layouts::DataRoot() / "notify" / "reminders.json");
+    Node& social = root.AddChild("FacebookManager");
+    social.Add<LocalSocial>();
+    social.Add<FacebookManager>();
 }
 
 void App::ConnectGameAndAds() {
@@ -261,6 +321,12 @@ void App::ConnectGameAndAds() {
     };
     game.showBanner = [] {
         if (MasterControl* root = MasterControl::Instance()) root->ShowBanner();
+    };
+    game.showBannerFrame = [] {
+        if (BannerPanel* frame = BannerPanel::instance()) frame->OnShow();
+    };
+    ResultLinks::Current().showReview = [] {
+        if (GameReviewController* review = GameReviewController::Instance()) review->ShowReview();
     };
 }
 

@@ -13,6 +13,7 @@
 namespace cv {
 
 class AssetStore;
+class AudioAdManager;
 class AudioDevice;
 class EventSystem;
 class Platform;
@@ -89,7 +90,10 @@ private:
     void BuildViewer(Node& root);
     void RegisterScenes();
     void BuildMainScene(Node& root);
+    void BuildAdScreens(Node& root, AudioAdManager& audioAdManager);
     void ConnectGameAndAds();
+    // A full-screen layer of the main scene in its own sorting band, made from a layout or empty.
+    static Node& ScreenLayer(Node& parent, const std::string& layout, int sortingOrder);
     static Node& ContentCanvas(Node& root);
     // No screen can be shown: the run ends with an error.
     void Fail(const std::string& why);
