@@ -11,7 +11,7 @@
 #include "engine/ui/raycaster.h"
 #include "engine/ui/text.h"
 #include "platform/log.h"
-#include "services/ads/full_screen_cover.h"
+#include "services/outside_sheets.h"
 #include "services/service_links.h"
 
 namespace cv {
@@ -311,14 +311,14 @@ void HouseAds::Close(Screen& screen, bool skipped) {
     switch (screen.kind) {
         case HouseScreenKind::Interstitial:
             kLog.Info("interstitial closed");
-            FullScreenCover::Close();
+            OutsideSheets::Close();
             Later(0, [this] {
                 if (events_.interstitialClosed) events_.interstitialClosed();
             });
             break;
         case HouseScreenKind::Rewarded:
             kLog.Info("rewarded video {}", skipped ? "skipped" : "closed");
-            FullScreenCover::Close();
+            OutsideSheets::Close();
             Later(0, [this] {
                 if (events_.rewardedClosed) events_.rewardedClosed();
             });
@@ -490,7 +490,7 @@ void HouseAds::ShowInterstitial() {
     auto screen = std::make_shared<Screen>();
     screen->kind = HouseScreenKind::Interstitial;
     Open(std::move(screen));
-    FullScreenCover::Open();
+    OutsideSheets::Open();
     Later(0, [this] {
         if (events_.interstitialOpened) events_.interstitialOpened();
         if (events_.impression)
@@ -535,7 +535,7 @@ void HouseAds::ShowRewardedVideo() {
     auto screen = std::make_shared<Screen>();
     screen->kind = HouseScreenKind::Rewarded;
     Open(std::move(screen));
-    FullScreenCover::Open();
+    OutsideSheets::Open();
     Later(0, [this] {
         if (events_.rewardedOpened) events_.rewardedOpened();
         if (events_.rewardedAvailabilityChanged) events_.rewardedAvailabilityChanged(false);

@@ -6,6 +6,7 @@
 #include "platform/log.h"
 #include "services/consent/consent_keys.h"
 #include "services/consent/consent_service.h"
+#include "services/ads/iron_souce_manager.h"
 #include "services/root/master_control.h"
 
 namespace cv {
@@ -64,6 +65,8 @@ void GDPRHandler::OnStarted() {
 void GDPRHandler::InitLoadAds(bool isConsent) {
     kLog.Info("Consent: CMPConsent: {}", isCMPConsent());
     NetworkConsent() = isConsent;
+    if (IronSouceManager* network = IronSouceManager::Instance(); network && network->sdk)
+        network->sdk->SetConsent(isConsent);
     if (MasterControl* services = MasterControl::Instance()) {
         services->InitAds();
     } else {

@@ -25,7 +25,7 @@
 #include "platform/preferences.h"
 #include "platform/settings.h"
 #include "services/ads/admob_manager.h"
-#include "services/ads/full_screen_cover.h"
+#include "services/outside_sheets.h"
 #include "services/ads/iron_souce_manager.h"
 #include "services/ads/master_ads_controller.h"
 #include "services/fire_base_manager.h"
@@ -235,7 +235,7 @@ TEST(HouseAds, ARewardedVideoPaysWhenWatchedToTheEndAndNotWhenSkipped) {
     run.Frames(6);
     EXPECT_EQ(paid, 1);
     EXPECT_EQ(run.TimeScale(), 1);
-    EXPECT_EQ(FullScreenCover::Count(), 0);
+    EXPECT_EQ(OutsideSheets::Count(), 0);
     EXPECT_TRUE(run.iron->IsRewardLoaded());
 }
 
@@ -318,7 +318,7 @@ TEST(HouseAds, WhateverTheServiceDoesTheGameGoesOnAndNothingIsPaidTwice) {
         EXPECT_EQ(paid, c.paid);
         EXPECT_EQ(run.TimeScale(), 1);
         EXPECT_TRUE(run.house().FullScreens().empty());
-        EXPECT_EQ(FullScreenCover::Count(), 0);
+        EXPECT_EQ(OutsideSheets::Count(), 0);
         if (c.paid == 0) EXPECT_FALSE(run.spy->messages.empty());  // "No Internet", never a trap
     }
 }
