@@ -17,8 +17,10 @@
 namespace cv {
 namespace {
 constexpr LogTag kLog{"house-ads"};
-// Over every screen of the game, its notices included: an ad is the platform's, in front of all.
-constexpr int kLayerSorting = 3000;
+// Over every screen of the game, its notices included: an ad is the platform's, in front of all. A
+// full-screen ad comes in front of a banner.
+constexpr int kBannerSorting = 2990;
+constexpr int kScreenSorting = 3000;
 constexpr int kNoAd = 1001;
 constexpr int kFailing = 1002;
 constexpr int kNoNetwork = 1003;
@@ -235,15 +237,16 @@ Node* HouseAds::ShownBanner() const {
     return nullptr;
 }
 
-Node& HouseAds::Layer() {
-    if (Node* layer = layer_.TryGet()) return *layer;
-    Node& layer = World::Current().Root().AddChild("house-ads");
+Node& HouseAds::Layer(bool banners) {
+    Ref<Node>& slot = banners ? bannerLayer_ : screenLayer_;
+    if (Node* layer = slot.TryGet()) return *layer;
+    Node& layer = World::Current().Root().AddChild(banners ? "house-banners" : "house-ads");
     layer.anchorMin = {0, 0};
     layer.anchorMax = {1, 1};
     layer.overrideSorting = true;
-    layer.sortingOrder = kLayerSorting;
+    layer.sortingOrder = banners ? kBannerSorting : kScreenSorting;
     layer.Add<Raycaster>();
-    layer_ = Ref<Node>(&layer);
+    slot = Ref<Node>(&layer);
     return layer;
 }
 
@@ -251,7 +254,7 @@ Node& HouseAds::Layer() {
 
 void HouseAds::Open(std::shared_ptr<Screen> screen) {
     static constexpr std::string_view kLayouts[] = {"ads/interstitial", "ads/rewarded", "ads/app_open"};
-    Node& node = Layouts::Instantiate(kLayouts[static_cast<int>(screen->kind)], Layer());
+    Node& node = Layouts::Instantiate(kLayouts[static_cast<int>(screen->kind)], Layer(false));
     screen->node = Ref<Node>(&node);
     std::weak_ptr<Screen> weak = screen;
     auto close = [this, weak](bool skipped) {
@@ -387,7 +390,7 @@ void HouseAds::SyncBanners() {
     auto sync = [this](Ref<Node>& slot, bool wanted, std::string_view layout, std::function<void(Node&)> made) {
         Node* node = slot.TryGet();
         if (wanted && !node) {
-            Node& banner = Layouts::Instantiate(layout, Layer());
+            Node& banner = Layouts::Instantiate(layout, Layer(true));
             slot = Ref<Node>(&banner);
             if (made) made(banner);
         } else if (!wanted && node) {

@@ -106,7 +106,7 @@ private:
     void Later(float after, std::function<void()> call);
     void Run(const std::function<void()>& call);
 
-    Node& Layer();
+    Node& Layer(bool banners);
     void Open(std::shared_ptr<Screen> screen);
     void Close(Screen& screen, bool skipped);
     void Tick(Screen& screen);
@@ -120,7 +120,8 @@ private:
     std::vector<Answer> queue_;
     std::vector<std::shared_ptr<Screen>> screens_;
     std::vector<std::weak_ptr<BannerState>> views_;
-    Ref<Node> layer_;
+    Ref<Node> screenLayer_;
+    Ref<Node> bannerLayer_;
     Ref<Node> standardBanner_;
     uint64_t frame_ = 0;
     uint64_t order_ = 0;
