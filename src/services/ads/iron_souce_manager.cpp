@@ -134,8 +134,12 @@ VideoAdEvents IronSouceManager::Events() {
     events.interstitialLoadFailed = with([](IronSouceManager&, const AdError& error) {
         kLog.Info("IronSourceEvent: I got IntersAdLoadFailedEvent, code: {}", ErrorText(error));
     });
-    events.interstitialOpened = with([](IronSouceManager&) { SetTimeScale(0); });
-    events.interstitialShowFailed = with([](IronSouceManager&, const AdError& error) {
+    events.interstitialOpened = with([](IronSouceManager& m) {
+        m.interstitialOpen_ = true;
+        SetTimeScale(0);
+    });
+    events.interstitialShowFailed = with([](IronSouceManager& m, const AdError& error) {
+        m.interstitialOpen_ = false;
         SetTimeScale(1);
         kLog.Info("IronSourceEvent: I got IntersAdShowFailedEvent, code: {}", ErrorText(error));
     });
@@ -166,6 +170,13 @@ VideoAdEvents IronSouceManager::Events() {
 
 void IronSouceManager::OnInterstitialClosed() {
     SetTimeScale(1);
+    // A network that says "closed" twice showed one interstitial: it is counted, and followed by a
+    // load, once.
+    if (!interstitialOpen_) {
+        kLog.Warn("an interstitial closed that was not open: counted already");
+        return;
+    }
+    interstitialOpen_ = false;
     if (GameManager* game = GameManager::Find()) game->AddCountShowInter();
     MasterAdsController::StoreTimeToShowAds();
     Start(AfterASecond(this, &IronSouceManager::LoadInterstitial));

@@ -64,6 +64,8 @@ private:
     void OnRewardedClosed();
     void OnImpression(const std::optional<IronSourceImpression>& impression);
     void ReportImpression(const IronSourceImpression& impression);
+
+    bool interstitialOpen_ = false;
 };
 
 }  // namespace cv

@@ -4,9 +4,9 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "platform/log.h"
+#include "services/ads/iron_souce_manager.h"
 #include "services/consent/consent_keys.h"
 #include "services/consent/consent_service.h"
-#include "services/ads/iron_souce_manager.h"
 #include "services/root/master_control.h"
 
 namespace cv {

@@ -25,10 +25,10 @@
 #include "platform/preferences.h"
 #include "platform/settings.h"
 #include "services/ads/admob_manager.h"
-#include "services/outside_sheets.h"
 #include "services/ads/iron_souce_manager.h"
 #include "services/ads/master_ads_controller.h"
 #include "services/fire_base_manager.h"
+#include "services/outside_sheets.h"
 #include "services/remote/local_remote_config.h"
 #include "services/remote/remote_handler.h"
 #include "services/root/master_control.h"
@@ -316,6 +316,8 @@ TEST(HouseAds, WhateverTheServiceDoesTheGameGoesOnAndNothingIsPaidTwice) {
         }
         run.Frames(12);
         EXPECT_EQ(paid, c.paid);
+        // One interstitial is counted once, however often its close was told.
+        EXPECT_EQ(run.game->CountShowInter, 0);
         EXPECT_EQ(run.TimeScale(), 1);
         EXPECT_TRUE(run.house().FullScreens().empty());
         EXPECT_EQ(OutsideSheets::Count(), 0);
