@@ -49,11 +49,11 @@
 #include "services/ads/house_ads.h"
 #include "services/ads/iron_souce_manager.h"
 #include "services/ads/master_ads_controller.h"
-#include "services/fire_base_manager.h"
 #include "services/consent/ad_break_panel.h"
 #include "services/consent/banner_panel.h"
 #include "services/consent/gdpr_handler.h"
 #include "services/consent/house_consent.h"
+#include "services/fire_base_manager.h"
 #include "services/native/audio_ad_manager.h"
 #include "services/native/house_audio_icon.h"
 #include "services/native/house_native_ad.h"
@@ -285,8 +285,8 @@ Node& App::ScreenLayer(Node& parent, const std::string& layout, int sortingOrder
 }
 
 void App::BuildAdScreens(Node& root, AudioAdManager& audioAdManager) {
-    // Over the level and under the windows: the banner's frame and the audio icon's place.
-    ScreenLayer(root, "ads_ui/banner", 95).Add<BannerPanel>();
+    // The banner's frame under the level's buttons; the audio icon's place over the level, under the windows.
+    ScreenLayer(root, "ads_ui/banner", -1).Add<BannerPanel>();
     Node& audioPlace = ScreenLayer(root, "ads_ui/audio_icon_place", 96);
     audioAdManager.canvas = &audioPlace;
     audioAdManager.rect = &audioPlace.Require("audio-icon-place");

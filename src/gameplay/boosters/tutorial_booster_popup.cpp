@@ -20,6 +20,7 @@
 #include "gameplay/hud/gameplay_ui.h"
 #include "gameplay/hud/level_support.h"
 #include "platform/preferences.h"
+#include "services/native/audio_ad_manager.h"
 
 namespace cv {
 
@@ -150,6 +151,7 @@ void TutorialBoosterPopup::OnClickClose() {
     GameManager::SetState(GameState::Playing);
     PlayLevelSfx(SoundSfx::Click);
     Hide();
+    if (AudioAdManager* audio = AudioAdManager::Instance()) audio->ShowIconAd();
 }
 
 void TutorialBoosterPopup::Hide() {

@@ -26,6 +26,7 @@
 #include "gameplay/hud/more_time_tut.h"
 #include "platform/preferences.h"
 #include "rewards/currency_manager.h"
+#include "services/native/audio_ad_manager.h"
 
 namespace cv {
 
@@ -205,6 +206,7 @@ void TutorialBoosterPopupVer1::OnClickClose() {
     GameManager::SetState(GameState::Playing);
     PlayLevelSfx(SoundSfx::Click);
     Hide();
+    if (AudioAdManager* audio = AudioAdManager::Instance()) audio->ShowIconAd();
 }
 
 void TutorialBoosterPopupVer1::Hide() {

@@ -13,6 +13,7 @@
 #include "gameplay/hud/level_links.h"
 #include "gameplay/hud/level_progress.h"
 #include "gameplay/hud/level_support.h"
+#include "services/native/audio_ad_manager.h"
 
 namespace cv {
 
@@ -73,6 +74,8 @@ void StartPanel::Hidden() {
     Action callback = std::move(ac);
     ac = nullptr;
     if (callback) callback();
+    if (!LevelLinks::Current().IsTutBooster())
+        if (AudioAdManager* audio = AudioAdManager::Instance()) audio->ShowIconAd();
 }
 
 void StartPanel::ShowEntryTutorial(int level) {

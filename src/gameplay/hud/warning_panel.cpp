@@ -13,6 +13,7 @@
 #include "gameplay/hud/level_rig.h"
 #include "gameplay/hud/level_support.h"
 #include "platform/log.h"
+#include "services/native/audio_ad_manager.h"
 
 namespace cv {
 
@@ -75,6 +76,7 @@ void WarningPanel::Done() {
     ac = nullptr;
     if (callback) callback();
     PlayHideAnimation([this] { Popup::Hide(); });
+    if (AudioAdManager* audio = AudioAdManager::Instance()) audio->ShowIconAd();
 }
 
 }  // namespace cv

@@ -8,6 +8,7 @@ namespace cv {
 void ADBreakPanel::OnCreated() {
     panel = &GetNode().Require("panel");
     iconLoading = &GetNode().Require("loading");
+    panel->SetActive(false);
 }
 
 void ADBreakPanel::OnActivated() {

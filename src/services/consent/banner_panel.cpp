@@ -27,6 +27,7 @@ BannerPanel* BannerPanel::instance() {
 void BannerPanel::OnCreated() {
     World::Current().Statics<BannerStatics>().instance = Ref<BannerPanel>(this);
     panel = &GetNode().Require("banner-frame");
+    panel->SetActive(false);
     btnClose = &Find<Button>("banner-close");
     // The frame plays the click itself, and only once the tutorial is done.
     btnClose->silent = true;
@@ -54,9 +55,8 @@ void BannerPanel::OnClickClose() {
     Start(ClickGuard());
     // The offer's window is made first, then told to show; with no such window in the catalogue the
     // request is logged and nothing opens.
-    MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, Placement::RemoveAdsPopup, Action([] {
-                                    MessageSystem::TriggerEvent(MessageKey::Popup::ShowRemoveAdsPack);
-                                }));
+    MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, Placement::RemoveAdsPopup,
+                                Action([] { MessageSystem::TriggerEvent(MessageKey::Popup::ShowRemoveAdsPack); }));
 }
 
 Routine BannerPanel::ClickGuard() {

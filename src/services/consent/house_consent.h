@@ -2,9 +2,9 @@
 #include <optional>
 #include <string>
 
+#include "core/windows/popup.h"
 #include "engine/anim/routine.h"
 #include "services/consent/consent_service.h"
-#include "core/windows/popup.h"
 
 namespace cv {
 

@@ -35,9 +35,8 @@ void NoAds::OnDeactivated() {
 void NoAds::OnClick() {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Click);
     if (auto& skip = NoAdsLinks::Current().skipNextEventIntro) skip();
-    MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, Placement::RemoveAdsPopup, Action([] {
-                                    MessageSystem::TriggerEvent(MessageKey::Popup::ShowRemoveAdsPack);
-                                }));
+    MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, Placement::RemoveAdsPopup,
+                                Action([] { MessageSystem::TriggerEvent(MessageKey::Popup::ShowRemoveAdsPack); }));
 }
 
 void NoAds::OnReward() {

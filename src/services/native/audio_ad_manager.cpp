@@ -56,8 +56,8 @@ void AudioAdManager::Initialize() {
         return;
     }
     if (!service->IsInitialized() && !_isInitializationInProgress) {
-        service->AddStartHandlers(*this, [this] { OnInitialized(); },
-                                  [this](int code, std::string message) { OnInitFailed(code, message); });
+        service->AddStartHandlers(
+            *this, [this] { OnInitialized(); }, [this](int code, std::string message) { OnInitFailed(code, message); });
         _isInitializationInProgress = true;
     }
     service->SetLogLevelNone();
@@ -122,10 +122,11 @@ void AudioAdManager::UnsubscribePlacement(const std::string& placementId) {
 }
 
 void AudioAdManager::OnImpression(const AudioIconService::Impression& impression) {
-    kLog.Info("AUDIO_AD: impression\nsession: {}\nplacement type: {}\nplacement: {}\ncountry: {}\npayable: {}\n"
-              "transaction: {}\ntag: {}",
-              impression.sessionId, impression.placementType, impression.placementId, impression.country,
-              impression.payableAmount, impression.transactionId, impression.customTag);
+    kLog.Info(
+        "AUDIO_AD: impression\nsession: {}\nplacement type: {}\nplacement: {}\ncountry: {}\npayable: {}\n"
+        "transaction: {}\ntag: {}",
+        impression.sessionId, impression.placementType, impression.placementId, impression.country,
+        impression.payableAmount, impression.transactionId, impression.customTag);
     std::array<AnalyticsParameter, 6> parameters{{
         {"ad_platform", std::string("odeeo")},
         {"ad_source", std::string("odeeo")},

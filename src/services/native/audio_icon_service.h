@@ -47,7 +47,8 @@ public:
     virtual void LinkIconToRect(std::string_view placementId, Node& rect) = 0;
     virtual void ShowAd(std::string_view placementId) = 0;
     virtual void RemoveAd(std::string_view placementId) = 0;
-    virtual void AddPlacementHandlers(std::string_view placementId, const Object& owner, PlacementHandlers handlers) = 0;
+    virtual void AddPlacementHandlers(std::string_view placementId, const Object& owner,
+                                      PlacementHandlers handlers) = 0;
     virtual void RemovePlacementHandlers(std::string_view placementId, const Object& owner) = 0;
 
     virtual void OnApplicationPause(bool paused) = 0;

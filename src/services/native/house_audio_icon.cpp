@@ -42,8 +42,8 @@ Routine HouseAudioIcon::AnswerStart(Ref<HouseAudioIcon> self, std::string appKey
     house->starting_ = false;
     std::vector<StartHandler> handlers = house->startHandlers_;
     if (Links().modes.ads == ServiceMode::Fail || !IsAppKey(appKey)) {
-        std::string message = IsAppKey(appKey) ? "the house audio ad service is failing"
-                                               : fmt::format("'{}' is not an app key", appKey);
+        std::string message =
+            IsAppKey(appKey) ? "the house audio ad service is failing" : fmt::format("'{}' is not an app key", appKey);
         if (!house->logLevelNone) kLog.Warn("the start failed: {}", message);
         for (const StartHandler& handler : handlers)
             if (handler.life->alive && handler.failure) handler.failure(1, message);
@@ -147,7 +147,7 @@ Routine HouseAudioIcon::Play(Ref<HouseAudioIcon> self, std::string placementId, 
     // Removed, or a later show, meanwhile: that one reports itself.
     if (!placement || !placement->playing || placement->shows != show) co_return;
     house->Stop(*placement);
-    Impression impression{fmt::format("house-session-{}", show), "icon", placementId, "US", kPayable,
+    Impression impression{fmt::format("house-session-{}", show),         "icon", placementId, "US", kPayable,
                           fmt::format("house-{}-{}", placementId, show), ""};
     for (const PlacementHandlers& handlers : house->HandlersOf(*placement))
         if (handlers.impression) handlers.impression(impression);

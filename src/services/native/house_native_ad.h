@@ -21,7 +21,8 @@ public:
     static constexpr int64_t kPaidMicros = 1500;
 
     std::string layout = "ads_ui/native_ad";
-    bool autoFetch = true;
+    // Off, as the game's slots ask for their ads themselves.
+    bool autoFetch = false;
     bool hidden = false;
     int fetches = 0;
 

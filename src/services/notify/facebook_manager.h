@@ -12,7 +12,8 @@ namespace cv {
 // login, a game request to friends and sharing the game's store link, for buttons to call.
 class FacebookManager : public Component {
 public:
-    static constexpr std::string_view kStoreLink = "https://play.google.com/store/apps/details?id=com.cindervale.screws";
+    static constexpr std::string_view kStoreLink =
+        "https://play.google.com/store/apps/details?id=com.cindervale.screws";
 
     // The network; the one on this node or its children when none is set.
     SocialService* social = nullptr;

@@ -33,8 +33,7 @@ std::string_view ReviewErrorCodeName(ReviewErrorCode code) {
 
 void ReviewPrompt::OnCreated() {
     Popup::OnCreated();
-    for (int i = 1; i <= kStars; ++i)
-        Find<Button>(fmt::format("star-{}", i)).OnClick(*this, [this, i] { Choose(i); });
+    for (int i = 1; i <= kStars; ++i) Find<Button>(fmt::format("star-{}", i)).OnClick(*this, [this, i] { Choose(i); });
     Find<Button>("rate").OnClick(*this, [this] { Close(); });
     Choose(0);
 }

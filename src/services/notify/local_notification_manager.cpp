@@ -61,7 +61,8 @@ void LocalNotificationManager::ScheduleDefaultNotification() {
         try {
             LocalTime now = Device::Time().LocalNow();
             LocalTime fire = now + std::chrono::seconds{data.Countdown};
-            if (data.SpecificTime != -1) fire = date::floor<date::days>(now) + kMorning + std::chrono::seconds{data.Countdown};
+            if (data.SpecificTime != -1)
+                fire = date::floor<date::days>(now) + kMorning + std::chrono::seconds{data.Countdown};
             kLog.Error("Notice {} -- {} -- {}", date::format("%F %T", date::floor<std::chrono::seconds>(fire)),
                        data.ContentKey, data.Countdown);
             Notification notification;
