@@ -17,9 +17,9 @@
 namespace cv {
 namespace {
 constexpr LogTag kLog{"house-ads"};
-// Over every screen of the game, its notices included: an ad is the platform's, in front of all. A
-// full-screen ad comes in front of a banner.
-constexpr int kBannerSorting = 2990;
+// A full-screen ad is the platform's, in front of every screen of the game, its notices included. A
+// banner lies in its frame along the bottom, in the frame's band, so the level's buttons stay in front.
+constexpr int kBannerSorting = -1;
 constexpr int kScreenSorting = 3000;
 constexpr int kNoAd = 1001;
 constexpr int kFailing = 1002;
