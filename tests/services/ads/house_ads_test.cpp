@@ -442,5 +442,65 @@ TEST(HouseAds, TheCollapsibleBannerOpensLargeFoldsAndFallsBackOnce) {
     EXPECT_TRUE(run.house().ShownBanner());
 }
 
+TEST(HouseAds, TheFirstNetworksBannerIsOffWithItsSwitchAndPaidEventsGoOneAFrame) {
+    HouseRun run;
+    run.Started();
+    // The collapsible switch is off as shipped: no view is made, none is ready, none shows.
+    run.admob->LoadBanner();
+    EXPECT_FALSE(run.admob->_bannerView);
+    EXPECT_FALSE(run.admob->IsBannerReady());
+    EXPECT_FALSE(run.admob->ShowBanner());
+
+    // Without a held app-open ad, a show takes the overlay down and loads one.
+    run.admob->adOpen.reset();
+    run.admob->ShowOpenAd();
+    EXPECT_EQ(run.spy->breakHides, 1);
+    EXPECT_TRUE(run.admob->isLoadingOpenAd);
+
+    // Two paid events at once are reported on two frames, in the order they came.
+    run.Frames(1);
+    size_t before = Count(run.StateFile("analytics.jsonl"), "cc_openad_native_revenue");
+    run.admob->adValueAdmob.emplace_back("open", AdmobPaidValue{2500, "USD"});
+    run.admob->adValueAdmob.emplace_back("collapsible", AdmobPaidValue{700, "EUR"});
+    run.admob->checkAdmob = true;
+    run.Frames(1.0 / 60);
+    std::string analytics = run.StateFile("analytics.jsonl");
+    EXPECT_EQ(Count(analytics, "cc_openad_native_revenue"), before + 1);
+    EXPECT_NE(analytics.find("0.0025"), std::string::npos);
+    run.Frames(1.0 / 60);
+    analytics = run.StateFile("analytics.jsonl");
+    EXPECT_EQ(Count(analytics, "cc_openad_native_revenue"), before + 2);
+    EXPECT_LT(analytics.find("0.0025"), analytics.find("\"EUR\""));
+}
+
+TEST(HouseAds, TheSecondNetworkAsksNothingBeforeItsStartOrOffline) {
+    HouseRun run;
+    run.Build();
+    EXPECT_FALSE(run.iron->ShowBanner());
+    run.Frames(1);
+    EXPECT_EQ(Count(run.log.Text(), "IronSource: Load banner"), 0u);
+
+    run.root->InitAds();
+    run.Frames(1);
+    run.network.reachable = false;
+    run.iron->ShowRewardedVideo();
+    EXPECT_EQ(run.spy->messages, std::vector<std::string>{"No Internet"});
+    EXPECT_EQ(Count(run.log.Text(), "IRONSOURCE SHOW REWARD"), 0u);
+    EXPECT_TRUE(run.house().FullScreens().empty());
+}
+
+TEST(HouseAds, ABannerThatFailsTwiceTriesTheSecondNetworkOnce) {
+    HouseRun run(R"({"MO_Campaign": "0,1,0"})", ServiceMode::Ok, HouseAnswer::Twice);
+    run.Started();
+    run.Frames(1);
+    ASSERT_TRUE(run.iron->IsBannerReady());
+    Links().modes.ads = ServiceMode::Fail;
+    run.admob->LoadBanner();
+    Links().modes.ads = ServiceMode::Ok;
+    run.Frames(1);
+    EXPECT_EQ(Count(run.log.Text(), "Banner view failed to load"), 2u);
+    EXPECT_EQ(Count(run.log.Text(), "IronSource: show banner"), 1u);
+}
+
 }  // namespace
 }  // namespace cv
