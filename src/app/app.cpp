@@ -292,10 +292,13 @@ void App::BuildAdScreens(Node& root, AudioAdManager& audioAdManager) {
     audioAdManager.rect = &audioPlace.Require("audio-icon-place");
     // Over every screen: the ad break, then the platform's own sheets, the consent form and the review.
     ScreenLayer(root, "ads_ui/ad_break", 900).Add<ADBreakPanel>();
-    Node& consent = ScreenLayer(root, "", 950);
-    consent.name = "GDPRHandler";
-    consent.Add<HouseConsent>();
-    consent.Add<GDPRHandler>();
+    // A run that only looks at one screen asks for no consent, and so starts no ad.
+    if (options_.screen.empty()) {
+        Node& consent = ScreenLayer(root, "", 950);
+        consent.name = "GDPRHandler";
+        consent.Add<HouseConsent>();
+        consent.Add<GDPRHandler>();
+    }
     Node& review = ScreenLayer(root, "", 950);
     review.name = "GameReviewController";
     review.Add<HouseReview>();

@@ -25,12 +25,22 @@ void ADBreakPanel::Show(float timeDelay, Action action) {
     panel->SetActive(true);
     loadingAction.Kill();
     iconLoading->rotation = 0;
+    Spin();
+    Start(RunLater(timeDelay, std::move(action)));
+}
+
+void ADBreakPanel::Spin() {
     // A whole turn, again and again, in real time: a full-screen ad may hold the game's time still.
-    loadingAction = DoRotate(*iconLoading, 360.f, kTurnSeconds)
+    loadingAction = DoRotate(*iconLoading, iconLoading->rotation + 360.f, kTurnSeconds)
                         .SetEase(Ease::Linear)
                         .SetUnscaled()
                         .SetLoops(-1, LoopType::Incremental);
-    Start(RunLater(timeDelay, std::move(action)));
+}
+
+void ADBreakPanel::OnUpdate(float) {
+    // A scene change stops every tween, and the start-up ad's break comes just as the loading screen
+    // goes: the icon turns on.
+    if (Showing() && !loadingAction.Active()) Spin();
 }
 
 void ADBreakPanel::Hide() {

@@ -23,6 +23,7 @@ public:
     void OnCreated() override;
     void OnActivated() override;
     void OnDeactivated() override;
+    void OnUpdate(float dt) override;
 
     // Shows the overlay and, `timeDelay` seconds of real time later, runs `action` when there is one.
     // Hiding the overlay meanwhile does not cancel the action.
@@ -32,6 +33,7 @@ public:
     bool Showing() const;
 
 private:
+    void Spin();
     static Routine RunLater(float seconds, Action action);
 };
 

@@ -8,6 +8,7 @@
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "services/consent/consent_keys.h"
+#include "services/next_frame.h"
 #include "services/service_links.h"
 
 namespace cv {
@@ -66,17 +67,17 @@ void HouseConsent::RequestInfoUpdate(bool tagForUnderAgeOfConsent, Done done) {
         std::string stored = Shared().GetString(consent::kAdditionalConsent);
         status = stored.empty() ? Status::Required : Status::Obtained;
     }
-    Start(AnswerLater(std::move(done), std::move(error)));
+    Answer(std::move(done), std::move(error));
 }
 
 void HouseConsent::LoadAndShowFormIfRequired(Done done) {
     if (Links().modes.consent == ServiceMode::Hang) return;
     if (std::optional<std::string> error = Refusal("consent form")) {
-        Start(AnswerLater(std::move(done), std::move(error)));
+        Answer(std::move(done), std::move(error));
         return;
     }
     if (status != Status::Required || form_) {
-        Start(AnswerLater(std::move(done), std::nullopt));
+        Answer(std::move(done), std::nullopt);
         return;
     }
     try {
@@ -91,7 +92,7 @@ void HouseConsent::LoadAndShowFormIfRequired(Done done) {
         form.Show();
     } catch (const std::exception& e) {
         kLog.Error("the consent form cannot be shown: {}", e.what());
-        Start(AnswerLater(std::move(done), std::string("consent form: ") + e.what()));
+        Answer(std::move(done), std::string("consent form: ") + e.what());
     }
 }
 
@@ -100,12 +101,13 @@ void HouseConsent::Answered(bool accepted, Done done) {
     Shared().SetString(consent::kAdditionalConsent, accepted ? kAccepted : consent::kRefused);
     status = Status::Obtained;
     kLog.Info("the player {} the ads' use of data", accepted ? "accepted" : "refused");
-    Start(AnswerLater(std::move(done), std::nullopt));
+    Answer(std::move(done), std::nullopt);
 }
 
-Routine HouseConsent::AnswerLater(Done done, std::optional<std::string> error) {
-    co_await NextFrame();
-    if (done) done(std::move(error));
+void HouseConsent::Answer(Done done, std::optional<std::string> error) {
+    Start(OnNextFrame([done = std::move(done), error = std::move(error)] {
+        if (done) done(error);
+    }));
 }
 
 }  // namespace cv

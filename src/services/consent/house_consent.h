@@ -47,7 +47,7 @@ public:
 
 private:
     void Answered(bool accepted, Done done);
-    static Routine AnswerLater(Done done, std::optional<std::string> error);
+    void Answer(Done done, std::optional<std::string> error);
 
     Ref<ConsentForm> form_;
 };

@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/layout.h"
 #include "platform/log.h"
+#include "services/next_frame.h"
 #include "services/outside_sheets.h"
 #include "services/service_links.h"
 
@@ -71,19 +72,19 @@ void HouseReview::RequestReviewFlow(std::function<void(ReviewErrorCode, ReviewIn
     if (mode == ServiceMode::Hang) return;
     ReviewInfo info{fmt::format("house-review-{}", ++requests_)};
     ReviewErrorCode code = mode == ServiceMode::Fail ? ReviewErrorCode::ErrorRequestingFlow : ReviewErrorCode::NoError;
-    Start(Answer([done, code, info] { done(code, info); }));
+    Start(OnNextFrame([done, code, info] { done(code, info); }));
 }
 
 void HouseReview::LaunchReviewFlow(const ReviewInfo& info, std::function<void(ReviewErrorCode)> done) {
     ServiceMode mode = Links().modes.review;
     if (mode == ServiceMode::Hang) return;
     if (mode == ServiceMode::Fail || info.token.empty()) {
-        Start(Answer([done] { done(ReviewErrorCode::ErrorLaunchingFlow); }));
+        Start(OnNextFrame([done] { done(ReviewErrorCode::ErrorLaunchingFlow); }));
         return;
     }
     // One prompt at a time: a second launch while it shows is answered as shown.
     if (prompt_) {
-        Start(Answer([done] { done(ReviewErrorCode::NoError); }));
+        Start(OnNextFrame([done] { done(ReviewErrorCode::NoError); }));
         return;
     }
     try {
@@ -100,7 +101,7 @@ void HouseReview::LaunchReviewFlow(const ReviewInfo& info, std::function<void(Re
         prompt.Show();
     } catch (const std::exception& e) {
         kLog.Error("the review prompt cannot be shown: {}", e.what());
-        Start(Answer([done] { done(ReviewErrorCode::ErrorLaunchingFlow); }));
+        Start(OnNextFrame([done] { done(ReviewErrorCode::ErrorLaunchingFlow); }));
     }
 }
 
@@ -115,12 +116,7 @@ void HouseReview::Closed(int stars, std::function<void(ReviewErrorCode)> done) {
         sheetOpen_ = false;
         OutsideSheets::Close();
     }
-    Start(Answer([done] { done(ReviewErrorCode::NoError); }));
-}
-
-Routine HouseReview::Answer(std::function<void()> answer) {
-    co_await NextFrame();
-    if (answer) answer();
+    Start(OnNextFrame([done] { done(ReviewErrorCode::NoError); }));
 }
 
 }  // namespace cv

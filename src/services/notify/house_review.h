@@ -42,7 +42,6 @@ public:
     ReviewPrompt* Prompt() const { return prompt_.TryGet(); }
 
 private:
-    static Routine Answer(std::function<void()> answer);
     void Closed(int stars, std::function<void(ReviewErrorCode)> done);
 
     Ref<ReviewPrompt> prompt_;

@@ -1,5 +1,6 @@
 #include "services/notify/local_social.h"
 
+#include "services/next_frame.h"
 #include "services/service_links.h"
 
 namespace cv {
@@ -11,7 +12,7 @@ JsonLinesFile& LocalSocial::File() {
 
 void LocalSocial::Init(std::function<void()> done) {
     File().Append({{"op", "init"}});
-    Start(Answer([this, done] {
+    Start(OnNextFrame([this, done] {
         initialized_ = true;
         if (done) done();
     }));
@@ -24,7 +25,7 @@ void LocalSocial::ActivateApp() {
 void LocalSocial::LogInWithReadPermissions(const std::vector<std::string>& permissions,
                                            std::function<void(SocialResult)> done) {
     File().Append({{"op", "login"}, {"permissions", permissions}});
-    Start(Answer([this, done] {
+    Start(OnNextFrame([this, done] {
         loggedIn_ = true;
         if (done) done({});
     }));
@@ -33,7 +34,7 @@ void LocalSocial::LogInWithReadPermissions(const std::vector<std::string>& permi
 void LocalSocial::AppRequest(const std::string& message, const std::string& title,
                              std::function<void(SocialResult)> done) {
     File().Append({{"op", "app_request"}, {"message", message}, {"title", title}});
-    Start(Answer([done] {
+    Start(OnNextFrame([done] {
         if (done) done({});
     }));
 }
@@ -41,14 +42,9 @@ void LocalSocial::AppRequest(const std::string& message, const std::string& titl
 void LocalSocial::ShareLink(const std::string& link, const std::string& title, const std::string& description,
                             std::function<void(SocialResult)> done) {
     File().Append({{"op", "share_link"}, {"link", link}, {"title", title}, {"description", description}});
-    Start(Answer([done] {
+    Start(OnNextFrame([done] {
         if (done) done({});
     }));
-}
-
-Routine LocalSocial::Answer(std::function<void()> answer) {
-    co_await NextFrame();
-    if (answer) answer();
 }
 
 }  // namespace cv

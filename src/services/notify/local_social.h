@@ -28,7 +28,6 @@ public:
 
 private:
     JsonLinesFile& File();
-    static Routine Answer(std::function<void()> answer);
 
     std::unique_ptr<JsonLinesFile> file_;
     bool initialized_ = false;

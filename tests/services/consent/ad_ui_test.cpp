@@ -56,8 +56,10 @@ TEST_F(AdScreens, TheAdBreakRunsItsActionInRealTimeAndOutlivesAHideAndTheSceneCh
     world.Tweens().KillAll();
     Frames(0.05);
     EXPECT_EQ(ran, 0);
+    EXPECT_TRUE(breakPanel.loadingAction.Active()) << "the icon turns on";
     Frames(0.1);
     EXPECT_EQ(ran, 1);
+    EXPECT_GT(breakPanel.iconLoading->rotation, 0);
     EXPECT_TRUE(breakPanel.Showing()) << "only the ad's close or failure takes the overlay away";
 
     // Hidden meanwhile: the action still runs, and the icon stands upright again.
@@ -104,8 +106,8 @@ TEST_F(AdScreens, TheBannerCloseOffersRemoveAdsOnceInTwoSecondsAndNotBeforeTheTu
 }
 
 TEST_F(AdScreens, TheNoAdsButtonHidesWhatItIsToldToOnceAdsAreRemoved) {
-    Node& holder = world.Root().AddChild("holder");
-    Node& button = Layouts::Instantiate("ads_ui/no_ads", holder);
+    Node& holder = Layouts::Instantiate("ads_ui/no_ads", world.Root());
+    Node& button = holder.Require("no-ads");
     NoAds& noAds = button.Add<NoAds>();
     noAds.parent = &holder;
     Frames(1.0 / 60);
@@ -123,7 +125,7 @@ TEST_F(AdScreens, TheNoAdsButtonHidesWhatItIsToldToOnceAdsAreRemoved) {
 
     // A button shown after the removal hides itself at once.
     store.SetInt("AdEnabled", 0);
-    Node& later = Layouts::Instantiate("ads_ui/no_ads", world.Root());
+    Node& later = Layouts::Instantiate("ads_ui/no_ads", world.Root()).Require("no-ads");
     later.Add<NoAds>();
     Frames(1.0 / 60);
     EXPECT_FALSE(later.ActiveSelf());
