@@ -51,7 +51,8 @@ void Driver::Remote(const Command& command) {
 }
 
 void Driver::Service(const Command& command) {
-    if (command.args.size() < 2) throw DriveFailure(Where(command) + ": service takes NAME ok|fail|hang");
+    if (command.args.size() < 2)
+        throw DriveFailure(Where(command) + ": service takes NAME ok|fail|hang (ads also twice|late)");
     // The ad networks may also answer everything twice, or late: they serve, but not as they should.
     if (command.args[0] == "ads") {
         std::optional<HouseAnswer> answer = ParseHouseAnswer(command.args[1]);
