@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/raycaster.h"
 #include "engine/ui/text.h"
@@ -280,6 +281,7 @@ void HouseAds::Tick(Screen& screen) {
     Node* node = screen.node.TryGet();
     if (!node) return;
     double left = kRewardSeconds - screen.shownFor;
+    node->Find<Image>("fill").fillAmount = static_cast<float>(std::clamp(screen.shownFor / kRewardSeconds, 0.0, 1.0));
     if (left > 1e-6) {
         node->Find<Text>("countdown").Set("Reward in " + std::to_string(static_cast<int>(std::ceil(left - 1e-6))));
         return;
