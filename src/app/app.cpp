@@ -47,6 +47,9 @@
 #include "platform/platform.h"
 #include "rewards/currency_manager.h"
 #include "rewards/reward_effect_manager.h"
+#include "services/ads/admob_manager.h"
+#include "services/ads/house_ads.h"
+#include "services/ads/iron_souce_manager.h"
 #include "services/ads/master_ads_controller.h"
 #include "services/consent/ad_break_panel.h"
 #include "services/consent/banner_panel.h"
@@ -264,7 +267,12 @@ void App::BuildMainScene(Node& root) {
 
     // The services root: its children first, since it finds them when it is made.
     Node& services = root.AddChild("MasterControl");
-    services.AddChild("MasterAdsController").Add<MasterAdsController>();
+    Node& ads = services.AddChild("MasterAdsController");
+    ads.Add<MasterAdsController>();
+    // The mediation chain, in priority order: the app-open and collapsible-banner network, then the
+    // interstitial and rewarded one.
+    ads.AddChild("AdmobManager").Add<AdmobManager>();
+    ads.AddChild("IronSouceManager").Add<IronSouceManager>();
     services.AddChild("FireBaseManager").Add<FireBaseManager>();
     Node& audioAds = services.AddChild("AudioAdManager");
     audioAds.Add<HouseAudioIcon>();
@@ -452,7 +460,11 @@ void App::Frame(double seconds) {
     platform_->BeginFrame();
     world_->Root().size = window_->CanvasSize();
     assets_->pixelScale = window_->Mapping().scale;
-    world_->Step(seconds);
+    // The ad networks answer between frames. While an app-open ad is up the game gets no frames, as
+    // behind the platform's own screen on a phone; the ad still takes its taps.
+    HouseAds& houseAds = HouseAds::Current();
+    houseAds.Pump(static_cast<float>(seconds));
+    if (!houseAds.HoldsTheGame()) world_->Step(seconds);
     audio_->Update(static_cast<float>(seconds));
     platform_->EndFrame();
     ShowNotices();

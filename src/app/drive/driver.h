@@ -10,6 +10,7 @@
 #include "app/app.h"
 #include "app/drive/script.h"
 #include "platform/service_mode.h"
+#include "services/ads/house_ads.h"
 
 namespace cv {
 class Graphic;
@@ -107,6 +108,7 @@ private:
     // Kept over every start of this run, as a test's outside world would be.
     std::map<std::string, std::string, std::less<>> remote_;
     Modes modes_;
+    HouseAnswer adsAnswer_ = HouseAnswer::Once;
     // How far the analytics file has been read for `events`.
     uintmax_t eventsRead_ = 0;
 };

@@ -15,6 +15,7 @@
 #include "gameplay/results/level_failed_popup.h"
 #include "gameplay/results/lose_popup.h"
 #include "gameplay/results/win_popup.h"
+#include "services/ads/house_ads.h"
 
 namespace cv::drive {
 
@@ -54,6 +55,8 @@ Vec2 CentreOf(const Node& node) {
 }  // namespace
 
 bool Driver::Free() const {
+    // A full-screen ad is in front of everything.
+    if (!HouseAds::Current().FullScreens().empty()) return false;
     bool result = false;
     for (Popup* popup : Showing(app_->GetWorld())) {
         if (IsBanner(*popup)) return false;
@@ -68,9 +71,9 @@ bool Driver::Free() const {
 }
 
 bool Driver::PressAwayCover() {
-    std::vector<Popup*> covers;
+    std::vector<Node*> covers = HouseAds::Current().FullScreens();
     for (Popup* popup : Showing(app_->GetWorld()))
-        if (!IsBanner(*popup) && !IsResult(*popup)) covers.push_back(popup);
+        if (!IsBanner(*popup) && !IsResult(*popup)) covers.push_back(&popup->GetNode());
     if (covers.empty()) return false;
     // The topmost way out of any cover: the last drawn of the first kind of way found.
     const auto& drawn = app_->LastFrame().Drawn();
@@ -80,7 +83,7 @@ bool Driver::PressAwayCover() {
             for (Node* node = &it->graphic->GetNode(); node; node = node->Parent()) {
                 if (node->id != way) continue;
                 bool inCover = false;
-                for (Popup* cover : covers) inCover = inCover || node->IsDescendantOf(cover->GetNode());
+                for (Node* cover : covers) inCover = inCover || node->IsDescendantOf(*cover);
                 if (!inCover || !node->ActiveInHierarchy()) break;
                 Found found{node, CentreOf(*node)};
                 // Only a window at rest takes the press, as a finger waits for it to stop moving.

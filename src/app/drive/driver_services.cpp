@@ -7,6 +7,7 @@
 
 #include "app/drive/driver.h"
 #include "platform/paths.h"
+#include "services/ads/house_ads.h"
 #include "services/analytics/local_analytics.h"
 #include "services/remote/local_remote_config.h"
 #include "services/service_links.h"
@@ -36,6 +37,7 @@ void ReadEvents(const std::filesystem::path& file, uintmax_t from, nlohmann::jso
 void Driver::ApplyServices() {
     ServiceLinks& links = Links();
     links.modes = {modes_.ads, modes_.store, modes_.database, modes_.consent, modes_.review};
+    HouseAds::Current().answer = adsAnswer_;
     RemoteConfigService& remote = RemoteConfig();
     remote.mode = modes_.remote;
     if (auto* local = dynamic_cast<LocalRemoteConfig*>(&remote)) local->overrides = remote_;
@@ -49,7 +51,19 @@ void Driver::Remote(const Command& command) {
 }
 
 void Driver::Service(const Command& command) {
-    if (command.args.size() < 2) throw DriveFailure(Where(command) + ": service takes NAME ok|fail|hang");
+    if (command.args.size() < 2)
+        throw DriveFailure(Where(command) + ": service takes NAME ok|fail|hang (ads also twice|late)");
+    // The ad networks may also answer everything twice, or late: they serve, but not as they should.
+    if (command.args[0] == "ads") {
+        std::optional<HouseAnswer> answer = ParseHouseAnswer(command.args[1]);
+        if (answer && *answer != HouseAnswer::Once) {
+            modes_.ads = ServiceMode::Ok;
+            adsAnswer_ = *answer;
+            if (app_) ApplyServices();
+            return;
+        }
+        adsAnswer_ = HouseAnswer::Once;
+    }
     std::optional<ServiceMode> mode = ParseServiceMode(command.args[1]);
     if (!mode) throw DriveFailure(fmt::format("{}: '{}' is not ok, fail or hang", Where(command), command.args[1]));
     const std::string& name = command.args[0];

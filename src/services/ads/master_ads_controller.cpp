@@ -1,7 +1,5 @@
 #include "services/ads/master_ads_controller.h"
 
-#include "services/service_links.h"
-
 #include <algorithm>
 #include <chrono>
 #include <exception>
@@ -61,13 +59,6 @@ std::string MasterAdsController::TextForm(IAdsController* ctr) {
     auto* component = dynamic_cast<Component*>(ctr);
     if (!component) return "?";
     return component->GetNode().name + " (" + ShortTypeName(typeid(*component)) + ")";
-}
-
-bool MasterAdsController::Serving() {
-    // A failing or hanging ad service loads nothing: no network is asked, so no ad ever shows.
-    if (Links().modes.ads == ServiceMode::Ok) return true;
-    kLog.Info("the ad service is {}; no ad loads", ServiceModeName(Links().modes.ads));
-    return false;
 }
 
 // ---- The chain ----
@@ -179,7 +170,6 @@ bool MasterAdsController::ShowInterstitial() {
 
 void MasterAdsController::LoadInterstitial() {
     kLog.Info("LOAD INTER MAC");
-    if (!Serving()) return;
     if (currentLoadedInterstitialCtr || adsControllers.empty()) return;
     try {
         IAdsController* network = At(1);
@@ -198,7 +188,6 @@ bool MasterAdsController::IsInterstitialReady() {
 void MasterAdsController::LoadRewardedVideo() {
     if (currentLoadedRewardCtr) return;
     kLog.Info("LOAD REWARD MAC");
-    if (!Serving()) return;
     if (adsControllers.empty()) return;
     try {
         IAdsController* network = At(1);
@@ -266,7 +255,6 @@ bool MasterAdsController::IsBannerAvailable() {
 
 void MasterAdsController::LoadBanner() {
     kLog.Info("LOAD BANNER MAC");
-    if (!Serving()) return;
     bool collapsible = RemoteHandler::IsUsingAdType(AdType::Collapsible);
     for (IAdsController* ctr : adsControllers) {
         if (!collapsible && TextForm(ctr).find("AdmobManager") != std::string::npos) continue;
@@ -315,7 +303,6 @@ bool MasterAdsController::ShowOpenAds() {
 }
 
 void MasterAdsController::LoadOpenAds() {
-    if (!Serving()) return;
     if (IAdsController* first = At(0)) first->LoadOpenAd();
 }
 

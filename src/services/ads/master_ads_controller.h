@@ -74,8 +74,6 @@ public:
     static std::string TextForm(IAdsController* ctr);
     // The scene flow's current scene is Gameplay, where the banner belongs.
     static bool InGameplay();
-    // The run's ad service answers requests (not made to fail or hang).
-    static bool Serving();
 
     void OnStarted() override;
     void OnUpdate(float dt) override;

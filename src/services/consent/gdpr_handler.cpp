@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "platform/log.h"
+#include "services/ads/iron_souce_manager.h"
 #include "services/consent/consent_keys.h"
 #include "services/consent/consent_service.h"
 #include "services/root/master_control.h"
@@ -64,6 +65,8 @@ void GDPRHandler::OnStarted() {
 void GDPRHandler::InitLoadAds(bool isConsent) {
     kLog.Info("Consent: CMPConsent: {}", isCMPConsent());
     NetworkConsent() = isConsent;
+    if (IronSouceManager* network = IronSouceManager::Instance(); network && network->sdk)
+        network->sdk->SetConsent(isConsent);
     if (MasterControl* services = MasterControl::Instance()) {
         services->InitAds();
     } else {

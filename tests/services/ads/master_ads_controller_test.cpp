@@ -335,33 +335,5 @@ TEST_F(Ads, TheRemoteAppOpenListSetsTheSwitch) {
     EXPECT_FALSE(controller->ShowOpenAds());
 }
 
-TEST_F(Ads, AFailingOrHangingAdServiceLoadsNothing) {
-    Build();
-    root->InitAds();
-    ASSERT_EQ(controller->adsControllers.size(), 2u);
-    auto loads = [&] {
-        int count = 0;
-        for (const char* call : {"LoadInterstitial", "LoadRewardedVideo", "LoadBanner", "LoadOpenAd"})
-            count += admob->Count(call) + iron->Count(call);
-        return count;
-    };
-    auto ask = [&] {
-        controller->LoadInterstitial();
-        controller->LoadRewardedVideo();
-        controller->LoadBanner();
-        controller->LoadOpenAds();
-    };
-    for (ServiceMode mode : {ServiceMode::Fail, ServiceMode::Hang}) {
-        Links().modes.ads = mode;
-        int before = loads();
-        ask();
-        EXPECT_EQ(loads(), before) << ServiceModeName(mode);
-    }
-    Links().modes.ads = ServiceMode::Ok;
-    int before = loads();
-    ask();
-    EXPECT_GT(loads(), before);
-}
-
 }  // namespace
 }  // namespace cv
