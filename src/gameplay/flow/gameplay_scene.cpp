@@ -1,5 +1,6 @@
 #include "gameplay/flow/gameplay_scene.h"
 
+#include "core/prefs/pref_info.h"
 #include "engine/scene/node.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/raycaster.h"
@@ -19,6 +20,9 @@
 namespace cv {
 
 namespace {
+
+// The height of the bottom banner and of its frame, in canvas units.
+constexpr float kBannerStrip = 150;
 // What the flow drives in the board's holder and undo history.
 void ConnectBoard(FlowLinks& links, const BoardStage& board) {
     Ref<LevelHolder> holder(board.holder);
@@ -45,6 +49,10 @@ void ConnectBoard(FlowLinks& links, const BoardStage& board) {
 
 Node& BuildGameplayScene(Node& canvas) {
     Node& screen = Layouts::Instantiate("scenes/gameplay", canvas);
+    Node& playArea = screen.Require("play-area");
+    // While ads are on, the banner has the bottom strip to itself; the board and the HUD fit above it.
+    if (PrefInfo::IsUsingAd()) playArea.size.y = -kBannerStrip;
+    playArea.position.y = playArea.size.y / 2;
 
     BoardStage board = BoardStage::Create(screen.Require("board-view"));
     // The board's press catcher draws in a band of its own, and a band takes presses only through a
@@ -57,7 +65,7 @@ Node& BuildGameplayScene(Node& canvas) {
     // The developer panel shows in the test build only; it goes before the HUD is made, and draws over it.
     screen.Require("dev-settings").Add<DevSettings>();
 
-    Node& hud = Layouts::Instantiate("hud/hud", screen);
+    Node& hud = Layouts::Instantiate("hud/hud", playArea);
     // The HUD connects itself to what the flow drives in it (its set-up and its clock).
     GameplayUI::Attach(hud);
     BoosterManager::Attach(hud, screen);
