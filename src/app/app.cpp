@@ -66,6 +66,7 @@
 #include "services/notify/local_notification_manager.h"
 #include "services/notify/local_social.h"
 #include "services/notify/notification_data.h"
+#include "services/outside_sheets.h"
 #include "services/root/master_control.h"
 #include "services/service_links.h"
 
@@ -344,6 +345,7 @@ void App::ConnectGameAndAds() {
     game.showBanner = [] {
         if (MasterControl* root = MasterControl::Instance()) root->ShowBanner();
     };
+    game.sheetOpen = [] { return OutsideSheets::Count() > 0; };
     game.showBannerFrame = [] {
         if (BannerPanel* frame = BannerPanel::instance()) frame->OnShow();
     };
