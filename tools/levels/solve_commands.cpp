@@ -109,8 +109,10 @@ int Solve(const std::vector<std::string>& args) {
             SolveResult result = SolveLayout(*layout, catalogues, options);
             plays += result.plays;
             if (!result.solution) {
-                lastWhy = fmt::format("at {} a move the best of {} plays left {} plates after {} moves ({})",
-                                      PaceText(pace), result.plays, result.platesLeft, result.best.size(), result.why);
+                lastWhy = fmt::format(
+                    "at {} a move the best of {} plays left {} plates after {} moves ({})\n{:10}   "
+                    "board as left: {}",
+                    PaceText(pace), result.plays, result.platesLeft, result.best.size(), result.why, "", result.board);
                 continue;
             }
             Verdict verdict = Verify(*layout, *result.solution, limit, catalogues, name, false);
