@@ -24,7 +24,7 @@ TEST(Solver, FindsMovesThatReplayToAWinAndNamesADeadEnd) {
     auto layout = LoadBuildableLevelData(kData / "levels", "Level_5", catalogues);
     ASSERT_TRUE(layout);
     SolveOptions options;
-    options.budget = 24;
+    options.budget = 12;
     SolveResult found = SolveLayout(*layout, catalogues, options);
     ASSERT_TRUE(found.solution) << found.why << " after " << found.plays << " plays";
     // What the search played is what a replay of its moves plays, tap for tap.
