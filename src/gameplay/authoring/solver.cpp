@@ -18,6 +18,10 @@ namespace {
 // How long a play waits for a move to become possible (a plate swinging away from a hole) before it
 // counts as a dead end.
 constexpr double kDeadEndWait = 6;
+// How much chance a fresh start puts into its choices (scores differ by 15 for a screw less).
+constexpr float kRestartNoise = 30;
+// What spending a hole that lies under no plate on a move that frees nothing costs.
+constexpr float kSpentHole = 20;
 // How many boards the plan looks at before each move.
 constexpr int kPlanNodes = 1500;
 
@@ -48,6 +52,7 @@ std::vector<Ranked> Rank(const SolverView& view, std::mt19937_64& random, float 
         std::vector<int> touched = view.held[s];
         for (int p : view.covers[h])
             if (std::find(touched.begin(), touched.end(), p) == touched.end()) touched.push_back(p);
+        bool frees = false;
         for (int p : touched) {
             const SolverView::Plate& plate = view.plates[static_cast<size_t>(p)];
             bool loses = std::find(view.held[s].begin(), view.held[s].end(), p) != view.held[s].end();
@@ -56,6 +61,7 @@ std::vector<Ranked> Rank(const SolverView& view, std::mt19937_64& random, float 
             size_t after = before - (loses ? 1 : 0) + (gains ? 1 : 0);
             score += HoldCost(before) - HoldCost(after);
             if (after == 0) {
+                frees = true;
                 // Upper plates first: they lie over the rest. A plate that goes opens the holes it blocks.
                 score += 0.5f * static_cast<float>(plate.layer);
                 for (size_t other = 0; other < view.covers.size(); ++other) {
@@ -66,6 +72,8 @@ std::vector<Ranked> Rank(const SolverView& view, std::mt19937_64& random, float 
                 }
             }
         }
+        // A hole under no plate takes a screw for good: spend it on a move that lets a plate go.
+        if (view.covers[h].empty() && !frees) score -= kSpentHole;
         if (move.screw == last) score -= 25;
         Placing after = view.screwHole;
         after[s] = move.hole;
@@ -87,6 +95,13 @@ struct Play {
     std::string why;
     std::string board;  // as the play left it
 };
+
+// A win, or fewer plates left, or as many in fewer moves.
+bool Better(const Play& a, const Play& b) {
+    if (a.won != b.won) return a.won;
+    if (a.platesLeft != b.platesLeft) return a.platesLeft < b.platesLeft;
+    return a.moves.size() < b.moves.size();
+}
 
 struct Search {
     const LevelData& layout;
@@ -173,6 +188,7 @@ SolveResult SolveLayout(const LevelData& layout, const BoardCatalogues& catalogu
     Search search{layout, catalogues, options, std::mt19937_64(options.seed)};
     SolveResult result;
     Play best = search.Run({}, {}, std::nullopt, 0);
+    Play overall = best;  // the best of all plays, while `best` is the one the search works around
     result.plays = 1;
     if (options.progress) options.progress(1, best.platesLeft, best.platesLeft);
     // Ways out of the best play already tried: (point, screw, hole).
@@ -188,7 +204,16 @@ SolveResult SolveLayout(const LevelData& layout, const BoardCatalogues& catalogu
                     d < best.moves.size() && best.moves[d].screw == move.screw && best.moves[d].hole == move.hole;
                 if (!played && !tried.count({d, move.screw, move.hole})) untried.emplace_back(d, move);
             }
-        if (untried.empty()) break;
+        if (untried.empty()) {
+            // Everything near this play has been tried: start afresh, with more chance in the choices.
+            Play fresh = search.Run({}, {}, std::nullopt, kRestartNoise);
+            ++result.plays;
+            if (Better(fresh, overall)) overall = fresh;
+            best = std::move(fresh);
+            tried.clear();
+            if (options.progress) options.progress(result.plays, best.won ? 0 : best.platesLeft, overall.platesLeft);
+            continue;
+        }
         // Mostly near the end, where the play went wrong; sometimes far back.
         size_t pick = static_cast<size_t>(std::sqrt(unit(search.random)) * static_cast<double>(untried.size()));
         auto [depth, move] = untried[std::min(pick, untried.size() - 1)];
@@ -203,8 +228,9 @@ SolveResult SolveLayout(const LevelData& layout, const BoardCatalogues& catalogu
             (play.platesLeft == best.platesLeft && play.moves.size() < best.moves.size())) {
             best = std::move(play);
             tried.clear();
+            if (Better(best, overall)) overall = best;
         }
-        if (options.progress) options.progress(result.plays, left, best.won ? 0 : best.platesLeft);
+        if (options.progress) options.progress(result.plays, left, best.won ? 0 : overall.platesLeft);
     }
     // Shorter is better for a player: with budget to spare, look for a win in fewer moves near the
     // one found.
@@ -233,6 +259,7 @@ SolveResult SolveLayout(const LevelData& layout, const BoardCatalogues& catalogu
             }
         }
     }
+    if (!best.won) best = overall;
     result.best = best.moves;
     result.platesLeft = best.won ? 0 : best.platesLeft;
     result.why = best.why;

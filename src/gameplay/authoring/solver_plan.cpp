@@ -9,6 +9,9 @@ namespace cv {
 
 namespace {
 
+// No plan is longer than a second stage's moves and then some; it also bounds the recursion.
+constexpr size_t kDeepest = 100;
+
 struct Planner {
     const SolverView& view;
     int budget;
@@ -70,7 +73,7 @@ struct Planner {
     void Search() {
         Record();
         if (best.clears && path.size() >= best.moves.size()) return;
-        if (budget-- <= 0) return;
+        if (budget-- <= 0 || path.size() >= kDeepest) return;
         std::vector<int> state = screwAt;
         for (size_t p = 0; p < plates; ++p) state.push_back(alive[p] ? 1 : 0);
         if (!seen.insert(state).second) return;

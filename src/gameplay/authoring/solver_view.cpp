@@ -18,6 +18,9 @@ namespace {
 constexpr float kSeated = 0.05f;
 // A plate whose rim comes this close to a screw's centre lies on that screw.
 constexpr float kLiesOn = 0.26f;
+// A plate whose rim comes this close to a board hole keeps a screw out of it (the board tests the hole
+// with a circle of this radius).
+constexpr float kReachesOver = 0.2f;
 
 float DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
     Vec2 ab = b - a;
@@ -127,9 +130,12 @@ SolverView SolverView::Of(Level& level, const SolutionPlayer& player) {
         int at = static_cast<int>(view.plates.size());
         for (int s : plate.pins) view.held[static_cast<size_t>(s)].push_back(at);
         for (size_t h = 0; h < holes.size(); ++h)
-            if (outline.Covers(holes[h]->XYPosition())) {
+            if (Vec2 point = holes[h]->XYPosition(); outline.Covers(point)) {
                 view.covers[h].push_back(at);
-                (outline.InCut(holes[h]->XYPosition()) ? view.cuts[h] : view.solid[h]).push_back(at);
+                (outline.InCut(point) ? view.cuts[h] : view.solid[h]).push_back(at);
+            } else if (outline.Touches(point, kReachesOver)) {
+                // Its rim reaches over the hole's edge: the hole takes no screw while it hangs there.
+                view.solid[h].push_back(at);
             }
         if (plate.resting)
             for (int s : plate.pins)
