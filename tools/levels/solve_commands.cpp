@@ -147,6 +147,18 @@ int Solve(const std::vector<std::string>& args) {
             ++failed;
             continue;
         }
+        if (keptWins < 3) {
+            // A partial find never replaces a stored solution that wins at as many paces.
+            if (auto stored = LoadSolution(SolutionsFolder(), name)) {
+                Verdict old = Verify(*layout, *stored, limit, catalogues, name, false);
+                if (old.wins >= keptWins) {
+                    std::printf("%-10s PARTLY SOLVED: %zu moves (%s); the stored solution (%s) is kept\n", name.c_str(),
+                                kept->moves.size(), keptText.c_str(), old.text.c_str());
+                    ++failed;
+                    continue;
+                }
+            }
+        }
         if (!SaveSolution(SolutionsFolder(), name, *kept)) {
             std::printf("%-10s solved, but the solution cannot be written\n", name.c_str());
             ++failed;
