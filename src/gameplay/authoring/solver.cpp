@@ -261,10 +261,19 @@ SolveResult SolveLayout(const LevelData& layout, const BoardCatalogues& catalogu
     }
     if (!best.won) best = overall;
     result.best = best.moves;
+    if (best.won) {
+        // A search wanders: drop each move that the win does without, latest first.
+        for (size_t k = result.best.size(); k-- > 0 && result.plays < options.budget + options.budget / 2;) {
+            Solution shorter{result.best};
+            shorter.moves.erase(shorter.moves.begin() + static_cast<std::ptrdiff_t>(k));
+            ++result.plays;
+            if (Replay(layout, shorter, options.pace, options.limit, catalogues).won) result.best = shorter.moves;
+        }
+    }
     result.platesLeft = best.won ? 0 : best.platesLeft;
     result.why = best.why;
     result.board = best.board;
-    if (best.won) result.solution = Solution{best.moves};
+    if (best.won) result.solution = Solution{result.best};
     return result;
 }
 
