@@ -21,8 +21,6 @@ namespace cv {
 
 namespace {
 
-// The height of the bottom banner and of its frame, in canvas units.
-constexpr float kBannerStrip = 150;
 // What the flow drives in the board's holder and undo history.
 void ConnectBoard(FlowLinks& links, const BoardStage& board) {
     Ref<LevelHolder> holder(board.holder);
@@ -47,12 +45,15 @@ void ConnectBoard(FlowLinks& links, const BoardStage& board) {
 
 }  // namespace
 
+void FitPlayArea(Node& playArea, bool adsOn) {
+    playArea.size.y = adsOn ? -kBannerStrip : 0;
+    playArea.position.y = playArea.size.y / 2;
+}
+
 Node& BuildGameplayScene(Node& canvas) {
     Node& screen = Layouts::Instantiate("scenes/gameplay", canvas);
     Node& playArea = screen.Require("play-area");
-    // While ads are on, the banner has the bottom strip to itself; the board and the HUD fit above it.
-    if (PrefInfo::IsUsingAd()) playArea.size.y = -kBannerStrip;
-    playArea.position.y = playArea.size.y / 2;
+    FitPlayArea(playArea, PrefInfo::IsUsingAd());
 
     BoardStage board = BoardStage::Create(screen.Require("board-view"));
     // The board's press catcher draws in a band of its own, and a band takes presses only through a
