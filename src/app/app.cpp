@@ -40,6 +40,9 @@
 #include "gameplay/results/giveup_popup.h"
 #include "gameplay/results/lose_popup.h"
 #include "gameplay/results/win_popup.h"
+#include "home/game_completed_all_level_popup.h"
+#include "home/home_links.h"
+#include "home/home_scene.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "rewards/currency_manager.h"
@@ -149,6 +152,8 @@ App::App(AppOptions options) : options_(std::move(options)) {
     WindowsManager::Register<GiveupPopup>("windows/giveup");
     WindowsManager::Register<TutorialBoosterPopup>("windows/tutorial_booster");
     WindowsManager::Register<TutorialBoosterPopupVer1>("windows/tutorial_booster_v1");
+    WindowsManager::Register<GameCompletedAllLevelPopup>("windows/game_completed");
+    HomeLinks::Of(*world_).touching = [events = events_.get()] { return events->Pressing(); };
     RegisterScenes();
 
     // Over every scene: what the game must tell the player whatever it is showing.
@@ -182,6 +187,8 @@ void App::RegisterScenes() {
     });
     // The level scene: the board, and the HUD over it, connected to the level flow before the stage loads.
     scenes_->Register(SceneAddress(SceneName::Gameplay), [](Node& root) { BuildGameplayScene(ContentCanvas(root)); });
+    // The home screen: the level path, Play and the feature buttons.
+    scenes_->Register(SceneAddress(SceneName::Home), [](Node& root) { BuildHomeScene(ContentCanvas(root)); });
     scenes_->Register("Viewer", [this](Node& root) { BuildViewer(root); });
 }
 
