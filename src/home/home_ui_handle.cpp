@@ -84,9 +84,9 @@ void HomeUIHandle::OnCreated() {
     btnPlay->OnClick(*this, [this] { OnClickPlay(); });
     btnShop->OnClick(*this, [this] { OnClickShop(); });
     btnSkin->OnClick(*this, [this] { OnClickSkin(); });
-}
 
-void HomeUIHandle::OnStarted() {
+    // The start of the visit, done as the screen is made so that its first frame already shows the
+    // player's level rather than the layout's.
     canclick = false;
     levelCurrent = playerLevelData->GetLevelCurrent();
     GameManager::SetState(GameState::Home);

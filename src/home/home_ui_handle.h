@@ -80,7 +80,6 @@ public:
     void SetTouchBlocker(bool on);
 
     void OnCreated() override;
-    void OnStarted() override;
     void OnDeactivated() override;
     void OnDestroyed() override;
 
