@@ -132,9 +132,12 @@ void HomeUIHandle::DrawPath() {
 }
 
 Routine HomeUIHandle::SetupViewLevelSelect(Ref<HomeUIHandle> self) {
+    self->DrawPath();
+    // The canvas takes the screen's shape on the first frame; the path is placed in the view it has then.
+    co_await NextFrame();
+    if (!self) co_return;
     // Scroll view position 1 is its bottom: the lowest nodes in sight.
     self->levelScrollRect->SetNormalizedPosition({0, 1});
-    self->DrawPath();
 
     // Twice: a window that closes may be followed at once by one that queues its state on that frame.
     co_await Until([self] { return !self || self->homeState() == HomeState::Home; });
