@@ -76,6 +76,7 @@ void HomeUIHandle::OnCreated() {
     txtPlayLevel = &btnPlay->GetNode().Find<Text>("label");
     levelScrollRect = &Find<ScrollView>("path");
     contentLevels = &screen.Require("path-content");
+    contentRef_ = Ref<Node>(contentLevels);
     progressLine = &Find<Image>("path-line");
     tagPlayHandler = screen.Require("play-tag").Get<TagPlayHandler>();
     levelSelectDisplays.clear();
@@ -102,7 +103,8 @@ void HomeUIHandle::OnDeactivated() {
 void HomeUIHandle::OnDestroyed() {
     auto& slot = Slot();
     if (slot.instance == this) slot.instance.Reset();
-    if (contentLevels) KillTweens(*contentLevels);
+    // The path's content may already be gone with the screen; its tweens go with it then.
+    if (Node* content = contentRef_.TryGet()) KillTweens(*content);
 }
 
 DifficultyType HomeUIHandle::GetDifficultyType(LevelType levelType) {

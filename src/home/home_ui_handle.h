@@ -3,6 +3,7 @@
 
 #include "engine/anim/routine.h"
 #include "engine/scene/component.h"
+#include "engine/scene/ref.h"
 #include "home/home_state.h"
 #include "home/home_state_queue.h"
 
@@ -86,6 +87,7 @@ public:
 private:
     static Routine SetupViewLevelSelect(Ref<HomeUIHandle> self);
     void DrawPath();
+    Ref<Node> contentRef_;
 };
 
 }  // namespace cv
