@@ -1,0 +1,312 @@
+#!/usr/bin/env python3
+"""Composes the layouts of levels 1 to 20 (home and garden, first pictures) and writes them as
+data/levels/Level_N.json.
+
+Each layout is drawn on the board's one-unit grid: x right, y up, the picture within about +-4.5 by
+-5 to 5, the free holes in a row along the top. A plate lists its screws by their places in its own
+outline (cells of the outline grid); screws that fall on one point are one screw, shared by every plate
+under it, which is what ties the plates of a picture together.
+
+    python3 art/levels/levels-a.py            # writes every layout
+    python3 art/levels/levels-a.py 12 13      # writes those layouts only
+"""
+import json
+import math
+import pathlib
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+LEVELS = ROOT / "data" / "levels"
+OUTLINES = json.loads((ROOT / "data" / "board" / "outlines.json").read_text())["typedPaths"]
+
+# Outlines by name (their numbers in the layout format).
+I3, I4, I5, I6, I7, I8, I9, I10 = range(8)
+ADD_4X4, ADD_5X5, CIRCLE_2, CIRCLE_3, CIRCLE_4, DONUT, DONUT_2, E = range(8, 16)
+L_4X2, L4X3, L4X4, RECT_3X4, RECT_3X5, SQUARE_2X2, SQUARE_3X3, SQUARE_4X4 = range(16, 24)
+T_2X3, T_3X4, T_4X4, TRIANGLE_1, TRIANGLE_2, U_3X3, U_4X4, U_5X4 = range(24, 32)
+TWO_CIRCLE, ARROW, V = 32, 33, 45
+I11, I12, I13, L, U_3x3, U_4x3, L_2x2, A = range(65, 73)
+CROWN, HALF_CIRCLE, HEART, MOON, STAR, U = 78, 79, 80, 81, 84, 89
+
+# Plate layers by the colour the board gives them (Layer_1 is 7 ... Layer_13 is 19).
+ORANGE, GREEN, BROWN, RED, TURQUOISE, PINK, BLUE, YELLOW, CRIMSON, VIOLET, WALNUT, AMBER, TANGERINE = range(7, 20)
+
+NORMAL, HARD, SUPER_HARD = 0, 1, 2
+SHALLOW, DEPTH = 0, 1
+RED_LOCK, BLUE_LOCK = 1, 2
+
+
+def bar(n):
+    """The hole places along a bar of n cells."""
+    return [(i - (n - 1) / 2, 0) for i in range(n)]
+
+
+class Layout:
+    def __init__(self, number, level_type=NORMAL):
+        self.number = number
+        self.level_type = level_type
+        self.plates = []
+        self.screws = []
+        self.holes = []
+
+    def screw(self, x, y, lock=0, key=None):
+        """The screw at (x, y), made when no screw is there yet; a lock and its key's place (relative
+        to the screw) may be given the first time."""
+        for screw in self.screws:
+            if math.dist(screw["at"], (x, y)) < 0.05:
+                if lock:
+                    screw["lock"], screw["key"] = lock, key
+                return screw
+        screw = {"at": (round(x, 3), round(y, 3)), "lock": lock, "key": key}
+        self.screws.append(screw)
+        return screw
+
+    def plate(self, kind, layer, x, y, angle=0.0, pins=(), scale=1.0):
+        """A plate with its centre at (x, y), turned by angle degrees, held by screws at the given places
+        of its outline."""
+        self.plates.append({"type": kind, "layer": layer, "at": (x, y), "angle": angle, "scale": scale})
+        c, s = math.cos(math.radians(angle)), math.sin(math.radians(angle))
+        for px, py in pins:
+            self.screw(x + scale * (c * px - s * py), y + scale * (s * px + c * py))
+        return self
+
+    def hole(self, x, y, kind=SHALLOW, layer=0, ad=False):
+        self.holes.append({"at": (x, y), "type": kind, "layer": layer, "ad": ad})
+        return self
+
+    def lock(self, x, y, lock, key_at):
+        """Locks the screw at (x, y); its key lies at key_at on the board."""
+        screw = self.screw(x, y)
+        screw["lock"] = lock
+        screw["key"] = (round(key_at[0] - screw["at"][0], 3), round(key_at[1] - screw["at"][1], 3))
+
+    def data(self):
+        def v3(x, y, z=0):
+            return {"x": x, "y": y, "z": z}
+
+        return {
+            "levelType": self.level_type,
+            "shapeDatas": [
+                {
+                    "position": v3(p["at"][0], p["at"][1]),
+                    "angle": v3(0, 0, p["angle"]),
+                    "scale": v3(p["scale"], p["scale"], 1),
+                    "partialScale": {"x": 1, "y": 1},
+                    "type": p["type"],
+                    "layer": p["layer"],
+                    "sprite": None,
+                    "isUsingTexture": False,
+                    "objectColor": 0,
+                    "booms": [],
+                }
+                for p in self.plates
+            ],
+            "holeDatas": [
+                {"position": v3(h["at"][0], h["at"][1]), "type": h["type"], "layer": h["layer"], "requestAd": h["ad"]}
+                for h in self.holes
+            ],
+            "screwDatas": [
+                {
+                    "position": {"x": s["at"][0], "y": s["at"][1]},
+                    "screwType": s["lock"],
+                    "key": None
+                    if not s["lock"]
+                    else {
+                        "localPosition": {"x": s["key"][0], "y": s["key"][1]},
+                        "localRotation": v3(0, 0, 0),
+                        "localScale": v3(1, 1, 1),
+                    },
+                }
+                for s in self.screws
+            ],
+            "layerOrder": list(range(7, 20)),
+            "objectColor": [10, 8, 14, 13, 16, 11, 9, 17],
+        }
+
+    # What the game's proof would refuse, found before the board is built: plates of one layer that
+    # meet, holes too close, screws that graze a plate they do not hold.
+    def outline(self, p):
+        c, s = math.cos(math.radians(p["angle"])), math.sin(math.radians(p["angle"]))
+        k = p["scale"]
+        return [
+            (p["at"][0] + k * (c * q["x"] - s * q["y"]), p["at"][1] + k * (s * q["x"] + c * q["y"]))
+            for q in OUTLINES[p["type"]]["path"]
+        ]
+
+    def faults(self):
+        found = []
+        outlines = [self.outline(p) for p in self.plates]
+        for i in range(len(self.plates)):
+            for j in range(i + 1, len(self.plates)):
+                if self.plates[i]["layer"] == self.plates[j]["layer"] and meet(outlines[i], outlines[j]):
+                    found.append(f"plates {i} and {j} of one layer meet")
+        points = [h["at"] for h in self.holes if h["layer"] == 0 or h["type"] == DEPTH] + [s["at"] for s in self.screws]
+        for i in range(len(points)):
+            for j in range(i + 1, len(points)):
+                if math.dist(points[i], points[j]) < 0.62:
+                    found.append(f"holes at {points[i]} and {points[j]} are {math.dist(points[i], points[j]):.2f} apart")
+        for s in self.screws:
+            held = False
+            for i, outline in enumerate(outlines):
+                inside = contains(outline, s["at"])
+                edge = edge_distance(outline, s["at"])
+                if inside and edge >= 0.3:
+                    held = True
+                if edge < 0.3 and (inside or edge < 0.26):
+                    found.append(f"screw {s['at']} grazes the edge of plate {i} ({edge:.2f})")
+            if not held:
+                found.append(f"screw {s['at']} holds no plate")
+        for i, p in enumerate(self.plates):
+            pins = sum(1 for s in self.screws if contains(outlines[i], s["at"]))
+            centred = any(math.dist(s["at"], p["at"]) < 0.05 for s in self.screws)
+            if pins < 2 and not (pins == 1 and centred and p["type"] in (CIRCLE_2, CIRCLE_3, CIRCLE_4)):
+                found.append(f"plate {i} hangs on {pins} screw(s)")
+        # Screws never leave the board: whichever plate goes last, the holes outside it must take them all.
+        spots = [h["at"] for h in self.holes if not h["ad"] and (h["layer"] == 0 or h["type"] == DEPTH)]
+        spots += [s["at"] for s in self.screws]
+        for i, outline in enumerate(outlines):
+            room = sum(1 for at in spots if not contains(outline, at))
+            if room < len(self.screws):
+                found.append(f"plate {i} last leaves {room} holes for {len(self.screws)} screws")
+        return found
+
+
+def contains(polygon, point):
+    x, y = point
+    inside = False
+    j = len(polygon) - 1
+    for i in range(len(polygon)):
+        (ax, ay), (bx, by) = polygon[i], polygon[j]
+        if (ay > y) != (by > y) and x < (bx - ax) * (y - ay) / (by - ay) + ax:
+            inside = not inside
+        j = i
+    return inside
+
+
+def edge_distance(polygon, point):
+    best = 1e9
+    for i in range(len(polygon)):
+        (ax, ay), (bx, by) = polygon[i - 1], polygon[i]
+        dx, dy = bx - ax, by - ay
+        t = max(0.0, min(1.0, ((point[0] - ax) * dx + (point[1] - ay) * dy) / max(1e-12, dx * dx + dy * dy)))
+        best = min(best, math.dist(point, (ax + dx * t, ay + dy * t)))
+    return best
+
+
+def crosses(p1, p2, q1, q2):
+    def side(a, b, c):
+        return (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0])
+
+    return (side(q1, q2, p1) > 0) != (side(q1, q2, p2) > 0) and (side(p1, p2, q1) > 0) != (side(p1, p2, q2) > 0)
+
+
+def meet(a, b):
+    for i in range(len(a)):
+        for j in range(len(b)):
+            if crosses(a[i - 1], a[i], b[j - 1], b[j]):
+                return True
+    return contains(b, a[0]) or contains(a, b[0])
+
+
+LAYOUTS = {}
+
+
+def layout(fn):
+    LAYOUTS[int(fn.__name__.split("_")[1])] = fn
+    return fn
+
+
+# ---------------------------------------------------------------------------------------------------
+# Level 11: a house with a chimney, a door and a round window.
+@layout
+def level_12():
+    lay = Layout(12)
+    rise = math.degrees(math.atan2(3, 4))  # a 3-4-5 roof: apex (0, 4.1), eaves (+-4, 1.1)
+    lay.plate(I9, GREEN, 0, -4.5, pins=[(-4, 0), (0, 0), (4, 0)])  # the lawn
+    lay.plate(I5, BROWN, -3, -1.6, 90, pins=[(-2, 0), (1, 0)])  # walls
+    lay.plate(I5, BROWN, 3, -1.6, 90, pins=[(-2, 0), (1, 0)])
+    lay.plate(I3, BROWN, 2.9, 3.4, 90, pins=[(0, 0), (1, 0)])  # chimney
+    lay.plate(RECT_3X4, YELLOW, -1.0, -2.2, pins=[(-1, 1.5), (1, 1.5), (0, -1.5)])  # door
+    lay.plate(CIRCLE_2, BLUE, 1.5, -1.0, pins=[(0, 0.5), (0, -0.5)])  # window
+    lay.plate(I6, RED, -2, 2.6, rise, pins=[(2.5, 0), (0.5, 0), (-2.5, 0)])  # roof
+    lay.plate(I6, CRIMSON, 2, 2.6, -rise, pins=[(-2.5, 0), (-0.5, 0), (2.5, 0)])
+    lay.plate(I9, VIOLET, 0, 1.1, pins=[(-4, 0), (0, 0), (4, 0)])  # the beam under the roof
+    lay.hole(-1.5, 5.4).hole(0, 5.5, ad=True).hole(1.5, 5.4)
+    lay.hole(-1.0, -2.2).hole(-2, 1.1).hole(2, 1.1)  # under the door and the beam
+    return lay
+
+
+COLOURS = ["#ffa040", "#7ad04a", "#c8864a", "#f0584a", "#40c8c0", "#f482c0", "#4aa0f0", "#ffd040", "#d83a5a",
+           "#a070e8", "#a8724a", "#ffb85a", "#ff8a3a"]
+
+
+def sketch(lay, path):
+    """A quick drawing of a layout (the board frame, plates by layer, screws, holes) as SVG."""
+    k = 40
+
+    def pt(x, y):
+        return f"{270 + x * k:.1f},{480 - y * k:.1f}"
+
+    out = ['<svg xmlns="http://www.w3.org/2000/svg" width="540" height="960">',
+           '<rect width="540" height="960" fill="#2a6a70"/>',
+           f'<rect x="{270 - 5.06 * k}" y="{480 - 9 * k}" width="{10.125 * k}" height="{18 * k}" fill="#e8d4b0"/>']
+    order = sorted(range(len(lay.plates)), key=lambda i: lay.plates[i]["layer"])
+    for i in order:
+        p = lay.plates[i]
+        pts = " ".join(pt(x, y) for x, y in lay.outline(p))
+        out.append(f'<polygon points="{pts}" fill="{COLOURS[p["layer"] - 7]}" stroke="#40301c" stroke-width="1.5"/>')
+    for h in lay.holes:
+        x, y = h["at"]
+        out.append(f'<circle cx="{270 + x * k}" cy="{480 - y * k}" r="9" fill="{"#8040c0" if h["ad"] else "#302010"}"/>')
+    for n, s in enumerate(lay.screws):
+        x, y = s["at"]
+        colour = ["#d0d0d0", "#e04040", "#4060e0"][s["lock"]]
+        out.append(f'<circle cx="{270 + x * k}" cy="{480 - y * k}" r="10" fill="{colour}" stroke="#333"/>')
+        out.append(f'<text x="{270 + x * k - 6}" y="{480 - y * k + 4}" font-size="10">{n}</text>')
+        if s["lock"]:
+            kx, ky = x + s["key"][0], y + s["key"][1]
+            out.append(f'<rect x="{270 + kx * k - 8}" y="{480 - ky * k - 8}" width="16" height="16" fill="{colour}"/>')
+    out.append("</svg>")
+    pathlib.Path(path).write_text("\n".join(out))
+
+
+# Level 12: an apple tree; two apples are locked, their keys lie under the leaves that must fall first.
+@layout
+def level_13():
+    lay = Layout(13)
+    lay.plate(I9, BROWN, 0, -4.6, pins=[(-4, 0), (0, 0), (4, 0)])  # soil
+    lay.plate(RECT_3X4, WALNUT, 0, -2.0, pins=[(-1, 1.5), (1, 1.5), (0, -1.5)])  # trunk
+    lay.plate(CIRCLE_4, TURQUOISE, 0, 1.8, pins=[(0, -1.1), (0, 0.6)])  # crown
+    lay.plate(CIRCLE_3, GREEN, -2.4, 1.2, pins=[(-0.6, 0), (0.9, 0.2)])  # leaves
+    lay.plate(CIRCLE_3, GREEN, 2.4, 1.2, pins=[(0.6, 0), (-0.9, 0.2)])
+    lay.plate(CIRCLE_2, CRIMSON, -1.1, 3.0, pins=[(0, 0)])  # apples
+    lay.plate(CIRCLE_2, CRIMSON, 1.1, 3.0, pins=[(0, 0)])
+    lay.plate(CIRCLE_2, CRIMSON, 2.9, -3.3, pins=[(0, 0)])  # one has fallen
+    lay.lock(-1.1, 3.0, RED_LOCK, (-2.6, -2.0))
+    lay.lock(2.9, -3.3, BLUE_LOCK, (2.6, -1.6))
+    lay.hole(-1.5, 5.4).hole(0, 5.5).hole(1.5, 5.4, ad=True)
+    lay.hole(0, 1.55).hole(0, -2.0)  # under the crown and the trunk
+    lay.hole(-2.0, -4.6).hole(2.0, -4.6).hole(-2.6, 0.5).hole(2.6, 0.5)  # under the soil and the leaves
+    return lay
+
+
+def main():
+    args = sys.argv[1:]
+    sketches = "--sketch" in args
+    args = [a for a in args if a != "--sketch"]
+    wanted = [int(a) for a in args] or sorted(LAYOUTS)
+    bad = False
+    for number in wanted:
+        lay = LAYOUTS[number]()
+        for fault in lay.faults():
+            print(f"Level_{number}: {fault}")
+            bad = True
+        if sketches:
+            sketch(lay, f"/tmp/sketch_{number}.svg")
+        (LEVELS / f"Level_{number}.json").write_text(json.dumps(lay.data(), indent=1) + "\n")
+        print(f"Level_{number}: {len(lay.plates)} plates, {len(lay.screws)} screws, {len(lay.holes)} holes")
+    return 1 if bad else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
