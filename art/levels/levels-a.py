@@ -290,6 +290,70 @@ def level_13():
     return lay
 
 
+def ring(cx, cy, radius, count, start=90.0):
+    """Points evenly round a circle, the first at the given angle."""
+    return [
+        (cx + radius * math.cos(math.radians(start + 360 * i / count)),
+         cy + radius * math.sin(math.radians(start + 360 * i / count)))
+        for i in range(count)
+    ]
+
+
+# Level 13: a flower of five petals on a stem with two leaves, in a bed of soil.
+@layout
+def level_14():
+    lay = Layout(14)
+    lay.plate(I9, BROWN, 0, -4.3, pins=[(-4, 0), (0, 0.1), (4, 0)])  # the bed
+    lay.plate(I6, GREEN, 0, -1.7, 90, pins=[(-2.5, 0), (-1.5, 0), (2.5, 0)])  # stem
+    for angle, layer in ((145, TURQUOISE), (35, BLUE)):  # leaves from one node of the stem
+        d = (math.cos(math.radians(angle)), math.sin(math.radians(angle)))
+        lay.plate(I4, layer, 1.5 * d[0], -3.2 + 1.5 * d[1], angle, pins=[(-1.5, 0), (0.5, 0)])
+    lay.plate(CIRCLE_3, YELLOW, 0, 1.7, pins=[(0, -0.9), (0, 0.6)])  # the heart of the flower
+    for x, y in ring(0, 1.7, 2.1, 5):
+        lay.plate(CIRCLE_2, PINK, x, y, pins=[(0, 0)], scale=1.25)
+    lay.hole(-2.6, 5.2).hole(0, 5.6, ad=True).hole(2.6, 5.2)
+    lay.hole(-2.0, -4.3).hole(2.0, -4.3)  # under the bed
+    lay.hole(-3.4, -0.9).hole(3.4, -0.9)  # either side of the stem
+    return lay
+
+
+# Level 14: the sun, its face held by the inner ends of eight rays.
+@layout
+def level_15():
+    lay = Layout(15)
+    cx, cy = 0, 0.4
+    lay.plate(CIRCLE_4, YELLOW, cx, cy)  # the face
+    for i in range(8):
+        angle = 90 + 45 * i
+        x, y = cx + 2.7 * math.cos(math.radians(angle)), cy + 2.7 * math.sin(math.radians(angle))
+        lay.plate(I4, ORANGE if i % 2 == 0 else RED, x, y, angle, pins=[(-1.5, 0), (1.3, 0)])
+        lay.hole(cx + 2.6 * math.cos(math.radians(angle)), cy + 2.6 * math.sin(math.radians(angle)))  # under the ray
+    lay.hole(-2.6, 5.3).hole(0, 5.5, ad=True).hole(2.6, 5.3)
+    lay.hole(cx, cy)  # behind the face
+    return lay
+
+
+# Level 15, first stage: a snowman in a hat and scarf, waving.
+@layout
+def level_16():
+    lay = Layout(16)
+    lay.plate(CIRCLE_4, BLUE, 0, -3.0, pins=[(-1, -0.3), (1, -0.3), (0, 1.0)])  # the body
+    lay.plate(CIRCLE_3, TURQUOISE, 0, -0.2, pins=[(0, -0.5)])  # the chest, held by the arms too
+    lay.plate(CIRCLE_2, BLUE, 0, 1.9, pins=[(-0.4, 0.2), (0.4, 0.2)])  # the head
+    arm = 150
+    lay.plate(I4, BROWN, -2.3, 0.55, arm, pins=[(-1.5, 0), (1.5, 0)])
+    lay.plate(I4, BROWN, 2.3, 0.55, 180 - arm, pins=[(-1.5, 0), (1.5, 0)])
+    lay.plate(I4, RED, 0, 1.0, pins=[(-1.4, 0), (1.4, 0)])  # the scarf
+    lay.plate(I3, WALNUT, 0, 2.85, pins=[(-1, 0), (1, 0)])  # the hat's brim
+    lay.plate(SQUARE_2X2, CRIMSON, 0, 4.0, pins=[(-0.5, -0.35), (0.5, 0.35)])  # the hat
+    lay.plate(STAR, YELLOW, -2.95, 3.6, 10, pins=[(0, 0.45), (0, -0.45)], scale=0.85)  # falling snow
+    lay.plate(STAR, YELLOW, 2.95, 3.6, -10, pins=[(0, 0.45), (0, -0.45)], scale=0.85)
+    lay.hole(-1.5, 5.4).hole(0, 5.5).hole(1.5, 5.4, ad=True)
+    lay.hole(0, -3.0)  # behind the body
+    lay.hole(-3.6, -4.4).hole(3.6, -4.4)  # in the snow
+    return lay
+
+
 def main():
     args = sys.argv[1:]
     sketches = "--sketch" in args
