@@ -70,6 +70,13 @@ class Layout:
             self.screw(x + scale * (c * px - s * py), y + scale * (s * px + c * py))
         return self
 
+    def held(self, kind, layer, x, y, angle=0.0, at=(), scale=1.0):
+        """A plate held by screws at the given board points."""
+        self.plates.append({"type": kind, "layer": layer, "at": (x, y), "angle": angle, "scale": scale})
+        for px, py in at:
+            self.screw(px, py)
+        return self
+
     def hole(self, x, y, kind=SHALLOW, layer=0, ad=False):
         self.holes.append({"at": (x, y), "type": kind, "layer": layer, "ad": ad})
         return self
@@ -354,6 +361,30 @@ def level_16():
     return lay
 
 
+# Level 15, hard stage: a family car with luggage on the roof rack, under the sun.
+@layout
+def level_202():
+    lay = Layout(202, HARD)
+    lay.held(I9, RED, 0, -2.0, at=[(-4.0, -1.9), (-2.6, -2.0), (0, -2.0), (2.6, -2.0), (4.0, -1.9)])  # chassis
+    for x in (-2.6, 2.6):  # wheels, each on its axle and the chassis
+        lay.held(CIRCLE_3, WALNUT, x, -3.1, at=[(x, -3.1), (x, -2.0)])
+        lay.held(CIRCLE_2, AMBER, x, -3.1, at=[(x, -3.1)], scale=0.7)
+    lay.held(RECT_3X5, BLUE, -1.9, -0.9, 90, at=[(-4.0, -1.9), (-2.6, -2.0), (0, -2.0), (-3.0, 0.1), (0, 0.1)])
+    lay.held(RECT_3X4, TURQUOISE, 2.5, -0.9, 90, at=[(2.6, -2.0), (4.0, -1.9), (1.4, -0.3)])  # bonnet
+    lay.held(CIRCLE_2, YELLOW, 3.7, -0.4, at=[(3.7, -0.4)], scale=0.6)  # headlamp
+    lay.held(U_4x3, CRIMSON, -1.5, 1.1, 180, at=[(-3.0, 0.1), (0, 0.1), (-1.5, 2.1)])  # cabin
+    lay.held(SQUARE_2X2, TURQUOISE, -1.5, 0.9, at=[(-1.9, 1.35), (-1.1, 1.35)])  # window
+    lay.held(I5, WALNUT, -1.5, 2.95, at=[(-3.5, 2.95), (0.5, 2.95)])  # roof rack
+    lay.held(SQUARE_2X2, ORANGE, -2.6, 4.15, 8, at=[(-2.9, 4.4), (-2.3, 3.9)])  # luggage
+    lay.held(SQUARE_2X2, GREEN, -0.4, 4.1, -6, at=[(-0.1, 4.35), (-0.7, 3.85)])
+    lay.held(CIRCLE_3, AMBER, 2.9, 3.6, at=[(2.4, 3.6), (3.4, 3.6)])  # the sun
+    lay.hole(0.9, 5.5).hole(2.6, 5.6, ad=True).hole(4.2, 5.4)
+    lay.hole(-3.0, -1.0).hole(-1.3, -0.9).hole(2.0, -1.1)  # under the body
+    lay.hole(-1.5, 2.95)  # under the rack
+    lay.hole(0, -4.3).hole(-4.3, -4.0).hole(4.3, -4.0)  # on the road
+    return lay
+
+
 def main():
     args = sys.argv[1:]
     sketches = "--sketch" in args
@@ -366,7 +397,7 @@ def main():
             print(f"Level_{number}: {fault}")
             bad = True
         if sketches:
-            sketch(lay, f"/tmp/sketch_{number}.svg")
+            sketch(lay, f"/tmp/la_sketch_{number}.svg")
         (LEVELS / f"Level_{number}.json").write_text(json.dumps(lay.data(), indent=1) + "\n")
         print(f"Level_{number}: {len(lay.plates)} plates, {len(lay.screws)} screws, {len(lay.holes)} holes")
     return 1 if bad else 0
