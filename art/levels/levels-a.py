@@ -385,6 +385,44 @@ def level_202():
     return lay
 
 
+# Level 16: a toadstool and its little one in the grass.
+@layout
+def level_17():
+    lay = Layout(17)
+    lay.held(I9, GREEN, 0, -4.5, at=[(-4.0, -4.5), (-1.0, -4.5), (1.6, -4.5), (4.0, -4.5)])  # grass
+    lay.held(RECT_3X4, ORANGE, -0.6, -2.1, at=[(-1.5, -0.7), (0.3, -0.7), (-0.6, -3.5)])  # stem
+    lay.held(HALF_CIRCLE, RED, -0.6, 1.9, at=[(-3.4, 0.4), (2.2, 0.4), (-0.6, 0.6)], scale=2.6)  # cap
+    for x, y in ((-2.4, 2.0), (-0.6, 3.1), (1.2, 2.0)):  # spots, pinned through the cap
+        lay.held(CIRCLE_2, YELLOW, x, y, at=[(x, y)], scale=0.6)
+    lay.held(SQUARE_2X2, BROWN, 3.0, -3.2, at=[(2.65, -3.5), (3.35, -3.5)])  # the little one
+    lay.held(HALF_CIRCLE, CRIMSON, 3.0, -1.9, at=[(2.4, -1.8), (3.6, -1.8)], scale=1.05)
+    lay.hole(-1.5, 5.4).hole(0, 5.5).hole(1.5, 5.4, ad=True)
+    lay.hole(-2.4, 0.6).hole(1.2, 1.0)  # under the cap
+    lay.hole(-0.6, -2.0)  # under the stem
+    lay.hole(3.9, 0.9).hole(-3.9, -2.0)  # in the air
+    lay.hole(-2.5, -4.5)  # under the grass
+    lay.hole(-4.0, 3.9).hole(3.9, 3.9).hole(-3.9, -3.3)  # in the corners
+    return lay
+
+
+# Level 17: an umbrella in the rain, its rim scalloped.
+@layout
+def level_18():
+    lay = Layout(18)
+    lay.held(I7, BROWN, 0, -0.8, 90, at=[(0, 2.1), (0, -0.6), (0, -3.7)])  # shaft
+    lay.held(U, WALNUT, -0.5, -4.0, at=[(0, -3.7), (-1.0, -3.7)])  # the crook of the handle
+    lay.held(HALF_CIRCLE, PINK, 0, 2.4, at=[(-2.2, 1.4), (2.2, 1.4), (0, 2.1), (0, 3.6)], scale=2.8)  # canopy
+    for x in (-2.6, 2.6):  # the scalloped rim
+        lay.held(HALF_CIRCLE, VIOLET, x, 0.1, 180, at=[(x - 0.55, 0.0), (x + 0.55, 0.0)], scale=0.92)
+    for x, y in ((-3.6, -1.8), (3.5, -2.2), (-2.6, -3.9), (2.5, -4.4), (3.9, 4.4), (-3.9, 4.2)):  # rain
+        lay.held(CIRCLE_2, BLUE, x, y, at=[(x, y)], scale=0.7)
+    lay.hole(-1.6, 5.4).hole(0, 5.5, ad=True).hole(1.6, 5.4)
+    lay.hole(-1.2, 2.6).hole(1.2, 2.6)  # under the canopy
+    lay.hole(1.8, -2.4).hole(-1.8, -1.5).hole(1.3, -4.4)  # beside the shaft
+    lay.hole(-1.6, -3.0).hole(3.9, -0.6).hole(-3.9, 0.6)
+    return lay
+
+
 def main():
     args = sys.argv[1:]
     sketches = "--sketch" in args
