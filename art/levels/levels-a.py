@@ -423,6 +423,34 @@ def level_18():
     return lay
 
 
+# Level 18: a cat with a curled tail and a ball of yarn; one eye is locked, its key under the whiskers.
+@layout
+def level_19():
+    lay = Layout(19)
+    lay.held(CIRCLE_4, ORANGE, 0, -2.9, at=[(-1.1, -2.4), (1.1, -2.4), (0, -1.4)], scale=1.1)  # body
+    lay.held(MOON, CRIMSON, 3.6, -2.4, at=[(2.7, -2.4), (3.3, -3.3)])  # tail
+    lay.held(CIRCLE_4, YELLOW, 0, 1.3, at=[(0, 2.45), (0, -0.2)], scale=1.15)  # head
+    for side in (-1, 1):
+        lay.held(TRIANGLE_1, ORANGE, 1.45 * side, 3.0, -20 * side, at=[(1.3 * side, 2.5), (1.55 * side, 3.5)])  # ears
+        lay.held(CIRCLE_2, VIOLET, 0.7 * side, 1.8, at=[(0.7 * side, 1.8)], scale=0.5)  # eyes
+        for inner, angle, layer in (((1.3, 1.15), 10, WALNUT), ((1.3, 0.45), -10, AMBER)):  # whiskers
+            d = (math.cos(math.radians(angle)), math.sin(math.radians(angle)))
+            x, y = inner[0] * side, inner[1]
+            lay.held(I3, layer, x + side * d[0], y + d[1], angle * side,
+                     at=[(x, y), (x + 2 * side * d[0], y + 2 * d[1])])
+        lay.held(CIRCLE_2, TURQUOISE, 0.8 * side, -4.3, at=[(0.8 * side, -4.3)], scale=0.75)  # paws
+    lay.held(CIRCLE_2, CRIMSON, 0, 0.9, at=[(0, 0.9)], scale=0.4)  # nose
+    lay.held(CIRCLE_3, PINK, -3.3, -3.4, at=[(-3.8, -3.4), (-2.8, -3.4)])  # a ball of yarn
+    lay.lock(-0.7, 1.8, RED_LOCK, (-3.3, -0.9))
+    lay.hole(-1.5, 5.4).hole(0, 5.5, ad=True).hole(1.5, 5.4)
+    lay.hole(0, -2.9).hole(-1.5, -3.6).hole(1.5, -3.6)  # under the body
+    lay.hole(-3.9, 3.6).hole(3.9, 3.6).hole(-4.0, -1.7)
+    lay.hole(2.9, -1.8)  # under the tail
+    lay.hole(2.6, -0.6).hole(-2.7, 4.7).hole(2.7, 4.7)
+    lay.hole(-0.7, 0.1).hole(0.7, 0.1)  # under the head
+    return lay
+
+
 def main():
     args = sys.argv[1:]
     sketches = "--sketch" in args
