@@ -451,6 +451,27 @@ def level_19():
     return lay
 
 
+# Level 19: a cup of tea on its saucer, steaming, between a star and a heart of shortbread.
+@layout
+def level_20():
+    lay = Layout(20)
+    lay.held(I5, BROWN, 0, -4.65, at=[(-1.5, -4.65), (1.5, -4.65)])  # the saucer's foot
+    lay.held(I9, BLUE, 0, -3.9, at=[(-4.0, -3.9), (2.6, -3.9), (4.0, -3.9)])  # saucer
+    lay.held(DONUT, ORANGE, 2.3, -1.3, at=[(3.25, -1.3), (1.35, -1.3)])  # handle
+    lay.held(U_4X4, PINK, -0.5, -1.4, at=[(-2.3, 0.2), (1.3, 0.2), (-1.5, -3.0), (0.5, -3.0), (1.35, -1.3)],
+             scale=1.2)  # cup
+    lay.held(SQUARE_2X2, WALNUT, -0.5, -0.9, at=[(-1.05, -0.45), (0.05, -1.35)], scale=1.3)  # tea
+    for x, tilt in ((-1.8, 8), (-0.5, -8), (0.8, 8)):  # steam
+        lay.held(I3, TURQUOISE, x, 2.45, 90 + tilt, at=[(x - 0.14 * tilt / 8, 3.45), (x + 0.14 * tilt / 8, 1.45)])
+    lay.held(STAR, AMBER, -3.2, 1.9, 12, at=[(-3.2, 2.2), (-3.2, 1.55)], scale=0.75)  # shortbread
+    lay.held(HEART, AMBER, 3.2, 1.8, -10, at=[(2.85, 2.0), (3.45, 1.45)], scale=0.85)
+    lay.hole(-1.6, 5.4).hole(0, 5.5, ad=True).hole(1.6, 5.4)
+    lay.hole(-0.5, -0.9).hole(-0.5, -3.2)  # under the tea and the cup
+    lay.hole(2.3, -2.25)  # under the handle
+    lay.hole(-3.8, -1.5).hole(3.9, 4.2).hole(-3.9, 4.2)
+    return lay
+
+
 def main():
     args = sys.argv[1:]
     sketches = "--sketch" in args
