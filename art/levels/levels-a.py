@@ -166,7 +166,8 @@ class Layout:
         for i, p in enumerate(self.plates):
             pins = sum(1 for s in self.screws if contains(outlines[i], s["at"]))
             centred = any(math.dist(s["at"], p["at"]) < 0.05 for s in self.screws)
-            if pins < 2 and not (pins == 1 and centred and p["type"] in (CIRCLE_2, CIRCLE_3, CIRCLE_4)):
+            symmetric = (CIRCLE_2, CIRCLE_3, CIRCLE_4, SQUARE_2X2, SQUARE_3X3, SQUARE_4X4, TWO_CIRCLE)
+            if pins < 2 and not (pins == 1 and centred and p["type"] in symmetric):
                 found.append(f"plate {i} hangs on {pins} screw(s)")
         # Screws never leave the board: whichever plate goes last, the holes outside it must take them all.
         spots = [h["at"] for h in self.holes if not h["ad"] and (h["layer"] == 0 or h["type"] == DEPTH)]
@@ -469,6 +470,39 @@ def level_20():
     lay.hole(-0.5, -0.9).hole(-0.5, -3.2)  # under the tea and the cup
     lay.hole(2.3, -2.25)  # under the handle
     lay.hole(-3.8, -1.5).hole(3.9, 4.2).hole(-3.9, 4.2)
+    return lay
+
+
+def joined(lay, kind, layer, a, b):
+    """A bar laid from screw a to screw b."""
+    angle = math.degrees(math.atan2(b[1] - a[1], b[0] - a[0]))
+    lay.held(kind, layer, (a[0] + b[0]) / 2, (a[1] + b[1]) / 2, angle, at=[a, b])
+
+
+# Level 20, first stage: a kite on a windy day, its tail of bows trailing; the cross is locked.
+@layout
+def level_21():
+    lay = Layout(21)
+    kx, ky = 0.8, 2.0
+    lay.held(SQUARE_4X4, RED, kx, ky, 45, at=[(kx, 3.7), (kx - 1.7, ky), (kx + 1.7, ky), (kx, -0.1), (kx, ky)])
+    lay.held(SQUARE_2X2, YELLOW, kx, ky, 45, at=[(kx, ky)])
+    lay.held(I5, WALNUT, kx, 1.9, 90, at=[(kx, 3.7), (kx, -0.1), (kx, ky)])  # the spars
+    lay.held(I5, AMBER, kx, ky, at=[(kx - 1.7, ky), (kx + 1.7, ky), (kx, ky)])
+    tail = [(kx, -0.1), (-0.6, -1.6), (-1.4, -3.1), (-3.2, -4.0)]
+    for i in range(3):
+        joined(lay, I3, GREEN if i % 2 == 0 else BLUE, tail[i], tail[i + 1])
+    for i in range(3):  # bows, tied on halfway along
+        (ax, ay), (bx, by) = tail[i], tail[i + 1]
+        across = math.degrees(math.atan2(by - ay, bx - ax)) + 90
+        lay.held(TWO_CIRCLE, PINK if i % 2 == 0 else YELLOW, (ax + bx) / 2, (ay + by) / 2, across,
+                 at=[((ax + bx) / 2, (ay + by) / 2)], scale=0.62)
+    lay.held(HALF_CIRCLE, GREEN, 2.5, -4.0, at=[(1.9, -4.2), (3.1, -4.2)], scale=1.4)  # a hill
+    lay.held(TWO_CIRCLE, TURQUOISE, -2.7, 3.9, at=[(-3.35, 3.9), (-2.05, 3.9)])  # a cloud
+    lay.held(V, VIOLET, -3.0, 1.3, at=[(-3.65, 1.7), (-2.35, 1.7)], scale=0.8)  # a bird
+    lay.lock(kx, ky, BLUE_LOCK, (0.2, -3.3))
+    lay.hole(-1.8, 5.4).hole(0, 5.6, ad=True).hole(1.8, 5.4)
+    lay.hole(kx, 2.9).hole(-2.7, 3.9)  # under the kite and the cloud
+    lay.hole(3.6, -1.6).hole(-3.9, -1.0).hole(-2.0, -4.6)
     return lay
 
 
