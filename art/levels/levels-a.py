@@ -506,6 +506,34 @@ def level_21():
     return lay
 
 
+# Level 20, super-hard stage: a steam train, engine and wagon, puffing smoke; two screws are locked.
+@layout
+def level_203():
+    lay = Layout(203, SUPER_HARD)
+    lay.held(I9, BROWN, 0, -4.5, at=[(-2.45, -4.5), (-0.2, -4.5), (2.1, -4.5)])  # the rail
+    lay.held(RECT_3X5, RED, 2.0, -1.9, 90, at=[(1.0, -2.95), (3.2, -2.95), (0.2, -2.0), (0.7, -0.9), (3.2, -0.85)])
+    for x in (1.0, 3.2, -3.5, -1.4):  # wheels, on their axles and the bodies above
+        lay.held(CIRCLE_2, WALNUT, x, -3.6, at=[(x, -3.6), (x, -2.95)], scale=1.05)
+    lay.held(CIRCLE_2, AMBER, 4.0, -1.7, at=[(4.0, -1.7)], scale=0.55)  # the lamp
+    lay.held(SQUARE_2X2, BLUE, 3.2, -0.1, at=[(3.2, -0.85), (3.2, 0.45)], scale=1.3)  # the cab
+    lay.held(I3, WALNUT, 3.2, 1.5, at=[(2.2, 1.5), (4.2, 1.5)])  # its roof
+    lay.held(I3, YELLOW, 0.7, 0.1, 90, at=[(0.7, -0.9), (0.7, 1.1)])  # the chimney
+    lay.held(U_5X4, GREEN, -2.45, -1.7, at=[(-3.5, -2.95), (-1.4, -2.95), (-4.15, -0.75), (-0.75, -0.75),
+                                            (-0.75, -2.1)], scale=0.85)  # the wagon
+    lay.held(SQUARE_2X2, ORANGE, -2.45, -1.7, at=[(-2.45, -1.7)], scale=0.9)  # its load
+    lay.held(CIRCLE_2, YELLOW, -2.45, -0.1, at=[(-2.45, -0.1)])
+    lay.held(CIRCLE_2, TURQUOISE, 0.2, 2.6, at=[(0.2, 2.6)])  # smoke
+    lay.held(CIRCLE_3, BLUE, -1.3, 3.5, at=[(-1.75, 3.35), (-0.85, 3.65)], scale=0.9)
+    lay.held(CIRCLE_3, TURQUOISE, -3.3, 4.1, at=[(-3.7, 4.1), (-2.9, 4.1)], scale=0.8)
+    lay.lock(3.2, 0.45, RED_LOCK, (-0.4, 1.0))
+    lay.lock(-2.45, -0.1, BLUE_LOCK, (-3.3, 2.2))
+    lay.hole(1.4, 5.4).hole(2.8, 5.5, ad=True).hole(4.2, 5.3)
+    lay.hole(2.6, -2.0).hole(-2.45, -2.98)  # under the engine and the wagon
+    lay.hole(4.1, -4.5).hole(-4.1, -4.5)  # under the rail
+    lay.hole(4.2, 3.4).hole(2.0, 3.3).hole(-4.2, 1.4).hole(-1.3, 1.6)
+    return lay
+
+
 def main():
     args = sys.argv[1:]
     sketches = "--sketch" in args
