@@ -70,9 +70,10 @@ class Layout:
             self.screw(x + scale * (c * px - s * py), y + scale * (s * px + c * py))
         return self
 
-    def held(self, kind, layer, x, y, angle=0.0, at=(), scale=1.0):
-        """A plate held by screws at the given board points."""
-        self.plates.append({"type": kind, "layer": layer, "at": (x, y), "angle": angle, "scale": scale})
+    def held(self, kind, layer, x, y, angle=0.0, at=(), scale=1.0, hangs=False):
+        """A plate held by screws at the given board points; one that hangs from a single screw above its
+        centre of mass says so."""
+        self.plates.append({"type": kind, "layer": layer, "at": (x, y), "angle": angle, "scale": scale, "hangs": hangs})
         for px, py in at:
             self.screw(px, py)
         return self
@@ -167,7 +168,7 @@ class Layout:
             pins = sum(1 for s in self.screws if contains(outlines[i], s["at"]))
             centred = any(math.dist(s["at"], p["at"]) < 0.05 for s in self.screws)
             symmetric = (CIRCLE_2, CIRCLE_3, CIRCLE_4, SQUARE_2X2, SQUARE_3X3, SQUARE_4X4, TWO_CIRCLE)
-            if pins < 2 and not (pins == 1 and centred and p["type"] in symmetric):
+            if pins < 2 and not (pins == 1 and (p.get("hangs") or centred and p["type"] in symmetric)):
                 found.append(f"plate {i} hangs on {pins} screw(s)")
         # Screws never leave the board: whichever plate goes last, the holes outside it must take them all.
         spots = [h["at"] for h in self.holes if not h["ad"] and (h["layer"] == 0 or h["type"] == DEPTH)]
@@ -531,6 +532,35 @@ def level_203():
     lay.hole(2.6, -2.0).hole(-2.45, -2.98)  # under the engine and the wagon
     lay.hole(4.1, -4.5).hole(-4.1, -4.5)  # under the rail
     lay.hole(4.2, 3.4).hole(2.0, 3.3).hole(-4.2, 1.4).hole(-1.3, 1.6)
+    return lay
+
+
+# Level 10, hard stage: an owl on a mossy branch under the moon and the stars.
+@layout
+def level_201():
+    lay = Layout(201, HARD)
+    lay.held(I9, GREEN, 0, -3.7, at=[(-3.0, -3.7), (3.0, -3.7)])  # the branch
+    for side in (-1, 1):
+        lay.held(HALF_CIRCLE, ORANGE, 2.4 * side, -1.0, -90 * side, at=[(2.6 * side, -0.4), (2.6 * side, -1.6)],
+                 scale=1.1)  # wings
+        lay.held(CIRCLE_2, TANGERINE, 0.7 * side, -3.65, at=[(0.7 * side, -3.65)], scale=0.55)  # feet
+    lay.held(CIRCLE_4, BROWN, 0, 2.2, at=[(0, 3.6), (-1.0, 2.6), (1.0, 2.6), (0, 1.8)])  # head
+    lay.held(CIRCLE_4, WALNUT, 0, -1.0, at=[(-1.2, 0.2), (1.2, 0.2)], scale=1.1)  # body
+    lay.held(CIRCLE_3, AMBER, 0, -1.3, at=[(0, -0.6), (0, -2.0)], scale=0.9)  # breast
+    for side in (-1, 1):
+        lay.held(TRIANGLE_1, WALNUT, 1.35 * side, 4.0, -25 * side, at=[(1.45 * side, 4.35), (1.7 * side, 3.69)],
+                 scale=0.8)  # ear tufts
+        lay.held(CIRCLE_2, YELLOW, 1.0 * side, 2.6, at=[(1.0 * side, 2.6)])  # eyes
+        lay.held(CIRCLE_2, WALNUT, 1.0 * side, 2.6, at=[(1.0 * side, 2.6)], scale=0.45)
+    lay.held(TRIANGLE_1, TANGERINE, 0, 1.5, 180, at=[(0, 1.8)], scale=0.75, hangs=True)  # beak
+    lay.held(MOON, YELLOW, -3.4, 4.2, at=[(-4.1, 4.2), (-3.6, 3.5)], scale=0.8)
+    lay.held(STAR, AMBER, 3.25, 4.3, 15, at=[(3.25, 4.62), (3.25, 3.97)], scale=0.75)
+    lay.lock(0, 3.6, RED_LOCK, (3.2, 2.35))  # its key waits under the star
+    lay.hole(-1.3, 5.5).hole(0, 5.6, ad=True).hole(1.3, 5.5)
+    lay.hole(0, -1.3).hole(-0.5, 0.7).hole(0.5, 0.7)  # under the breast and the head
+    lay.hole(-1.8, -3.7).hole(1.8, -3.7)  # under the branch
+    lay.hole(-2.95, -1.0).hole(2.95, -1.0)  # under the wings
+    lay.hole(-4.0, -4.8).hole(4.0, -4.8)
     return lay
 
 
