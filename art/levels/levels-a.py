@@ -226,6 +226,121 @@ def layout(fn):
 
 
 # ---------------------------------------------------------------------------------------------------
+# Level 3: a garden fence under the sun and a cloud; crossings are shared, so the Unscrew booster earns
+# its place when the two free holes run short.
+@layout
+def level_3():
+    lay = Layout(3)
+    for x in (-3, 0, 3):  # posts
+        lay.held(I6, ORANGE, x, -1.0, 90, at=[(x, 0.6), (x, -2.4)])
+    lay.held(I9, BROWN, 0, 0.6, at=[(-3, 0.6), (0, 0.6), (3, 0.6)])  # rails
+    lay.held(I9, WALNUT, 0, -2.4, at=[(-3, -2.4), (0, -2.4), (3, -2.4)])
+    lay.held(CIRCLE_3, YELLOW, 2.6, 3.7, at=[(2.1, 3.7), (3.1, 3.7)])  # the sun
+    lay.held(TWO_CIRCLE, TURQUOISE, -2.4, 3.6, at=[(-3.05, 3.6), (-1.75, 3.6)])  # a cloud
+    lay.hole(-0.8, 5.4).hole(0.8, 5.4)
+    lay.hole(-1.5, 0.6).hole(1.5, 0.6).hole(-1.5, -2.4).hole(1.5, -2.4)  # under the rails
+    return lay
+
+
+# Level 4: a window with its cross, on a sill.
+@layout
+def level_4():
+    lay = Layout(4)
+    c = 3.0
+    lay.held(I7, BROWN, -c, 0.6, 90, at=[(-c, 0.6 + c), (-c, 0.6), (-c, 0.6 - c)])  # the frame
+    lay.held(I7, BROWN, c, 0.6, 90, at=[(c, 0.6 + c), (c, 0.6), (c, 0.6 - c)])
+    lay.held(I7, WALNUT, 0, 0.6 + c, at=[(-c, 0.6 + c), (0, 0.6 + c), (c, 0.6 + c)])
+    lay.held(I7, WALNUT, 0, 0.6 - c, at=[(-c, 0.6 - c), (0, 0.6 - c), (c, 0.6 - c)])
+    lay.held(I7, ORANGE, 0, 0.6, 90, at=[(0, 0.6 + c), (0, 0.6), (0, 0.6 - c)])  # the cross
+    lay.held(I7, AMBER, 0, 0.6, at=[(-c, 0.6), (0, 0.6), (c, 0.6)])
+    lay.held(I9, TURQUOISE, 0, -3.5, at=[(-4.0, -3.5), (4.0, -3.5)])  # the sill
+    lay.hole(-1.5, 5.2).hole(1.5, 5.2)
+    lay.hole(-1.5, -3.5).hole(1.5, -3.5)  # under the sill
+    return lay
+
+
+# Level 5, first stage: a birdhouse on its pole, with a perch under the round door.
+@layout
+def level_5():
+    lay = Layout(5)
+    lay.held(I9, GREEN, 0, -4.6, at=[(-4.0, -4.6), (4.0, -4.6), (0, -4.6)])  # the lawn
+    lay.held(I5, BROWN, 0, -2.7, 90, at=[(0, -4.6), (0, -2.3)])  # pole
+    lay.held(SQUARE_4X4, YELLOW, 0, 0.2, at=[(-1.35, 1.6), (1.35, 1.6)])  # the box
+    lay.held(DONUT, WALNUT, 0, 0.5, at=[(-0.95, 0.5), (0.95, 0.5)])  # its door
+    lay.held(I3, AMBER, 0, -1.35, at=[(-0.7, -1.35), (0.7, -1.35)])  # perch
+    rise = math.degrees(math.atan2(2.2, 2.6))
+    lay.held(I5, RED, -1.3, 2.7, rise, at=[(-2.6, 1.6), (0, 3.8)])  # roof
+    lay.held(I5, CRIMSON, 1.3, 2.7, -rise, at=[(2.6, 1.6), (0, 3.8)])
+    lay.hole(-1.6, 5.4).hole(1.6, 5.4)
+    lay.hole(0, -0.6).hole(-2.4, -4.6).hole(2.4, -4.6)  # under the box and the lawn
+    lay.hole(3.6, 0.0).hole(-3.6, 0.0).hole(-3.6, 3.2).hole(3.6, 3.2)
+    return lay
+
+
+# Level 6: a wall clock with its pendulum; the first hole to buy.
+@layout
+def level_6():
+    lay = Layout(6)
+    cx, cy = 0, 1.2
+    marks = ring(cx, cy, 1.7, 4)
+    lay.held(DONUT_2, BROWN, cx, cy, 45, at=marks, scale=1.25)  # the rim
+    lay.held(CIRCLE_4, YELLOW, cx, cy, at=marks + [(cx, cy)], scale=1.1)  # the face
+    for x, y in marks:
+        lay.held(CIRCLE_2, CRIMSON, x, y, at=[(x, y)], scale=0.45)
+    hour = 150
+    d = (math.cos(math.radians(hour)), math.sin(math.radians(hour)))
+    lay.held(I3, WALNUT, cx + 0.8 * d[0], cy + 0.8 * d[1], hour, at=[(cx, cy), (cx + 1.6 * d[0], cy + 1.6 * d[1])])
+    minute = 50
+    d = (math.cos(math.radians(minute)), math.sin(math.radians(minute)))
+    lay.held(I4, VIOLET, cx + 1.0 * d[0], cy + 1.0 * d[1], minute, at=[(cx, cy), (cx + 1.75 * d[0], cy + 1.75 * d[1])])
+    lay.held(I5, ORANGE, cx, -2.1, 90, at=[(cx, cy - 1.7), (cx, -3.5)])  # the pendulum
+    lay.held(CIRCLE_2, AMBER, cx, -3.75, at=[(cx, -3.5)], scale=1.1, hangs=True)
+    lay.hole(-1.6, 5.4).hole(0, 5.5, ad=True).hole(1.6, 5.4)
+    lay.hole(-3.6, -2.0).hole(3.6, -2.0).hole(-3.6, -4.4).hole(3.6, -4.4)
+    lay.hole(-3.6, 4.2).hole(3.6, 4.2)
+    return lay
+
+
+# Level 7: a reading lamp by a pile of books; a wrong move is one for the Undo booster.
+@layout
+def level_7():
+    lay = Layout(7)
+    lay.held(I9, ORANGE, 0, -4.4, at=[(-3.6, -4.4), (1.3, -4.4), (4.0, -4.4)])  # the table
+    lay.held(HALF_CIRCLE, BROWN, -1.0, -3.3, at=[(-1.75, -3.5), (-0.25, -3.5)], scale=1.2)  # lamp foot
+    lay.held(I4, WALNUT, -1.0, -1.2, 90, at=[(-1.0, -2.6), (-1.0, -0.2)])  # stem
+    lay.held(CIRCLE_2, YELLOW, -1.0, 1.3, at=[(-1.0, 1.6)], scale=0.9, hangs=True)  # bulb
+    lay.held(HALF_CIRCLE, RED, -1.0, 2.6, at=[(-2.6, 1.9), (0.6, 1.9), (-1.0, 1.6), (-1.0, 3.0)], scale=1.9)  # shade
+    lay.held(I4, BLUE, 2.7, -3.5, at=[(1.8, -3.5), (3.6, -3.5)])  # books
+    lay.held(I4, GREEN, 2.8, -2.62, at=[(1.9, -2.62), (3.7, -2.62)])
+    lay.held(I3, VIOLET, 2.7, -1.74, at=[(2.0, -1.74), (3.4, -1.74)])
+    lay.hole(-1.6, 5.4).hole(0, 5.5, ad=True).hole(1.6, 5.4)
+    lay.hole(-1.8, 2.4).hole(2.7, -4.4)  # under the shade and the books
+    lay.hole(3.4, 0.6).hole(-4.0, -1.6)
+    return lay
+
+
+# Level 5, hard stage: a greenhouse, a lattice of glazing bars under a ridged roof.
+@layout
+def level_8():
+    lay = Layout(8, HARD)
+    xs, ys = (-3.0, 0.0, 3.0), (-3.6, -0.6, 2.4)
+    for x in xs:  # uprights
+        lay.held(I7, WALNUT, x, -0.6, 90, at=[(x, y) for y in ys])
+    for i, y in enumerate(ys):  # rails
+        lay.held(I7, BROWN if i % 2 == 0 else ORANGE, 0, y, at=[(x, y) for x in xs])
+    for x in (-1.5, 1.5):  # panes between the bars
+        for y in (-2.1, 0.9):
+            lay.held(SQUARE_2X2, TURQUOISE if (x > 0) == (y > 0) else BLUE, x, y, at=[(x - 0.4, y), (x + 0.4, y)],
+                     scale=1.2)
+    rise = math.degrees(math.atan2(2.0, 3.0))
+    lay.held(I5, RED, -1.5, 3.4, rise, at=[(-3.0, 2.4), (0, 4.4)])  # roof
+    lay.held(I5, CRIMSON, 1.5, 3.4, -rise, at=[(3.0, 2.4), (0, 4.4)])
+    lay.hole(-2.0, 5.5).hole(2.0, 5.5)
+    lay.hole(-1.5, -3.6).hole(1.5, -3.6).hole(1.5, -0.6).hole(-1.5, 2.4)  # under the rails
+    lay.hole(-4.2, -4.8)
+    return lay
+
+
 # Level 11: a house with a chimney, a door and a round window.
 @layout
 def level_12():
