@@ -226,6 +226,25 @@ def layout(fn):
 
 
 # ---------------------------------------------------------------------------------------------------
+# Level 1, the guided one: one heart on two screws; the hand shows screw 0 into hole 0, then the other.
+@layout
+def level_1():
+    lay = Layout(1)
+    lay.held(HEART, RED, 0, 0.4, at=[(-1.2, 1.1), (1.2, 1.1)], scale=2.0)
+    lay.hole(-1.4, 5.2).hole(1.4, 5.2)
+    return lay
+
+
+# Level 2: a balloon on its string; two plates and three free holes, so no order can go wrong.
+@layout
+def level_2():
+    lay = Layout(2)
+    lay.held(I5, BROWN, 0, -2.3, 90, at=[(0, -0.9), (0, -3.7)])  # string
+    lay.held(CIRCLE_4, RED, 0, 1.8, at=[(-0.9, 2.3), (0.9, 2.3)], scale=1.15)  # balloon
+    lay.hole(-1.6, 5.3).hole(0, 5.5).hole(1.6, 5.3)
+    return lay
+
+
 # Level 3: a garden fence under the sun and a cloud; crossings are shared, so the Unscrew booster earns
 # its place when the two free holes run short.
 @layout
