@@ -230,8 +230,8 @@ def layout(fn):
 @layout
 def level_1():
     lay = Layout(1)
-    lay.held(HEART, RED, 0, 0.4, at=[(-1.2, 1.1), (1.2, 1.1)], scale=2.0)
-    lay.hole(-1.4, 5.2).hole(1.4, 5.2)
+    lay.held(HEART, RED, 0, -1.0, at=[(-1.2, -0.3), (1.2, -0.3)], scale=2.0)
+    lay.hole(-1.4, 3.0).hole(1.4, 3.0)  # below the first tutorial's bubble
     return lay
 
 
@@ -239,9 +239,9 @@ def level_1():
 @layout
 def level_2():
     lay = Layout(2)
-    lay.held(I5, BROWN, 0, -2.3, 90, at=[(0, -0.9), (0, -3.7)])  # string
-    lay.held(CIRCLE_4, RED, 0, 1.8, at=[(-0.9, 2.3), (0.9, 2.3)], scale=1.15)  # balloon
-    lay.hole(-1.6, 5.3).hole(0, 5.5).hole(1.6, 5.3)
+    lay.held(I4, BROWN, 0, -2.8, 90, at=[(0, -1.9), (0, -4.2)])  # string
+    lay.held(CIRCLE_4, RED, 0, 0.6, at=[(-0.9, 1.1), (0.9, 1.1)], scale=1.1)  # balloon
+    lay.hole(-2.0, 3.3).hole(2.0, 3.3).hole(-3.3, -0.6)  # clear of the tutorial's bubble
     return lay
 
 
