@@ -273,7 +273,7 @@ def level_4():
     lay.held(I7, ORANGE, 0, 0.6, 90, at=[(0, 0.6 + c), (0, 0.6), (0, 0.6 - c)])  # the cross
     lay.held(I7, AMBER, 0, 0.6, at=[(-c, 0.6), (0, 0.6), (c, 0.6)])
     lay.held(I9, TURQUOISE, 0, -3.5, at=[(-4.0, -3.5), (4.0, -3.5)])  # the sill
-    lay.hole(-1.5, 5.2).hole(1.5, 5.2)
+    lay.hole(-1.5, 5.2).hole(1.5, 5.2).hole(-4.2, 0.6).hole(4.2, 0.6)
     lay.hole(-1.5, -3.5).hole(1.5, -3.5)  # under the sill
     return lay
 
@@ -493,7 +493,7 @@ def level_16():
     lay.plate(STAR, YELLOW, 2.95, 3.6, -10, pins=[(0, 0.45), (0, -0.45)], scale=0.85)
     lay.hole(-1.5, 5.4).hole(0, 5.5).hole(1.5, 5.4, ad=True)
     lay.hole(0, -3.0)  # behind the body
-    lay.hole(-3.6, -4.4).hole(3.6, -4.4)  # in the snow
+    lay.hole(-3.6, -4.4).hole(3.6, -4.4).hole(-3.7, -1.6).hole(3.7, -1.6)  # in the snow
     return lay
 
 
@@ -517,7 +517,8 @@ def level_202():
     lay.hole(0.9, 5.5).hole(2.6, 5.6, ad=True).hole(4.2, 5.4)
     lay.hole(-3.0, -1.0).hole(-1.3, -0.9).hole(2.0, -1.1)  # under the body
     lay.hole(-1.5, 2.95)  # under the rack
-    lay.hole(0, -4.3).hole(-4.3, -4.0).hole(4.3, -4.0)  # on the road
+    lay.hole(0, -4.3).hole(4.3, -4.0)  # on the road
+    lay.lock(-1.5, 2.1, RED_LOCK, (3.0, 1.3))  # the cabin's roof screw; its key lies under the sun
     return lay
 
 
@@ -665,7 +666,7 @@ def level_203():
     lay.hole(1.4, 5.4).hole(2.8, 5.5, ad=True).hole(4.2, 5.3)
     lay.hole(2.6, -2.0).hole(-2.45, -2.98)  # under the engine and the wagon
     lay.hole(4.1, -4.5).hole(-4.1, -4.5)  # under the rail
-    lay.hole(4.2, 3.4).hole(2.0, 3.3).hole(-4.2, 1.4).hole(-1.3, 1.6)
+    lay.hole(4.2, 3.4).hole(-4.2, 1.4)
     return lay
 
 
