@@ -356,7 +356,6 @@ def level_8():
     lay.held(I5, CRIMSON, 1.5, 3.4, -rise, at=[(3.0, 2.4), (0, 4.4)])
     lay.hole(-2.0, 5.5).hole(2.0, 5.5)
     lay.hole(-1.5, -3.6).hole(1.5, -3.6).hole(1.5, -0.6).hole(-1.5, 2.4)  # under the rails
-    lay.hole(-4.2, -4.8)
     return lay
 
 
@@ -695,7 +694,7 @@ def level_201():
     lay.hole(0, -1.3).hole(-0.5, 0.7).hole(0.5, 0.7)  # under the breast and the head
     lay.hole(-1.8, -3.7).hole(1.8, -3.7)  # under the branch
     lay.hole(-2.95, -1.0).hole(2.95, -1.0)  # under the wings
-    lay.hole(-4.0, -4.8).hole(4.0, -4.8)
+    lay.hole(-4.0, -4.8)
     return lay
 
 
