@@ -535,7 +535,7 @@ def level_17():
     lay.hole(-1.5, 5.4).hole(0, 5.5).hole(1.5, 5.4, ad=True)
     lay.hole(-2.4, 0.6).hole(1.2, 1.0)  # under the cap
     lay.hole(-0.6, -2.0)  # under the stem
-    lay.hole(3.9, 0.9).hole(-3.9, -2.0)  # in the air
+    lay.hole(-3.9, -2.0)  # in the air
     lay.hole(-2.5, -4.5)  # under the grass
     lay.hole(-4.0, 3.9).hole(3.9, 3.9).hole(-3.9, -3.3)  # in the corners
     return lay
@@ -555,7 +555,7 @@ def level_18():
     lay.hole(-1.6, 5.4).hole(0, 5.5, ad=True).hole(1.6, 5.4)
     lay.hole(-1.2, 2.6).hole(1.2, 2.6)  # under the canopy
     lay.hole(1.8, -2.4).hole(-1.8, -1.5).hole(1.3, -4.4)  # beside the shaft
-    lay.hole(-1.6, -3.0).hole(3.9, -0.6).hole(-3.9, 0.6)
+    lay.hole(-1.6, -3.0)
     return lay
 
 
@@ -604,7 +604,7 @@ def level_20():
     lay.hole(-1.6, 5.4).hole(0, 5.5, ad=True).hole(1.6, 5.4)
     lay.hole(-0.5, -0.9).hole(-0.5, -3.2)  # under the tea and the cup
     lay.hole(2.3, -2.25)  # under the handle
-    lay.hole(-3.8, -1.5).hole(3.9, 4.2).hole(-3.9, 4.2)
+    lay.hole(-3.8, -1.5)
     return lay
 
 
