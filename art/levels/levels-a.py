@@ -230,8 +230,8 @@ def layout(fn):
 @layout
 def level_1():
     lay = Layout(1)
-    lay.held(HEART, RED, 0, -1.0, at=[(-1.2, -0.3), (1.2, -0.3)], scale=2.0)
-    lay.hole(-1.4, 3.0).hole(1.4, 3.0)  # below the first tutorial's bubble
+    lay.held(HEART, RED, 0, -0.7, at=[(-1.0, 0), (1.0, 0)], scale=2.0)
+    lay.hole(-1.2, 3.0).hole(1.2, 3.0)  # below the first tutorial's bubble
     return lay
 
 
