@@ -1,0 +1,115 @@
+"""Layouts 47 to 71 and the second stages 209 to 213: patterns and things.
+
+    python3 art/levels/levels-c.py 47 48      # compose, check and solve those layouts, and write them
+    python3 art/levels/levels-c.py --check 47  # only report faults and the careless player's rate
+
+Each layout is drawn here as a picture: positions in board units (x right, y up), one colour per layer (the
+layer picks the plate's colour). A solution is searched in the sketch of the board in levels_c_board.py and
+then proven by the game's own level proof, which replays it in the real physics.
+"""
+
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from levels_c_board import Board, Layout, sketch, write  # noqa: E402
+
+# Layers by colour name, so that a picture reads as colours.
+ORANGE, GREEN, BROWN, RED, TURQUOISE, PINK, BLUE, YELLOW, CRIMSON, VIOLET, WALNUT, AMBER, TANGERINE = range(7, 20)
+
+LAYOUTS = {}
+
+
+def layout(number, level_type=0):
+    def register(make):
+        LAYOUTS[number] = (make, level_type)
+        return make
+
+    return register
+
+
+def polar(r, degrees):
+    a = math.radians(degrees)
+    return r * math.cos(a), r * math.sin(a)
+
+
+@layout(47)
+def mandala(L):
+    # A mandala: eight petals round a hub, in a square frame with a corner ornament in each corner.
+    cy = 0.3
+    L.plate("CIRCLE_2", 0, cy, 0, BLUE, scale=1.2)
+    L.screw(0, cy)
+    for k in range(8):
+        a = 45 * k + 22.5
+        x, y = polar(2.27, a)
+        L.plate("I4", x, y + cy, a, PINK if k % 2 else TURQUOISE, sx=0.85, sy=1)
+        for r in (1.75, 3.55):
+            x, y = polar(r, a)
+            L.screw(x, y + cy)
+        if k < 4:
+            # Under each upper petal a hole, found once the petal is gone.
+            x, y = polar(2.65, a)
+            L.hole(x, y + cy)
+    # The frame: two posts on a base bar, sharing its corner screws.
+    top, bottom, side = 4.5, -3.9, 4.3
+    L.plate("I9", 0, bottom, 0, ORANGE, sx=0.97, sy=1)
+    L.plate("I9", -side, cy, 90, GREEN, sx=0.95, sy=1)
+    L.plate("I9", side, cy, 90, GREEN, sx=0.95, sy=1)
+    for x in (-side + 0.05, side - 0.05):
+        for y in (top, bottom):
+            L.screw(x, y)
+    # Corner ornaments over the frame, each held by its corner screw and one of its own.
+    for sx_, sy_ in ((-1, 1), (1, 1), (-1, -1), (1, -1)):
+        apex = math.degrees(math.atan2(sy_, sx_))
+        cx, cy_ = sx_ * 3.25, (top if sy_ > 0 else bottom) - sy_ * 0.95
+        L.plate("TRIANGLE_1", cx, cy_, apex - 90, RED, scale=0.95)
+        bx, by = polar(0.35, apex + 180)
+        L.screw(cx + bx, cy_ + by)
+    L.hole(-1.6, 5.3)
+    L.hole(0, 5.35)
+    L.hole(1.6, 5.3)
+    L.hole(0, -5.0, ad=True)
+
+
+def build(number):
+    make, level_type = LAYOUTS[number]
+    L = Layout(number, level_type)
+    make(L)
+    return L
+
+
+def main(args):
+    check_only = "--check" in args
+    numbers = [int(a) for a in args if a.isdigit()] or sorted(LAYOUTS)
+    for number in numbers:
+        L = build(number)
+        faults = L.problems()
+        print(f"Level_{number}: {len(L.plates)} plates, {len(L.screws)} screws, {len(L.holes)} holes, "
+              f"layers {sorted({p.layer for p in L.plates})}")
+        for fault in faults:
+            print("  fault:", fault)
+        if "--sketch" in args:
+            sketch(L, f"/tmp/lc_{number}.svg")
+            os.system(f"rsvg-convert /tmp/lc_{number}.svg -o /tmp/lc_{number}.png")
+        if faults:
+            continue
+        board = Board(L)
+        print("  free holes at the start:", board.free_holes(board.start))
+        moves = board.plan()
+        if moves is None:
+            st = board.stuck
+            print("  no solution found; stuck with", sorted(st.present), "free", board.free_holes(st))
+            for i in sorted(st.present):
+                print("   plate", i, L.plates[i].kind, "pins", board.pins(i, st), "pose", st.pose.get(i))
+            sketch(L, f"/tmp/lc_{number}_stuck.svg", st, board)
+            os.system(f"rsvg-convert /tmp/lc_{number}_stuck.svg -o /tmp/lc_{number}_stuck.png")
+            continue
+        rate = board.greedy_rate()
+        print(f"  solved in {len(moves)} moves; careless player wins {rate:.0%}")
+        if not check_only:
+            write(L, moves)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
