@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from levels_c_board import Board, Layout, sketch, write  # noqa: E402
+from levels_c_board import Board, Layout, centroid, sketch, write  # noqa: E402
 
 # Layers by colour name, so that a picture reads as colours.
 ORANGE, GREEN, BROWN, RED, TURQUOISE, PINK, BLUE, YELLOW, CRIMSON, VIOLET, WALNUT, AMBER, TANGERINE = range(7, 20)
@@ -70,6 +70,53 @@ def mandala(L):
     L.hole(0, 5.35)
     L.hole(1.6, 5.3)
     L.hole(0, -5.0, ad=True)
+
+
+@layout(48)
+def skyline(L):
+    # A city skyline at night: towers of three depths on one street, lit windows, roofs, a moon and a star.
+    street = -4.3
+    L.plate("I10", 0, street, 0, ORANGE, sx=0.92, sy=1)
+
+    def tower(x, kind, half, layer, screws=(0.5,)):
+        # An upright bar standing on the street; its foot screw also holds the street.
+        centre = street + half - 0.42
+        L.plate(kind, x, centre, 90, layer)
+        L.screw(x, street)
+        tops = []
+        for f in screws:
+            y = street + (2 * half - 0.84) * f + 0.0
+            tops.append(L.screw(x, y + (2 * half - 0.84) * (1 - f) * 0.85))
+        return street + 2 * half - 0.84
+
+    # Two wide blocks at the back, with windows that share their screws.
+    for x, kind, h in ((-2.3, "RECTANGLE_3X5", 2.42), (2.15, "RECTANGLE_3X4", 1.92)):
+        L.plate(kind, x, street + h - 0.3, 0, GREEN)
+        for wx, wy in ((-0.75, 0.5), (0.75, 0.5)):
+            L.plate("SQUARE_2X2", x + wx, street + h - 0.3 + wy, 0, YELLOW, scale=0.45)
+            L.screw(x + wx, street + h - 0.3 + wy)
+        L.hole(x, street + h - 0.3 + 1.6)  # under the block's roof
+    # Towers in front.
+    top1 = tower(-3.98, "I6", 2.92, BLUE)
+    top2 = tower(-0.15, "I9", 4.1, BLUE)
+    top3 = tower(3.85, "I7", 3.42, BLUE)
+    top4 = tower(-1.25, "I7", 3.2, TURQUOISE)
+    top5 = tower(1.05, "I8", 3.7, TURQUOISE)
+    # Roofs on the two outer towers.
+    for x, top in ((-3.98, top1), (3.85, top3)):
+        L.plate("TRIANGLE_1", x, top + 0.5, 0, RED, scale=0.64)
+        L.screw(x, top + 0.75)
+    # The moon and a star over the town.
+    moon = L.plate("Moon", -2.9, 3.9, 0, VIOLET, scale=0.5)
+    c = centroid(moon.poly)
+    L.screw(c[0], c[1] + 0.25)
+    star = L.plate("Star", 2.6, 3.95, 0, PINK, scale=0.4)
+    c = centroid(star.poly)
+    L.screw(c[0], c[1])
+    L.hole(-1.6, 5.3)
+    L.hole(0.6, 5.35)
+    L.hole(1.9, 5.3, ad=True)
+    L.hole(-3.6, 5.2)
 
 
 def build(number):

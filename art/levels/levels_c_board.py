@@ -384,6 +384,9 @@ class Board:
 
     def settle(self, i, pivot, turned_from, occupied, present):
         """Where a swinging plate comes to rest, and the keys it sets off on the way; None if it strikes a plate."""
+        c = self.turn(centroid(self.plates[i].poly), pivot, turned_from)
+        if c[1] > pivot[1] and abs(c[0] - pivot[0]) < 0.2 and math.dist(c, pivot) > 0.08:
+            return None  # balanced upside down: which way it tips is anyone's guess
         start, angles, holes, plates, keys = self.sweep(i, pivot, turned_from)
         if not angles:
             return turned_from, set()
