@@ -119,6 +119,38 @@ def skyline(L):
     L.hole(-3.6, 5.2)
 
 
+@layout(49)
+def guitar(L):
+    # A guitar standing up: two-lobed body with its sound hole and bridge, the neck, the head and its pegs,
+    # and two strings from bridge to head. The neck's top screw is locked; a falling peg sets its key off.
+    L.plate("CIRCLE_4", 0, -3.3, 0, ORANGE)
+    L.plate("CIRCLE_3", 0, -1.0, 0, BROWN, scale=1.05)
+    L.plate("CIRCLE_2", 0, -1.55, 0, VIOLET, scale=0.5)
+    L.screw(0, -1.55)
+    L.screw(0, -4.65)
+    L.screw(-1.0, -0.6)
+    L.plate("I3", 0, -3.75, 0, RED, sx=0.62, sy=1)
+    L.plate("I5", 0, 1.75, 90, RED)
+    L.screw(1.0, -0.6)
+    L.screw(0, 2.7, lock=1, key=(1.3, -0.5))
+    L.plate("RECTANGLE_3X4", 0, 4.55, 0, WALNUT, sx=0.55, sy=0.4)
+    L.screw(0, 4.55)
+    for x in (-1.3, 1.3):
+        for y in (4.1, 5.0):
+            L.plate("CIRCLE_2", x, y, 0, YELLOW, scale=0.45)
+            L.screw(x, y)
+    for x in (-0.45, 0.45):
+        L.plate("I8", x, -0.1, 90, BLUE, sx=0.5, sy=0.93)
+        L.screw(x, -3.75)
+        L.screw(x, 3.5)
+    L.hole(-2.6, 5.2)
+    L.hole(2.6, 5.2)
+    L.hole(-3.9, 4.2)
+    L.hole(3.9, 1.0)
+    L.hole(0, -2.6)  # under the sound hole's rim, found once the body is cleared
+    L.hole(3.9, -4.8, ad=True)
+
+
 def build(number):
     make, level_type = LAYOUTS[number]
     L = Layout(number, level_type)
@@ -143,7 +175,14 @@ def main(args):
             continue
         board = Board(L)
         print("  free holes at the start:", board.free_holes(board.start))
-        moves = board.plan()
+        if "--pins" in args:
+            for i, plate in enumerate(L.plates):
+                print(f"   plate {i} {plate.kind} layer {plate.layer}: screws {board.pins(i, board.start)}")
+        moves = None
+        for width in (30, 120, 300):
+            moves = board.plan(width=width)
+            if moves:
+                break
         if moves is None:
             st = board.stuck
             print("  no solution found; stuck with", sorted(st.present), "free", board.free_holes(st))

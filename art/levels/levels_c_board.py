@@ -112,8 +112,10 @@ class Plate:
         self.cuts = []  # board points cut through this plate
 
     def place(self, p):
-        q = rotate((p[0] * self.sx, p[1] * self.sy), self.angle)
-        return (self.x + q[0], self.y + q[1])
+        # The plate's node carries the position and scale, its body the turn: the scale acts along the board's
+        # axes, after the turn.
+        q = rotate(p, self.angle)
+        return (self.x + q[0] * self.sx, self.y + q[1] * self.sy)
 
 
 class Layout:
@@ -587,15 +589,20 @@ class Board:
                 holding = set()
                 for j in state.present:
                     holding |= set(self.pins(j, state))
-                clear = [h for h in self.neutral_holes(state)
-                         if not any(h in self.column(j, state.pose)[0] for j in state.present)]
+                def shade(h):
+                    return sum(1 for j in state.present if h in self.column(j, state.pose)[0])
+
+                clear = sorted(self.neutral_holes(state), key=shade)
                 for s in range(len(state.at)):
-                    if state.at[s] in shaded and s not in holding and clear:
-                        child = self.apply(state, s, clear[0])
-                        if child is None or child.key() in seen:
-                            continue
-                        seen.add(child.key())
-                        children.append((-100 * len(child.present) - len(child.moves) + rng.random(), child))
+                    if state.at[s] in shaded and s not in holding:
+                        for h in clear[:2]:
+                            if shade(h) >= shade(state.at[s]):
+                                continue
+                            child = self.apply(state, s, h)
+                            if child is None or child.key() in seen:
+                                continue
+                            seen.add(child.key())
+                            children.append((-100 * len(child.present) - len(child.moves) + rng.random(), child))
             if not children:
                 break
             children.sort(key=lambda c: -c[0])
