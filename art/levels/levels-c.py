@@ -151,6 +151,35 @@ def guitar(L):
     L.hole(3.9, -4.8, ad=True)
 
 
+@layout(50)
+def ship_wheel(L):
+    # A ship's wheel: four spokes through one hub screw, a rim, and a handle on each spoke end. The lowest
+    # handle's screw is locked; its key lies where a spoke falls once it hangs from its upper end.
+    cy = 0.4
+    L.plate("DONUT_2", 0, cy, 0, BROWN)
+    for a in (22.5, 202.5):
+        x, y = polar(1.72, a)
+        L.screw(x, y + cy)
+    L.plate("CIRCLE_2", 0, cy, 0, AMBER, scale=0.75)
+    L.screw(0, cy)
+    for angle, layer in ((0, GREEN), (45, TURQUOISE), (90, BLUE), (135, VIOLET)):
+        L.plate("I9", 0, cy, angle, layer, sx=0.93, sy=0.93)
+        for r in (3.75, -3.75):
+            x, y = polar(r, angle)
+            L.plate("CIRCLE_2", x, y + cy, 0, WALNUT, scale=0.45)
+            if angle == 90 and r < 0:
+                L.screw(x, y + cy, lock=2, key=(-2.65, -0.85))
+            else:
+                L.screw(x, y + cy)
+    for a in (112.5, 292.5):
+        x, y = polar(1.72, a)
+        L.hole(x, y + cy)  # under the rim
+    L.hole(-1.7, 5.3)
+    L.hole(1.7, 5.3)
+    L.hole(3.9, 5.0)
+    L.hole(3.6, -4.6, ad=True)
+
+
 def build(number):
     make, level_type = LAYOUTS[number]
     L = Layout(number, level_type)

@@ -328,6 +328,12 @@ class Board:
         either side of its centre of mass at about the same time."""
         if not struck:
             return True
+        edge = self.column(i, pose)[2]
+        for h in struck:
+            q = self.points[h]
+            band = [p for p in edge if abs(p[1] - q[1]) < 0.5]
+            if any(p[0] < q[0] - 0.1 for p in band) and any(p[0] > q[0] + 0.1 for p in band):
+                return False  # round it, as a ring on a peg
         c = centroid(self.poly(i, pose))
         first = min(struck.values())
         near = [self.points[h][0] - c[0] for h, gap in struck.items() if gap < first + 0.6]
