@@ -180,6 +180,38 @@ def ship_wheel(L):
     L.hole(3.6, -4.6, ad=True)
 
 
+@layout(51)
+def crown(L):
+    # A crown with a gem on each point, a cross standing on it, and stars and sparkles about it. The cross's
+    # middle screw is locked; its key lies under a star.
+    cy = -2.7
+    L.plate("Crown", 0, cy, 0, YELLOW, scale=2.1)
+    for x, y in ((-3.05, 1.75), (0, 2.05), (3.05, 1.75)):
+        L.plate("CIRCLE_2", x, y + cy, 0, CRIMSON, scale=0.5)
+        L.screw(x, y + cy)
+    L.plate("SQUARE_2X2", 0, cy - 0.9, 45, TANGERINE, scale=0.5)
+    L.screw(0, cy - 0.9)
+    L.plate("I4", 0, 1.9, 90, BROWN, sx=1, sy=0.9)
+    L.plate("I3", 0, 2.6, 0, WALNUT, sx=0.8, sy=1)
+    L.screw(0, 2.6, lock=1, key=(-2.9, -1.95))
+    L.screw(0, 0.5)
+    for x in (-0.8, 0.8):
+        L.screw(x, 2.6)
+    for x, y, layer in ((-2.9, 2.6, BLUE), (2.9, 2.6, VIOLET)):
+        star = L.plate("Star", x, y, 0, layer, scale=0.5)
+        c = centroid(star.poly)
+        L.screw(c[0], c[1])
+    for x, y in ((-3.4, 4.6), (3.4, 4.6), (-1.8, 4.3), (1.8, 4.3)):
+        L.plate("SQUARE_2X2", x, y, 45, TURQUOISE if x < 0 else PINK, scale=0.38)
+        L.screw(x, y)
+    for x in (-2.0, 0, 2.0):
+        L.hole(x, cy - 1.6 if x else cy + 0.4)  # under the crown
+    L.hole(-0.8, 5.3)
+    L.hole(0.8, 5.3)
+    L.hole(0, 4.3)
+    L.hole(4.2, -0.6, ad=True)
+
+
 def build(number):
     make, level_type = LAYOUTS[number]
     L = Layout(number, level_type)

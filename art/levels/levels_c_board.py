@@ -308,9 +308,13 @@ class Board:
             edge = densify(poly, 0.08)
             hits = {}
             for h, q in enumerate(self.points):
-                gaps = [p[1] - q[1] for p in edge if abs(p[0] - q[0]) < SCREW_RADIUS + 0.45 and p[1] > q[1] - 0.3]
-                if gaps:
-                    hits[h] = min(gaps)
+                # Straight in its way, or close beside it, where the plate goes once it tips off another screw.
+                direct = [p[1] - q[1] for p in edge if abs(p[0] - q[0]) < SCREW_RADIUS + 0.03 and p[1] > q[1] - 0.3]
+                beside = [p[1] - q[1] for p in edge if abs(p[0] - q[0]) < SCREW_RADIUS + 0.45 and p[1] > q[1] + 0.1]
+                if direct:
+                    hits[h] = min(direct)
+                elif beside:
+                    hits[h] = min(beside) + 100
             keys = set()
             top = max(p[1] for p in poly)
             for s, kp in self.keys.items():
@@ -330,13 +334,19 @@ class Board:
             return True
         edge = self.column(i, pose)[2]
         for h in struck:
+            if struck[h] >= 100:
+                continue
             q = self.points[h]
             band = [p for p in edge if abs(p[1] - q[1]) < 0.5]
             if any(p[0] < q[0] - 0.1 for p in band) and any(p[0] > q[0] + 0.1 for p in band):
                 return False  # round it, as a ring on a peg
+        direct = {h: gap for h, gap in struck.items() if gap < 100}
+        if not direct:
+            return True
+        beside = {h: gap - 100 for h, gap in struck.items() if gap >= 100}
         c = centroid(self.poly(i, pose))
-        first = min(struck.values())
-        near = [self.points[h][0] - c[0] for h, gap in struck.items() if gap < first + 0.6]
+        first = min(direct.values())
+        near = [self.points[h][0] - c[0] for h, gap in list(direct.items()) + list(beside.items()) if gap < first + 0.6]
         return all(x > 0.3 for x in near) or all(x < -0.3 for x in near)
 
     def falls_onto(self, i, j, pose):
@@ -558,7 +568,7 @@ class Board:
         beam = [self.start]
         seen = set()
         best = self.start
-        for _depth in range(2 * len(self.plates) + 10):
+        for _depth in range(4 * len(self.plates) + 20):
             children = []
             for state in beam:
                 for i in sorted(state.present):
