@@ -1,4 +1,4 @@
-"""Layouts 47 to 71 and the second stages 209 to 213: patterns and things.
+"""Layouts 47 to 71 and the second stages 209 to 213: patterns and things (47 to 51 so far).
 
     python3 art/levels/levels-c.py 47 48      # compose, check and solve those layouts, and write them
     python3 art/levels/levels-c.py --check 47  # only report faults and the careless player's rate
@@ -240,7 +240,7 @@ def main(args):
             for i, plate in enumerate(L.plates):
                 print(f"   plate {i} {plate.kind} layer {plate.layer}: screws {board.pins(i, board.start)}")
         moves = None
-        for width in (30, 120, 300):
+        for width in (30,):
             moves = board.plan(width=width)
             if moves:
                 break

@@ -309,7 +309,7 @@ class Board:
             hits = {}
             for h, q in enumerate(self.points):
                 # Straight in its way, or close beside it, where the plate goes once it tips off another screw.
-                direct = [p[1] - q[1] for p in edge if abs(p[0] - q[0]) < SCREW_RADIUS + 0.03 and p[1] > q[1] - 0.3]
+                direct = [p[1] - q[1] for p in edge if abs(p[0] - q[0]) < SCREW_RADIUS + 0.03 and p[1] > q[1] - 0.1]
                 beside = [p[1] - q[1] for p in edge if abs(p[0] - q[0]) < SCREW_RADIUS + 0.45 and p[1] > q[1] + 0.1]
                 if direct:
                     hits[h] = min(direct)
@@ -464,8 +464,8 @@ class Board:
                 result = self.settle(i, pivot, turned, occupied, present)
                 if result is None:
                     return None
-                if i in nxt.pose and abs(result[0] - turned) < 0.05:
-                    continue
+                if abs(result[0] - turned) < 0.05:
+                    continue  # hangs as it is: its holes still line up with the board's
                 nxt.pose[i] = (pivot, result[0])
                 unlocked |= result[1]
                 changed = True
@@ -568,7 +568,7 @@ class Board:
         beam = [self.start]
         seen = set()
         best = self.start
-        for _depth in range(4 * len(self.plates) + 20):
+        for _depth in range(6 * len(self.plates) + 40):
             children = []
             for state in beam:
                 for i in sorted(state.present):
@@ -606,12 +606,13 @@ class Board:
                 for j in state.present:
                     holding |= set(self.pins(j, state))
                 def shade(h):
-                    return sum(1 for j in state.present if h in self.column(j, state.pose)[0])
+                    return sum(2 if self.column(j, state.pose)[0][h] < 100 else 1
+                               for j in state.present if h in self.column(j, state.pose)[0])
 
                 clear = sorted(self.neutral_holes(state), key=shade)
                 for s in range(len(state.at)):
                     if state.at[s] in shaded and s not in holding:
-                        for h in clear[:2]:
+                        for h in clear[:4]:
                             if shade(h) >= shade(state.at[s]):
                                 continue
                             child = self.apply(state, s, h)
