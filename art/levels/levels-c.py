@@ -240,7 +240,7 @@ def main(args):
             for i, plate in enumerate(L.plates):
                 print(f"   plate {i} {plate.kind} layer {plate.layer}: screws {board.pins(i, board.start)}")
         moves = None
-        for width in (30,):
+        for width in (30, 100):
             moves = board.plan(width=width)
             if moves:
                 break
