@@ -43,6 +43,10 @@
 #include "gameplay/results/lose_popup.h"
 #include "gameplay/results/result_links.h"
 #include "gameplay/results/win_popup.h"
+#include "home/lives/live_offer_popup.h"
+#include "home/lives/more_lives_popup.h"
+#include "home/settings/settings_gameplay_popup.h"
+#include "home/settings/settings_links.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "rewards/currency_manager.h"
@@ -173,6 +177,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     WindowsManager::Register<GiveupPopup>("windows/giveup");
     WindowsManager::Register<TutorialBoosterPopup>("windows/tutorial_booster");
     WindowsManager::Register<TutorialBoosterPopupVer1>("windows/tutorial_booster_v1");
+    RegisterHomeWindows();
     RegisterScenes();
 
     // Over every scene: what the game must tell the player whatever it is showing.
@@ -193,6 +198,21 @@ App::App(AppOptions options) : options_(std::move(options)) {
     // screen on its own, nothing more).
     scenes_->LoadAsync(SceneAddress("Boot"), true);
     if (!options_.screen.empty()) ShowScreen(options_.screen);
+}
+
+void App::RegisterHomeWindows() {
+    SettingsLinks::Of(*world_).version = Version();
+    WindowsManager::Register<SettingsPopup>("settings/settings");
+    WindowsManager::RegisterBehaviour("settings/pause", [](Node& window) {
+        window.Add<SettingsGameplayPopup>();
+        // The pause window's native ad slot, with the house view behind it.
+        if (Node* slot = window.FindById("native-ad")) {
+            slot->Add<HouseNativeAd>();
+            slot->Add<NativeAdObject>();
+        }
+    });
+    WindowsManager::Register<LiveOfferPopup>("lives/live_offer");
+    WindowsManager::Register<MoreLivesPopup>("lives/more_lives");
 }
 
 void App::RegisterScenes() {
