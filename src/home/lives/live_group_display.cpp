@@ -45,7 +45,9 @@ void LiveGroupDisplay::OnCreated() {
     liveUnlimit = node.FindById("live-unlimit");
     lifeDrop = node.FindById("life-drop");
     txtTimeUnlimitCountDown = TextOf(node, "unlimit-time");
-    btnMoreLive = &Find<Button>("more-live");
+    // Placed with an id of its own, the part's root is the button.
+    btnMoreLive = node.Get<Button>();
+    if (!btnMoreLive) btnMoreLive = &Find<Button>("more-live");
     bonusIco = node.FindById("bonus");
     btnMoreLive->silent = true;
     btnMoreLive->OnClick(this, &LiveGroupDisplay::OnClickMoreLive);
@@ -123,6 +125,8 @@ Routine LiveGroupDisplay::DoCountDownTime(Ref<LiveGroupDisplay> display) {
             co_return;
         }
         double left = LivesClock::SecondsUntil(self->playerLiveData->GetTimeRegenNewLive(), now);
+        // A hidden display hears no news of lives: it keeps its count from the module as it goes.
+        self->txtLive->Set(std::to_string(self->playerLiveData->GetLiveCurrent()));
         self->txtTimeCountDown->Set(LivesClock::MinutesSeconds(left));
         MessageSystem::TriggerEvent(MessageKey::UI::MoreLivesUpdateTimeCountDown, left);
         co_await RealSeconds(1);
