@@ -1,5 +1,7 @@
 #include "home/lives/live_offer_popup.h"
 
+#include <cstdlib>
+
 #include "core/bus/message_key.h"
 #include "core/bus/message_system.h"
 #include "core/prefs/device.h"
@@ -19,6 +21,8 @@ void LiveOfferPopup::OnCreated() {
     Popup::OnCreated();
     Node& node = GetNode();
     if (Node* text = node.FindById("price")) priceText = text->Get<Text>();
+    // The shown price is the layout's: the window only shows it.
+    if (priceText && price == 0) price = std::atoi(priceText->Plain().c_str());
     txtTimeCountDown = &Find<Text>("cool-down-time");
     buttonGroup = &node.Require("offer-buttons");
     timeCountDownGroup = &node.Require("cool-down");
