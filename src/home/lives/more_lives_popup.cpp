@@ -98,8 +98,16 @@ void MoreLivesPopup::ShowRetry(bool retry) {
     btnGroup->SetActive(!full);
     fullGroup->SetActive(full);
     btnTicket->GetNode().SetActive(lives == 0);
-    // Until the lives display's count-down speaks, the window reads the clock itself.
-    UpdateTimeCountDown(LivesClock::SecondsUntil(playerLiveData->GetTimeRegenNewLive(), Device::Now()));
+    // A level screen may have no lives display to send the count-down: the window reads the clock too.
+    ticking_.Stop();
+    ticking_ = Start(Tick(Ref<MoreLivesPopup>(this)));
+}
+
+Routine MoreLivesPopup::Tick(Ref<MoreLivesPopup> popup) {
+    while (MoreLivesPopup* self = popup.TryGet()) {
+        self->UpdateTimeCountDown(LivesClock::SecondsUntil(self->playerLiveData->GetTimeRegenNewLive(), Device::Now()));
+        co_await RealSeconds(1);
+    }
 }
 
 void MoreLivesPopup::UpdateTimeCountDown(double timeLeft) {

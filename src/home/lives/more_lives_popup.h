@@ -1,5 +1,6 @@
 #pragma once
 #include "core/windows/popup.h"
+#include "engine/anim/routine.h"
 
 namespace cv {
 
@@ -47,6 +48,8 @@ public:
 
 private:
     void Leave();
+    static Routine Tick(Ref<MoreLivesPopup> popup);
+    RoutineHandle ticking_;
     const SpriteFrame* heartSprite_ = nullptr;
     // A scene change was asked for: the window takes no more taps.
     bool leaving_ = false;

@@ -174,6 +174,9 @@ TEST_F(LivesTest, WithSomeLivesLeftOnlyTheVideoIsOfferedAndTicketsMustSuffice) {
     EXPECT_TRUE(popup.btnGroup->ActiveSelf());
     EXPECT_FALSE(popup.fullGroup->ActiveSelf());
     EXPECT_FALSE(popup.btnTicket->GetNode().ActiveSelf());
+    // With no lives display about, the window follows the clock itself.
+    Pass(3.5);
+    EXPECT_EQ(popup.txtTimeCountDown->Value(), "29:57");
     MessageSystem::TriggerEvent(MessageKey::UI::MoreLivesUpdateTimeCountDown, 65.0);
     EXPECT_EQ(popup.txtTimeCountDown->Value(), "01:05");
     // With too few tickets nothing is taken or given.
