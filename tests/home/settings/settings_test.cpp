@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "home/settings/setting.h"
 #include "home/settings/settings_gameplay_popup.h"
 #include "home/settings/settings_links.h"
 #include "home/settings/settings_popup.h"
@@ -119,6 +120,14 @@ TEST_F(SettingsWindows, LeavingFromThePauseWindowGoesThroughTheRightWindow) {
     again.OnClickHome();
     EXPECT_TRUE(ear->asked.empty());
     EXPECT_EQ(ear->scenes, std::vector<SceneName>{SceneName::Home});
+}
+
+TEST_F(SettingsWindows, TheGearOutsideALevelOpensTheSettingsWindow) {
+    Node& gear = Layouts::Instantiate("settings/gear", world->Root());
+    auto& setting = gear.Add<Setting>();
+    Frames(1);
+    setting.btnClick->onClick.Emit();
+    EXPECT_EQ(ear->asked, std::vector<Placement>{Placement::SettingPopup});
 }
 
 }  // namespace
