@@ -38,6 +38,13 @@ float Snap(float value) {
 Vec3 Snap(Vec2 value) {
     return {Snap(value.x), Snap(value.y), 0};
 }
+
+// A key is placed from its screw in the same units, and a mirrored one would keep "-0" and dust.
+KeyBrennicData SnapKey(KeyBrennicData key) {
+    key.localPosition = {Snap(key.localPosition.x), Snap(key.localPosition.y)};
+    key.localRotation = {Snap(key.localRotation.x), Snap(key.localRotation.y), Snap(key.localRotation.z)};
+    return key;
+}
 }  // namespace
 
 ShapeData ExportShapeData(Shape& shape) {
@@ -63,13 +70,14 @@ ScrewData ExportScrewData(Screw& screw) {
     if (!screw.screwData) {
         ScrewData fresh;
         fresh.position = screw.LocalXYPosition();
-        if (screw.key) fresh.key = screw.key->GetLatestData(true);
+        if (screw.key) fresh.key = SnapKey(screw.key->GetLatestData(true));
         screw.screwData = fresh;
     }
     ScrewData& data = *screw.screwData;
     data.SetScrewType(screw.screwType);
-    if (screw.key) data.key = screw.key->GetLatestData(true);
-    data.position = screw.LocalXYPosition();
+    if (screw.key) data.key = SnapKey(screw.key->GetLatestData(true));
+    Vec3 at = Snap(screw.LocalXYPosition());
+    data.position = {at.x, at.y};
     return data;
 }
 
