@@ -208,8 +208,9 @@ int Sheet(const std::vector<std::string>& given) {
     return faulty ? 1 : 0;
 }
 
-const Register draw{"draw", "LAYOUT OUT.png [--width W]", "draw a layout as the game does, faults tinted", &Draw};
-const Register sheet{"sheet", "LAYOUT... OUT.png | --all OUT.png",
+const Register draw{"draw", "LAYOUT OUT.png [--width W] [--folder DIR]",
+                    "draw a layout as the game does, faults tinted", &Draw};
+const Register sheet{"sheet", "LAYOUT... OUT.png | --all OUT.png [--folder DIR]",
                      "a contact sheet of layouts with their numbers, faults framed red", &Sheet};
 
 }  // namespace
