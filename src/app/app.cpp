@@ -43,6 +43,9 @@
 #include "gameplay/results/lose_popup.h"
 #include "gameplay/results/result_links.h"
 #include "gameplay/results/win_popup.h"
+#include "home/game_completed_all_level_popup.h"
+#include "home/home_links.h"
+#include "home/home_scene.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "rewards/currency_manager.h"
@@ -66,6 +69,7 @@
 #include "services/notify/local_notification_manager.h"
 #include "services/notify/local_social.h"
 #include "services/notify/notification_data.h"
+#include "services/outside_sheets.h"
 #include "services/root/master_control.h"
 #include "services/service_links.h"
 
@@ -176,6 +180,8 @@ App::App(AppOptions options) : options_(std::move(options)) {
     WindowsManager::Register<GiveupPopup>("windows/giveup");
     WindowsManager::Register<TutorialBoosterPopup>("windows/tutorial_booster");
     WindowsManager::Register<TutorialBoosterPopupVer1>("windows/tutorial_booster_v1");
+    WindowsManager::Register<GameCompletedAllLevelPopup>("windows/game_completed");
+    HomeLinks::Of(*world_).touching = [events = events_.get()] { return events->Pressing(); };
     RegisterScenes();
 
     // Over every scene: what the game must tell the player whatever it is showing.
@@ -212,6 +218,8 @@ void App::RegisterScenes() {
         Node& screen = BuildGameplayScene(ContentCanvas(root));
         if (options_.layout > 0) AddTestRun(screen);
     });
+    // The home screen: the level path, Play and the feature buttons.
+    scenes_->Register(SceneAddress(SceneName::Home), [](Node& root) { BuildHomeScene(ContentCanvas(root)); });
     scenes_->Register("Viewer", [this](Node& root) { BuildViewer(root); });
 }
 
@@ -344,6 +352,7 @@ void App::ConnectGameAndAds() {
     game.showBanner = [] {
         if (MasterControl* root = MasterControl::Instance()) root->ShowBanner();
     };
+    game.sheetOpen = [] { return OutsideSheets::Count() > 0; };
     game.showBannerFrame = [] {
         if (BannerPanel* frame = BannerPanel::instance()) frame->OnShow();
     };

@@ -41,6 +41,23 @@ TEST_F(Game, LeavingALevelCostsALifeOnlyWhenThePlayerComesBackOutsideIt) {
     EXPECT_EQ(Lives(), lives - 1);
 }
 
+TEST_F(Game, AVideoWatchedInALevelIsNotLeavingIt) {
+    int lives = Lives();
+    bool sheet = false;
+    GameLinks::Current().sheetOpen = [&] { return sheet; };
+    game->gameState = GameState::Playing;
+    sheet = true;  // a booster's video pauses the game from over it
+    world->Pause(true);
+    world->Pause(false);
+    sheet = false;
+    EXPECT_EQ(store->GetInt(KeyUtils::LastOnlineGameplayScene, 0), 0);
+    game->gameState = GameState::GameWin;  // and an interstitial on the result screen comes and goes
+    world->Pause(true);
+    world->Pause(false);
+    EXPECT_EQ(Lives(), lives);
+    GameLinks::Current().sheetOpen = nullptr;
+}
+
 TEST_F(Game, QuittingInALevelCostsTheLifeAtTheNextStartUnlessLivesAreUnlimited) {
     int lives = Lives();
     game->gameState = GameState::Playing;

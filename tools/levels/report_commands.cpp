@@ -82,11 +82,24 @@ int Report(const std::vector<std::string>& args) {
     int runs = 20;
     float pace = 1.3f;
     std::filesystem::path docs = std::filesystem::path(CV_SOURCE_DIR) / "docs" / "levels.md";
+    auto numberAfter = [&](size_t& i, double low, double high) {
+        std::string option = args[i];
+        double value = -1;
+        size_t used = 0;
+        if (i + 1 < args.size()) try {
+                value = std::stod(args[++i], &used);
+            } catch (const std::exception&) {
+                used = 0;
+            }
+        if (used == 0 || used != args[i].size() || value < low || value > high)
+            throw std::invalid_argument(fmt::format("{} takes a number from {} to {}", option, low, high));
+        return value;
+    };
     for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--runs" && i + 1 < args.size())
-            runs = std::stoi(args[++i]);
-        else if (args[i] == "--pace" && i + 1 < args.size())
-            pace = std::stof(args[++i]);
+        if (args[i] == "--runs")
+            runs = static_cast<int>(numberAfter(i, 1, 1000));
+        else if (args[i] == "--pace")
+            pace = static_cast<float>(numberAfter(i, 0.2, 5));
         else if (args[i] == "--out" && i + 1 < args.size())
             docs = args[++i];
         else

@@ -20,6 +20,23 @@ constexpr float kPaces[] = {1.0f, 1.3f, 1.6f};
 // A stored solution must clear its stage within this share of the stage's time.
 constexpr float kShareOfTime = 0.8f;
 
+// A number given after an option, or a clear word about what is wrong with it.
+float NumberAfter(const std::vector<std::string>& args, size_t& i, float low, float high) {
+    const std::string& option = args[i];
+    if (i + 1 >= args.size()) throw std::invalid_argument(option + " needs a number");
+    const std::string& text = args[++i];
+    size_t used = 0;
+    float value = 0;
+    try {
+        value = std::stof(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != text.size() || !(value >= low && value <= high))
+        throw std::invalid_argument(fmt::format("{} takes a number from {} to {}, not '{}'", option, low, high, text));
+    return value;
+}
+
 std::string PaceText(float pace) {
     return fmt::format("{:.1f} s", pace);
 }
@@ -56,10 +73,10 @@ int Solve(const std::vector<std::string>& args) {
     bool missingOnly = false;
     std::vector<std::string> names;
     for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--pace" && i + 1 < args.size()) {
-            paces = {std::stof(args[++i])};
-        } else if (args[i] == "--budget" && i + 1 < args.size()) {
-            budget = std::stoi(args[++i]);
+        if (args[i] == "--pace") {
+            paces = {NumberAfter(args, i, 0.2f, 5)};
+        } else if (args[i] == "--budget") {
+            budget = static_cast<int>(NumberAfter(args, i, 1, 100000));
         } else if (args[i] == "--missing") {
             missingOnly = true;
         } else if (args[i].starts_with("--")) {
@@ -109,8 +126,10 @@ int Solve(const std::vector<std::string>& args) {
             SolveResult result = SolveLayout(*layout, catalogues, options);
             plays += result.plays;
             if (!result.solution) {
-                lastWhy = fmt::format("at {} a move the best of {} plays left {} plates after {} moves ({})",
-                                      PaceText(pace), result.plays, result.platesLeft, result.best.size(), result.why);
+                lastWhy = fmt::format(
+                    "at {} a move the best of {} plays left {} plates after {} moves ({})\n{:10}   "
+                    "board as left: {}",
+                    PaceText(pace), result.plays, result.platesLeft, result.best.size(), result.why, "", result.board);
                 continue;
             }
             Verdict verdict = Verify(*layout, *result.solution, limit, catalogues, name, false);
@@ -127,6 +146,18 @@ int Solve(const std::vector<std::string>& args) {
             std::printf("%-10s NO SOLUTION in %d plays (%.0f s): %s\n", name.c_str(), plays, seconds, lastWhy.c_str());
             ++failed;
             continue;
+        }
+        if (keptWins < 3) {
+            // A partial find never replaces a stored solution that wins at as many paces.
+            if (auto stored = LoadSolution(SolutionsFolder(), name)) {
+                Verdict old = Verify(*layout, *stored, limit, catalogues, name, false);
+                if (old.wins >= keptWins) {
+                    std::printf("%-10s PARTLY SOLVED: %zu moves (%s); the stored solution (%s) is kept\n", name.c_str(),
+                                kept->moves.size(), keptText.c_str(), old.text.c_str());
+                    ++failed;
+                    continue;
+                }
+            }
         }
         if (!SaveSolution(SolutionsFolder(), name, *kept)) {
             std::printf("%-10s solved, but the solution cannot be written\n", name.c_str());

@@ -20,6 +20,9 @@ struct GameLinks {
     std::function<void()> showBannerFrame;
     // The premium season pass was bought this season (it raises the life cap).
     std::function<bool()> seasonPassActive;
+    // A sheet of our own (a full-screen ad, the review prompt, the store's sheet) is over the game: the
+    // pause it makes is not the player leaving the level.
+    std::function<bool()> sheetOpen;
 
     static GameLinks& Of(World& world);
     static GameLinks& Current();

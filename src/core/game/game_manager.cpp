@@ -33,6 +33,10 @@ void GameManager::OnStarted() {
 
 void GameManager::OnPause(bool paused) {
     if (paused) {
+        // A video watched for a booster pauses the game too, but the player has not left the level: a mark
+        // made then would cost a life at the next resume outside play.
+        const auto& sheetOpen = GameLinks::Current().sheetOpen;
+        if (sheetOpen && sheetOpen()) return;
         if (gameState == GameState::Playing) Device::Prefs().SetInt(KeyUtils::LastOnlineGameplayScene, 1);
         return;
     }

@@ -28,6 +28,7 @@ struct SolveResult {
     int platesLeft = 0;              // at the end of the best play, when there is no solution
     std::vector<SolutionMove> best;  // the moves of the best play
     std::string why;                 // how the best play ended
+    std::string board;               // the board as the best play left it
 };
 
 // Searches for moves that clear the layout in the real physics, by taps at the pace, as the solution

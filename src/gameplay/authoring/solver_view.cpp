@@ -1,5 +1,8 @@
 #include "gameplay/authoring/solver_view.h"
 
+#include <algorithm>
+
+#include "engine/physics/body.h"
 #include "engine/physics/polygon_collider.h"
 #include "gameplay/board/hole.h"
 #include "gameplay/board/level.h"
@@ -13,6 +16,18 @@ namespace {
 
 // A screw this close to a board hole sits in it.
 constexpr float kSeated = 0.05f;
+// A plate whose rim comes this close to a screw's centre lies on that screw.
+constexpr float kLiesOn = 0.26f;
+// A plate whose rim comes this close to a board hole keeps a screw out of it (the board tests the hole
+// with a circle of this radius).
+constexpr float kReachesOver = 0.2f;
+
+float DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
+    Vec2 ab = b - a;
+    float length = ab.x * ab.x + ab.y * ab.y;
+    float t = length > 0 ? std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / length, 0.f, 1.f) : 0.f;
+    return (a + ab * t - p).Length();
+}
 
 bool Inside(Vec2 point, const std::vector<Vec2>& polygon) {
     bool in = false;
@@ -42,6 +57,18 @@ struct Outline {
         }
     }
 
+    bool Touches(Vec2 point, float reach) const {
+        for (size_t i = 0; i < rim.size(); ++i)
+            if (DistanceToSegment(point, rim[i], rim[(i + 1) % rim.size()]) < reach) return true;
+        return false;
+    }
+
+    bool InCut(Vec2 point) const {
+        for (const auto& hole : holes)
+            if (Inside(point, hole)) return true;
+        return false;
+    }
+
     // The point lies on the plate or in one of its holes (a hole cut across the rim still holds a screw).
     bool Covers(Vec2 point) const {
         if (!rim.empty() && Inside(point, rim)) return true;
@@ -61,6 +88,10 @@ SolverView SolverView::Of(Level& level, const SolutionPlayer& player) {
     view.screwHole.assign(screwCount, -1);
     view.screwUsable.assign(screwCount, false);
     view.covers.resize(holes.size());
+    view.cuts.resize(holes.size());
+    view.solid.resize(holes.size());
+    view.bought.resize(holes.size());
+    for (size_t h = 0; h < holes.size(); ++h) view.bought[h] = holes[h]->requestAd;
 
     std::vector<Vec2> screwAt(screwCount);
     std::vector<bool> onBoard(screwCount, false);
@@ -84,13 +115,35 @@ SolverView SolverView::Of(Level& level, const SolutionPlayer& player) {
         for (size_t s = 0; s < screwCount; ++s)
             if (onBoard[s] && outline.Covers(screwAt[s])) plate.pins.push_back(static_cast<int>(s));
         if (plate.pins.empty()) {
+            // Fallen onto screws lower down: those screws hold it now.
+            for (size_t s = 0; s < screwCount; ++s)
+                if (onBoard[s] && outline.Touches(screwAt[s], kLiesOn)) plate.pins.push_back(static_cast<int>(s));
+            plate.resting = !plate.pins.empty();
+            Body* body = shape->body ? shape->body->PhysicsBody() : nullptr;
+            if (plate.resting && body && (body->Velocity().Length() > 0.05f || std::abs(body->AngularVelocity()) > 3))
+                plate.pins.clear();
+        }
+        if (plate.pins.empty()) {
             ++view.falling;
             continue;
         }
         int at = static_cast<int>(view.plates.size());
         for (int s : plate.pins) view.held[static_cast<size_t>(s)].push_back(at);
         for (size_t h = 0; h < holes.size(); ++h)
-            if (outline.Covers(holes[h]->XYPosition())) view.covers[h].push_back(at);
+            if (Vec2 point = holes[h]->XYPosition(); outline.Covers(point)) {
+                view.covers[h].push_back(at);
+                (outline.InCut(point) ? view.cuts[h] : view.solid[h]).push_back(at);
+            } else if (outline.Touches(point, kReachesOver)) {
+                // Its rim reaches over the hole's edge: the hole takes no screw while it hangs there.
+                view.solid[h].push_back(at);
+            }
+        if (plate.resting)
+            for (int s : plate.pins)
+                if (int h = view.screwHole[static_cast<size_t>(s)];
+                    h >= 0 &&
+                    std::find(view.cuts[static_cast<size_t>(h)].begin(), view.cuts[static_cast<size_t>(h)].end(), at) ==
+                        view.cuts[static_cast<size_t>(h)].end())
+                    view.cuts[static_cast<size_t>(h)].push_back(at);
         view.plates.push_back(std::move(plate));
     }
 

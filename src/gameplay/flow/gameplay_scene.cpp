@@ -1,5 +1,6 @@
 #include "gameplay/flow/gameplay_scene.h"
 
+#include "core/prefs/pref_info.h"
 #include "engine/scene/node.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/raycaster.h"
@@ -19,6 +20,7 @@
 namespace cv {
 
 namespace {
+
 // What the flow drives in the board's holder and undo history.
 void ConnectBoard(FlowLinks& links, const BoardStage& board) {
     Ref<LevelHolder> holder(board.holder);
@@ -43,8 +45,15 @@ void ConnectBoard(FlowLinks& links, const BoardStage& board) {
 
 }  // namespace
 
+void FitPlayArea(Node& playArea, bool adsOn) {
+    playArea.size.y = adsOn ? -kBannerStrip : 0;
+    playArea.position.y = playArea.size.y / 2;
+}
+
 Node& BuildGameplayScene(Node& canvas) {
     Node& screen = Layouts::Instantiate("scenes/gameplay", canvas);
+    Node& playArea = screen.Require("play-area");
+    FitPlayArea(playArea, PrefInfo::IsUsingAd());
 
     BoardStage board = BoardStage::Create(screen.Require("board-view"));
     // The board's press catcher draws in a band of its own, and a band takes presses only through a
@@ -57,7 +66,7 @@ Node& BuildGameplayScene(Node& canvas) {
     // The developer panel shows in the test build only; it goes before the HUD is made, and draws over it.
     screen.Require("dev-settings").Add<DevSettings>();
 
-    Node& hud = Layouts::Instantiate("hud/hud", screen);
+    Node& hud = Layouts::Instantiate("hud/hud", playArea);
     // The HUD connects itself to what the flow drives in it (its set-up and its clock).
     GameplayUI::Attach(hud);
     BoosterManager::Attach(hud, screen);

@@ -90,13 +90,16 @@ TEST_F(StageStart, TheCameraShowsTheWholeBoardFrameOnEveryScreenShape) {
         Vec2 view;
         float height;
     };
-    // 9:16 matches the frame; a wider view keeps its height; a narrower one zooms out to its width.
-    for (Case c : {Case{{1080, 1920}, 18}, Case{{1440, 1920}, 18}, Case{{1080, 2400}, 22.5f}}) {
+    // The board shares the view with the HUD above the banner's strip, 150 units at the bottom while ads
+    // are on. A view of the frame's shape or wider keeps its height; a narrower one zooms out to its width.
+    constexpr float kStrip = 150;
+    for (Case c :
+         {Case{{1080, 1920}, 18}, Case{{1440, 1920}, 18}, Case{{1080, 2400}, (2400 - kStrip) * 10.125f / 1080}}) {
         scene->Parent()->size = c.view;
         Step();
         EXPECT_NEAR(fit->CameraHeight(), c.height, 1e-3) << c.view.x << "x" << c.view.y;
         Camera* camera = fit->MainCamera();
-        EXPECT_NEAR(camera->Zoom() * 10.125f, std::min(c.view.x, c.view.y * 10.125f / 18), 0.5f);
+        EXPECT_NEAR(camera->Zoom() * 10.125f, std::min(c.view.x, (c.view.y - kStrip) * 10.125f / 18), 0.5f);
     }
 }
 

@@ -23,6 +23,7 @@
 #include "gameplay/board/solution.h"
 #include "gameplay/board/solution_player.h"
 #include "gameplay/flow/daily_level.h"
+#include "gameplay/flow/gameplay_scene.h"
 
 namespace cv::test {
 namespace {
@@ -171,14 +172,13 @@ std::vector<Rect> HudOnBoard(const ScreenShape& shape) {
     Node& root = world.Root();
     root.pivot = {0, 0};
     root.size = mapping.canvasSize;
-    Node& screen = root.AddChild("gameplay");
-    screen.anchorMin = {0, 0};
-    screen.anchorMax = {1, 1};
-    Node& view = screen.AddChild("board-view");
-    view.anchorMin = {0, 0};
-    view.anchorMax = {1, 1};
-    BoardStage stage = BoardStage::Create(view);
-    Node& hud = Layouts::Instantiate("hud/hud", screen);
+    // The level's screen as the game lays it out, with ads on: the board and the HUD in the play area
+    // above the banner's strip.
+    Node& screen = Layouts::Instantiate("scenes/gameplay", root);
+    Node& playArea = screen.Require("play-area");
+    FitPlayArea(playArea, true);
+    BoardStage stage = BoardStage::Create(screen.Require("board-view"));
+    Node& hud = Layouts::Instantiate("hud/hud", playArea);
     for (const char* shown : {"frame", "stages", "stage-1-on", "stage-2-on"}) hud.Require(shown).SetActive(true);
     world.Step(kStep);
     stage.camera->Apply();
@@ -208,9 +208,8 @@ std::vector<Rect> HudOnBoard(const ScreenShape& shape) {
             onBoard(low, high);
         }
     }
-    // A phone banner is 50 points tall on a screen 320 points wide, across the bottom of the screen.
-    float banner = mapping.canvasSize.x * 50 / 320;
-    onBoard({0, mapping.canvasSize.y - banner}, mapping.canvasSize);
+    // The banner and its frame along the bottom of the screen.
+    onBoard({0, mapping.canvasSize.y - kBannerStrip}, mapping.canvasSize);
     return rects;
 }
 

@@ -8,6 +8,7 @@
 #include "../board/board_fixture.h"
 #include "gameplay/authoring/careless.h"
 #include "gameplay/authoring/solver.h"
+#include "gameplay/authoring/solver_plan.h"
 #include "gameplay/authoring/solver_view.h"
 #include "gameplay/board/board_sandbox.h"
 #include "gameplay/board/solution_player.h"
@@ -23,7 +24,7 @@ TEST(Solver, FindsMovesThatReplayToAWinAndNamesADeadEnd) {
     auto layout = LoadBuildableLevelData(kData / "levels", "Level_5", catalogues);
     ASSERT_TRUE(layout);
     SolveOptions options;
-    options.budget = 60;
+    options.budget = 12;
     SolveResult found = SolveLayout(*layout, catalogues, options);
     ASSERT_TRUE(found.solution) << found.why << " after " << found.plays << " plays";
     // What the search played is what a replay of its moves plays, tap for tap.
@@ -48,6 +49,32 @@ TEST(Solver, FindsMovesThatReplayToAWinAndNamesADeadEnd) {
     SolveResult two = SolveLayout(open, catalogues, options);
     ASSERT_TRUE(two.solution) << two.why;
     EXPECT_EQ(two.solution->moves.size(), 2u);
+}
+
+TEST(Solver, PlansAheadWithThePlatesHeldStill) {
+    // Screw 0 in hole 0 holds plate 0, which covers hole 3 whole; screw 1 in hole 1 holds plate 1, which
+    // has a hole cut over the one free board hole, 2. Putting screw 1 there gains nothing; screw 0 lets
+    // plate 0 go, opens holes 0 and 3, and plate 1 then needs two more moves.
+    SolverView view;
+    view.plates = {{0, nullptr, 8, {0}}, {1, nullptr, 9, {1}}};
+    view.screwHole = {0, 1};
+    view.screwUsable = {true, true};
+    view.freeHoles = {2};
+    view.cuts = {{0}, {1}, {1}, {}};
+    view.solid = {{}, {}, {}, {0}};
+    view.bought = {false, false, false, false};
+    SolverPlan plan = PlanAhead(view, 200);
+    EXPECT_TRUE(plan.clears);
+    EXPECT_EQ(plan.freed, 2);
+    ASSERT_EQ(plan.moves.size(), 3u);
+    EXPECT_EQ(plan.moves[0].screw, 0);
+    EXPECT_EQ(plan.moves[0].hole, 2);
+
+    // A hole to buy is never in a plan; with nothing else free, nothing can be done.
+    view.bought[2] = true;
+    plan = PlanAhead(view, 200);
+    EXPECT_FALSE(plan.clears);
+    EXPECT_TRUE(plan.moves.empty());
 }
 
 TEST(Careless, FreesThePlateHeldByTheFewestScrewsIntoAFreeHole) {

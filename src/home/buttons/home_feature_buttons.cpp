@@ -1,0 +1,80 @@
+#include "home/buttons/home_feature_buttons.h"
+
+#include "core/bus/message_key.h"
+#include "core/bus/message_system.h"
+#include "core/sound/audio_manager.h"
+#include "core/windows/placement.h"
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "home/home_links.h"
+#include "home/home_ui_handle.h"
+
+namespace cv {
+
+namespace {
+
+void Click() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Click);
+}
+
+template <class B>
+void WireOwnButton(B& button, void (B::*handler)()) {
+    if (Button* press = button.GetNode().template Get<Button>())
+        press->OnClick(button, [&button, handler] { (button.*handler)(); });
+}
+
+}  // namespace
+
+void SpinBtn::OnCreated() {
+    FeatureBtn::OnCreated();
+    WireOwnButton(*this, &SpinBtn::OnClick);
+}
+
+void SpinBtn::LoadRemote() {
+    levelUnlock = FirstRemoteNumber("Lucky_Spin", "0,10");
+}
+
+void SpinBtn::OnClick() {
+    Click();
+    if (IsLock("Lucky Spin")) return;
+    // Opened by the player: its close brings no event intro.
+    HomeUIHandle::canShowEventPopup() = false;
+    MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, Placement::SpinPanel,
+                                Action([] { MessageSystem::TriggerEvent(MessageKey::Popup::ShowSpin); }));
+}
+
+void DailyGiftBtn::OnCreated() {
+    FeatureBtn::OnCreated();
+    WireOwnButton(*this, &DailyGiftBtn::OnClick);
+}
+
+void DailyGiftBtn::LoadRemote() {
+    levelUnlock = FirstRemoteNumber("Daily_Gift", "0,0");
+}
+
+void DailyGiftBtn::OnClick() {
+    Click();
+    if (IsLock("Daily Gift")) return;
+    HomeUIHandle* home = HomeUIHandle::Instance();
+    if (home && home->homeState() == HomeState::Daily) return;
+    if (home) home->SetHomeState(HomeState::Daily);
+    MessageSystem::TriggerEvent(MessageKey::Popup::ShowDailyReward);
+}
+
+void OnlineRewardBtn::OnCreated() {
+    FeatureBtn::OnCreated();
+    WireOwnButton(*this, &OnlineRewardBtn::ShowTimeOnlineReward);
+}
+
+void OnlineRewardBtn::LoadRemote() {
+    levelUnlock = FirstRemoteNumber("Online_Reward", "0,0");
+}
+
+void OnlineRewardBtn::ShowTimeOnlineReward() {
+    Click();
+    if (IsLock("Online Reward")) return;
+    if (auto& open = HomeLinks::Of(GetWorld()).openOnlineGifts) open();
+    if (HomeUIHandle* home = HomeUIHandle::Instance(); home && home->home) home->home->SetActive(true);
+}
+
+}  // namespace cv

@@ -1,0 +1,28 @@
+#pragma once
+#include <functional>
+
+#include "home/home_state.h"
+
+namespace cv {
+
+class HomeUIHandle;
+class World;
+
+// What the home screen reaches of the floors above it and of the app, each connected by app/ (per run).
+// With nothing connected the home screen goes on at once.
+struct HomeLinks {
+    // One step of the entrance chain, run when the step starts. Without it the steps that have no work
+    // of their own move the chain on, so it always reaches its end and lifts the touch blocker.
+    std::function<void(HomeUIHandle&, HomePopupOrder)> entranceStep;
+    // Opens the online-time gifts' panel.
+    std::function<void()> openOnlineGifts;
+    // Whether the win streak is unlocked (the path then leaves room for its strip).
+    std::function<bool()> winStreakUnlocked;
+    // Whether a finger is on the screen now (tooltips that close at the next touch ask it).
+    std::function<bool()> touching;
+
+    static HomeLinks& Of(World& world);
+    static HomeLinks& Current();
+};
+
+}  // namespace cv

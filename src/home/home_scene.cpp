@@ -1,0 +1,143 @@
+#include "home/home_scene.h"
+
+#include <string>
+
+#include "core/prefs/game_constant.h"
+#include "core/save/data_player.h"
+#include "core/save/player_live_data.h"
+#include "core/widgets/ui_animations.h"
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/text.h"
+#include "home/bg_home_scrolling.h"
+#include "home/bottom/home_select_mode.h"
+#include "home/bottom/light_home_switch_bottom.h"
+#include "home/bottom/switch_home_bottom.h"
+#include "home/buttons/feature_unlock_manager.h"
+#include "home/buttons/float_noti.h"
+#include "home/buttons/home_feature_buttons.h"
+#include "home/home_ui_handle.h"
+#include "home/level_scroller_controller.h"
+#include "home/path/focus_effect.h"
+#include "home/path/level_select_display.h"
+#include "home/path/tag_play_handler.h"
+#include "rewards/currency_bars.h"
+
+namespace cv {
+
+namespace {
+
+// The looks are hidden images of the layout: the code reads their sprites and colours, never its own.
+std::string SpriteOf(const Node& looks, std::string_view id) {
+    const Image& image = looks.Find<Image>(id);
+    return image.sprite ? image.sprite->name : std::string();
+}
+
+Color ColorOf(const Node& looks, std::string_view id) {
+    return looks.Find<Image>(id).color;
+}
+
+TextOutlineHandler& OutlineOn(Text& text) {
+    auto& outline = text.GetNode().Add<TextOutlineHandler>();
+    outline.text = Ref<Text>(&text);
+    return outline;
+}
+
+void AttachPath(Node& screen, const Node& looks) {
+    Node& content = screen.Require("path-content");
+    for (const auto& child : content.Children()) {
+        Node& node = *child;
+        if (node.name != "level-node") continue;
+        auto& ring = node.Require("ring").Add<FocusEffect>();
+        ring.efx = node.Find<Image>("ring").GetNode().Get<Image>();
+        ring.normal = ColorOf(looks, "look-ring-normal");
+        ring.hard = ColorOf(looks, "look-ring-hard");
+        ring.superhard = ColorOf(looks, "look-ring-super-hard");
+
+        auto& display = node.Add<LevelSelectDisplay>();
+        display.view = &node.Find<Image>("view");
+        display.txtLevel = &node.Find<Text>("number");
+        display.outline = &OutlineOn(*display.txtLevel);
+        display.unlockLevel = SpriteOf(looks, "look-unlock");
+        display.lockLevel = SpriteOf(looks, "look-lock");
+        display.levelCompleted = SpriteOf(looks, "look-completed");
+        display.levelHard = SpriteOf(looks, "look-hard");
+        display.levelSuperHard = SpriteOf(looks, "look-super-hard");
+        display.hardTag = &node.Require("hard-tag");
+        display.veryHardTag = &node.Require("super-hard-tag");
+        display.focusLevel = &ring;
+    }
+}
+
+void AttachPlayTag(Node& screen, const Node& looks) {
+    Node& tag = screen.Require("play-tag");
+    auto& handler = tag.Add<TagPlayHandler>();
+    handler.hardBorder = SpriteOf(looks, "look-tag-hard-border");
+    handler.veryHardBorder = SpriteOf(looks, "look-tag-super-hard-border");
+    handler.hard = SpriteOf(looks, "look-tag-hard");
+    handler.veryhard = SpriteOf(looks, "look-tag-super-hard");
+    handler.iconTag = &tag.Find<Image>("tag-icon");
+    handler.border = &tag.Find<Image>("tag-border");
+    handler.coinReward = &tag.Find<Text>("tag-coins");
+    handler.multipleReward = &tag.Find<Text>("tag-multiple");
+    handler.outline = &OutlineOn(*handler.multipleReward);
+}
+
+void AttachBottomBar(Node& screen, const Node& looks) {
+    Node& bar = screen.Require("bottom-bar");
+    bar.Add<HomeSelectMode>();
+    screen.Require("tab-light").Add<LightHomeSwitchBottom>();
+    Node& tabNode = screen.Require("tab-home");
+    auto& tab = tabNode.Add<SwitchHomeBottom>();
+    tab.homeState = HomeState::Home;
+    tab.btnClick = &screen.Find<Button>("tab-button");
+    tab.view = tab.btnClick->GetNode().Get<Image>();
+    tab.select = SpriteOf(looks, "look-tab-on");
+    tab.unSelect = tab.select;
+    tab.title = &screen.Require("tab-title");
+    tab.icon = &screen.Require("tab-icon");
+    tab.iconRect = tab.icon;
+    tab.viewPanel = &screen.Require("home");
+    tab.startsOn = true;
+}
+
+void ShowLivesAtStart(Node& screen) {
+    // The count as the player comes in; the lives display keeps it up to date.
+    auto& lives = DataPlayer::GetModule<PlayerLiveData>();
+    int count = lives.GetLiveCurrent();
+    screen.Require("lives").Find<Text>("value").Set(count >= GameConstant::maxLive() ? "Full" : std::to_string(count));
+}
+
+}  // namespace
+
+Node& BuildHomeScene(Node& canvas) {
+    Node& screen = Layouts::Instantiate("home/home", canvas);
+    // Outline colours of the path's labels come from the colour table.
+    if (!ColorManager::Instance()) screen.Add<ColorManager>();
+    const Node& looks = screen.Require("looks");
+
+    screen.Require("bg-pattern").Add<BGHomScrolling>().speed = 0.015f;
+    screen.Require("path").Add<LevelScrollerController>();
+    AttachPath(screen, looks);
+    AttachPlayTag(screen, looks);
+
+    auto& noti = screen.Require("float-noti").Add<FloatNoti>();
+    screen.Require("btn-daily").Add<DailyGiftBtn>();
+    screen.Require("btn-spin").Add<SpinBtn>();
+    screen.Require("btn-online").Add<OnlineRewardBtn>();
+    auto& columns = screen.Add<FeatureUnlockManager>();
+    columns.leftColumn = &screen.Require("left-col");
+    columns.rightColumn = &screen.Require("right-col");
+
+    CurrencyBars::Attach(screen);
+    ShowLivesAtStart(screen);
+
+    auto& handle = screen.Add<HomeUIHandle>();
+    handle.floatNoti = &noti;
+    AttachBottomBar(screen, looks);
+    return screen;
+}
+
+}  // namespace cv
