@@ -1,4 +1,6 @@
 #include "home/home_scene.h"
+#include "home/lives/live_group_display.h"
+#include "home/settings/setting.h"
 
 #include <string>
 
@@ -103,13 +105,6 @@ void AttachBottomBar(Node& screen, const Node& looks) {
     tab.startsOn = true;
 }
 
-void ShowLivesAtStart(Node& screen) {
-    // The count as the player comes in; the lives display keeps it up to date.
-    auto& lives = DataPlayer::GetModule<PlayerLiveData>();
-    int count = lives.GetLiveCurrent();
-    screen.Require("lives").Find<Text>("value").Set(count >= GameConstant::maxLive() ? "Full" : std::to_string(count));
-}
-
 }  // namespace
 
 Node& BuildHomeScene(Node& canvas) {
@@ -132,7 +127,9 @@ Node& BuildHomeScene(Node& canvas) {
     columns.rightColumn = &screen.Require("right-col");
 
     CurrencyBars::Attach(screen);
-    ShowLivesAtStart(screen);
+    // The lives along the top count down to the next life and sell more; the gear opens the settings.
+    screen.Require("lives").Add<LiveGroupDisplay>();
+    screen.Require("settings").Add<Setting>();
 
     auto& handle = screen.Add<HomeUIHandle>();
     handle.floatNoti = &noti;
