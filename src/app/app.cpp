@@ -43,10 +43,14 @@
 #include "gameplay/results/lose_popup.h"
 #include "gameplay/results/result_links.h"
 #include "gameplay/results/win_popup.h"
+#include "home/piggy/reward_cheats.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "rewards/currency_manager.h"
 #include "rewards/reward_effect_manager.h"
+#include "rewards/reward_remote_manager.h"
+#include "rewards/reward_ui.h"
+#include "rewards/sprite_holder.h"
 #include "services/ads/master_ads_controller.h"
 #include "services/consent/ad_break_panel.h"
 #include "services/consent/banner_panel.h"
@@ -173,6 +177,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     WindowsManager::Register<GiveupPopup>("windows/giveup");
     WindowsManager::Register<TutorialBoosterPopup>("windows/tutorial_booster");
     WindowsManager::Register<TutorialBoosterPopupVer1>("windows/tutorial_booster_v1");
+    WindowsManager::Register<RewardUI>("rewards/reward_window");
     RegisterScenes();
 
     // Over every scene: what the game must tell the player whatever it is showing.
@@ -182,7 +187,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     overlay_->overrideSorting = true;
     overlay_->sortingOrder = 1000;
     overlay_->Add<Raycaster>();
-    if (options_.testBuild) DebugConsole::Build(*overlay_);
+    if (options_.testBuild) RewardCheats::Build(DebugConsole::Build(*overlay_).GetNode(), *overlay_);
 
     // With no sound device the game runs silent; the device says so once in the log.
     audio_ = std::make_unique<AudioDevice>();
@@ -272,6 +277,10 @@ void App::BuildMainScene(Node& root) {
     services.Add<MasterControl>(options_.testBuild ? MasterControlState::Unlock : MasterControlState::AdsProduction);
     BuildAdScreens(root, audioAdManager);
     ConnectGameAndAds();
+    // The reward windows' ribbons, and the reward tables chosen by the remote value (after the remote
+    // service, which gives the choice).
+    root.AddChild("SpriteHolder").Add<SpriteHolder>();
+    root.AddChild("RewardRemoteManager").Add<RewardRemoteManager>();
 
     Node& transitions = Layouts::Instantiate("system/transitions", root);
     transitions.Add<Raycaster>();
