@@ -50,6 +50,9 @@ void RewardRemoteManager::OnCreated() {
     ReloadHooks().Connect(RemoteReloadStep::RewardTables, [] {
         if (RewardRemoteManager* manager = Instance()) manager->LoadRemote();
     });
+}
+
+void RewardRemoteManager::OnStarted() {
     LoadRemote();
 }
 
@@ -59,9 +62,13 @@ void RewardRemoteManager::OnDestroyed() {
 }
 
 void RewardRemoteManager::LoadRemote() {
-    FireBaseManager* remote = FireBaseManager::Instance();
-    // Without the remote service the built-in choice stands: every feature's first version.
-    remoteData = remote ? remote->GetConfigValue(ConfigName::Reward_Data).IntegerValue : 0;
+    if (readIndex) {
+        remoteData = readIndex();
+    } else {
+        FireBaseManager* remote = FireBaseManager::Instance();
+        // Without the remote service the built-in choice stands: every feature's first version.
+        remoteData = remote ? remote->GetConfigValue(ConfigName::Reward_Data).IntegerValue : 0;
+    }
     std::erase_if(owners_, [](const Owner& owner) { return !owner.life || !owner.life->alive; });
     for (Owner& owner : owners_) Install(owner);
 }

@@ -28,8 +28,11 @@ public:
 
     int32_t remoteData = 0;
     RewardTables tables;
+    // Where the index comes from: the remote values unless set (tests give their own).
+    std::function<int32_t()> readIndex;
 
     void OnCreated() override;
+    void OnStarted() override;
     void OnDestroyed() override;
 
     // Reads the index (the fetched value, or before a fetch the stored or built-in one) and installs it

@@ -138,7 +138,7 @@ void RewardUI::TakeRequest(RewardGiftData gift, Action action) {
     // The window manager sends the request right after it has made the window for it: only a window it
     // made, and only the first request that window hears, is answered. A window placed in a scene is set
     // up directly.
-    if (!releaseOnHide || requestTaken_) return;
+    if (!releaseOnHide || requestTaken_ || setUp_) return;
     requestTaken_ = true;
     Setup(std::move(gift), std::move(action));
 }

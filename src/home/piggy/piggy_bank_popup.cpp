@@ -80,11 +80,10 @@ void PiggyBankPopup::Show() {
 }
 
 void PiggyBankPopup::SetUpView(int32_t bank) {
-    if (bank >= kFullBank) {
-        // The buy button keeps the state it has: a full bank has passed the first target.
-        description->Set("The Piggy Bank is full!\n Hurry to buy it at a great price!");
-    } else if (bank >= kFirstTarget) {
-        description->Set("You can buy the Piggy Bank now or keep saving gems");
+    if (bank >= kFirstTarget) {
+        // A full bank can be taken too, whatever an earlier, emptier view left the button as.
+        description->Set(bank >= kFullBank ? "The Piggy Bank is full!\n Hurry to buy it at a great price!"
+                                           : "You can buy the Piggy Bank now or keep saving gems");
         btnBuy->interactable = true;
         onBtn->SetActive(true);
         offBtn->SetActive(false);
