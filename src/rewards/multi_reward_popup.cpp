@@ -131,7 +131,16 @@ void MultiRewardPopup::Release() {
     }
 }
 
+void MultiRewardPopup::OnQuit() {
+    PayUnclosed();
+}
+
 void MultiRewardPopup::OnDestroyed() {
+    PayUnclosed();
+    Popup::OnDestroyed();
+}
+
+void MultiRewardPopup::PayUnclosed() {
     try {
         if (InUse()) Grant();
         for (const Waiting& next : waiting_)
@@ -140,7 +149,6 @@ void MultiRewardPopup::OnDestroyed() {
     } catch (const std::exception& e) {
         kLog.Error("rewards torn down unclosed could not be paid: {}", e.what());
     }
-    Popup::OnDestroyed();
 }
 
 }  // namespace cv

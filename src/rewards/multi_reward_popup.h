@@ -34,6 +34,8 @@ public:
     void OnActivated() override;
     void OnDeactivated() override;
     void OnDestroyed() override;
+    // A quit pays what is on show, while the save is still open.
+    void OnQuit() override;
     void Show() override;
     void Hide() override;
     void OnClickClose() override;
@@ -47,6 +49,7 @@ public:
 private:
     void Grant();
     void Release();
+    void PayUnclosed();
     static Routine AllowClose(Ref<MultiRewardPopup> self);
 
     bool setUp_ = false;

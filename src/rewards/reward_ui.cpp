@@ -369,7 +369,11 @@ void RewardUI::Buy() {
     Close();
 }
 
-void RewardUI::OnDestroyed() {
+void RewardUI::OnQuit() {
+    PayUnclosed();
+}
+
+void RewardUI::PayUnclosed() {
     // Torn down unclosed (a quit, a scene change): the bundle, and any waiting behind it, is paid once,
     // without the bonus or the skin and without the callers' actions, which belong to a flow that is gone.
     try {
@@ -382,6 +386,10 @@ void RewardUI::OnDestroyed() {
     } catch (const std::exception& e) {
         kLog.Error("a reward torn down unclosed could not be paid: {}", e.what());
     }
+}
+
+void RewardUI::OnDestroyed() {
+    PayUnclosed();
     Popup::OnDestroyed();
 }
 

@@ -58,6 +58,8 @@ public:
     void OnActivated() override;
     void OnDeactivated() override;
     void OnDestroyed() override;
+    // A quit pays what is on show, while the save is still open.
+    void OnQuit() override;
     void Show() override;
     void Hide() override;
     // The close control: closes only once `canClose`.
@@ -85,6 +87,7 @@ private:
     void Grant(const RewardGiftData& gift);
     void Close();
     void Release();
+    void PayUnclosed();
     static void Pulse(Node& button);
 
     bool setUp_ = false;
