@@ -13,12 +13,18 @@ jobs=()
 while IFS="|" read -r name script; do
   name=${name// /}
   [[ -z $name || $name == \#* ]] && continue
+  # A script that begins "--test-build;" runs in the test build (its developer console).
+  flags=()
+  if [[ $script =~ ^[[:space:]]*--test-build\;(.*)$ ]]; then
+    flags=(--test-build)
+    script=${BASH_REMATCH[1]}
+  fi
   for shape in "${!sizes[@]}"; do
     mkdir -p "$out/$shape"
     # Each screen runs in its own game, in parallel; a script's commands are separated by ';'.
     (
       printf '%s\n' "start" "${script//;/$'\n'}" "shot $out/$shape/$name.png" "quit" |
-        "$drive" --size "${sizes[$shape]}" >/dev/null 2>"$out/$shape/$name.err" && rm -f "$out/$shape/$name.err"
+        "$drive" "${flags[@]}" --size "${sizes[$shape]}" >/dev/null 2>"$out/$shape/$name.err" && rm -f "$out/$shape/$name.err"
     ) &
     jobs+=($!)
     if [ ${#jobs[@]} -ge "$(nproc)" ]; then wait "${jobs[0]}" || true; jobs=("${jobs[@]:1}"); fi
