@@ -1,0 +1,558 @@
+#include "app/app.h"
+
+#include <cstdlib>
+
+#include "core/game/game_links.h"
+#include "core/game/game_manager.h"
+#include "core/prefs/device.h"
+#include "core/scene/black_screen.h"
+#include "core/scene/custom_scene_manager.h"
+#include "core/scene/empty_scene.h"
+#include "core/scene/loading_handle.h"
+#include "core/scene/scene_name.h"
+#include "core/scene/scene_transition.h"
+#include "core/scene/scene_ui_base.h"
+#include "core/scene/screen_fit.h"
+#include "core/sound/audio_manager.h"
+#include "core/windows/message_popup.h"
+#include "core/windows/panel.h"
+#include "core/windows/windows_manager.h"
+#include "engine/anim/rig_graphic.h"
+#include "engine/anim/rig_library.h"
+#include "engine/assets/asset_store.h"
+#include "engine/audio/audio_device.h"
+#include "engine/render/renderer.h"
+#include "engine/render/window.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/raycaster.h"
+#include "engine/ui/text.h"
+#include "gameplay/authoring/level_builder.h"
+#include "gameplay/boosters/tutorial_booster_popup.h"
+#include "gameplay/boosters/tutorial_booster_popup_ver1.h"
+#include "gameplay/flow/debug_console.h"
+#include "gameplay/flow/gameplay_scene.h"
+#include "gameplay/flow/level_manager.h"
+#include "gameplay/results/congrats_panel.h"
+#include "gameplay/results/giveup_popup.h"
+#include "gameplay/results/lose_popup.h"
+#include "gameplay/results/result_links.h"
+#include "gameplay/results/win_popup.h"
+#include "home/game_completed_all_level_popup.h"
+#include "home/home_links.h"
+#include "home/home_scene.h"
+#include "home/lives/live_offer_popup.h"
+#include "home/lives/more_lives_popup.h"
+#include "home/piggy/reward_cheats.h"
+#include "home/settings/settings_gameplay_popup.h"
+#include "home/settings/settings_links.h"
+#include "platform/clock.h"
+#include "platform/platform.h"
+#include "rewards/currency_manager.h"
+#include "rewards/reward_effect_manager.h"
+#include "rewards/reward_remote_manager.h"
+#include "rewards/reward_ui.h"
+#include "rewards/sprite_holder.h"
+#include "services/ads/admob_manager.h"
+#include "services/ads/house_ads.h"
+#include "services/ads/iron_souce_manager.h"
+#include "services/ads/master_ads_controller.h"
+#include "services/consent/ad_break_panel.h"
+#include "services/consent/banner_panel.h"
+#include "services/consent/gdpr_handler.h"
+#include "services/consent/house_consent.h"
+#include "services/fire_base_manager.h"
+#include "services/native/audio_ad_manager.h"
+#include "services/native/house_audio_icon.h"
+#include "services/native/house_native_ad.h"
+#include "services/native/native_ad_object.h"
+#include "services/notify/facebook_manager.h"
+#include "services/notify/game_review_controller.h"
+#include "services/notify/house_review.h"
+#include "services/notify/local_notification_manager.h"
+#include "services/notify/local_social.h"
+#include "services/notify/notification_data.h"
+#include "services/outside_sheets.h"
+#include "services/root/master_control.h"
+#include "services/service_links.h"
+
+#ifndef CINDERVALE_VERSION
+#define CINDERVALE_VERSION "0.0.0"
+#endif
+#ifndef CINDERVALE_SOURCE_DATA
+#define CINDERVALE_SOURCE_DATA "data"
+#endif
+
+namespace cv {
+
+namespace {
+constexpr LogTag kLog{"app"};
+
+// The data folder beside the program when installed, else the source tree's.
+std::filesystem::path DataFolder(const std::string& setting) {
+    if (!setting.empty()) return setting;
+    std::string assets = AssetStore::Locate();
+    if (!assets.empty()) {
+        auto installed = std::filesystem::path(assets).parent_path() / "data";
+        if (std::filesystem::exists(installed / "layouts")) return installed;
+    }
+    return CINDERVALE_SOURCE_DATA;
+}
+}  // namespace
+
+std::string App::Version() {
+    return CINDERVALE_VERSION;
+}
+
+App::App(AppOptions options) : options_(std::move(options)) {
+    PlatformOptions platformOptions;
+    if (!options_.home.empty()) platformOptions.home = options_.home;
+    platformOptions.handleSignals = options_.handleSignals;
+    platformOptions.seed = options_.seed;
+    if (options_.simulatedTime) {
+        auto start = ParseLocalTime(options_.now);
+        if (!start) throw std::invalid_argument("--now takes a local time such as 2026-03-02T10:00:00");
+        auto clock = std::make_unique<SimulatedClock>(*start, Zone(options_.zone));
+        simulatedClock_ = clock.get();
+        platformOptions.clock = std::move(clock);
+    }
+    platform_ = std::make_unique<Platform>(std::move(platformOptions));
+    kLog.Info("Cindervale {} starting", Version());
+
+    world_ = std::make_unique<World>();
+    // The game's lasting state reaches this run's store and clock through the world.
+    Device& device = Device::Of(*world_);
+    device.preferences = &platform_->preferences;
+    device.clock = platform_->clock.get();
+    device.random = &platform_->random;
+    device.logEvent = [](std::string_view name) {
+        if (FireBaseManager* analytics = FireBaseManager::Instance()) analytics->LogEvent(std::string(name));
+    };
+    world_->onUncaught = [](std::exception_ptr error, std::string_view where) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            kLog.Error("uncaught in {}: {}", where, e.what());
+        } catch (...) {
+            kLog.Error("uncaught in {}", where);
+        }
+    };
+
+    Window::Options windowOptions;
+    windowOptions.width = options_.width;
+    windowOptions.height = options_.height;
+    windowOptions.offscreen = options_.offscreen;
+    try {
+        window_ = std::make_unique<Window>(windowOptions);
+    } catch (const NoDisplay& e) {
+        kLog.Error("{}", e.what());
+        throw;
+    }
+
+    assets_ = std::make_unique<AssetStore>(AssetStore::Locate(platform_->settings.GetString("assets")));
+    assets_->Attach(*world_);
+    try {
+        assets_->LoadAtlas();
+    } catch (const std::exception& e) {
+        kLog.Error("{}", e.what());
+    }
+    renderer_ = std::make_unique<Renderer>(*window_, assets_->textures);
+
+    Layouts::SetDataRoot(DataFolder(platform_->settings.GetString("data")));
+    ConnectServices(*platform_, DataFolder(platform_->settings.GetString("data")));
+    Layouts::SetSpriteLookup([store = assets_.get()](std::string_view name) { return store->TrySprite(name); });
+    RigLibrary::Of(*world_).SetFolder(Layouts::DataRoot());
+    RigGraphic::SetDefaultLookup(*world_,
+                                 [store = assets_.get()](std::string_view name) { return store->TrySprite(name); });
+
+    world_->Root().pivot = {0, 0};
+    world_->Root().size = window_->CanvasSize();
+    events_ = std::make_unique<EventSystem>(world_->Root());
+    scenes_ = &EmptyScene::Load(*world_);
+    WindowsManager::Register<MessagePopup>("windows/message");
+    WindowsManager::Register<CongratsPanel>("windows/congrats");
+    WindowsManager::RegisterBehaviour("windows/result", [](Node& window) {
+        window.Add<WinPopup>();
+        // The result screen's native ad slot, with the house view behind it.
+        if (Node* slot = window.FindById("native-ad")) {
+            slot->Add<HouseNativeAd>();
+            slot->Add<NativeAdObject>();
+        }
+    });
+    WindowsManager::Register<LosePopup>("windows/lose");
+    WindowsManager::Register<GiveupPopup>("windows/giveup");
+    WindowsManager::Register<TutorialBoosterPopup>("windows/tutorial_booster");
+    WindowsManager::Register<TutorialBoosterPopupVer1>("windows/tutorial_booster_v1");
+    WindowsManager::Register<GameCompletedAllLevelPopup>("windows/game_completed");
+    HomeLinks::Of(*world_).touching = [events = events_.get()] { return events->Pressing(); };
+    RegisterHomeWindows();
+    WindowsManager::Register<RewardUI>("rewards/reward_window");
+    RegisterScenes();
+
+    // Over every scene: what the game must tell the player whatever it is showing.
+    overlay_ = &world_->Root().AddChild("overlay");
+    overlay_->anchorMin = {0, 0};
+    overlay_->anchorMax = {1, 1};
+    overlay_->overrideSorting = true;
+    overlay_->sortingOrder = 1000;
+    overlay_->Add<Raycaster>();
+    if (options_.testBuild) RewardCheats::Build(DebugConsole::Build(*overlay_).GetNode(), *overlay_);
+
+    // With no sound device the game runs silent; the device says so once in the log.
+    audio_ = std::make_unique<AudioDevice>();
+    if (!assets_->Folder().empty()) audio_->SetAssetFolder(assets_->Folder());
+    SetRunningAudioDevice(audio_.get());
+
+    // The boot scene brings the main scene, which opens the loading screen (or, when looking at one
+    // screen on its own, nothing more).
+    scenes_->LoadAsync(SceneAddress("Boot"), true);
+    if (!options_.screen.empty()) ShowScreen(options_.screen);
+}
+
+void App::RegisterHomeWindows() {
+    SettingsLinks::Of(*world_).version = Version();
+    WindowsManager::Register<SettingsPopup>("settings/settings");
+    WindowsManager::RegisterBehaviour("settings/pause", [](Node& window) {
+        window.Add<SettingsGameplayPopup>();
+        // The pause window's native ad slot, with the house view behind it.
+        if (Node* slot = window.FindById("native-ad")) {
+            slot->Add<HouseNativeAd>();
+            slot->Add<NativeAdObject>();
+        }
+    });
+    WindowsManager::Register<LiveOfferPopup>("lives/live_offer");
+    WindowsManager::Register<MoreLivesPopup>("lives/more_lives");
+}
+
+void App::RegisterScenes() {
+    scenes_->Register(SceneAddress("Boot"),
+                      [](Node& root) { root.AddChild("boot").Add<EmptyScene>().scene = SceneAddress("Main"); });
+    scenes_->Register(SceneAddress("Main"), [this](Node& root) { BuildMainScene(root); });
+    scenes_->Register(SceneAddress(SceneName::Loading), [](Node& root) {
+        Node& canvas = ContentCanvas(root);
+        Node& screen = Layouts::Instantiate("scenes/loading", canvas);
+        screen.Add<LoadingHandle>();
+    });
+    // The level scene: the board, and the HUD over it, connected to the level flow before the stage loads.
+    scenes_->Register(SceneAddress(SceneName::Gameplay), [this](Node& root) {
+        Node& screen = BuildGameplayScene(ContentCanvas(root));
+        if (options_.layout > 0) AddTestRun(screen);
+    });
+    // The home screen: the level path, Play and the feature buttons.
+    scenes_->Register(SceneAddress(SceneName::Home), [](Node& root) { BuildHomeScene(ContentCanvas(root)); });
+    scenes_->Register("Viewer", [this](Node& root) { BuildViewer(root); });
+}
+
+Node& App::ContentCanvas(Node& root) {
+    // Every content scene draws on one canvas that fits the design to the screen and whose touch
+    // receiver the windows switch off while they are being made.
+    Node& canvas = root.AddChild("canvas");
+    canvas.Add<CanvasScaler>();
+    canvas.Add<CanvasAutoScaler>();
+    canvas.Add<CheckMobile>();
+    canvas.Add<SceneUIBase>();
+    return canvas;
+}
+
+void App::AddTestRun(Node& screen) {
+    // The level maker's test run: the stage loader stays idle and the tool's component has it load
+    // the chosen layout when the scene starts.
+    std::vector<LevelManager*> levels;
+    screen.GetInChildren(levels, true);
+    if (levels.empty()) return;
+    levels.front()->isTestScene = true;
+    auto& builder = screen.AddChild("LevelBuilder").Add<LevelBuilder>();
+    builder.levelIndex = options_.layout;
+    builder.resourceSaveFolderName =
+        options_.layoutFolder.empty() ? Layouts::DataRoot() / "levels" : options_.layoutFolder;
+}
+
+void App::BuildMainScene(Node& root) {
+    // What lives for the whole run: the game state, the scene flow and its black, the windows and their
+    // two layers, the panels and the sound.
+    root.AddChild("game").Add<GameManager>();
+    auto& windows = root.Add<WindowsManager>();
+    for (int layer = 0; layer < 2; ++layer) {
+        Node& parent = root.AddChild(layer == 0 ? "windows" : "windows-upper");
+        parent.anchorMin = {0, 0};
+        parent.anchorMax = {1, 1};
+        parent.overrideSorting = true;
+        parent.sortingOrder = 100 + 100 * layer;
+        parent.Add<Raycaster>();
+        windows.parents[layer] = &parent;
+    }
+    Node& panels = root.AddChild("panels");
+    panels.anchorMin = {0, 0};
+    panels.anchorMax = {1, 1};
+    panels.overrideSorting = true;
+    panels.sortingOrder = 100;
+    panels.Add<Raycaster>();
+    panels.Add<PanelManager>();
+    root.Add<AudioManager>();
+    // The currency table with the counters' groups, and the fly effect's layer over every window.
+    root.Add<CurrencyManager>();
+    Layouts::Instantiate("rewards/fly_effect", root).Add<RewardEffectManager>();
+
+    // The services root: its children first, since it finds them when it is made.
+    Node& services = root.AddChild("MasterControl");
+    Node& ads = services.AddChild("MasterAdsController");
+    ads.Add<MasterAdsController>();
+    // The mediation chain, in priority order: the app-open and collapsible-banner network, then the
+    // interstitial and rewarded one.
+    ads.AddChild("AdmobManager").Add<AdmobManager>();
+    ads.AddChild("IronSouceManager").Add<IronSouceManager>();
+    services.AddChild("FireBaseManager").Add<FireBaseManager>();
+    Node& audioAds = services.AddChild("AudioAdManager");
+    audioAds.Add<HouseAudioIcon>();
+    AudioAdManager& audioAdManager = audioAds.Add<AudioAdManager>();
+    services.Add<MasterControl>(options_.testBuild ? MasterControlState::Unlock : MasterControlState::AdsProduction);
+    BuildAdScreens(root, audioAdManager);
+    ConnectGameAndAds();
+    // The reward windows' ribbons, and the reward tables chosen by the remote value (after the remote
+    // service, which gives the choice).
+    root.AddChild("SpriteHolder").Add<SpriteHolder>();
+    root.AddChild("RewardRemoteManager").Add<RewardRemoteManager>();
+
+    Node& transitions = Layouts::Instantiate("system/transitions", root);
+    transitions.Add<Raycaster>();
+    transitions.Add<SceneTransition>();
+    transitions.Add<TransitionPanel>();
+    Layouts::Instantiate("system/black_screen", root).Add<BlackScreen>();
+
+    auto& flow = root.AddChild("scene-flow").Add<CustomSceneManager>();
+    if (!options_.screen.empty()) flow.firstScene = SceneName::None;
+    if (options_.layout > 0) flow.firstScene = SceneName::Gameplay;
+    flow.onFatal = [this](const std::string& why) { Fail(why); };
+}
+
+Node& App::ScreenLayer(Node& parent, const std::string& layout, int sortingOrder) {
+    Node& layer = layout.empty() ? parent.AddChild("layer") : Layouts::Instantiate(layout, parent);
+    layer.anchorMin = {0, 0};
+    layer.anchorMax = {1, 1};
+    layer.overrideSorting = true;
+    layer.sortingOrder = sortingOrder;
+    layer.Add<Raycaster>();
+    return layer;
+}
+
+void App::BuildAdScreens(Node& root, AudioAdManager& audioAdManager) {
+    // The banner's frame under the level's buttons; the audio icon's place over the level, under the windows.
+    ScreenLayer(root, "ads_ui/banner", -1).Add<BannerPanel>();
+    Node& audioPlace = ScreenLayer(root, "ads_ui/audio_icon_place", 96);
+    audioAdManager.canvas = &audioPlace;
+    audioAdManager.rect = &audioPlace.Require("audio-icon-place");
+    // Over every screen: the ad break, then the platform's own sheets, the consent form and the review.
+    ScreenLayer(root, "ads_ui/ad_break", 900).Add<ADBreakPanel>();
+    // A run that only looks at one screen asks for no consent, and so starts no ad.
+    if (options_.screen.empty()) {
+        Node& consent = ScreenLayer(root, "", 950);
+        consent.name = "GDPRHandler";
+        consent.Add<HouseConsent>();
+        consent.Add<GDPRHandler>();
+    }
+    Node& review = ScreenLayer(root, "", 950);
+    review.name = "GameReviewController";
+    review.Add<HouseReview>();
+    review.Add<GameReviewController>();
+
+    auto& notifications = root.AddChild("LocalNotificationManager").Add<LocalNotificationManager>();
+    notifications.notificationDatas = NotificationData::LoadList(Layouts::DataRoot() / "notify" / "reminders.json");
+    Node& social = root.AddChild("FacebookManager");
+    social.Add<LocalSocial>();
+    social.Add<FacebookManager>();
+}
+
+void App::ConnectGameAndAds() {
+    // The services root, as the game state and the scene flow ask for it.
+    GameLinks& game = GameLinks::Current();
+    game.firstLevelShowInter = []() -> std::optional<int> {
+        MasterControl* root = MasterControl::Instance();
+        if (!root || !root->adsController) return std::nullopt;
+        return root->adsController->GetFirstLevelShowInter();
+    };
+    game.hideBannerAndAudioAd = [] {
+        if (MasterControl* root = MasterControl::Instance()) root->HideBannerAndAudioAd();
+    };
+    game.showBanner = [] {
+        if (MasterControl* root = MasterControl::Instance()) root->ShowBanner();
+    };
+    game.sheetOpen = [] { return OutsideSheets::Count() > 0; };
+    game.showBannerFrame = [] {
+        if (BannerPanel* frame = BannerPanel::instance()) frame->OnShow();
+    };
+    ResultLinks::Current().showReview = [] {
+        if (GameReviewController* review = GameReviewController::Instance()) review->ShowReview();
+    };
+}
+
+void App::Fail(const std::string& why) {
+    kLog.Error("the game cannot go on: {}", why);
+    failure_ = why;
+    Quit();
+}
+
+void App::ShowScreen(const std::string& layout) {
+    options_.screen = layout;
+    // The screen stands on its own: the content scene goes, and with it whatever it would open next.
+    std::vector<SceneHandle> loaded = scenes_->Handles();
+    for (const SceneHandle& handle : loaded)
+        for (SceneName content : {SceneName::Loading, SceneName::Home, SceneName::Gameplay})
+            if (handle->address == SceneAddress(content)) scenes_->UnloadAsync(handle);
+    if (viewer_) scenes_->UnloadAsync(viewer_);
+    viewer_ = scenes_->LoadAsync("Viewer", true);
+}
+
+App::~App() = default;
+
+Preferences& App::Prefs() {
+    return platform_->preferences;
+}
+
+void App::BuildViewer(Node& root) {
+    // A screen on its own, over the wood the game sits on. Taps on its buttons go to the log, which is
+    // what the real-window check looks for.
+    root.Add<Raycaster>();
+    auto& backdrop = root.Add<Image>();
+    backdrop.color = {0.36f, 0.21f, 0.09f, 1};
+    backdrop.raycastTarget = true;
+    Node& screen = Layouts::Instantiate(options_.screen, root);
+    kLog.Info("showing {}", options_.screen);
+    std::vector<Button*> buttons;
+    screen.GetInChildren(buttons, true);
+    for (Button* button : buttons) {
+        std::string name = button->GetNode().id.empty() ? button->GetNode().name : "#" + button->GetNode().id;
+        button->OnClick(root, [name] { kLog.Info("pressed {}", name); });
+    }
+}
+
+void App::Handle(const InputEvent& event) {
+    using Type = InputEvent::Type;
+    switch (event.type) {
+        case Type::Minimised:
+            platform_->lifeCycle.Post(LifeEvent::Pause);
+            break;
+        case Type::Restored:
+            platform_->lifeCycle.Post(LifeEvent::Resume);
+            break;
+        case Type::FocusGained:
+            platform_->lifeCycle.Post(LifeEvent::FocusGained);
+            break;
+        case Type::FocusLost:
+            platform_->lifeCycle.Post(LifeEvent::FocusLost);
+            break;
+        case Type::CloseRequested:
+            platform_->lifeCycle.Post(LifeEvent::Quit);
+            break;
+        case Type::Resized:
+            break;
+        default:
+            if (DebugConsole::TakesKey(event)) break;
+            events_->Feed(event);
+            break;
+    }
+}
+
+void App::DrainLife() {
+    while (auto event = platform_->lifeCycle.Next()) {
+        switch (*event) {
+            case LifeEvent::Pause:
+                paused_ = true;
+                world_->Pause(true);
+                platform_->preferences.Sync();
+                break;
+            case LifeEvent::Resume:
+                paused_ = false;
+                world_->Pause(false);
+                break;
+            case LifeEvent::FocusGained:
+                world_->Focus(true);
+                break;
+            case LifeEvent::FocusLost:
+                world_->Focus(false);
+                break;
+            case LifeEvent::Quit:
+                Quit();
+                return;
+        }
+    }
+}
+
+void App::Frame(double seconds) {
+    if (!running_) return;
+    polled_.clear();
+    window_->Poll(polled_, !window_->Offscreen());
+    for (const InputEvent& event : polled_) Handle(event);
+    for (const InputEvent& event : injected_) Handle(event);
+    injected_.clear();
+    DrainLife();
+    if (!running_) return;
+
+    if (simulatedClock_) simulatedClock_->AdvanceSeconds(seconds);
+    // In the background the game gets no frames, as on a phone; its clock still runs.
+    if (paused_) return;
+    platform_->BeginFrame();
+    world_->Root().size = window_->CanvasSize();
+    assets_->pixelScale = window_->Mapping().scale;
+    // The ad networks answer between frames. While an app-open ad is up the game gets no frames, as
+    // behind the platform's own screen on a phone; the ad still takes its taps.
+    HouseAds& houseAds = HouseAds::Current();
+    houseAds.Pump(static_cast<float>(seconds));
+    if (!houseAds.HoldsTheGame()) world_->Step(seconds);
+    audio_->Update(static_cast<float>(seconds));
+    platform_->EndFrame();
+    ShowNotices();
+
+    frame_.Build(world_->Root());
+    events_->UseFrame(&frame_);
+    if (options_.drawEveryFrame && !window_->Minimised()) {
+        renderer_->BeginFrame();
+        renderer_->Submit(frame_.List());
+        renderer_->Present();
+    }
+    if (world_->time.frame % 600 == 0) assets_->CollectUnused();
+}
+
+void App::ShowNotices() {
+    // One at a time, in the order raised; the next shows when the player has read this one.
+    if (notice_) return;
+    auto notice = platform_->notices.Next();
+    if (!notice) return;
+    kLog.Warn("telling the player: {}", notice->text);
+    try {
+        Node& window = Layouts::Instantiate("system/notice", *overlay_);
+        window.Find<Text>("message").Set(notice->text);
+        window.Find<Button>("ok").OnClick(window, [this] { CloseNotice(); });
+        window.Find<Button>("notice-close").OnClick(window, [this] { CloseNotice(); });
+        notice_ = Ref<Node>(&window);
+    } catch (const std::exception& e) {
+        // Without its screen the notice still reaches the log, and the game goes on.
+        kLog.Error("cannot show the notice: {}", e.what());
+    }
+}
+
+void App::CloseNotice() {
+    if (Node* window = notice_.TryGet()) window->Destroy();
+    notice_.Reset();
+}
+
+PixelImage App::Shot() {
+    frame_.Build(world_->Root());
+    renderer_->BeginFrame();
+    renderer_->Submit(frame_.List());
+    return renderer_->ReadPixels();
+}
+
+void App::Quit() {
+    if (!running_) return;
+    world_->Quit();
+    platform_->preferences.Sync();
+    running_ = false;
+    kLog.Info("quit");
+}
+
+}  // namespace cv
