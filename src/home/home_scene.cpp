@@ -1,5 +1,7 @@
 #include "home/home_scene.h"
 #include "home/lives/live_group_display.h"
+#include "home/piggy/piggy_bank.h"
+#include "home/piggy/piggy_bank_popup.h"
 #include "home/settings/setting.h"
 
 #include <string>
@@ -130,6 +132,9 @@ Node& BuildHomeScene(Node& canvas) {
     // The lives along the top count down to the next life and sell more; the gear opens the settings.
     screen.Require("lives").Add<LiveGroupDisplay>();
     screen.Require("settings").Add<Setting>();
+    // The piggy bank's button stands in the right column while the bank holds coins; its window waits hidden.
+    PiggyBank::Place(screen.Require("right-col"));
+    PiggyBankPopup::Place(screen);
 
     auto& handle = screen.Add<HomeUIHandle>();
     handle.floatNoti = &noti;
