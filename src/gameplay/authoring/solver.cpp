@@ -120,10 +120,19 @@ struct Search {
         double waitingSince = -1;
         bool gaveUp = false;
         std::set<Placing> seen;
+        // The moves the player could have made while this play waited. A replay makes a listed move at
+        // the first frame the board takes it, so a move chosen after a wait must be one that could not
+        // be made earlier in that wait, or the replay would make it sooner, on another board.
+        std::set<std::pair<int, int>> passedBy;
         player.nextMove = [&](SolutionPlayer& self) {
             SolverView view = SolverView::Of(board.GetLevel(), self);
             if (view.plates.empty() && view.falling == 0) return SolutionPlayer::Choice::Done();
+            std::erase_if(view.moves,
+                          [&](const SolutionMove& move) { return passedBy.count({move.screw, move.hole}) > 0; });
             if (view.moves.empty()) {
+                for (size_t s = 0; s < view.screwUsable.size(); ++s)
+                    if (view.screwUsable[s])
+                        for (int h : view.freeHoles) passedBy.insert({static_cast<int>(s), h});
                 // Plates swing away from holes and fall out of the board in a moment: give them that.
                 if (waitingSince < 0) waitingSince = board.Time();
                 if (board.Time() - waitingSince < kDeadEndWait) return SolutionPlayer::Choice::WaitAFrame();
@@ -134,6 +143,7 @@ struct Search {
                 return SolutionPlayer::Choice::Done();
             }
             waitingSince = -1;
+            passedBy.clear();
             size_t depth = self.moves.size();
             seen.insert(view.screwHole);
             std::vector<Ranked> ranked =
@@ -263,11 +273,26 @@ SolveResult SolveLayout(const LevelData& layout, const BoardCatalogues& catalogu
     result.best = best.moves;
     if (best.won) {
         // A search wanders: drop each move that the win does without, latest first.
+        bool replayed = false;
         for (size_t k = result.best.size(); k-- > 0 && result.plays < options.budget + options.budget / 2;) {
             Solution shorter{result.best};
             shorter.moves.erase(shorter.moves.begin() + static_cast<std::ptrdiff_t>(k));
             ++result.plays;
-            if (Replay(layout, shorter, options.pace, options.limit, catalogues).won) result.best = shorter.moves;
+            if (Replay(layout, shorter, options.pace, options.limit, catalogues).won) {
+                result.best = shorter.moves;
+                replayed = true;
+            }
+        }
+        // The search plays as a replay does; should the two ever part, the stored moves are what counts.
+        if (!replayed) {
+            ++result.plays;
+            ReplayResult again = Replay(layout, Solution{result.best}, options.pace, options.limit, catalogues);
+            if (!again.won) {
+                best.won = false;
+                best.why = "the win does not replay: " + again.fault;
+                best.board = again.board;
+                best.platesLeft = again.platesLeft;
+            }
         }
     }
     result.platesLeft = best.won ? 0 : best.platesLeft;

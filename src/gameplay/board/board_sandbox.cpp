@@ -132,6 +132,7 @@ ReplayResult Replay(const LevelData& layout, const Solution& solution, float pac
         player.Stop();
         board.Run(3);
         result.board = board.Describe();
+        for (const PlatePose& plate : board.Poses()) result.platesLeft += plate.onBoard ? 1 : 0;
     }
     return result;
 }

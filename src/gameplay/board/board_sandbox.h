@@ -96,6 +96,7 @@ struct ReplayResult {
     double seconds = 0;  // from the first move to the clear, or to the end of the replay
     std::string fault;   // why the player stuck, or why the stage was not cleared
     std::string board;   // the board as left by a failed replay
+    int platesLeft = 0;  // on the board at the end of a failed replay
 };
 
 // Plays a solution by taps at a pace on a fresh board and waits for the stage to clear, for at most

@@ -20,7 +20,8 @@ const std::filesystem::path kData = CINDERVALE_SOURCE_DATA;
 
 TEST(Solver, FindsMovesThatReplayToAWinAndNamesADeadEnd) {
     BoardCatalogues catalogues = BoardCatalogues::Load(kData / "board");
-    // Level 5's first stage needs more than the first idea: the search has to look back.
+    // Level 5's first stage lets its last plates swing onto screws: the search waits for them to settle,
+    // and a move it makes then must not be one a replay would have made sooner.
     auto layout = LoadBuildableLevelData(kData / "levels", "Level_5", catalogues);
     ASSERT_TRUE(layout);
     SolveOptions options;
@@ -46,9 +47,14 @@ TEST(Solver, FindsMovesThatReplayToAWinAndNamesADeadEnd) {
     // With one hole to spare, the bar swings on one screw, then falls.
     LevelData open = stuck;
     open.holeDatas = {HoleAt({-1, 4}, HoleType::Shallow, PhysicalLayer::Layer_0)};
-    SolveResult two = SolveLayout(open, catalogues, options);
-    ASSERT_TRUE(two.solution) << two.why;
-    EXPECT_EQ(two.solution->moves.size(), 2u);
+    // The second move waits for the swinging bar to leave the hole the first screw came from.
+    for (float pace : {1.0f, 1.3f, 1.6f}) {
+        options.pace = pace;
+        SolveResult two = SolveLayout(open, catalogues, options);
+        ASSERT_TRUE(two.solution) << two.why << " at " << pace;
+        EXPECT_EQ(two.solution->moves.size(), 2u);
+        EXPECT_TRUE(Replay(open, *two.solution, pace, options.limit, catalogues).won) << pace;
+    }
 }
 
 TEST(Solver, PlansAheadWithThePlatesHeldStill) {
