@@ -46,6 +46,10 @@
 #include "home/game_completed_all_level_popup.h"
 #include "home/home_links.h"
 #include "home/home_scene.h"
+#include "home/lives/live_offer_popup.h"
+#include "home/lives/more_lives_popup.h"
+#include "home/settings/settings_gameplay_popup.h"
+#include "home/settings/settings_links.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "rewards/currency_manager.h"
@@ -182,6 +186,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     WindowsManager::Register<TutorialBoosterPopupVer1>("windows/tutorial_booster_v1");
     WindowsManager::Register<GameCompletedAllLevelPopup>("windows/game_completed");
     HomeLinks::Of(*world_).touching = [events = events_.get()] { return events->Pressing(); };
+    RegisterHomeWindows();
     RegisterScenes();
 
     // Over every scene: what the game must tell the player whatever it is showing.
@@ -202,6 +207,21 @@ App::App(AppOptions options) : options_(std::move(options)) {
     // screen on its own, nothing more).
     scenes_->LoadAsync(SceneAddress("Boot"), true);
     if (!options_.screen.empty()) ShowScreen(options_.screen);
+}
+
+void App::RegisterHomeWindows() {
+    SettingsLinks::Of(*world_).version = Version();
+    WindowsManager::Register<SettingsPopup>("settings/settings");
+    WindowsManager::RegisterBehaviour("settings/pause", [](Node& window) {
+        window.Add<SettingsGameplayPopup>();
+        // The pause window's native ad slot, with the house view behind it.
+        if (Node* slot = window.FindById("native-ad")) {
+            slot->Add<HouseNativeAd>();
+            slot->Add<NativeAdObject>();
+        }
+    });
+    WindowsManager::Register<LiveOfferPopup>("lives/live_offer");
+    WindowsManager::Register<MoreLivesPopup>("lives/more_lives");
 }
 
 void App::RegisterScenes() {

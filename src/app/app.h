@@ -92,6 +92,8 @@ private:
     void ShowNotices();
     void CloseNotice();
     void BuildViewer(Node& root);
+    // The lives and settings windows of the home floor.
+    void RegisterHomeWindows();
     void RegisterScenes();
     void BuildMainScene(Node& root);
     void AddTestRun(Node& screen);

@@ -99,6 +99,8 @@ TEST_F(Windows, TwoRequestsMakeTwoBoxesAndEachHearsTheMessage) {
 }
 
 TEST_F(Windows, APlacementWithoutAnEntryMakesNothingAndCallsNothing) {
+    std::erase_if(manager->windowsProperties,
+                  [](const WindowsProperties& entry) { return entry.placement == Placement::SettingPopup; });
     bool called = false;
     Ask(Placement::SettingPopup, [&] { called = true; });
     world.Step(1.0 / 60);

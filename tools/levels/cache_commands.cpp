@@ -60,6 +60,12 @@ int Cache(const std::vector<std::string>& given) {
     if (!args.empty()) throw std::runtime_error("cache [--out FILE] [--check [--tolerance UNITS]] [--source DIR]");
     // Another source tree's sprites and cache (a branch being drawn), or this build's own.
     std::filesystem::path source = sourceText ? std::filesystem::path(*sourceText) : SourceFolder();
+    // Read before the tracing, which takes a while: a mistyped option should not wait for it.
+    float limit = tolerance ? ParseFloat(*tolerance, "--tolerance") : 0.03f;
+    std::error_code error;
+    if (!std::filesystem::is_directory(source / "art" / "sprites", error))
+        throw std::runtime_error("no outline sprites under " + (source / "art" / "sprites").string() +
+                                 " (--source names a copy of the source tree)");
 
     ToolScene tool(LevelsFolder());
     if (sourceText) tool.catalogues = BoardCatalogues::Load(source / "data" / "board");
@@ -88,11 +94,11 @@ int Cache(const std::vector<std::string>& given) {
             throw std::runtime_error(*failure);
         std::printf("%s: %zu outlines traced, %d without a sprite\n", file.string().c_str(),
                     traced.typedPaths.size() + traced.untypedPaths.size(), missing);
-        return 0;
+        // An outline left empty cannot be played: a cache with one is not finished.
+        return missing ? 1 : 0;
     }
 
     // Each drawn outline against the shipped cache: they must not drift apart.
-    float limit = tolerance ? ParseFloat(*tolerance, "--tolerance") : 0.03f;
     const ShapePolygonData& shipped = tool.catalogues.outlines;
     int compared = 0, drifted = 0;
     float worst = 0;

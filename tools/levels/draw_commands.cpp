@@ -108,10 +108,13 @@ private:
     std::string assets_;
 };
 
-std::vector<LayoutName> LayoutsOf(std::vector<std::string>& args) {
+std::optional<std::filesystem::path> FolderOf(std::vector<std::string>& args) {
     auto folderText = TakeOption(args, "--folder");
-    std::optional<std::filesystem::path> folder;
-    if (folderText) folder = *folderText;
+    return folderText ? std::optional<std::filesystem::path>(*folderText) : std::nullopt;
+}
+
+std::vector<LayoutName> LayoutsOf(const std::vector<std::string>& args,
+                                  const std::optional<std::filesystem::path>& folder) {
     std::vector<LayoutName> layouts;
     for (const std::string& arg : args) layouts.push_back(ParseLayoutName(arg, folder));
     return layouts;
@@ -121,10 +124,12 @@ int Draw(const std::vector<std::string>& given) {
     UseConsoleLog();
     auto args = given;
     auto size = TakeOption(args, "--width");
+    // The options first: the picture's file is the last word that is not one of them.
+    auto folder = FolderOf(args);
     if (args.size() < 2) throw std::runtime_error("draw LAYOUT OUT.png");
     std::string out = args.back();
     args.pop_back();
-    auto layouts = LayoutsOf(args);
+    auto layouts = LayoutsOf(args, folder);
     if (layouts.size() != 1) throw std::runtime_error("draw takes one layout; sheet takes many");
     int width = size ? ParseInt(*size, "--width") : 540;
     Painter painter(width, width * 16 / 9);
@@ -152,19 +157,20 @@ int Sheet(const std::vector<std::string>& given) {
     auto args = given;
     auto columnsText = TakeOption(args, "--columns");
     bool all = TakeFlag(args, "--all");
+    auto folderOption = FolderOf(args);
     if (args.empty()) throw std::runtime_error("sheet LAYOUT... OUT.png (or --all OUT.png)");
     std::string out = args.back();
     args.pop_back();
     std::vector<LayoutName> layouts;
     if (all) {
-        auto folderText = TakeOption(args, "--folder");
-        std::filesystem::path folder = folderText ? std::filesystem::path(*folderText) : LevelsFolder();
+        if (!args.empty()) throw std::runtime_error("sheet --all takes no layouts, only OUT.png");
+        std::filesystem::path folder = folderOption.value_or(LevelsFolder());
         ToolScene list(folder);
         list.Builder().CountFilesInFolder();
         for (const std::string& name : list.Builder().fileList)
             layouts.push_back(ParseLayoutName((folder / (name + ".json")).string(), std::nullopt));
     } else {
-        layouts = LayoutsOf(args);
+        layouts = LayoutsOf(args, folderOption);
     }
     if (layouts.empty()) throw std::runtime_error("no layouts to put on the sheet");
     int columns = columnsText ? std::max(1, ParseInt(*columnsText, "--columns")) : 6;
@@ -202,8 +208,9 @@ int Sheet(const std::vector<std::string>& given) {
     return faulty ? 1 : 0;
 }
 
-const Register draw{"draw", "LAYOUT OUT.png [--width W]", "draw a layout as the game does, faults tinted", &Draw};
-const Register sheet{"sheet", "LAYOUT... OUT.png | --all OUT.png",
+const Register draw{"draw", "LAYOUT OUT.png [--width W] [--folder DIR]",
+                    "draw a layout as the game does, faults tinted", &Draw};
+const Register sheet{"sheet", "LAYOUT... OUT.png | --all OUT.png [--folder DIR]",
                      "a contact sheet of layouts with their numbers, faults framed red", &Sheet};
 
 }  // namespace

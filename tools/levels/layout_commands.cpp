@@ -173,29 +173,25 @@ int Add(const std::vector<std::string>& given) {
     std::string kind = args[1];
     std::vector<std::string> rest(args.begin() + 2, args.end());
 
-    ToolScene tool(layout.folder);
-    LevelBuilder& builder = tool.Builder();
-    builder.levelIndex = layout.number;
-    builder.OnValidate();
-    if (std::filesystem::exists(layout.File())) {
-        if (!tool.Load(layout)) return 1;
-    } else {
-        std::fprintf(stderr, "%s is new\n", layout.File().string().c_str());
-        builder.InitLayerContainer();
-    }
     auto pair = [](const std::string& text, const std::string& what) {
         auto comma = text.find(',');
         if (comma == std::string::npos) throw std::runtime_error(what + " is X,Y");
         return Vec2{ParseFloat(text.substr(0, comma), what), ParseFloat(text.substr(comma + 1), what)};
     };
 
+    // The whole piece is read before the layout is touched, so a mistyped argument changes nothing.
+    std::optional<ShapeData> plate;
+    std::optional<ScrewData> screw;
+    std::optional<HoleData> hole;
     if (kind == "plate") {
         if (rest.size() != 4) throw std::runtime_error("add LAYOUT plate TYPE LAYER X Y [--angle D] [--scale S]");
-        ShapeData record;
+        ShapeData& record = plate.emplace();
         auto type = ShapeTypeFromName(rest[0]);
         if (!type) throw std::runtime_error("no outline \"" + rest[0] + "\" (names are case-sensitive)");
         record.type = *type;
         record.layer = ParseLayer(rest[1]);
+        // Layer 0 is the board: the game builds no layout with a plate there.
+        if (record.layer == PhysicalLayer::Layer_0) throw std::runtime_error("a plate lies on a layer 1 to 13, not 0");
         record.position = {ParseFloat(rest[2], "X"), ParseFloat(rest[3], "Y"), 0};
         record.angle.z = angle ? ParseFloat(*angle, "--angle") : 0;
         record.partialScale = partial ? pair(*partial, "--partial") : Vec2{1, 1};
@@ -206,11 +202,9 @@ int Add(const std::vector<std::string>& given) {
             record.isUsingTexture = true;
             record.objectColor = ParseColor(*color);
         }
-        builder.CreateShape(record);
-        builder.level->shapes.back()->SetShapeData(record);
     } else if (kind == "screw") {
         if (rest.size() != 2) throw std::runtime_error("add LAYOUT screw X Y [--lock red|blue --key KX,KY]");
-        ScrewData record;
+        ScrewData& record = screw.emplace();
         record.position = {ParseFloat(rest[0], "X"), ParseFloat(rest[1], "Y")};
         if (lock) {
             if (*lock != "red" && *lock != "blue") throw std::runtime_error("--lock is red or blue");
@@ -218,20 +212,38 @@ int Add(const std::vector<std::string>& given) {
             if (!key) throw std::runtime_error("a locked screw needs --key KX,KY (where its key lies, from the screw)");
             record.key = KeyBrennicData{pair(*key, "--key"), {}, {1, 1, 1}};
         }
-        builder.CreateScrew();
-        builder.level->screws.back()->SetScrewData(record);
     } else if (kind == "hole") {
         if (rest.size() != 2) throw std::runtime_error("add LAYOUT hole X Y [--layer L] [--depth] [--ad]");
-        HoleData record;
+        HoleData& record = hole.emplace();
         record.position = {ParseFloat(rest[0], "X"), ParseFloat(rest[1], "Y"), 0};
         record.layer = layer ? ParseLayer(*layer) : PhysicalLayer::Layer_0;
         record.type = depth ? HoleType::Depth : HoleType::Shallow;
         record.requestAd = ad;
-        Hole& hole = builder.CreateHole();
-        hole.SetHoleData(record);
-        hole.isInitHole = true;
     } else {
         throw std::runtime_error("add what? plate, screw or hole, not \"" + kind + "\"");
+    }
+
+    ToolScene tool(layout.folder);
+    LevelBuilder& builder = tool.Builder();
+    builder.levelIndex = layout.number;
+    builder.OnValidate();
+    std::error_code error;
+    if (std::filesystem::exists(layout.File(), error)) {
+        if (!tool.Load(layout)) return 1;
+    } else {
+        std::fprintf(stderr, "%s is new\n", layout.File().string().c_str());
+        builder.InitLayerContainer();
+    }
+    if (plate) {
+        builder.CreateShape(*plate);
+        builder.level->shapes.back()->SetShapeData(*plate);
+    } else if (screw) {
+        builder.CreateScrew();
+        builder.level->screws.back()->SetScrewData(*screw);
+    } else {
+        Hole& made = builder.CreateHole();
+        made.SetHoleData(*hole);
+        made.isInitHole = true;
     }
     if (!builder.SaveLevel()) return 1;
     std::printf("%s\n", Summary(builder).c_str());
@@ -319,6 +331,12 @@ int Batch(const std::vector<std::string>& given) {
     auto out = TakeOption(args, "--out");
     if (args.size() > 1) throw std::runtime_error("batch [FOLDER] [--out FILE]");
     std::filesystem::path folder = args.empty() ? LevelsFolder() : std::filesystem::path(args[0]);
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        // The check would run over nothing and pass; an unchecked folder is not a clean one.
+        std::fprintf(stderr, "no folder of layouts %s\n", folder.string().c_str());
+        return 1;
+    }
     ToolScene tool(folder);
     LevelBuilder& builder = tool.Builder();
     builder.resourceSaveFolderName = folder;
@@ -326,9 +344,10 @@ int Batch(const std::vector<std::string>& given) {
     builder.errorFile = out ? std::filesystem::path(*out) : BuildFolder() / "error.txt";
     builder.ValidateTotalLevel();
     std::vector<std::string> faults = builder.faults;
+    // The last entry is the closing "Duplicate Level" line, not a layout.
+    std::vector<std::string> failedNames(builder.fileError.begin(), builder.fileError.end() - 1);
     builder.CheckLegitShapeScale();
     faults.insert(faults.end(), builder.faults.begin(), builder.faults.end());
-    std::vector<std::string> failedNames(builder.fileError.begin(), builder.fileError.end() - 1);
     std::printf("%zu layouts, %zu failed%s", builder.fileList.size(), failedNames.size(),
                 failedNames.empty() ? "" : ":");
     for (const std::string& name : failedNames) std::printf(" %s", name.c_str());

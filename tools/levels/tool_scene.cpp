@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 
@@ -40,6 +41,7 @@ LayoutName ParseLayoutName(const std::string& text, const std::optional<std::fil
     int number = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error == std::errc{} && end == text.data() + text.size()) {
+        if (number < 0) throw std::runtime_error("a layout number is 0 or more, not " + text);
         layout.folder = folder.value_or(LevelsFolder());
         layout.number = number;
         return layout;
@@ -49,6 +51,7 @@ LayoutName ParseLayoutName(const std::string& text, const std::optional<std::fil
     if (file.extension() != ".json" || !stem.starts_with("Level_"))
         throw std::runtime_error("\"" + text + "\" is neither a layout number nor a Level_N.json file");
     layout.number = ParseInt(stem.substr(6), "the layout number of " + text);
+    if (layout.number < 0) throw std::runtime_error("a layout number is 0 or more, not " + stem.substr(6));
     layout.folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
     return layout;
 }
@@ -69,7 +72,12 @@ bool ToolScene::Load(const LayoutName& layout) {
     builder.levelIndex = layout.number;
     builder.OnValidate();
     if (builder.LoadLevel()) return true;
-    std::fprintf(stderr, "no layout %s\n", layout.File().string().c_str());
+    // The loader has logged what is wrong with a file that is there but cannot be read.
+    std::error_code error;
+    if (std::filesystem::exists(layout.File(), error))
+        std::fprintf(stderr, "layout %s cannot be read\n", layout.File().string().c_str());
+    else
+        std::fprintf(stderr, "no layout %s\n", layout.File().string().c_str());
     return false;
 }
 
@@ -95,7 +103,8 @@ float ParseFloat(const std::string& text, const std::string& what) {
     try {
         size_t used = 0;
         float value = std::stof(text, &used);
-        if (used == text.size()) return value;
+        // "nan" and "inf" read as numbers, but no piece can stand there.
+        if (used == text.size() && std::isfinite(value)) return value;
     } catch (const std::exception&) {
     }
     throw std::runtime_error(what + ": \"" + text + "\" is not a number");

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <fstream>
 
 #include "engine/scene/world.h"
@@ -378,6 +380,8 @@ void LevelBuilder::ValidateShapeScale(const std::string& name) {
 }
 
 void LevelBuilder::CheckLegitShapeScale() {
+    // Each batch check starts its lists afresh, as ValidateTotalLevel does.
+    fileError.clear();
     faults.clear();
     CountFilesInFolder();
     kLog.Info("Total level: {}", fileList.size());
@@ -426,6 +430,7 @@ bool IsOverlap(const PolygonCollider& a, const PolygonCollider& b) {
 }
 
 bool WriteListToTextFile(const std::filesystem::path& file, const std::vector<std::string>& lines) {
+    errno = 0;
     std::ofstream out(file, std::ios::trunc);
     if (out) {
         for (std::string line : lines) {
@@ -435,7 +440,9 @@ bool WriteListToTextFile(const std::filesystem::path& file, const std::vector<st
         out.flush();
     }
     if (!out) {
-        kLog.Error("Error writing to file: cannot write {}", file.string());
+        // The stream keeps no reason of its own; the system's is the one a person can act on.
+        std::string why = errno ? std::strerror(errno) : "the write failed";
+        kLog.Error("Error writing to file: {}: {}", file.string(), why);
         return false;
     }
     kLog.Info("File successfully written!");

@@ -38,13 +38,43 @@ float Snap(float value) {
 Vec3 Snap(Vec2 value) {
     return {Snap(value.x), Snap(value.y), 0};
 }
+
+// A value as its layout holds it while the piece still stands there (to within the dust of the trip
+// through the canvas), else snapped. A re-saved layout must not shift a piece by a hair: its stored
+// solution was found on exactly those numbers, and the physics does not forgive a hair.
+constexpr float kDust = 1e-4f;
+
+float Keep(float now, float recorded) {
+    return std::fabs(now - recorded) < kDust ? recorded : Snap(now);
+}
+
+Vec3 Keep(Vec2 now, const std::optional<Vec3>& recorded) {
+    if (!recorded) return Snap(now);
+    return {Keep(now.x, recorded->x), Keep(now.y, recorded->y), 0};
+}
+
+// A key's placement beside its screw, kept as recorded where it has not moved.
+KeyBrennicData KeepKey(KeyBrennicData now, const std::optional<KeyBrennicData>& recorded) {
+    Vec2& at = now.localPosition;
+    Vec3& turn = now.localRotation;
+    if (!recorded) {
+        at = {Snap(at.x), Snap(at.y)};
+        turn = {Snap(turn.x), Snap(turn.y), Snap(turn.z)};
+        return now;
+    }
+    const KeyBrennicData& was = *recorded;
+    at = {Keep(at.x, was.localPosition.x), Keep(at.y, was.localPosition.y)};
+    turn = {Keep(turn.x, was.localRotation.x), Keep(turn.y, was.localRotation.y), Keep(turn.z, was.localRotation.z)};
+    return now;
+}
 }  // namespace
 
 ShapeData ExportShapeData(Shape& shape) {
     ShapeData data;
-    data.angle = {0, 0, Snap(shape.Rotation())};
+    const std::optional<ShapeData>& before = shape.shapeData;
+    data.angle = {0, 0, before ? Keep(shape.Rotation(), before->angle.z) : Snap(shape.Rotation())};
     data.layer = shape.layer;
-    data.position = Snap(shape.body->XYPosition());
+    data.position = Keep(shape.body->XYPosition(), before ? std::optional<Vec3>(before->position) : std::nullopt);
     Vec2 scale = shape.LocalScale();
     data.scale = {scale.x, scale.y, 1};
     data.partialScale = shape.partialScale;
@@ -62,21 +92,24 @@ ScrewData ExportScrewData(Screw& screw) {
     // The screw keeps one record, so what the layout carried beyond the board's pieces stays with it.
     if (!screw.screwData) {
         ScrewData fresh;
-        fresh.position = screw.LocalXYPosition();
-        if (screw.key) fresh.key = screw.key->GetLatestData(true);
+        Vec3 at = Snap(screw.LocalXYPosition());
+        fresh.position = {at.x, at.y};
+        if (screw.key) fresh.key = KeepKey(screw.key->GetLatestData(true), std::nullopt);
         screw.screwData = fresh;
     }
     ScrewData& data = *screw.screwData;
     data.SetScrewType(screw.screwType);
-    if (screw.key) data.key = screw.key->GetLatestData(true);
-    data.position = screw.LocalXYPosition();
+    if (screw.key) data.key = KeepKey(screw.key->GetLatestData(true), data.key);
+    Vec3 at = Keep(screw.LocalXYPosition(), Vec3{data.position.x, data.position.y, 0});
+    data.position = {at.x, at.y};
     return data;
 }
 
 HoleData ExportHoleData(Hole& hole) {
     HoleData data;
     data.layer = hole.layer;
-    data.position = Snap(hole.XYPosition());
+    data.position =
+        Keep(hole.XYPosition(), hole.holeData ? std::optional<Vec3>(hole.holeData->position) : std::nullopt);
     data.requestAd = hole.requestAd;
     data.type = hole.type;
     hole.holeData = data;

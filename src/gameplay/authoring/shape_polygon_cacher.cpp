@@ -22,8 +22,14 @@ std::vector<Vec2> ShapePolygonCacher::TraceTemplate() {
     return path;
 }
 
+bool ShapePolygonCacher::Ready() const {
+    if (shape && shapePolygonData) return true;
+    kLog.Error("nothing cached: the cacher has no {}", shape ? "outline cache to fill" : "template plate to trace");
+    return false;
+}
+
 void ShapePolygonCacher::DoCacheTypedShape() {
-    if (!shape || !shapePolygonData) return;
+    if (!Ready()) return;
     shapePolygonData->typedPaths.clear();
     for (int i = 0; i < kShapeTypeCount; ++i) {
         shape->customShape = false;
@@ -35,7 +41,7 @@ void ShapePolygonCacher::DoCacheTypedShape() {
 }
 
 void ShapePolygonCacher::DoCacheUntypedShape() {
-    if (!shape || !shapePolygonData) return;
+    if (!Ready()) return;
     shapePolygonData->untypedPaths.clear();
     shapePolygonData->untypedDictionary.clear();
     for (size_t i = 0; i < untypedShapes.size(); ++i) {

@@ -29,6 +29,8 @@ public:
     void DoCacheUntypedShape();
 
 private:
+    // Both the template and the cache are there; else says which is missing.
+    bool Ready() const;
     // The template's collider traced from its sprite; its first path.
     std::vector<Vec2> TraceTemplate();
 };

@@ -17,6 +17,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "services/ads/house_ads.h"
+#include "services/ads/iron_souce_manager.h"
 #include "services/ads/master_ads_controller.h"
 #include "services/attribution/attribution_service.h"
 #include "services/fire_base_manager.h"
@@ -250,9 +251,9 @@ void AdmobManager::OnBannerLoadFailed(const AdError& error) {
     kLog.Error("AdmobEvent: Banner view failed to load an ad with error : {}", error.description);
     if (loadAnotherBanner) return;
     loadAnotherBanner = true;
-    // The second network's banner stands in, once per request.
-    if (masterAdsController && masterAdsController->adsControllers.size() > 1)
-        masterAdsController->adsControllers[1]->ShowBanner();
+    // The second network's banner stands in, once per request. It is asked by name, not by chain
+    // position: a reordered chain must not have this network ask itself.
+    if (IronSouceManager* second = IronSouceManager::Instance()) second->ShowBanner();
 }
 
 bool AdmobManager::ShowBanner() {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "authoring_fixture.h"
 #include "gameplay/authoring/layout_text.h"
 #include "gameplay/authoring/level_builder_flip.h"
 #include "gameplay/authoring/level_export.h"
 #include "gameplay/authoring/shape_holder.h"
+#include "gameplay/board/key_brennic.h"
 
 namespace cv::test {
 namespace {
@@ -189,6 +192,37 @@ TEST(LevelBuilder, MirroredPiecesExportMirrored) {
     EXPECT_EQ(f.PlateAt(0).body->Alpha(), 1);
 }
 
+// Under the level maker's canvas-sized root, board space is reached through the canvas and back; a
+// mirrored screw and its key are written as authored, not with the dust of that trip (1.4999998, -0).
+TEST(LevelBuilder, MirroredScrewsAndKeysExportAsAuthored) {
+    World world;
+    RigLibrary::Of(world).SetFolder(CINDERVALE_SOURCE_DATA);
+    world.Root().pivot = {0, 0};
+    world.Root().size = {1080, 1920};
+    BoardCatalogues catalogues = BoardCatalogues::Load(std::string(CINDERVALE_SOURCE_DATA) + "/board");
+    TempFolder folder;
+    AuthoringScene scene = AuthoringScene::Create(world.Root(), catalogues, folder.path);
+    LevelData data;
+    data.screwDatas.push_back(ScrewAt({-1.5f, -2}));
+    data.screwDatas.push_back(ScrewAt({1.5f, 1}));
+    data.screwDatas[1].screwType = ScrewType::RedLock;
+    data.screwDatas[1].key = KeyBrennicData{{3, -4}, {}, {1, 1, 1}};
+    scene.builder->levelData = data;
+    scene.builder->LoadLevelData();
+    for (const Ref<Screw>& screw : scene.level->screws) screw->GetNode().Add<LevelBuilderFlip>().FlipXPosition();
+    Node& key = scene.level->screws[1]->key->GetNode();
+    key.position.x = -key.position.x;
+    key.rotation = -key.rotation;
+
+    LevelData out = ExportToLevelData(*scene.level, LevelType::Normal);
+    ASSERT_EQ(out.screwDatas.size(), 2u);
+    EXPECT_EQ(out.screwDatas[0].position, (Vec2{1.5f, -2}));
+    EXPECT_EQ(out.screwDatas[1].position, (Vec2{-1.5f, 1}));
+    ASSERT_TRUE(out.screwDatas[1].key);
+    EXPECT_EQ(out.screwDatas[1].key->localPosition, (Vec2{-3, -4}));
+    EXPECT_FALSE(std::signbit(out.screwDatas[1].key->localRotation.z));
+}
+
 TEST(LevelBuilder, SetListKeepsFirstPlacesAndAMaxOfZeroWithNothingPositive) {
     LevelBuilder::SetList set(5);
     for (int value : {3, 5, -1}) set.Add(value);
@@ -230,6 +264,9 @@ TEST(LevelBuilder, BatchCheckListsFailuresAndSkipsMissingLayouts) {
     EXPECT_TRUE(f.builder->level->shapes.empty());
 
     f.builder->CheckLegitShapeScale();
+    // A batch check starts its lists afresh: the failures above are not this check's.
+    EXPECT_TRUE(f.builder->fileError.empty());
+    EXPECT_EQ(f.builder->fileList.size(), 4u);
     EXPECT_NE(log.Text().find("Id Level_4 stuck with: Shape_I5_Layer_1"), std::string::npos);
     EXPECT_EQ(log.Text().find("Id Level_1 stuck"), std::string::npos);
 }
@@ -248,7 +285,10 @@ TEST(LevelBuilder, BatchCheckOfAFolderWithNoFailureOrNoFolderStillWritesTheList)
 
     f.builder->errorFile = f.folder / "gone" / "error.txt";
     f.builder->ValidateTotalLevel();
-    EXPECT_NE(log.Text().find("Error writing to file: "), std::string::npos);
+    // The message says why, so a person can act on it.
+    EXPECT_NE(log.Text().find("Error writing to file: " + (f.folder / "gone" / "error.txt").string() +
+                              ": No such file or directory"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -500,6 +500,15 @@ TEST(HouseAds, ABannerThatFailsTwiceTriesTheSecondNetworkOnce) {
     run.Frames(1);
     EXPECT_EQ(Count(run.log.Text(), "Banner view failed to load"), 2u);
     EXPECT_EQ(Count(run.log.Text(), "IronSource: show banner"), 1u);
+
+    // With the chain reordered the stand-in is still the second network's banner, not the failed view.
+    run.controller->SetOnTop("IronSouceManager");
+    ASSERT_EQ(run.controller->adsControllers[1], run.admob);
+    Links().modes.ads = ServiceMode::Fail;
+    run.admob->LoadBanner();
+    Links().modes.ads = ServiceMode::Ok;
+    run.Frames(1);
+    EXPECT_EQ(Count(run.log.Text(), "IronSource: show banner"), 2u);
 }
 
 }  // namespace

@@ -266,6 +266,30 @@ TEST_F(Ads, TheBannerShowsAfterItsWaitUnlessHiddenFirst) {
     EXPECT_GE(iron->Count("LoadBanner"), 2);
 }
 
+TEST_F(Ads, OutsideALevelNoBannerIsAskedFor) {
+    Build();
+    root->InitAds();
+    iron->bannerReady = true;
+    InGameplay(false);
+    // On Home: neither a resume nor the close of an app-open ad asks for the banner.
+    Resume();
+    root->ShowBanner();
+    EXPECT_FALSE(controller->showBanner);
+    Frames(5);
+    EXPECT_EQ(iron->Count("ShowBanner"), 0);
+
+    // Back in a level it is asked for; leaving for Home within its wait drops it.
+    InGameplay(true);
+    Resume();
+    EXPECT_TRUE(controller->showBanner);
+    Frames(2);
+    InGameplay(false);
+    root->HideBannerAndAudioAd();
+    Frames(5);
+    EXPECT_EQ(iron->Count("ShowBanner"), 0);
+    EXPECT_EQ(iron->Count("HideBanner"), 1);
+}
+
 TEST_F(Ads, AResumeAfterAPurchaseShowsNoAppOpenAdAndNoBanner) {
     Build();  // the first open
 

@@ -1,0 +1,262 @@
+"""Layouts 47 to 71 and the second stages 209 to 213: patterns and things (47 to 51 so far).
+
+    python3 art/levels/levels-c.py 47 48      # compose, check and solve those layouts, and write them
+    python3 art/levels/levels-c.py --check 47  # only report faults and the careless player's rate
+
+Each layout is drawn here as a picture: positions in board units (x right, y up), one colour per layer (the
+layer picks the plate's colour). A solution is searched in the sketch of the board in levels_c_board.py and
+then proven by the game's own level proof, which replays it in the real physics.
+"""
+
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from levels_c_board import Board, Layout, centroid, sketch, write  # noqa: E402
+
+# Layers by colour name, so that a picture reads as colours.
+ORANGE, GREEN, BROWN, RED, TURQUOISE, PINK, BLUE, YELLOW, CRIMSON, VIOLET, WALNUT, AMBER, TANGERINE = range(7, 20)
+
+LAYOUTS = {}
+
+
+def layout(number, level_type=0):
+    def register(make):
+        LAYOUTS[number] = (make, level_type)
+        return make
+
+    return register
+
+
+def polar(r, degrees):
+    a = math.radians(degrees)
+    return r * math.cos(a), r * math.sin(a)
+
+
+@layout(47)
+def mandala(L):
+    # A mandala: eight petals round a hub, in a square frame with a corner ornament in each corner.
+    cy = 0.3
+    L.plate("CIRCLE_2", 0, cy, 0, BLUE, scale=1.2)
+    L.screw(0, cy)
+    for k in range(8):
+        a = 45 * k + 22.5
+        x, y = polar(2.27, a)
+        L.plate("I4", x, y + cy, a, PINK if k % 2 else TURQUOISE, sx=0.85, sy=1)
+        for r in (1.75, 3.55):
+            x, y = polar(r, a)
+            L.screw(x, y + cy)
+        if k < 4:
+            # Under each upper petal a hole, found once the petal is gone.
+            x, y = polar(2.65, a)
+            L.hole(x, y + cy)
+    # The frame: two posts on a base bar, sharing its corner screws.
+    top, bottom, side = 4.5, -3.9, 4.3
+    L.plate("I9", 0, bottom, 0, ORANGE, sx=0.97, sy=1)
+    L.plate("I9", -side, cy, 90, GREEN, sx=0.95, sy=1)
+    L.plate("I9", side, cy, 90, GREEN, sx=0.95, sy=1)
+    for x in (-side + 0.05, side - 0.05):
+        for y in (top, bottom):
+            L.screw(x, y)
+    # Corner ornaments over the frame, each held by its corner screw and one of its own.
+    for sx_, sy_ in ((-1, 1), (1, 1), (-1, -1), (1, -1)):
+        apex = math.degrees(math.atan2(sy_, sx_))
+        cx, cy_ = sx_ * 3.25, (top if sy_ > 0 else bottom) - sy_ * 0.95
+        L.plate("TRIANGLE_1", cx, cy_, apex - 90, RED, scale=0.95)
+        bx, by = polar(0.35, apex + 180)
+        L.screw(cx + bx, cy_ + by)
+    L.hole(-1.6, 5.3)
+    L.hole(0, 5.35)
+    L.hole(1.6, 5.3)
+    L.hole(0, -5.0, ad=True)
+
+
+@layout(48)
+def skyline(L):
+    # A city skyline at night: towers of three depths on one street, lit windows, roofs, a moon and a star.
+    street = -4.3
+    L.plate("I10", 0, street, 0, ORANGE, sx=0.92, sy=1)
+
+    def tower(x, kind, half, layer, screws=(0.5,)):
+        # An upright bar standing on the street; its foot screw also holds the street.
+        centre = street + half - 0.42
+        L.plate(kind, x, centre, 90, layer)
+        L.screw(x, street)
+        tops = []
+        for f in screws:
+            y = street + (2 * half - 0.84) * f + 0.0
+            tops.append(L.screw(x, y + (2 * half - 0.84) * (1 - f) * 0.85))
+        return street + 2 * half - 0.84
+
+    # Two wide blocks at the back, with windows that share their screws.
+    for x, kind, h in ((-2.3, "RECTANGLE_3X5", 2.42), (2.15, "RECTANGLE_3X4", 1.92)):
+        L.plate(kind, x, street + h - 0.3, 0, GREEN)
+        for wx, wy in ((-0.75, 0.5), (0.75, 0.5)):
+            L.plate("SQUARE_2X2", x + wx, street + h - 0.3 + wy, 0, YELLOW, scale=0.45)
+            L.screw(x + wx, street + h - 0.3 + wy)
+        L.hole(x, street + h - 0.3 + 1.6)  # under the block's roof
+    # Towers in front.
+    top1 = tower(-3.98, "I6", 2.92, BLUE)
+    top2 = tower(-0.15, "I9", 4.1, BLUE)
+    top3 = tower(3.85, "I7", 3.42, BLUE)
+    top4 = tower(-1.25, "I7", 3.2, TURQUOISE)
+    top5 = tower(1.05, "I8", 3.7, TURQUOISE)
+    # Roofs on the two outer towers.
+    for x, top in ((-3.98, top1), (3.85, top3)):
+        L.plate("TRIANGLE_1", x, top + 0.5, 0, RED, scale=0.64)
+        L.screw(x, top + 0.75)
+    # The moon and a star over the town.
+    moon = L.plate("Moon", -2.9, 3.9, 0, VIOLET, scale=0.5)
+    c = centroid(moon.poly)
+    L.screw(c[0], c[1] + 0.25)
+    star = L.plate("Star", 2.6, 3.95, 0, PINK, scale=0.4)
+    c = centroid(star.poly)
+    L.screw(c[0], c[1])
+    L.hole(-1.6, 5.3)
+    L.hole(0.6, 5.35)
+    L.hole(1.9, 5.3, ad=True)
+    L.hole(-3.6, 5.2)
+
+
+@layout(49)
+def guitar(L):
+    # A guitar standing up: two-lobed body with its sound hole and bridge, the neck, the head and its pegs,
+    # and two strings from bridge to head. The neck's top screw is locked; a falling peg sets its key off.
+    L.plate("CIRCLE_4", 0, -3.3, 0, ORANGE)
+    L.plate("CIRCLE_3", 0, -1.0, 0, BROWN, scale=1.05)
+    L.plate("CIRCLE_2", 0, -1.55, 0, VIOLET, scale=0.5)
+    L.screw(0, -1.55)
+    L.screw(0, -4.65)
+    L.screw(-1.0, -0.6)
+    L.plate("I3", 0, -3.75, 0, RED, sx=0.62, sy=1)
+    L.plate("I5", 0, 1.75, 90, RED)
+    L.screw(1.0, -0.6)
+    L.screw(0, 2.7, lock=1, key=(1.3, -0.5))
+    L.plate("RECTANGLE_3X4", 0, 4.55, 0, WALNUT, sx=0.55, sy=0.4)
+    L.screw(0, 4.55)
+    for x in (-1.3, 1.3):
+        for y in (4.1, 5.0):
+            L.plate("CIRCLE_2", x, y, 0, YELLOW, scale=0.45)
+            L.screw(x, y)
+    for x in (-0.45, 0.45):
+        L.plate("I8", x, -0.1, 90, BLUE, sx=0.5, sy=0.93)
+        L.screw(x, -3.75)
+        L.screw(x, 3.5)
+    L.hole(-2.6, 5.2)
+    L.hole(2.6, 5.2)
+    L.hole(-3.9, 4.2)
+    L.hole(3.9, 1.0)
+    L.hole(0, -2.6)  # under the sound hole's rim, found once the body is cleared
+    L.hole(3.9, -4.8, ad=True)
+
+
+@layout(50)
+def ship_wheel(L):
+    # A ship's wheel: four spokes through one hub screw, a rim, and a handle on each spoke end. The lowest
+    # handle's screw is locked; its key lies where a spoke falls once it hangs from its upper end.
+    cy = 0.4
+    L.plate("DONUT_2", 0, cy, 0, BROWN)
+    for a in (22.5, 202.5):
+        x, y = polar(1.72, a)
+        L.screw(x, y + cy)
+    L.plate("CIRCLE_2", 0, cy, 0, AMBER, scale=0.75)
+    L.screw(0, cy)
+    for angle, layer in ((0, GREEN), (45, TURQUOISE), (90, BLUE), (135, VIOLET)):
+        L.plate("I9", 0, cy, angle, layer, sx=0.93, sy=0.93)
+        for r in (3.75, -3.75):
+            x, y = polar(r, angle)
+            L.plate("CIRCLE_2", x, y + cy, 0, WALNUT, scale=0.45)
+            if angle == 90 and r < 0:
+                L.screw(x, y + cy, lock=2, key=(-2.65, -0.85))
+            else:
+                L.screw(x, y + cy)
+    for a in (112.5, 292.5):
+        x, y = polar(1.72, a)
+        L.hole(x, y + cy)  # under the rim
+    L.hole(-1.7, 5.3)
+    L.hole(1.7, 5.3)
+    L.hole(3.9, 5.0)
+    L.hole(3.6, -4.6, ad=True)
+
+
+@layout(51)
+def crown(L):
+    # A crown with a gem on each point, a cross standing on it, and stars and sparkles about it. The cross's
+    # middle screw is locked; its key lies under a star.
+    cy = -2.7
+    L.plate("Crown", 0, cy, 0, YELLOW, scale=2.1)
+    for x, y in ((-3.05, 1.75), (0, 2.05), (3.05, 1.75)):
+        L.plate("CIRCLE_2", x, y + cy, 0, CRIMSON, scale=0.5)
+        L.screw(x, y + cy)
+    L.plate("SQUARE_2X2", 0, cy - 0.9, 45, TANGERINE, scale=0.5)
+    L.screw(0, cy - 0.9)
+    L.plate("I4", 0, 1.9, 90, BROWN, sx=1, sy=0.9)
+    L.plate("I3", 0, 2.6, 0, WALNUT, sx=0.8, sy=1)
+    L.screw(0, 2.6, lock=1, key=(-2.9, -1.95))
+    L.screw(0, 0.5)
+    for x in (-0.8, 0.8):
+        L.screw(x, 2.6)
+    for x, y, layer in ((-2.9, 2.6, BLUE), (2.9, 2.6, VIOLET)):
+        star = L.plate("Star", x, y, 0, layer, scale=0.5)
+        c = centroid(star.poly)
+        L.screw(c[0], c[1])
+    for x, y in ((-3.4, 4.6), (3.4, 4.6), (-1.8, 4.3), (1.8, 4.3)):
+        L.plate("SQUARE_2X2", x, y, 45, TURQUOISE if x < 0 else PINK, scale=0.38)
+        L.screw(x, y)
+    for x in (-2.0, 0, 2.0):
+        L.hole(x, cy - 1.6 if x else cy + 0.4)  # under the crown
+    L.hole(-0.8, 5.3)
+    L.hole(0.8, 5.3)
+    L.hole(0, 4.3)
+    L.hole(4.2, -0.6, ad=True)
+
+
+def build(number):
+    make, level_type = LAYOUTS[number]
+    L = Layout(number, level_type)
+    make(L)
+    return L
+
+
+def main(args):
+    check_only = "--check" in args
+    numbers = [int(a) for a in args if a.isdigit()] or sorted(LAYOUTS)
+    for number in numbers:
+        L = build(number)
+        faults = L.problems()
+        print(f"Level_{number}: {len(L.plates)} plates, {len(L.screws)} screws, {len(L.holes)} holes, "
+              f"layers {sorted({p.layer for p in L.plates})}")
+        for fault in faults:
+            print("  fault:", fault)
+        if "--sketch" in args:
+            sketch(L, f"/tmp/lc_{number}.svg")
+            os.system(f"rsvg-convert /tmp/lc_{number}.svg -o /tmp/lc_{number}.png")
+        if faults:
+            continue
+        board = Board(L)
+        print("  free holes at the start:", board.free_holes(board.start))
+        if "--pins" in args:
+            for i, plate in enumerate(L.plates):
+                print(f"   plate {i} {plate.kind} layer {plate.layer}: screws {board.pins(i, board.start)}")
+        moves = None
+        for width in (30, 100):
+            moves = board.plan(width=width)
+            if moves:
+                break
+        if moves is None:
+            st = board.stuck
+            print("  no solution found; stuck with", sorted(st.present), "free", board.free_holes(st))
+            for i in sorted(st.present):
+                print("   plate", i, L.plates[i].kind, "pins", board.pins(i, st), "pose", st.pose.get(i))
+            sketch(L, f"/tmp/lc_{number}_stuck.svg", st, board)
+            os.system(f"rsvg-convert /tmp/lc_{number}_stuck.svg -o /tmp/lc_{number}_stuck.png")
+            continue
+        rate = board.greedy_rate()
+        print(f"  solved in {len(moves)} moves; careless player wins {rate:.0%}")
+        if not check_only:
+            write(L, moves)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
