@@ -7,7 +7,7 @@ class NativeAdView;
 
 // A native ad slot on a screen, beside its view. It fetches when it becomes active, refreshes every
 // 15 s of game time (counted from the last paid impression), and reports what each impression paid to
-// analytics and attribution. It shows only from level 5 on, while ads and the remote native switch are
+// analytics and attribution. It shows only from level 4 on, while ads and the remote native switch are
 // on; a slot that finds them off on its first frame stays hidden, and one already showing hides once
 // ads are removed.
 class NativeAdObject : public Component {

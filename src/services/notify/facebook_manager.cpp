@@ -94,14 +94,14 @@ void FacebookManager::ShareLink() {
 
 void FacebookManager::AppRequestCallbaack(const SocialResult& result) {
     if (!result.Ok())
-        kLog.Info("request Error: {}", result.cancelled && result.error.empty() ? "cancelled" : result.error);
+        kLog.Info("request Error: {}", result.error);
     else
         kLog.Info("request success!");
 }
 
 void FacebookManager::ShareCallback(const SocialResult& result) {
     if (!result.Ok())
-        kLog.Info("ShareLink Error: {}", result.cancelled && result.error.empty() ? "cancelled" : result.error);
+        kLog.Info("ShareLink Error: {}", result.error);
     else
         kLog.Info("ShareLink success!");
 }

@@ -193,5 +193,32 @@ TEST_F(AudioAds, TheIconShowsOnlyFromLevelFourAndTheResultScreenTakesItAway) {
     EXPECT_TRUE(Events("icon_audio").empty());
 }
 
+// Where a layout draws a node, in canvas units.
+Rect CanvasRect(const Node& node) {
+    Rect local = node.LocalRect();
+    Affine toCanvas = node.WorldMatrix();
+    Vec2 a = toCanvas.Apply({local.x, local.y});
+    Vec2 b = toCanvas.Apply({local.x + local.w, local.y + local.h});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+TEST(AdPlaces, NativeAdSlotsSitAboveTheBannerAndItsFrame) {
+    // On a phone the banner draws over the whole app: a native ad under it would be half hidden.
+    World world;
+    Layouts::SetDataRoot(CINDERVALE_SOURCE_DATA);
+    world.Root().pivot = {0, 0};
+    world.Root().size = {1080, 1920};
+    float bannerTop =
+        std::min(CanvasRect(Layouts::Instantiate("ads/banner", world.Root())).y,
+                 CanvasRect(Layouts::Instantiate("ads_ui/banner", world.Root()).Require("banner-frame")).y);
+    EXPECT_LT(bannerTop, 1920);
+    for (std::string_view window : {"windows/result", "settings/pause"}) {
+        SCOPED_TRACE(window);
+        Rect slot = CanvasRect(Layouts::Instantiate(window, world.Root()).Require("native-ad"));
+        EXPECT_GT(slot.h, 100);
+        EXPECT_LE(slot.y + slot.h, bannerTop);
+    }
+}
+
 }  // namespace
 }  // namespace cv::test
