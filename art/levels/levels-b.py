@@ -727,6 +727,44 @@ def level_22():
     return L
 
 
+@layout
+def level_23():
+    """A butterfly over a flower: wide upper wings with spots, round lower wings, antennae; its head is locked
+    and the key lies under the left lower wing."""
+    L = Layout(23, NORMAL, "butterfly")
+    body = L.plate("I5", 0, 0.2, angle=90, layer=6, colour="brown2")
+    head = L.plate("CIRCLE_2", 0, 2.9, layer=7, colour="brown2", sx=0.55, sy=0.55)
+    wings, spots, lower = [], [], []
+    for side in (-1, 1):
+        wings.append(L.plate("CIRCLE_3", 2.0 * side, 1.55, layer=1, colour="orange", sx=1.15, sy=1.15))
+        lower.append(L.plate("CIRCLE_2", 1.6 * side, -1.65, layer=2, colour="yellow", sx=1.3, sy=1.3))
+        spots.append(L.plate("CIRCLE_2", 2.45 * side, 2.2, layer=3, colour="violet", sx=0.5, sy=0.5))
+    antennae = [L.bar("I3", (0.6 * side, 3.4), (1.45 * side, 5.2), layer=5, colour="brown2") for side in (-1, 1)]
+    stem = L.plate("I3", 3.6, -3.8, angle=90, layer=4, colour="green")
+    leaf = L.bar("I3", (3.6, -4.8), (1.9, -3.75), layer=3, colour="green")
+    bloom = L.plate("CIRCLE_2", 3.6, -2.8, layer=5, colour="pink", sx=0.7, sy=0.7)
+    L.screw(0, 2.9, lock=RED_LOCK, key=(-1.7, -3.4))
+    L.screw(0, 1.4)
+    L.screw(0, -1.4)
+    for side in (-1, 1):
+        L.screw(1.3 * side, 2.0)
+        L.screw(2.8 * side, 0.9)
+        L.screw(2.45 * side, 2.2)
+        L.screw(1.2 * side, -1.15)
+        L.screw(2.05 * side, -2.2)
+    for bar in antennae:
+        L.screws_on(bar, (-1, 0), (1, 0))
+    L.screws_on(stem, (-1, 0), (1, 0))
+    L.screws_on(leaf, (1, 0))
+    L.hole(-3.4, 4.8)
+    L.hole(3.4, 4.8)
+    L.hole(0, 5.3, ad=True)
+    L.hole(0, 0.1)
+    L.hole(-1.9, 1.2)
+    L.hole(1.9, 1.2)
+    return L
+
+
 if __name__ == "__main__":
     wanted = [int(a) for a in sys.argv[1:] if a.isdigit()]
     for number in sorted(LAYOUTS):
