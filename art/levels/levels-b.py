@@ -765,6 +765,41 @@ def level_23():
     return L
 
 
+@layout
+def level_24():
+    """A lighthouse on the shore: a striped tower, its gallery and lamp under a red roof, two beams of light,
+    waves at its foot."""
+    L = Layout(24, NORMAL, "lighthouse")
+    foot, top = -4.1, 1.6
+    sides = [L.bar("I7", (1.45 * s, foot), (0.85 * s, top), layer=1, colour="turquoise") for s in (-1, 1)]
+
+    def half_width(y):
+        return 1.45 + (0.85 - 1.45) * (y - foot) / (top - foot)
+    stripes = []
+    for k, y in enumerate((foot, -1.25, top)):
+        w = half_width(y)
+        stripes.append(L.plate("I3", 0, y, layer=2 + k, colour="red", sx=round(w, 3), sy=1))
+        L.screw(-w, y)
+        L.screw(w, y)
+    lamp = L.plate("SQUARE_2X2", 0, 2.75, layer=5, colour="yellow", sx=0.9, sy=0.9)
+    roof = L.plate("TRIANGLE_1", 0, 4.05, layer=6, colour="red", sx=0.9, sy=0.8)
+    beams = [L.bar("I5", (0.45 * s, 3.1), (4.12 * s, 4.7), layer=7, colour="yellow") for s in (-1, 1)]
+    sea = L.plate("I9", 0, -4.95, layer=8, colour="blue")
+    crests = [L.plate("HalfCircle", 3.05 * s, -4.1, layer=9, colour="blue", sx=0.8, sy=0.8) for s in (-1, 1)]
+    L.screw(*centroid(roof.outline))
+    for beam in beams:
+        L.screws_on(beam, (-2, 0), (2, 0))
+    L.screws_on(sea, (-4.0, 0), (0, 0), (4.0, 0))
+    for crest in crests:
+        L.screws_on(crest, (-0.85, -0.25), (0.85, -0.25))
+    L.hole(-3.6, 1.0)
+    L.hole(3.6, 1.0)
+    L.hole(-3.9, 3.0, ad=True)
+    L.hole(0, foot)
+    L.hole(0, -1.25)
+    return L
+
+
 if __name__ == "__main__":
     wanted = [int(a) for a in sys.argv[1:] if a.isdigit()]
     for number in sorted(LAYOUTS):
