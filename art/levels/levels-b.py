@@ -800,6 +800,77 @@ def level_24():
     return L
 
 
+@layout
+def level_25():
+    """A hot-air balloon rising past a cloud under the sun: a striped envelope, its skirt, two ropes and the
+    basket."""
+    L = Layout(25, NORMAL, "hot-air balloon")
+    L.plate("CIRCLE_4", 0, 2.3, layer=1, colour="red", sx=1.3, sy=1.3)
+    outer = [L.plate("I4", 1.25 * s, 2.3, angle=90, layer=2, colour="yellow") for s in (-1, 1)]
+    bird = L.plate("V", -2.8, 3.85, layer=3, colour="violet", sx=1.1, sy=1.1)
+    L.plate("TRIANGLE_1", 0, -0.55, angle=180, layer=4, colour="orange", sx=1.2, sy=1.2)
+    ropes = [L.bar("I3", (1.1 * s, -1.5), (1.1 * s, -3.5), layer=5, colour="brown2") for s in (-1, 1)]
+    L.plate("SQUARE_2X2", 0, -4.0, layer=6, colour="brown", sx=1.55, sy=1.0)
+    sun = L.plate("Star", 3.6, 4.6, layer=4, colour="yellow", sx=0.55, sy=0.55)
+    puffs = [L.plate("CIRCLE_2", x, y, layer=layer, colour="turquoise", sx=0.75, sy=0.75)
+             for x, y, layer in ((-3.7, -1.2, 7), (-2.7, -0.8, 8), (-3.0, -1.95, 9))]
+    for stripe in outer:
+        L.screws_on(stripe, (-1.3, 0), (1.3, 0))
+    L.screws_on(bird, (-1.15, 1.0), (1.15, 1.0))
+    L.screw(-0.4, -0.5)
+    L.screw(0.4, -0.5)
+    for rope in ropes:
+        L.screws_on(rope, (-1, 0), (1, 0))
+    L.screw(*centroid(sun.outline))
+    for puff in puffs:
+        L.screws_on(puff, (0, 0))
+    L.hole(-3.8, 2.6)
+    L.hole(3.8, 1.6)
+    L.hole(3.8, 0.2, ad=True)
+    L.hole(0, 2.3)
+    L.hole(0, -4.0)
+    L.hole(3.6, -2.4)
+    L.hole(2.9, 3.7)
+    return L
+
+
+@layout
+def level_26():
+    """A windmill on a green hill: four sails on a hub over a tall tower with a door and a round window."""
+    L = Layout(26, NORMAL, "windmill")
+    hub = (0, 1.3)
+    L.plate("TRIANGLE_2", 0, -2.4, layer=1, colour="brown", sx=1.15, sy=1.6)
+    door = L.plate("SQUARE_2X2", 0, -3.55, layer=2, colour="brown2", sx=0.6, sy=0.8)
+    window = L.plate("CIRCLE_2", 0, -1.3, layer=2, colour="yellow", sx=0.45, sy=0.45)
+    L.plate("CIRCLE_2", *hub, layer=7, colour="red", sx=0.6, sy=0.6)
+    L.screw(*hub)
+    for k, angle in enumerate((45, 135, 225, 315)):
+        a = math.radians(angle)
+        along, across = (math.cos(a), math.sin(a)), (-math.sin(a), math.cos(a))
+
+        def point(t, o):
+            return round(hub[0] + along[0] * t + across[0] * o, 3), round(hub[1] + along[1] * t + across[1] * o, 3)
+        L.bar("I5", hub, point(4, 0), layer=3 + k, colour="orange")
+        L.screw(*point(4, 0))
+        L.plate("SQUARE_2X2", *point(2.95, -0.75), angle=angle, layer=3 + (k + 1) % 4, colour="yellow", sx=1.1,
+                sy=0.55)
+        L.screw(*point(2.55, -0.75))
+        L.screw(*point(3.6, -0.75))
+    hill = L.plate("I9", 0, -4.95, layer=8, colour="green")
+    L.screw(-1.2, -3.0)
+    L.screw(1.2, -3.0)
+    L.screws_on(door, (0, 0))
+    L.screws_on(window, (0, 0))
+    L.screws_on(hill, (-3.5, 0), (3.5, 0))
+    L.hole(-1.2, 5.2)
+    L.hole(1.2, 5.2)
+    L.hole(4.0, 0.3, ad=True)
+    L.hole(0, -2.3)
+    L.hole(-1.6, -4.95)
+    L.hole(1.6, -4.95)
+    return L
+
+
 if __name__ == "__main__":
     wanted = [int(a) for a in sys.argv[1:] if a.isdigit()]
     for number in sorted(LAYOUTS):
