@@ -163,8 +163,10 @@ class Plate:
         return {
             "position": {"x": self.x, "y": self.y, "z": 0},
             "angle": {"x": 0, "y": 0, "z": self.angle},
+            # a stretched plate keeps a uniform scale (x) and carries its stretch in the partial scale, which
+            # the holes cut into it are divided by
             "scale": {"x": self.sx, "y": self.sy, "z": 1},
-            "partialScale": {"x": 1, "y": 1},
+            "partialScale": {"x": 1, "y": round(self.sy / self.sx, 4)},
             "type": TYPE[self.kind],
             "layer": self.layer + 6,
             "sprite": None,
@@ -840,7 +842,7 @@ def level_26():
     L = Layout(26, NORMAL, "windmill")
     hub = (0, 1.3)
     L.plate("TRIANGLE_2", 0, -2.4, layer=1, colour="brown", sx=1.15, sy=1.6)
-    door = L.plate("SQUARE_2X2", 0, -3.55, layer=2, colour="brown2", sx=0.6, sy=0.8)
+    door = L.plate("SQUARE_2X2", 0, -3.55, layer=2, colour="brown2", sx=0.72, sy=0.72)
     window = L.plate("CIRCLE_2", 0, -1.3, layer=2, colour="yellow", sx=0.45, sy=0.45)
     L.plate("CIRCLE_2", *hub, layer=7, colour="red", sx=0.6, sy=0.6)
     L.screw(*hub)
@@ -852,14 +854,13 @@ def level_26():
             return round(hub[0] + along[0] * t + across[0] * o, 3), round(hub[1] + along[1] * t + across[1] * o, 3)
         L.bar("I5", hub, point(4, 0), layer=3 + k, colour="orange")
         L.screw(*point(4, 0))
-        L.plate("SQUARE_2X2", *point(2.95, -0.75), angle=angle, layer=3 + (k + 1) % 4, colour="yellow", sx=1.1,
-                sy=0.55)
-        L.screw(*point(2.55, -0.75))
-        L.screw(*point(3.6, -0.75))
+        L.bar("I3", point(1.95, -0.8), point(3.95, -0.8), layer=3 + (k + 1) % 4, colour="yellow")
+        L.screw(*point(2.7, -0.8))
+        L.screw(*point(3.75, -0.8))
     hill = L.plate("I9", 0, -4.95, layer=8, colour="green")
     L.screw(-1.2, -3.0)
     L.screw(1.2, -3.0)
-    L.screws_on(door, (0, 0))
+    L.screws_on(door, (0, 0.45), (0, -0.45))
     L.screws_on(window, (0, 0))
     L.screws_on(hill, (-3.5, 0), (3.5, 0))
     L.hole(-1.2, 5.2)
