@@ -872,6 +872,89 @@ def level_26():
     return L
 
 
+@layout
+def level_204():
+    """A castle by night: two towers with pointed roofs, the keep between them, a wall with battlements and an
+    arched gate over the moat, the moon and a star. The keep's roof and the gate are locked; their keys lie
+    under the star and under the moon."""
+    L = Layout(204, HARD, "castle")
+    towers = [L.plate("RECTANGLE_3X5", 3.0 * s, -1.5, layer=1, colour="brown") for s in (-1, 1)]
+    roofs = [L.plate("TRIANGLE_1", 3.0 * s, 1.75, layer=3, colour="red") for s in (-1, 1)]
+    keep = L.plate("SQUARE_3X3", 0, 0.2, layer=1, colour="brown")
+    L.plate("TRIANGLE_2", 0, 2.75, layer=7, colour="red")
+    wall = L.plate("I6", 0, -2.2, layer=2, colour="orange")
+    L.plate("U_3x3", 0, -3.2, angle=180, layer=4, colour="brown2")
+    windows = [L.plate("CIRCLE_2", x, y, layer=5, colour="yellow", sx=0.4, sy=0.4)
+               for x, y in ((-3.0, -0.8), (3.0, -0.8), (0, 0.6))]
+    merlons = [L.plate("SQUARE_2X2", x, -1.45, layer=3, colour="orange", sx=0.45, sy=0.45) for x in (-1.1, 1.1)]
+    moat = L.plate("I9", 0, -5.1, layer=6, colour="blue")
+    moon = L.plate("CIRCLE_2", 3.6, 4.5, layer=4, colour="yellow", sx=0.75, sy=0.75)
+    star = L.plate("Star", -3.6, 4.5, layer=4, colour="yellow", sx=0.5, sy=0.5)
+    for s in (-1, 1):
+        L.screw(3.0 * s, -3.4)
+        L.screw(2.55 * s, 1.4)
+        L.screw(3.45 * s, 1.4)
+    for window in windows:
+        L.screws_on(window, (0, 0))
+    L.screw(-0.85, -0.7)
+    L.screw(0.85, -0.7)
+    L.screw(0, 3.6, lock=RED_LOCK, key=(-4.1, 3.05))
+    L.screw(-0.7, 2.1)
+    L.screw(0.7, 2.1)
+    L.screws_on(wall, (-2.5, 0), (0, 0), (2.5, 0))
+    L.screw(-1.0, -4.3)
+    L.screw(1.0, -4.3, lock=BLUE_LOCK, key=(4.25, 3.1))
+    for merlon in merlons:
+        L.screws_on(merlon, (0, 0))
+    L.screws_on(moat, (-3.8, 0), (3.8, 0))
+    L.screw(*centroid(moon.outline))
+    L.screw(*centroid(star.outline))
+    L.hole(-1.2, 5.3)
+    L.hole(1.2, 5.3)
+    L.hole(0, 5.3, ad=True)
+    L.hole(0, -0.4)
+    L.hole(-3.4, -1.6)
+    L.hole(3.4, -1.6)
+    L.hole(0, -5.1)
+    return L
+
+
+@layout
+def level_27():
+    """A ship's anchor on the sea bed, a rope running from its ring."""
+    L = Layout(27, NORMAL, "anchor")
+    shank = L.plate("I7", 0, 0.2, angle=90, layer=2, colour="blue")
+    ring = L.plate("DONUT", 0, 4.0, layer=3, colour="blue", sx=0.7, sy=0.7)
+    stock = L.plate("I4", 0, 2.5, layer=4, colour="violet")
+    arms = [L.bar("I4", (0, -2.8), (2.45 * s, -1.05), layer=3 + (s > 0), colour="blue") for s in (-1, 1)]
+    flukes = []
+    for s, arm in zip((-1, 1), arms):
+        # each fluke hangs by its centre on the arm's tip screw
+        tip = L.at(arm, (1.5, 0))
+        probe = Plate("TRIANGLE_1", 0, 0, -35 * s, 5, "violet", 0.6, 0.6)
+        flukes.append(L.plate("TRIANGLE_1", round(tip[0] - probe.centre[0], 3), round(tip[1] - probe.centre[1], 3),
+                              angle=-35 * s, layer=5, colour="violet", sx=0.6, sy=0.6))
+    crown = L.plate("CIRCLE_2", 0, -2.8, layer=5, colour="violet", sx=0.6, sy=0.6)
+    joints = ((-1.25, 4.3), (-2.95, 3.25), (-3.6, 1.36), (-3.85, -0.62))
+    rope = [L.bar("I3", joints[k], joints[k + 1], layer=(1, 6, 1)[k], colour="brown") for k in range(3)]
+    bed = L.plate("I9", 0, -4.95, layer=7, colour="green")
+    L.screw(0, 4.6)
+    L.screws_on(shank, (1.5, 0), (-1.0, 0))
+    L.screws_on(stock, (-1.5, 0), (1.5, 0))
+    L.screws_on(crown, (0, 0))
+    for arm in arms:
+        L.screws_on(arm, (1.5, 0))
+    for joint in joints:
+        L.screw(*joint)
+    L.screws_on(bed, (-4.0, 0), (4.0, 0))
+    L.hole(2.6, 4.4)
+    L.hole(3.8, 3.2)
+    L.hole(3.6, 5.2, ad=True)
+    L.hole(0, 0.45)
+    L.hole(1.5, -4.95)
+    return L
+
+
 if __name__ == "__main__":
     wanted = [int(a) for a in sys.argv[1:] if a.isdigit()]
     for number in sorted(LAYOUTS):
