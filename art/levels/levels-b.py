@@ -819,8 +819,8 @@ def level_25():
     for stripe in outer:
         L.screws_on(stripe, (-1.3, 0), (1.3, 0))
     L.screws_on(bird, (-1.15, 1.0), (1.15, 1.0))
-    L.screw(-0.4, -0.5)
-    L.screw(0.4, -0.5)
+    L.screw(-0.4, -0.45)
+    L.screw(0.25, -1.15)
     for rope in ropes:
         L.screws_on(rope, (-1, 0), (1, 0))
     L.screw(*centroid(sun.outline))
@@ -830,7 +830,7 @@ def level_25():
     L.hole(3.8, 1.6)
     L.hole(3.8, 0.2, ad=True)
     L.hole(0, 2.3)
-    L.hole(0, -4.0)
+    L.hole(0.6, -4.1)
     L.hole(3.6, -2.4)
     L.hole(2.9, 3.7)
     return L
@@ -952,6 +952,42 @@ def level_27():
     L.hole(3.6, 5.2, ad=True)
     L.hole(0, 0.45)
     L.hole(1.5, -4.95)
+    return L
+
+
+@layout
+def level_28():
+    """A woven diamond lattice: four bars each way, screwed at every other crossing, a small diamond in each
+    corner."""
+    L = Layout(28, NORMAL, "woven lattice")
+    step, centre = 1.6, (0, 0.2)
+    u, v = (math.sqrt(0.5), math.sqrt(0.5)), (-math.sqrt(0.5), math.sqrt(0.5))
+
+    def crossing(i, j):
+        a, b = (i - 1.5) * step, (j - 1.5) * step
+        return round(centre[0] + a * v[0] + b * u[0], 3), round(centre[1] + a * v[1] + b * u[1], 3)
+    for i in range(4):
+        a, b = crossing(i, 0), crossing(i, 3)
+        L.plate("I6", round((a[0] + b[0]) / 2, 3), round((a[1] + b[1]) / 2, 3), angle=45, layer=1 + 2 * i,
+                colour="orange")
+    for j in range(4):
+        a, b = crossing(0, j), crossing(3, j)
+        L.plate("I6", round((a[0] + b[0]) / 2, 3), round((a[1] + b[1]) / 2, 3), angle=-45, layer=2 + 2 * j,
+                colour="blue")
+    for i in range(4):
+        for j in range(4):
+            if (i + j) % 2 == 0:
+                L.screw(*crossing(i, j))
+    for x, y in ((-3.8, 4.4), (3.8, 4.4), (-3.8, -4.4), (3.8, -4.4)):
+        L.plate("SQUARE_2X2", x, y, angle=45, layer=9, colour="violet", sx=0.6, sy=0.6)
+        L.screw(x, y)
+    L.hole(-1.0, 5.2)
+    L.hole(1.0, 5.2)
+    L.hole(0, -4.9, ad=True)
+    for i in range(4):
+        for j in range(4):
+            if (i + j) % 2 and (i, j) not in ((0, 3), (3, 0)):
+                L.hole(*crossing(i, j))
     return L
 
 
