@@ -6,13 +6,19 @@ checks what a board checks before it is played (plates of one layer apart, board
 by two screws or hanging at rest), then searches a solution on a simple model of the board: a plate stays while
 a screw sits in one of its holes, hangs straight down from its last screw, and falls when it has none; a hole
 takes a screw when no plate covers it. The real physics has the last word: the proof test replays every
-solution at three paces.
+solution at three paces, and where the model's moves fail there, the level tool searches its own.
 
-    python3 art/levels/levels-b.py            # writes every layout and its solution
-    python3 art/levels/levels-b.py 22 23      # only these layouts
+    python3 art/levels/levels-b.py                 # writes every layout and the model's solution
+    python3 art/levels/levels-b.py 22 23           # only these layouts
+    python3 art/levels/levels-b.py 22 --check      # only the checks, nothing written
+    python3 art/levels/levels-b.py 22 --verify     # replay in the real physics, else solve there
+    python3 art/levels/levels-b.py --sketch=DIR    # an SVG of each layout, board holes numbered
+    python3 art/levels/levels-b.py --drafts        # with the compositions that do not clear yet
+
+The model is a guide for composing; it is stricter than the physics in some places (a plate on two screws at
+one height stays there) and looser in others (swinging plates that block holes), so --verify decides.
 """
 
-import heapq
 import json
 import math
 import os
@@ -533,36 +539,6 @@ class Board:
         start = self.start()
         return None if start is None else search(start, [])
 
-    def careless(self, budget, runs=300, seed=7):
-        """How often a careless player wins: it always works on the plate with the fewest screws, taking its
-        screws and the holes at random, within `budget` moves."""
-        rng = random.Random(seed)
-        wins = 0
-        for _ in range(runs):
-            state = self.start()
-            for _ in range(budget):
-                screws, alive, poses, locked = state
-                if not alive:
-                    break
-                free = self.free_holes(state)
-                if not free:
-                    break
-                counts = []
-                for i in alive:
-                    pins = [s for s, at in enumerate(screws)
-                            if (at in self.cut[i] if poses[i] is None else at == poses[i][0]) and s not in locked]
-                    if pins:
-                        counts.append((len(pins), rng.random(), pins))
-                if not counts:
-                    break
-                counts.sort()
-                s = rng.choice(counts[0][2])
-                state = self.play(state, (s, rng.choice(free)))
-                if state is None:  # a plate came to rest where it cannot be freed
-                    break
-            wins += state is not None and not state[1]
-        return wins / runs
-
 
 # --- checks ---------------------------------------------------------------------------------------------------
 
@@ -624,8 +600,10 @@ def write(layout, check_only=False, verify=False):
     with open(os.path.join(LEVELS, name + ".json"), "w") as f:
         json.dump(layout.record(), f, indent=1)
         f.write("\n")
-    if solution:
-        with open(os.path.join(SOLUTIONS, name + ".json"), "w") as f:
+    stored = os.path.join(SOLUTIONS, name + ".json")
+    # a stored solution was proven in the real physics: only --verify replaces it
+    if solution and (verify or not os.path.exists(stored)):
+        with open(stored, "w") as f:
             json.dump({"moves": [{"screw": s, "hole": h} for s, h in solution]}, f, indent=1)
             f.write("\n")
     if not verify:
@@ -686,10 +664,17 @@ def sketch(layout, path):
 # --- the layouts ----------------------------------------------------------------------------------------------
 
 LAYOUTS = {}
+# Compositions that do not clear in the real physics yet; written only with --drafts.
+DRAFTS = {}
 
 
 def layout(function):
     LAYOUTS[int(function.__name__.split("_")[1])] = function
+    return function
+
+
+def draft(function):
+    DRAFTS[int(function.__name__.split("_")[1])] = function
     return function
 
 
@@ -802,7 +787,7 @@ def level_24():
     return L
 
 
-@layout
+@draft
 def level_25():
     """A hot-air balloon rising past a cloud under the sun: a striped envelope, its skirt, two ropes and the
     basket."""
@@ -872,7 +857,7 @@ def level_26():
     return L
 
 
-@layout
+@draft
 def level_204():
     """A castle by night: two towers with pointed roofs, the keep between them, a wall with battlements and an
     arched gate over the moat, the moon and a star. The keep's roof and the gate are locked; their keys lie
@@ -991,12 +976,52 @@ def level_28():
     return L
 
 
+@draft
+def level_29():
+    """A fox's face: pointed ears, pale cheeks, whiskers and a dark nose, its chest below. The nose is locked;
+    the key lies under the left whiskers."""
+    L = Layout(29, NORMAL, "fox")
+    L.plate("TRIANGLE_2", 0, 0.8, angle=180, layer=1, colour="orange", sx=1.5, sy=1.5)
+    for s in (-1, 1):
+        ear = L.plate("TRIANGLE_1", 1.75 * s, 3.3, angle=-12 * s, layer=2, colour="orange2")
+        upper = L.at(ear, (0, 0.45))
+        probe = Plate("TRIANGLE_1", 0, 0, -12 * s, 3, "brown2", 0.5, 0.5)
+        L.plate("TRIANGLE_1", round(upper[0] - probe.centre[0], 3), round(upper[1] - probe.centre[1], 3),
+                angle=-12 * s, layer=3, colour="brown2", sx=0.5, sy=0.5)
+        L.screw(*upper)
+        L.screw(*L.at(ear, (0, -0.5)))
+    for s in (-1, 1):
+        probe = Plate("TRIANGLE_1", 0, 0, 180, 2, "yellow", 0.75, 0.75)
+        cheek = (0.95 * s, -0.05)
+        L.plate("TRIANGLE_1", round(cheek[0] - probe.centre[0], 3), round(cheek[1] - probe.centre[1], 3), angle=180,
+                layer=2, colour="yellow", sx=0.75, sy=0.75)
+        L.screw(*cheek)
+        L.plate("CIRCLE_2", 0.9 * s, 1.35, layer=4, colour="brown2", sx=0.35, sy=0.35)
+        L.screw(0.9 * s, 1.35)
+    L.plate("CIRCLE_2", 0, -1.05, layer=4, colour="brown2", sx=0.45, sy=0.45)
+    L.screw(0, -1.05, lock=RED_LOCK, key=(-3.3, -1.85))
+    for s in (-1, 1):
+        whisker = L.bar("I3", (1.95 * s, -0.75), (3.9 * s, -0.3), layer=5, colour="brown2")
+        L.screws_on(whisker, (-1, 0), (1, 0))
+    L.plate("HalfCircle", 0, -4.2, layer=3, colour="orange", sx=1.6, sy=1.6)
+    L.screw(-1.6, -4.85)
+    L.screw(0.9, -3.55)
+    L.hole(0, 4.3)
+    L.hole(-3.9, 2.2)
+    L.hole(3.9, 2.2, ad=True)
+    L.hole(0, 0.35)
+    L.hole(-0.2, -4.6)
+    return L
+
+
 if __name__ == "__main__":
     wanted = [int(a) for a in sys.argv[1:] if a.isdigit()]
-    for number in sorted(LAYOUTS):
+    chosen = dict(LAYOUTS, **DRAFTS) if "--drafts" in sys.argv else LAYOUTS
+    for number in sorted(chosen):
         if not wanted or number in wanted:
-            made = LAYOUTS[number]()
-            if "--sketch" in sys.argv:
-                os.makedirs("/tmp/levels-b", exist_ok=True)
-                sketch(made, f"/tmp/levels-b/Level_{number}.svg")
+            made = chosen[number]()
+            folder = next((a.split("=", 1)[1] for a in sys.argv if a.startswith("--sketch=")), None)
+            if folder:
+                os.makedirs(folder, exist_ok=True)
+                sketch(made, os.path.join(folder, f"Level_{number}.svg"))
             write(made, check_only="--check" in sys.argv, verify="--verify" in sys.argv)
