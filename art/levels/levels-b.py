@@ -1016,7 +1016,7 @@ def level_29():
 
 if __name__ == "__main__":
     wanted = [int(a) for a in sys.argv[1:] if a.isdigit()]
-    chosen = dict(LAYOUTS, **DRAFTS) if "--drafts" in sys.argv else LAYOUTS
+    chosen = {**LAYOUTS, **DRAFTS} if "--drafts" in sys.argv else LAYOUTS
     for number in sorted(chosen):
         if not wanted or number in wanted:
             made = chosen[number]()
