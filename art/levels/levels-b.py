@@ -977,10 +977,10 @@ def level_28():
 
 
 @draft
-def level_29():
+def level_30():
     """A fox's face: pointed ears, pale cheeks, whiskers and a dark nose, its chest below. The nose is locked;
     the key lies under the left whiskers."""
-    L = Layout(29, NORMAL, "fox")
+    L = Layout(30, NORMAL, "fox")
     L.plate("TRIANGLE_2", 0, 0.8, angle=180, layer=1, colour="orange", sx=1.5, sy=1.5)
     for s in (-1, 1):
         ear = L.plate("TRIANGLE_1", 1.75 * s, 3.3, angle=-12 * s, layer=2, colour="orange2")
@@ -1011,6 +1011,38 @@ def level_29():
     L.hole(3.9, 2.2, ad=True)
     L.hole(0, 0.35)
     L.hole(-0.2, -4.6)
+    return L
+
+
+@layout
+def level_29():
+    """Diamonds within diamonds: a frame of four long bars, a smaller frame turned inside it, a gem at the
+    centre and one at each point of the frame."""
+    L = Layout(29, NORMAL, "diamonds")
+    centre = (0, 0.2)
+
+    def corner(r, angle):
+        a = math.radians(angle)
+        return round(centre[0] + r * math.cos(a), 3), round(centre[1] + r * math.sin(a), 3)
+    outer = [corner(3.536, a) for a in (90, 180, 270, 0)]
+    for k in range(4):
+        L.bar("I6", outer[k], outer[(k + 1) % 4], layer=1 + k % 2 * 2, colour="blue")
+    inner = [corner(1.414, a) for a in (45, 135, 225, 315)]
+    for k in range(4):
+        L.bar("I3", inner[k], inner[(k + 1) % 4], layer=2 + k % 2 * 2, colour="turquoise")
+    L.plate("SQUARE_2X2", *centre, angle=45, layer=5, colour="yellow", sx=0.7, sy=0.7)
+    for point in outer:
+        L.plate("SQUARE_2X2", *point, angle=45, layer=6, colour="violet", sx=0.55, sy=0.55)
+        L.screw(*point)
+    for point in inner:
+        L.screw(*point)
+    L.screw(centre[0], centre[1] + 0.35)
+    L.screw(centre[0], centre[1] - 0.35)
+    L.hole(-3.7, 4.7)
+    L.hole(3.7, 4.7)
+    L.hole(3.7, -4.3, ad=True)
+    L.hole(*corner(1.5, 90))
+    L.hole(*corner(1.5, 270))
     return L
 
 
