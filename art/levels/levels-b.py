@@ -977,10 +977,10 @@ def level_28():
 
 
 @draft
-def level_30():
+def level_31():
     """A fox's face: pointed ears, pale cheeks, whiskers and a dark nose, its chest below. The nose is locked;
     the key lies under the left whiskers."""
-    L = Layout(30, NORMAL, "fox")
+    L = Layout(31, NORMAL, "fox")
     L.plate("TRIANGLE_2", 0, 0.8, angle=180, layer=1, colour="orange", sx=1.5, sy=1.5)
     for s in (-1, 1):
         ear = L.plate("TRIANGLE_1", 1.75 * s, 3.3, angle=-12 * s, layer=2, colour="orange2")
@@ -1043,6 +1043,40 @@ def level_29():
     L.hole(3.7, -4.3, ad=True)
     L.hole(*corner(1.5, 90))
     L.hole(*corner(1.5, 270))
+    return L
+
+
+@draft
+def level_30():
+    """A tent under the stars: its pole and pennant, a fir tree beside it, a campfire and the grass."""
+    L = Layout(30, NORMAL, "tent")
+    tent = L.plate("TRIANGLE_2", -0.9, -2.0, layer=1, colour="orange", sx=1.4, sy=1.4)
+    door = L.plate("TRIANGLE_1", -0.9, -2.85, layer=2, colour="brown2", sx=0.65, sy=0.65)
+    pole = L.bar("I3", (-0.9, 0.15), (-0.9, 2.15), layer=2, colour="brown2")
+    pennant = L.plate("TRIANGLE_1", -0.25, 1.75, angle=-90, layer=3, colour="red", sx=0.45, sy=0.45)
+    trunk = L.plate("I3", 3.3, -3.6, angle=90, layer=1, colour="brown")
+    firs = [L.plate("TRIANGLE_1", 3.3, y, layer=2 + k, colour="green", sx=s, sy=s)
+            for k, (y, s) in enumerate(((-1.7, 1.0), (-0.1, 0.85), (1.3, 0.7)))]
+    stars = [L.plate("Star", x, y, layer=5, colour="yellow", sx=0.45, sy=0.45) for x, y in ((-3.4, 4.2), (1.6, 4.6))]
+    moon = L.plate("CIRCLE_2", 3.6, 4.1, layer=5, colour="yellow", sx=0.7, sy=0.7)
+    grass = L.plate("I9", 0, -5.05, layer=6, colour="green")
+    L.screw(-1.8, -2.6)
+    L.screw(0.0, -2.6)
+    L.screw(*centroid(door.outline))
+    L.screws_on(pole, (-1, 0), (1, 0))
+    L.screw(*centroid(pennant.outline))
+    L.screws_on(trunk, (-0.7, 0), (0.6, 0))
+    for fir in firs:
+        L.screw(*centroid(fir.outline))
+    for plate in stars:
+        L.screw(*centroid(plate.outline))
+    L.screws_on(moon, (0, 0))
+    L.screws_on(grass, (-4.0, 0), (4.0, 0))
+    L.hole(-3.6, 2.0)
+    L.hole(1.2, 2.6)
+    L.hole(-3.8, -0.6, ad=True)
+    L.hole(-0.9, -1.3)
+    L.hole(-0.2, -1.9)
     return L
 
 
