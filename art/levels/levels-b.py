@@ -1,0 +1,1093 @@
+#!/usr/bin/env python3
+"""Composes the layouts of levels 21 to 45 (layouts 22 to 46 and the second stages 204 to 208).
+
+Each layout is written as a picture: plates placed by hand, screws put where the picture wants them. The script
+checks what a board checks before it is played (plates of one layer apart, board holes apart, every plate held
+by two screws or hanging at rest), then searches a solution on a simple model of the board: a plate stays while
+a screw sits in one of its holes, hangs straight down from its last screw, and falls when it has none; a hole
+takes a screw when no plate covers it. The real physics has the last word: the proof test replays every
+solution at three paces, and where the model's moves fail there, the level tool searches its own.
+
+    python3 art/levels/levels-b.py                 # writes every layout and the model's solution
+    python3 art/levels/levels-b.py 22 23           # only these layouts
+    python3 art/levels/levels-b.py 22 --check      # only the checks, nothing written
+    python3 art/levels/levels-b.py 22 --verify     # replay in the real physics, else solve there
+    python3 art/levels/levels-b.py --sketch=DIR    # an SVG of each layout, board holes numbered
+    python3 art/levels/levels-b.py --drafts        # with the compositions that do not clear yet
+
+The model is a guide for composing; it is stricter than the physics in some places (a plate on two screws at
+one height stays there) and looser in others (swinging plates that block holes), so --verify decides.
+"""
+
+import json
+import math
+import os
+import random
+import subprocess
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+LEVELS = os.path.join(ROOT, "data", "levels")
+SOLUTIONS = os.path.join(ROOT, "tools", "levels", "solutions")
+TOOL = os.path.join(ROOT, "build", "release", "bin", "cindervale-levels")
+
+NAMES = (
+    "I3 I4 I5 I6 I7 I8 I9 I10 ADD_4X4 ADD_5X5 CIRCLE_2 CIRCLE_3 CIRCLE_4 DONUT DONUT_2 E L_4X2 L4X3 L4X4 "
+    "RECTANGLE_3X4 RECTANGLE_3X5 SQUARE_2X2 SQUARE_3X3 SQUARE_4X4 T_2X3 T_3X4 T_4X4 TRIANGLE_1 TRIANGLE_2 U_3X3 "
+    "U_4X4 U_5X4 TWO_CIRCLE ARROW SPECIAL_1 SPECIAL_2 SPECIAL_3 SPECIAL_4 SPECIAL_5 SPECIAL_6 SPECIAL_7 SPECIAL_8 "
+    "SPECIAL_5_1 SPECIAL_6_1 SPECIAL_7_1 V SPECIAL_9 SPECIAL_10 SPECIAL_11 SPECIAL_12 SPECIAL_13 SPECIAL_14 "
+    "SPECIAL_15 SPECIAL_16 SPECIAL_17 SPECIAL_18 SPECIAL_19 SPECIAL_20 SPECIAL_21 SPECIAL_22 SPECIAL_23 SPECIAL_24 "
+    "SPECIAL_25 SPECIAL_26 SPECIAL_27 I11 I12 I13 L U_3x3 U_4x3 L_2x2 A B HalfEgg Bat_1 Bat_2 Cloud Crown "
+    "HalfCircle Heart Moon Pizza_1 Pizza_2 Star Water Wave Wave_1 Cloud_1 U SPECIAL_30 SPECIAL_31 SPECIAL_32 "
+    "SPECIAL_33 SPECIAL_34 SPECIAL_35"
+).split()
+TYPE = {name: i for i, name in enumerate(NAMES)}
+
+# Colours by name (ObjectColor values).
+COLOUR = dict(orange=7, green=8, brown=9, red=10, turquoise=11, pink=12, blue=13, yellow=14, red2=15, violet=16,
+              brown2=17, orange2=18, orange3=19)
+NORMAL, HARD, SUPER_HARD = 0, 1, 2
+RED_LOCK, BLUE_LOCK = 1, 2
+
+PROBE = 0.22  # a hole position this near a plate cuts it
+COVER = 0.2  # a plate this near a hole covers it
+SCREW_HOLE = 0.24
+KEY_RADIUS = 0.3
+# Where plates may lie: inside the board frame, clear of the timer above and the booster row below.
+BOARD_X, BOARD_TOP, BOARD_BOTTOM = 4.75, 5.75, -5.6
+
+with open(os.path.join(ROOT, "data", "board", "outlines.json")) as f:
+    OUTLINES = [[(p["x"], p["y"]) for p in entry["path"]] for entry in json.load(f)["typedPaths"]]
+
+
+# --- geometry -------------------------------------------------------------------------------------------------
+
+def rotate(p, degrees, about=(0.0, 0.0)):
+    a = math.radians(degrees)
+    x, y = p[0] - about[0], p[1] - about[1]
+    return (about[0] + x * math.cos(a) - y * math.sin(a), about[1] + x * math.sin(a) + y * math.cos(a))
+
+
+def inside(p, poly):
+    hit = False
+    j = len(poly) - 1
+    for i in range(len(poly)):
+        (ax, ay), (bx, by) = poly[i], poly[j]
+        if (ay > p[1]) != (by > p[1]) and p[0] < (bx - ax) * (p[1] - ay) / (by - ay) + ax:
+            hit = not hit
+        j = i
+    return hit
+
+
+def segment_distance(p, a, b):
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    length = dx * dx + dy * dy
+    t = 0 if length == 0 else max(0.0, min(1.0, ((p[0] - a[0]) * dx + (p[1] - a[1]) * dy) / length))
+    return math.hypot(p[0] - a[0] - t * dx, p[1] - a[1] - t * dy)
+
+
+def distance(p, poly):
+    b = box_of(poly)
+    far = max(b[0] - p[0], p[0] - b[2], b[1] - p[1], p[1] - b[3])
+    if far > 1.0:
+        return far
+    if inside(p, poly):
+        return 0.0
+    return min(segment_distance(p, poly[i], poly[i - 1]) for i in range(len(poly)))
+
+
+def crosses(p1, p2, q1, q2):
+    def side(a, b, c):
+        return (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0])
+    d1, d2 = side(q1, q2, p1), side(q1, q2, p2)
+    d3, d4 = side(p1, p2, q1), side(p1, p2, q2)
+    return (d1 > 0) != (d2 > 0) and (d3 > 0) != (d4 > 0)
+
+
+def meet(a, b, gap=0.0):
+    """Two outlines overlap, or come nearer than `gap`."""
+    for i in range(len(a)):
+        for j in range(len(b)):
+            if crosses(a[i], a[i - 1], b[j], b[j - 1]):
+                return True
+    if inside(a[0], b) or inside(b[0], a):
+        return True
+    if gap > 0:
+        return any(distance(p, b) < gap for p in a) or any(distance(p, a) < gap for p in b)
+    return False
+
+
+BOXES = {}
+
+
+def box_of(poly):
+    """The bounding box of an outline, kept for the outlines the board model reuses."""
+    key = id(poly)
+    found = BOXES.get(key)
+    if found is None or found[0] is not poly:
+        found = (poly, box(poly))
+        BOXES[key] = found
+    return found[1]
+
+
+def box(poly, margin=0.0):
+    xs = [p[0] for p in poly]
+    ys = [p[1] for p in poly]
+    return (min(xs) - margin, min(ys) - margin, max(xs) + margin, max(ys) + margin)
+
+
+def inside_box(p, b):
+    return b[0] <= p[0] <= b[2] and b[1] <= p[1] <= b[3]
+
+
+def boxes_meet(a, b):
+    return a[0] <= b[2] and b[0] <= a[2] and a[1] <= b[3] and b[1] <= a[3]
+
+
+def centroid(poly):
+    area = cx = cy = 0.0
+    for i in range(len(poly)):
+        (x0, y0), (x1, y1) = poly[i - 1], poly[i]
+        cross = x0 * y1 - x1 * y0
+        area += cross
+        cx += (x0 + x1) * cross
+        cy += (y0 + y1) * cross
+    return (cx / (3 * area), cy / (3 * area))
+
+
+# --- the layout -----------------------------------------------------------------------------------------------
+
+class Plate:
+    def __init__(self, kind, x, y, angle, layer, colour, sx, sy):
+        self.kind, self.x, self.y, self.angle, self.layer, self.colour = kind, x, y, angle, layer, colour
+        self.sx, self.sy = sx, sy
+        self.outline = [rotate((px * sx, py * sy), angle) for px, py in OUTLINES[TYPE[kind]]]
+        self.outline = [(px + x, py + y) for px, py in self.outline]
+        self.centre = centroid(self.outline)
+
+    def record(self):
+        return {
+            "position": {"x": self.x, "y": self.y, "z": 0},
+            "angle": {"x": 0, "y": 0, "z": self.angle},
+            # a stretched plate keeps a uniform scale (x) and carries its stretch in the partial scale, which
+            # the holes cut into it are divided by
+            "scale": {"x": self.sx, "y": self.sy, "z": 1},
+            "partialScale": {"x": 1, "y": round(self.sy / self.sx, 4)},
+            "type": TYPE[self.kind],
+            "layer": self.layer + 6,
+            "sprite": None,
+            "isUsingTexture": True,
+            "objectColor": COLOUR[self.colour],
+            "booms": [],
+        }
+
+
+class Layout:
+    def __init__(self, number, kind=NORMAL, title=""):
+        self.number, self.kind, self.title = number, kind, title
+        self.plates, self.holes, self.screws = [], [], []
+
+    def plate(self, kind, x, y, angle=0, layer=1, colour="red", sx=1, sy=1):
+        self.plates.append(Plate(kind, x, y, angle, layer, colour, sx, sy))
+        return self.plates[-1]
+
+    def hole(self, x, y, ad=False, layer=0):
+        """A board hole: on layer 0 every plate covers it; on a plate layer it is cut through that layer and
+        the ones below, and only the plates above cover it."""
+        self.holes.append(dict(x=x, y=y, ad=ad, layer=layer))
+
+    def screw(self, x, y, lock=0, key=None):
+        """A screw; a locked one names the board point of its key."""
+        self.screws.append(dict(x=round(x, 3), y=round(y, 3), lock=lock, key=key))
+        return len(self.screws) - 1
+
+    def bar(self, kind, a, b, **style):
+        """A bar whose end holes lie at a and b (as near as its length allows)."""
+        centre = ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2)
+        angle = round(math.degrees(math.atan2(b[1] - a[1], b[0] - a[0])), 2)
+        return self.plate(kind, round(centre[0], 3), round(centre[1], 3), angle=angle, **style)
+
+    def at(self, plate, point):
+        """A point of the plate's own grid on the board."""
+        x, y = rotate((point[0] * plate.sx, point[1] * plate.sy), plate.angle)
+        return round(plate.x + x, 3), round(plate.y + y, 3)
+
+    def screws_on(self, plate, *points):
+        """Screws at points given in the plate's own grid (before its rotation)."""
+        for px, py in points:
+            x, y = rotate((px * plate.sx, py * plate.sy), plate.angle)
+            self.screw(plate.x + x, plate.y + y)
+
+    def record(self):
+        holes = [{"position": {"x": h["x"], "y": h["y"], "z": 0}, "type": 1 if h["layer"] else 0,
+                  "layer": h["layer"] + 6 if h["layer"] else 0, "requestAd": h["ad"]} for h in self.holes]
+        screws = []
+        for s in self.screws:
+            key = None
+            if s["lock"]:
+                key = {"localPosition": {"x": round(s["key"][0] - s["x"], 3), "y": round(s["key"][1] - s["y"], 3)},
+                       "localRotation": {"x": 0, "y": 0, "z": 0}, "localScale": {"x": 1, "y": 1, "z": 1}}
+            screws.append({"position": {"x": s["x"], "y": s["y"]}, "screwType": s["lock"], "key": key})
+        return {"levelType": self.kind, "shapeDatas": [p.record() for p in self.plates], "holeDatas": holes,
+                "screwDatas": screws, "layerOrder": list(range(7, 20)),
+                "objectColor": [10, 8, 14, 13, 16, 11, 9, 17]}
+
+
+# --- the model of a board -------------------------------------------------------------------------------------
+
+def rise_to(q, outline, radius):
+    """How far a circle at q may rise before it meets the outline (None: it never does)."""
+    b = box_of(outline)
+    if q[0] < b[0] - radius or q[0] > b[2] + radius or q[1] > b[3] + radius:
+        return None
+    best = None
+    for k in range(-4, 5):
+        dx = radius * k / 4.5
+        x = q[0] + dx
+        bulge = math.sqrt(max(radius * radius - dx * dx, 0))
+        for i in range(len(outline)):
+            (ax, ay), (bx, by) = outline[i - 1], outline[i]
+            if (ax <= x) != (bx <= x):
+                y = ay + (by - ay) * (x - ax) / (bx - ax)
+                t = y - bulge - q[1]
+                if t > -bulge and (best is None or t < best):
+                    best = t
+    return best
+
+
+def crossings(x, outline):
+    """The heights at which the vertical line through x crosses an outline."""
+    ys = []
+    for i in range(len(outline)):
+        (ax, ay), (bx, by) = outline[i - 1], outline[i]
+        if (ax <= x) != (bx <= x):
+            ys.append(ay + (by - ay) * (x - ax) / (bx - ax))
+    return ys
+
+
+def drop_to(outline, other):
+    """Where an outline falling straight down first meets another below it: [(distance, x)] of the points
+    that touch together, empty when it never does."""
+    found = []
+    for v in outline:
+        for y in crossings(v[0], other):
+            if y <= v[1] + 1e-6:
+                found.append((v[1] - y, v[0], y))
+    for w in other:
+        for y in crossings(w[0], outline):
+            if y >= w[1] - 1e-6:
+                found.append((y - w[1], w[0], w[1]))
+    return found
+
+
+class Board:
+    # A plate resting on something below it tips off when its centre lies this far to one side of what
+    # holds it; nearer, it stays there.
+    TIP = 0.15
+    SLOPE = 0.18
+
+    def __init__(self, layout):
+        self.layout = layout
+        self.points = [(h["x"], h["y"]) for h in layout.holes] + [(s["x"], s["y"]) for s in layout.screws]
+        self.ad = [h["ad"] for h in layout.holes] + [False] * len(layout.screws)
+        depth = [h["layer"] for h in layout.holes] + [99] * len(layout.screws)
+        self.plates = layout.plates
+        # cut[i]: the board holes cut into plate i
+        self.cut = []
+        for plate in self.plates:
+            self.cut.append(frozenset(h for h, p in enumerate(self.points)
+                                      if depth[h] >= plate.layer and distance(p, plate.outline) <= PROBE))
+        self.keys = [(i, s["key"]) for i, s in enumerate(layout.screws) if s["lock"]]
+        self.pose_cache = {}
+        self.swing_cache = {}
+
+    def hang_turn(self, i, pivot):
+        """How far plate i turns from its place to hang at rest from the board hole `pivot`."""
+        c, about = self.plates[i].centre, self.points[pivot]
+        if math.hypot(c[0] - about[0], c[1] - about[1]) < 0.05:
+            return 0.0
+        turn = -90 - math.degrees(math.atan2(c[1] - about[1], c[0] - about[0]))
+        return (turn + 180) % 360 - 180
+
+    def shape(self, i, pose):
+        """Plate i's outline and hole points in a pose: None where it was laid, or (pivot, degrees)."""
+        if pose is None:
+            return self.plates[i].outline, [self.points[h] for h in self.cut[i]]
+        if (i, pose) not in self.pose_cache:
+            about = self.points[pose[0]]
+            self.pose_cache[(i, pose)] = ([rotate(p, pose[1], about) for p in self.plates[i].outline],
+                                          [rotate(self.points[h], pose[1], about) for h in self.cut[i]])
+        return self.pose_cache[(i, pose)]
+
+    def covered(self, h, alive, poses):
+        p = self.points[h]
+        for i in alive:
+            if poses[i] is None:
+                if h not in self.cut[i] and distance(p, self.plates[i].outline) < COVER:
+                    return True
+            else:
+                outline, holes = self.shape(i, poses[i])
+                if distance(p, outline) < COVER and not any(math.dist(p, q) < 0.05 for q in holes):
+                    return True
+        return False
+
+    def fall(self, i, outline, at, alive, poses):
+        """Whether plate i falls clear, and the keys it passes on its way."""
+        contacts = []  # (distance fallen, x of the contact)
+        for h in at:
+            q = self.points[h]
+            t = rise_to(q, outline, 0.21)
+            if t is not None and t >= -0.01:
+                contacts.append((t, q[0], q[1]))
+        for j in alive:
+            if j != i and self.plates[j].layer == self.plates[i].layer:
+                other = self.shape(j, poses[j])[0]
+                contacts.extend(drop_to(outline, other))
+        first = min((c[0] for c in contacts), default=99)
+        keys = [s for s, key in self.keys
+                if (lambda t: t is not None and -KEY_RADIUS < t < first + KEY_RADIUS)(rise_to(key, outline, KEY_RADIUS))]
+        if first < 99:
+            # it comes to rest when what lies below it holds it on both sides of its centre at about one
+            # height; what it meets on one side only, or on a slope, it slides off
+            cx = centroid(outline)[0]
+            left = min((c for c in contacts if c[1] <= cx + self.TIP), default=None)
+            right = min((c for c in contacts if c[1] >= cx - self.TIP), default=None)
+            if left and right:
+                if left is not right and abs(left[2] - right[2]) < self.SLOPE * abs(left[1] - right[1]):
+                    return False, keys
+        return True, keys
+
+    def swing(self, i, pose, pivot, at, alive, poses):
+        """Plate i turns about its last screw towards hanging at rest, until a screw or a plate of its layer
+        stops it; returns its new pose and the keys it sweeps."""
+        start = 0.0 if pose is None else pose[1]
+        target = self.hang_turn(i, pivot)
+        if abs(target - start) <= 2:
+            return pose, []
+        about = self.points[pivot]
+        reach = max(math.dist(about, p) for p in self.plates[i].outline) + 0.25
+        others = tuple(sorted(h for h in at if h != pivot and math.dist(self.points[h], about) < reach))
+        mates = tuple(sorted((j, poses[j]) for j in alive if j != i and self.plates[j].layer == self.plates[i].layer
+                             and math.dist(self.plates[j].centre, about) < reach + 4))
+        key = (i, pose, pivot, others, mates)
+        if key not in self.swing_cache:
+            self.swing_cache[key] = self.turn(i, pose, pivot, start, target, others, mates)
+        return self.swing_cache[key]
+
+    def turn(self, i, pose, pivot, start, target, others, mates):
+        about = self.points[pivot]
+        others = [self.points[h] for h in others]
+        mates = [self.shape(j, p)[0] for j, p in mates]
+        boxes = [box(m) for m in mates]
+        step = 4 if target > start else -4
+        reached = start
+        keys = set()
+        angle = start
+        while abs(target - angle) > 0.01:
+            angle = angle + step if abs(target - angle) > 4 else target
+            outline = [rotate(p, angle, about) for p in self.plates[i].outline]
+            b = box(outline, 0.25)
+            if any(inside_box(q, b) and distance(q, outline) < 0.21 for q in others):
+                break
+            if any(boxes_meet(b, mb) and meet(outline, m) for m, mb in zip(mates, boxes)):
+                break
+            reached = angle
+            for s, k in self.keys:
+                if inside_box(k, b) and distance(k, outline) < KEY_RADIUS:
+                    keys.add(s)
+        reached = round(reached, 1)
+        if abs(reached) <= 2 and pose is None:
+            return None, sorted(keys)
+        return (pivot, reached), sorted(keys)
+
+    def settle(self, screws, alive, poses, locked):
+        """Plates with no screw fall, plates with one hang from it. None when a plate would come to rest on
+        something below it."""
+        alive, poses, locked = set(alive), list(poses), set(locked)
+        at = set(screws)
+        changed = True
+        while changed:
+            changed = False
+            for i in sorted(alive):
+                pose = poses[i]
+                if pose is None:
+                    pins = [h for h in self.cut[i] if h in at]
+                else:
+                    pins = [pose[0]] if pose[0] in at else []
+                if not pins:
+                    clear, keys = self.fall(i, self.shape(i, pose)[0], at, alive, poses)
+                    if not clear:
+                        return None
+                    alive.discard(i)
+                    locked -= set(keys)
+                    changed = True
+                elif len(pins) == 1:
+                    new, keys = self.swing(i, pose, pins[0], at, alive, poses)
+                    locked -= set(keys)
+                    if new != pose:
+                        poses[i] = new
+                        changed = True
+        return frozenset(alive), tuple(poses), frozenset(locked)
+
+    def start(self):
+        screws = tuple(len(self.layout.holes) + i for i in range(len(self.layout.screws)))
+        locked = frozenset(s for s, _ in self.keys)
+        settled = self.settle(screws, range(len(self.plates)), [None] * len(self.plates), locked)
+        return None if settled is None else (screws,) + settled
+
+    def free_holes(self, state):
+        screws, alive, poses, _ = state
+        taken = set(screws)
+        return [h for h in range(len(self.points))
+                if h not in taken and not self.ad[h] and not self.covered(h, alive, poses)]
+
+    def moves(self, state):
+        screws, alive, poses, locked = state
+        free = self.free_holes(state)
+        for s, at in enumerate(screws):
+            if s in locked:
+                continue
+            for h in free:
+                yield s, h
+
+    def play(self, state, move):
+        screws, alive, poses, locked = state
+        s, h = move
+        screws = screws[:s] + (h,) + screws[s + 1:]
+        settled = self.settle(screws, alive, poses, locked)
+        return None if settled is None else (screws,) + settled
+
+    def pins(self, state, i):
+        screws, alive, poses, _ = state
+        if poses[i] is None:
+            return [s for s, at in enumerate(screws) if at in self.cut[i]]
+        return [s for s, at in enumerate(screws) if at == poses[i][0]]
+
+    def parking(self, state):
+        """Free holes that hold no plate, the best first: those with the fewest plates above them, which
+        a screw there would catch as they fall."""
+        screws, alive, poses, _ = state
+        useful = [h for h in self.free_holes(state)
+                  if not any(poses[i] is None and h in self.cut[i] for i in alive)]
+
+        def above(h):
+            p = self.points[h]
+            return sum(1 for i in alive if rise_to(p, self.shape(i, poses[i])[0], 0.21) is not None)
+        return sorted(useful, key=lambda h: (above(h), -self.points[h][1]))
+
+    def free_plate(self, state, i, path, rng=None):
+        """Moves the screws that hold plate i, one at a time, into parking holes until it falls."""
+        for _ in range(24):
+            if i not in state[1]:
+                return state, path
+            pins = self.pins(state, i)
+            if any(s in state[3] for s in pins):
+                return None, path
+            # the higher screw first: the plate then hangs from the lower one, nearer to falling clear
+            pins.sort(key=lambda s: -self.points[state[0][s]][1])
+            if rng:
+                rng.shuffle(pins)
+            done = False
+            for s in pins:
+                holes = self.parking(state)[:3]
+                if rng and rng.random() < 0.3:
+                    rng.shuffle(holes)
+                for h in holes:
+                    nxt = self.play(state, (s, h))
+                    if nxt is not None:
+                        state, path, done = nxt, path + [(s, h)], True
+                        break
+                if done:
+                    break
+            if not done:
+                return None, path
+        return None, path
+
+    def solve(self, limit=300, tries=4, seed=0):
+        """A depth-first search over which plate to free next, started again with shuffled preferences
+        when it runs long."""
+        self.deepest = (99, [])
+        for attempt in range(seed, seed + tries):
+            found = self.search(limit, random.Random(attempt) if attempt else None)
+            if found is not None:
+                return found
+        return None
+
+    def search(self, limit, rng):
+        seen = set()
+        count = [0]
+
+        def search(state, path):
+            if not state[1]:
+                return path
+            if len(state[1]) < self.deepest[0]:
+                self.deepest = (len(state[1]), path, state)
+            if state in seen or count[0] > limit:
+                return None
+            seen.add(state)
+            count[0] += 1
+            order = sorted(state[1], key=lambda i: (len(self.pins(state, i)), self.plates[i].centre[1]))
+            if rng:
+                order.sort(key=lambda i: len(self.pins(state, i)) + rng.random() * 3)
+            for i in order:
+                nxt, moves = self.free_plate(state, i, path, rng)
+                if nxt is not None:
+                    found = search(nxt, moves)
+                    if found is not None:
+                        return found
+            return None
+        start = self.start()
+        return None if start is None else search(start, [])
+
+
+# --- checks ---------------------------------------------------------------------------------------------------
+
+def problems(layout):
+    found = []
+    points = [(h["x"], h["y"]) for h in layout.holes] + [(s["x"], s["y"]) for s in layout.screws]
+    for i in range(len(points)):
+        for j in range(i + 1, len(points)):
+            if math.dist(points[i], points[j]) < 0.62:
+                found.append(f"board holes {i} and {j} are {math.dist(points[i], points[j]):.2f} apart")
+    for i, a in enumerate(layout.plates):
+        for j, b in enumerate(layout.plates[:i]):
+            if a.layer == b.layer and meet(a.outline, b.outline, 0.04):
+                found.append(f"plates {j} ({b.kind}) and {i} ({a.kind}) of layer {a.layer} meet")
+        for x, y in a.outline:
+            if abs(x) > BOARD_X or y > BOARD_TOP or y < BOARD_BOTTOM:
+                found.append(f"plate {i} ({a.kind}) reaches ({x:.2f}, {y:.2f}), off the board")
+                break
+    board = Board(layout)
+    for i, plate in enumerate(layout.plates):
+        pins = [h for h in board.cut[i] if h >= len(layout.holes)]
+        if not pins:
+            found.append(f"plate {i} ({plate.kind}) has no screw")
+        elif len(pins) == 1 and abs(board.hang_turn(i, pins[0])) > 1:
+            found.append(f"plate {i} ({plate.kind}) hangs on one screw, {board.hang_turn(i, pins[0]):.0f} degrees off")
+        # a screw that only grazes the plate's edge holds it badly
+        for h in pins:
+            d = distance(points[h], plate.outline)
+            if 0 < d <= PROBE or (d == 0 and min(segment_distance(points[h], plate.outline[k], plate.outline[k - 1])
+                                                 for k in range(len(plate.outline))) < 0.3):
+                found.append(f"screw {h - len(layout.holes)} sits on the edge of plate {i} ({plate.kind})")
+    for s, screw in enumerate(layout.screws):
+        if screw["lock"]:
+            for i, plate in enumerate(layout.plates):
+                if distance(screw["key"], plate.outline) < KEY_RADIUS + 0.1:
+                    found.append(f"the key of screw {s} touches plate {i} ({plate.kind})")
+    return found
+
+
+def tool(*args):
+    """Runs the level tool; its last line of output and whether it succeeded."""
+    run = subprocess.run([TOOL, *map(str, args)], capture_output=True, text=True, cwd=ROOT)
+    lines = run.stdout.strip().splitlines()
+    return run.returncode == 0, lines
+
+
+def write(layout, check_only=False, verify=False):
+    found = problems(layout)
+    name = f"Level_{layout.number}"
+    for problem in found:
+        print(f"{name}: {problem}")
+    board = Board(layout)
+    free = len(board.free_holes(board.start()))
+    solution = board.solve()
+    print(f"{name} ({layout.title}): {len(layout.plates)} plates, {len(layout.screws)} screws, {free} free holes, "
+          + (f"{len(solution)} moves in the model" if solution else "no solution in the model"))
+    if check_only or found:
+        return False
+    with open(os.path.join(LEVELS, name + ".json"), "w") as f:
+        json.dump(layout.record(), f, indent=1)
+        f.write("\n")
+    stored = os.path.join(SOLUTIONS, name + ".json")
+    # a stored solution was proven in the real physics: only --verify replaces it
+    if solution and (verify or not os.path.exists(stored)):
+        with open(stored, "w") as f:
+            json.dump({"moves": [{"screw": s, "hole": h} for s, h in solution]}, f, indent=1)
+            f.write("\n")
+    if not verify:
+        return True
+    # the real physics has the last word: the model's moves, else the tool's own search
+    if solution:
+        ok, lines = tool("check", layout.number)
+        print("\n".join(lines))
+        if ok:
+            return True
+    ok, lines = tool("solve", layout.number, "--budget", 400)
+    print("\n".join(lines))
+    return ok
+
+
+# --- a quick picture, for composing ------------------------------------------------------------------------
+
+FILL = dict(orange="#f39a3b", green="#74c043", brown="#a0683a", red="#e0483e", turquoise="#3cc7c0", pink="#f08bb8",
+            blue="#4a8fe0", yellow="#f5cf3a", red2="#c0302a", violet="#9a6ad8", brown2="#7a5030", orange2="#f07a20",
+            orange3="#d86018")
+
+
+def sketch(layout, path):
+    """An SVG of the layout: plates by layer, board holes numbered as a solution counts them, keys."""
+    scale = 50
+    def xy(p):
+        return (p[0] + 5.06) * scale, (9 - p[1]) * scale
+    out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{10.125 * scale:.0f}" height="{18 * scale}">',
+           '<rect width="100%" height="100%" fill="#e8d2a8"/>',
+           f'<rect x="0" y="0" width="100%" height="{xy((0, BOARD_TOP))[1]:.0f}" fill="#c8a878"/>',
+           f'<rect x="0" y="{xy((0, BOARD_BOTTOM))[1]:.0f}" width="100%" height="400" fill="#c8a878"/>']
+    order = sorted(range(len(layout.plates)), key=lambda i: (layout.plates[i].layer, i))
+    for i in order:
+        p = layout.plates[i]
+        pts = " ".join("%.1f,%.1f" % xy(q) for q in p.outline)
+        out.append(f'<polygon points="{pts}" fill="{FILL[p.colour]}" fill-opacity="0.85" stroke="#402010"/>')
+        cx, cy = xy(p.centre)
+        out.append(f'<text x="{cx:.0f}" y="{cy:.0f}" font-size="14" fill="#fff">P{i}/L{p.layer}</text>')
+    points = [(h["x"], h["y"]) for h in layout.holes] + [(s["x"], s["y"]) for s in layout.screws]
+    for h, q in enumerate(points):
+        x, y = xy(q)
+        is_screw = h >= len(layout.holes)
+        colour = "#d0d0d0" if is_screw else ("#8050c0" if layout.holes[h]["ad"] else "#202020")
+        if is_screw and layout.screws[h - len(layout.holes)]["lock"]:
+            colour = "#f04040" if layout.screws[h - len(layout.holes)]["lock"] == RED_LOCK else "#4060f0"
+        out.append(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{0.21 * scale}" fill="{colour}" stroke="#000"/>')
+        label = f"s{h - len(layout.holes)}/{h}" if is_screw else f"h{h}"
+        out.append(f'<text x="{x + 9:.0f}" y="{y - 9:.0f}" font-size="12" fill="#000">{label}</text>')
+    for s in layout.screws:
+        if s["lock"]:
+            x, y = xy(s["key"])
+            out.append(f'<rect x="{x - 12:.0f}" y="{y - 12:.0f}" width="24" height="24" fill="#ffd040" stroke="#000"/>')
+    out.append("</svg>")
+    with open(path, "w") as f:
+        f.write("\n".join(out))
+
+
+# --- the layouts ----------------------------------------------------------------------------------------------
+
+LAYOUTS = {}
+# Compositions that do not clear in the real physics yet; written only with --drafts.
+DRAFTS = {}
+
+
+def layout(function):
+    LAYOUTS[int(function.__name__.split("_")[1])] = function
+    return function
+
+
+def draft(function):
+    DRAFTS[int(function.__name__.split("_")[1])] = function
+    return function
+
+
+@layout
+def level_22():
+    """A whale swimming left, its tail up, a spout over its head, the sea below."""
+    L = Layout(22, NORMAL, "whale")
+    body = L.plate("CIRCLE_4", -0.6, 0.4, layer=1, colour="blue", sx=1.3, sy=0.95)
+    belly = L.plate("HalfCircle", -0.9, -0.55, angle=180, layer=2, colour="turquoise", sx=1.35, sy=1.0)
+    tail = L.bar("I4", (1.1, 0.5), (3.6, 2.2), layer=3, colour="blue")
+    fluke_left = L.bar("I3", (3.6, 2.2), (2.85, 4.05), layer=4, colour="blue")
+    fluke_right = L.bar("I3", (3.6, 2.2), (4.3, 4.05), layer=5, colour="blue")
+    eye = L.plate("CIRCLE_2", -2.4, 0.75, layer=4, colour="yellow", sx=0.4, sy=0.4)
+    flipper = L.plate("TRIANGLE_1", 0.7, -2.2, angle=200, layer=3, colour="turquoise", sx=0.9, sy=0.9)
+    spout = L.bar("I3", (-1.6, 2.8), (-1.6, 4.8), layer=5, colour="turquoise")
+    sea = L.plate("I9", 0, -4.5, layer=6, colour="violet")
+    crest_left = L.plate("HalfCircle", -2.6, -3.55, layer=7, colour="violet", sx=0.9, sy=0.9)
+    for x, y in ((0.3, 1.5), (1.1, 0.6)):
+        L.screw(x, y)
+    L.screws_on(eye, (0, 0))
+    for x, y in ((-2.0, -0.3), (0.2, -0.3)):
+        L.screw(x, y)
+    L.screws_on(tail, (0, 0), (1.5, 0))
+    L.screws_on(fluke_left, (1, 0))
+    L.screws_on(fluke_right, (1, 0))
+    L.screws_on(flipper, (0, 0.3), (0.4, -0.45))
+    L.screws_on(spout, (-1, 0), (1, 0))
+    L.screws_on(sea, (-3.5, 0), (3.5, 0))
+    L.screws_on(crest_left, (-0.9, -0.3), (0.9, -0.3))
+    L.hole(0.4, 5.2)
+    L.hole(1.8, 5.2)
+    L.hole(-3.0, 4.0)
+    L.hole(-4.0, 5.2, ad=True)
+    L.hole(-0.6, 0.4)
+    L.hole(-2.6, -3.2)
+    L.hole(2.0, -4.5)
+    return L
+
+
+@layout
+def level_23():
+    """A butterfly over a flower: wide upper wings with spots, round lower wings, antennae; its head is locked
+    and the key lies under the left lower wing."""
+    L = Layout(23, NORMAL, "butterfly")
+    body = L.plate("I5", 0, 0.2, angle=90, layer=6, colour="brown2")
+    head = L.plate("CIRCLE_2", 0, 2.9, layer=7, colour="brown2", sx=0.55, sy=0.55)
+    wings, spots, lower = [], [], []
+    for side in (-1, 1):
+        wings.append(L.plate("CIRCLE_3", 2.0 * side, 1.55, layer=1, colour="orange", sx=1.15, sy=1.15))
+        lower.append(L.plate("CIRCLE_2", 1.6 * side, -1.65, layer=2, colour="yellow", sx=1.3, sy=1.3))
+        spots.append(L.plate("CIRCLE_2", 2.45 * side, 2.2, layer=3, colour="violet", sx=0.5, sy=0.5))
+    antennae = [L.bar("I3", (0.6 * side, 3.4), (1.45 * side, 5.2), layer=5, colour="brown2") for side in (-1, 1)]
+    stem = L.plate("I3", 3.6, -3.8, angle=90, layer=4, colour="green")
+    leaf = L.bar("I3", (3.6, -4.8), (1.9, -3.75), layer=3, colour="green")
+    bloom = L.plate("CIRCLE_2", 3.6, -2.8, layer=5, colour="pink", sx=0.7, sy=0.7)
+    L.screw(0, 2.9, lock=RED_LOCK, key=(-1.7, -3.4))
+    L.screw(0, 1.4)
+    L.screw(0, -1.4)
+    for side in (-1, 1):
+        L.screw(1.3 * side, 2.0)
+        L.screw(2.8 * side, 0.9)
+        L.screw(2.45 * side, 2.2)
+        L.screw(1.2 * side, -1.15)
+        L.screw(2.05 * side, -2.2)
+    for bar in antennae:
+        L.screws_on(bar, (-1, 0), (1, 0))
+    L.screws_on(stem, (-1, 0), (1, 0))
+    L.screws_on(leaf, (1, 0))
+    L.hole(-3.4, 4.8)
+    L.hole(3.4, 4.8)
+    L.hole(0, 5.3, ad=True)
+    L.hole(0, 0.1)
+    L.hole(-1.9, 1.2)
+    L.hole(1.9, 1.2)
+    return L
+
+
+@layout
+def level_24():
+    """A lighthouse on the shore: a striped tower, its gallery and lamp under a red roof, two beams of light,
+    waves at its foot."""
+    L = Layout(24, NORMAL, "lighthouse")
+    foot, top = -4.1, 1.6
+    sides = [L.bar("I7", (1.45 * s, foot), (0.85 * s, top), layer=1, colour="turquoise") for s in (-1, 1)]
+
+    def half_width(y):
+        return 1.45 + (0.85 - 1.45) * (y - foot) / (top - foot)
+    stripes = []
+    for k, y in enumerate((foot, -1.25, top)):
+        w = half_width(y)
+        stripes.append(L.plate("I3", 0, y, layer=2 + k, colour="red", sx=round(w, 3), sy=1))
+        L.screw(-w, y)
+        L.screw(w, y)
+    lamp = L.plate("SQUARE_2X2", 0, 2.75, layer=5, colour="yellow", sx=0.9, sy=0.9)
+    roof = L.plate("TRIANGLE_1", 0, 4.05, layer=6, colour="red", sx=0.9, sy=0.8)
+    beams = [L.bar("I5", (0.45 * s, 3.1), (4.12 * s, 4.7), layer=7, colour="yellow") for s in (-1, 1)]
+    sea = L.plate("I9", 0, -4.95, layer=8, colour="blue")
+    crests = [L.plate("HalfCircle", 3.05 * s, -4.1, layer=9, colour="blue", sx=0.8, sy=0.8) for s in (-1, 1)]
+    L.screw(*centroid(roof.outline))
+    for beam in beams:
+        L.screws_on(beam, (-2, 0), (2, 0))
+    L.screws_on(sea, (-4.0, 0), (0, 0), (4.0, 0))
+    for crest in crests:
+        L.screws_on(crest, (-0.85, -0.25), (0.85, -0.25))
+    L.hole(-3.6, 1.0)
+    L.hole(3.6, 1.0)
+    L.hole(-3.9, 3.0, ad=True)
+    L.hole(0, foot)
+    L.hole(0, -1.25)
+    return L
+
+
+@draft
+def level_25():
+    """A hot-air balloon rising past a cloud under the sun: a striped envelope, its skirt, two ropes and the
+    basket."""
+    L = Layout(25, NORMAL, "hot-air balloon")
+    L.plate("CIRCLE_4", 0, 2.3, layer=1, colour="red", sx=1.3, sy=1.3)
+    outer = [L.plate("I4", 1.25 * s, 2.3, angle=90, layer=2, colour="yellow") for s in (-1, 1)]
+    bird = L.plate("V", -2.8, 3.85, layer=3, colour="violet", sx=1.1, sy=1.1)
+    L.plate("TRIANGLE_1", 0, -0.55, angle=180, layer=4, colour="orange", sx=1.2, sy=1.2)
+    ropes = [L.bar("I3", (1.1 * s, -1.5), (1.1 * s, -3.5), layer=5, colour="brown2") for s in (-1, 1)]
+    L.plate("SQUARE_2X2", 0, -4.0, layer=6, colour="brown", sx=1.55, sy=1.0)
+    sun = L.plate("Star", 3.6, 4.6, layer=4, colour="yellow", sx=0.55, sy=0.55)
+    puffs = [L.plate("CIRCLE_2", x, y, layer=layer, colour="turquoise", sx=0.75, sy=0.75)
+             for x, y, layer in ((-3.7, -1.2, 7), (-2.7, -0.8, 8), (-3.0, -1.95, 9))]
+    for stripe in outer:
+        L.screws_on(stripe, (-1.3, 0), (1.3, 0))
+    L.screws_on(bird, (-1.15, 1.0), (1.15, 1.0))
+    L.screw(-0.4, -0.45)
+    L.screw(0.25, -1.15)
+    for rope in ropes:
+        L.screws_on(rope, (-1, 0), (1, 0))
+    L.screw(*centroid(sun.outline))
+    for puff in puffs:
+        L.screws_on(puff, (0, 0))
+    L.hole(-3.8, 2.6)
+    L.hole(3.8, 1.6)
+    L.hole(3.8, 0.2, ad=True)
+    L.hole(0, 2.3)
+    L.hole(0.6, -4.1)
+    L.hole(3.6, -2.4)
+    L.hole(2.9, 3.7)
+    return L
+
+
+@layout
+def level_26():
+    """A windmill on a green hill: four sails on a hub over a tall tower with a door and a round window."""
+    L = Layout(26, NORMAL, "windmill")
+    hub = (0, 1.3)
+    L.plate("TRIANGLE_2", 0, -2.4, layer=1, colour="brown", sx=1.15, sy=1.6)
+    door = L.plate("SQUARE_2X2", 0, -3.55, layer=2, colour="brown2", sx=0.72, sy=0.72)
+    window = L.plate("CIRCLE_2", 0, -1.3, layer=2, colour="yellow", sx=0.45, sy=0.45)
+    L.plate("CIRCLE_2", *hub, layer=7, colour="red", sx=0.6, sy=0.6)
+    L.screw(*hub)
+    for k, angle in enumerate((45, 135, 225, 315)):
+        a = math.radians(angle)
+        along, across = (math.cos(a), math.sin(a)), (-math.sin(a), math.cos(a))
+
+        def point(t, o):
+            return round(hub[0] + along[0] * t + across[0] * o, 3), round(hub[1] + along[1] * t + across[1] * o, 3)
+        L.bar("I5", hub, point(4, 0), layer=3 + k, colour="orange")
+        L.screw(*point(4, 0))
+        L.bar("I3", point(1.95, -0.8), point(3.95, -0.8), layer=3 + (k + 1) % 4, colour="yellow")
+        L.screw(*point(2.7, -0.8))
+        L.screw(*point(3.75, -0.8))
+    hill = L.plate("I9", 0, -4.95, layer=8, colour="green")
+    L.screw(-1.2, -3.0)
+    L.screw(1.2, -3.0)
+    L.screws_on(door, (0, 0.45), (0, -0.45))
+    L.screws_on(window, (0, 0))
+    L.screws_on(hill, (-3.5, 0), (3.5, 0))
+    L.hole(-1.2, 5.2)
+    L.hole(1.2, 5.2)
+    L.hole(4.0, 0.3, ad=True)
+    L.hole(0, -2.3)
+    L.hole(-1.6, -4.95)
+    L.hole(1.6, -4.95)
+    return L
+
+
+@draft
+def level_204():
+    """A castle by night: two towers with pointed roofs, the keep between them, a wall with battlements and an
+    arched gate over the moat, the moon and a star. The keep's roof and the gate are locked; their keys lie
+    under the star and under the moon."""
+    L = Layout(204, HARD, "castle")
+    towers = [L.plate("RECTANGLE_3X5", 3.0 * s, -1.5, layer=1, colour="brown") for s in (-1, 1)]
+    roofs = [L.plate("TRIANGLE_1", 3.0 * s, 1.75, layer=3, colour="red") for s in (-1, 1)]
+    keep = L.plate("SQUARE_3X3", 0, 0.2, layer=1, colour="brown")
+    L.plate("TRIANGLE_2", 0, 2.75, layer=7, colour="red")
+    wall = L.plate("I6", 0, -2.2, layer=2, colour="orange")
+    L.plate("U_3x3", 0, -3.2, angle=180, layer=4, colour="brown2")
+    windows = [L.plate("CIRCLE_2", x, y, layer=5, colour="yellow", sx=0.4, sy=0.4)
+               for x, y in ((-3.0, -0.8), (3.0, -0.8), (0, 0.6))]
+    merlons = [L.plate("SQUARE_2X2", x, -1.45, layer=3, colour="orange", sx=0.45, sy=0.45) for x in (-1.1, 1.1)]
+    moat = L.plate("I9", 0, -5.1, layer=6, colour="blue")
+    moon = L.plate("CIRCLE_2", 3.6, 4.5, layer=4, colour="yellow", sx=0.75, sy=0.75)
+    star = L.plate("Star", -3.6, 4.5, layer=4, colour="yellow", sx=0.5, sy=0.5)
+    for s in (-1, 1):
+        L.screw(3.0 * s, -3.4)
+        L.screw(2.55 * s, 1.4)
+        L.screw(3.45 * s, 1.4)
+    for window in windows:
+        L.screws_on(window, (0, 0))
+    L.screw(-0.85, -0.7)
+    L.screw(0.85, -0.7)
+    L.screw(0, 3.6, lock=RED_LOCK, key=(-4.1, 3.05))
+    L.screw(-0.7, 2.1)
+    L.screw(0.7, 2.1)
+    L.screws_on(wall, (-2.5, 0), (0, 0), (2.5, 0))
+    L.screw(-1.0, -4.3)
+    L.screw(1.0, -4.3, lock=BLUE_LOCK, key=(4.25, 3.1))
+    for merlon in merlons:
+        L.screws_on(merlon, (0, 0))
+    L.screws_on(moat, (-3.8, 0), (3.8, 0))
+    L.screw(*centroid(moon.outline))
+    L.screw(*centroid(star.outline))
+    L.hole(-1.2, 5.3)
+    L.hole(1.2, 5.3)
+    L.hole(0, 5.3, ad=True)
+    L.hole(0, -0.4)
+    L.hole(-3.4, -1.6)
+    L.hole(3.4, -1.6)
+    L.hole(0, -5.1)
+    return L
+
+
+@layout
+def level_27():
+    """A ship's anchor on the sea bed, a rope running from its ring."""
+    L = Layout(27, NORMAL, "anchor")
+    shank = L.plate("I7", 0, 0.2, angle=90, layer=2, colour="blue")
+    ring = L.plate("DONUT", 0, 4.0, layer=3, colour="blue", sx=0.7, sy=0.7)
+    stock = L.plate("I4", 0, 2.5, layer=4, colour="violet")
+    arms = [L.bar("I4", (0, -2.8), (2.45 * s, -1.05), layer=3 + (s > 0), colour="blue") for s in (-1, 1)]
+    flukes = []
+    for s, arm in zip((-1, 1), arms):
+        # each fluke hangs by its centre on the arm's tip screw
+        tip = L.at(arm, (1.5, 0))
+        probe = Plate("TRIANGLE_1", 0, 0, -35 * s, 5, "violet", 0.6, 0.6)
+        flukes.append(L.plate("TRIANGLE_1", round(tip[0] - probe.centre[0], 3), round(tip[1] - probe.centre[1], 3),
+                              angle=-35 * s, layer=5, colour="violet", sx=0.6, sy=0.6))
+    crown = L.plate("CIRCLE_2", 0, -2.8, layer=5, colour="violet", sx=0.6, sy=0.6)
+    joints = ((-1.25, 4.3), (-2.95, 3.25), (-3.6, 1.36), (-3.85, -0.62))
+    rope = [L.bar("I3", joints[k], joints[k + 1], layer=(1, 6, 1)[k], colour="brown") for k in range(3)]
+    bed = L.plate("I9", 0, -4.95, layer=7, colour="green")
+    L.screw(0, 4.6)
+    L.screws_on(shank, (1.5, 0), (-1.0, 0))
+    L.screws_on(stock, (-1.5, 0), (1.5, 0))
+    L.screws_on(crown, (0, 0))
+    for arm in arms:
+        L.screws_on(arm, (1.5, 0))
+    for joint in joints:
+        L.screw(*joint)
+    L.screws_on(bed, (-4.0, 0), (4.0, 0))
+    L.hole(2.6, 4.4)
+    L.hole(3.8, 3.2)
+    L.hole(3.6, 5.2, ad=True)
+    L.hole(0, 0.45)
+    L.hole(1.5, -4.95)
+    return L
+
+
+@layout
+def level_28():
+    """A woven diamond lattice: four bars each way, screwed at every other crossing, a small diamond in each
+    corner."""
+    L = Layout(28, NORMAL, "woven lattice")
+    step, centre = 1.6, (0, 0.2)
+    u, v = (math.sqrt(0.5), math.sqrt(0.5)), (-math.sqrt(0.5), math.sqrt(0.5))
+
+    def crossing(i, j):
+        a, b = (i - 1.5) * step, (j - 1.5) * step
+        return round(centre[0] + a * v[0] + b * u[0], 3), round(centre[1] + a * v[1] + b * u[1], 3)
+    for i in range(4):
+        a, b = crossing(i, 0), crossing(i, 3)
+        L.plate("I6", round((a[0] + b[0]) / 2, 3), round((a[1] + b[1]) / 2, 3), angle=45, layer=1 + 2 * i,
+                colour="orange")
+    for j in range(4):
+        a, b = crossing(0, j), crossing(3, j)
+        L.plate("I6", round((a[0] + b[0]) / 2, 3), round((a[1] + b[1]) / 2, 3), angle=-45, layer=2 + 2 * j,
+                colour="blue")
+    for i in range(4):
+        for j in range(4):
+            if (i + j) % 2 == 0:
+                L.screw(*crossing(i, j))
+    for x, y in ((-3.8, 4.4), (3.8, 4.4), (-3.8, -4.4), (3.8, -4.4)):
+        L.plate("SQUARE_2X2", x, y, angle=45, layer=9, colour="violet", sx=0.6, sy=0.6)
+        L.screw(x, y)
+    L.hole(-1.0, 5.2)
+    L.hole(1.0, 5.2)
+    L.hole(0, -4.9, ad=True)
+    for i in range(4):
+        for j in range(4):
+            if (i + j) % 2 and (i, j) not in ((0, 3), (3, 0)):
+                L.hole(*crossing(i, j))
+    return L
+
+
+@draft
+def level_31():
+    """A fox's face: pointed ears, pale cheeks, whiskers and a dark nose, its chest below. The nose is locked;
+    the key lies under the left whiskers."""
+    L = Layout(31, NORMAL, "fox")
+    L.plate("TRIANGLE_2", 0, 0.8, angle=180, layer=1, colour="orange", sx=1.5, sy=1.5)
+    for s in (-1, 1):
+        ear = L.plate("TRIANGLE_1", 1.75 * s, 3.3, angle=-12 * s, layer=2, colour="orange2")
+        upper = L.at(ear, (0, 0.45))
+        probe = Plate("TRIANGLE_1", 0, 0, -12 * s, 3, "brown2", 0.5, 0.5)
+        L.plate("TRIANGLE_1", round(upper[0] - probe.centre[0], 3), round(upper[1] - probe.centre[1], 3),
+                angle=-12 * s, layer=3, colour="brown2", sx=0.5, sy=0.5)
+        L.screw(*upper)
+        L.screw(*L.at(ear, (0, -0.5)))
+    for s in (-1, 1):
+        probe = Plate("TRIANGLE_1", 0, 0, 180, 2, "yellow", 0.75, 0.75)
+        cheek = (0.95 * s, -0.05)
+        L.plate("TRIANGLE_1", round(cheek[0] - probe.centre[0], 3), round(cheek[1] - probe.centre[1], 3), angle=180,
+                layer=2, colour="yellow", sx=0.75, sy=0.75)
+        L.screw(*cheek)
+        L.plate("CIRCLE_2", 0.9 * s, 1.35, layer=4, colour="brown2", sx=0.35, sy=0.35)
+        L.screw(0.9 * s, 1.35)
+    L.plate("CIRCLE_2", 0, -1.05, layer=4, colour="brown2", sx=0.45, sy=0.45)
+    L.screw(0, -1.05, lock=RED_LOCK, key=(-3.3, -1.85))
+    for s in (-1, 1):
+        whisker = L.bar("I3", (1.95 * s, -0.75), (3.9 * s, -0.3), layer=5, colour="brown2")
+        L.screws_on(whisker, (-1, 0), (1, 0))
+    L.plate("HalfCircle", 0, -4.2, layer=3, colour="orange", sx=1.6, sy=1.6)
+    L.screw(-1.6, -4.85)
+    L.screw(0.9, -3.55)
+    L.hole(0, 4.3)
+    L.hole(-3.9, 2.2)
+    L.hole(3.9, 2.2, ad=True)
+    L.hole(0, 0.35)
+    L.hole(-0.2, -4.6)
+    return L
+
+
+@layout
+def level_29():
+    """Diamonds within diamonds: a frame of four long bars, a smaller frame turned inside it, a gem at the
+    centre and one at each point of the frame."""
+    L = Layout(29, NORMAL, "diamonds")
+    centre = (0, 0.2)
+
+    def corner(r, angle):
+        a = math.radians(angle)
+        return round(centre[0] + r * math.cos(a), 3), round(centre[1] + r * math.sin(a), 3)
+    outer = [corner(3.536, a) for a in (90, 180, 270, 0)]
+    for k in range(4):
+        L.bar("I6", outer[k], outer[(k + 1) % 4], layer=1 + k % 2 * 2, colour="blue")
+    inner = [corner(1.414, a) for a in (45, 135, 225, 315)]
+    for k in range(4):
+        L.bar("I3", inner[k], inner[(k + 1) % 4], layer=2 + k % 2 * 2, colour="turquoise")
+    L.plate("SQUARE_2X2", *centre, angle=45, layer=5, colour="yellow", sx=0.7, sy=0.7)
+    for point in outer:
+        L.plate("SQUARE_2X2", *point, angle=45, layer=6, colour="violet", sx=0.55, sy=0.55)
+        L.screw(*point)
+    for point in inner:
+        L.screw(*point)
+    L.screw(centre[0], centre[1] + 0.35)
+    L.screw(centre[0], centre[1] - 0.35)
+    L.hole(-3.7, 4.7)
+    L.hole(3.7, 4.7)
+    L.hole(3.7, -4.3, ad=True)
+    L.hole(*corner(1.5, 90))
+    L.hole(*corner(1.5, 270))
+    return L
+
+
+@draft
+def level_30():
+    """A tent under the stars: its pole and pennant, a fir tree beside it, a campfire and the grass."""
+    L = Layout(30, NORMAL, "tent")
+    tent = L.plate("TRIANGLE_2", -0.9, -2.0, layer=1, colour="orange", sx=1.4, sy=1.4)
+    door = L.plate("TRIANGLE_1", -0.9, -2.85, layer=2, colour="brown2", sx=0.65, sy=0.65)
+    pole = L.bar("I3", (-0.9, 0.15), (-0.9, 2.15), layer=2, colour="brown2")
+    pennant = L.plate("TRIANGLE_1", -0.25, 1.75, angle=-90, layer=3, colour="red", sx=0.45, sy=0.45)
+    trunk = L.plate("I3", 3.3, -3.6, angle=90, layer=1, colour="brown")
+    firs = [L.plate("TRIANGLE_1", 3.3, y, layer=2 + k, colour="green", sx=s, sy=s)
+            for k, (y, s) in enumerate(((-1.7, 1.0), (-0.1, 0.85), (1.3, 0.7)))]
+    stars = [L.plate("Star", x, y, layer=5, colour="yellow", sx=0.45, sy=0.45) for x, y in ((-3.4, 4.2), (1.6, 4.6))]
+    moon = L.plate("CIRCLE_2", 3.6, 4.1, layer=5, colour="yellow", sx=0.7, sy=0.7)
+    grass = L.plate("I9", 0, -5.05, layer=6, colour="green")
+    L.screw(-1.8, -2.6)
+    L.screw(0.0, -2.6)
+    L.screw(*centroid(door.outline))
+    L.screws_on(pole, (-1, 0), (1, 0))
+    L.screw(*centroid(pennant.outline))
+    L.screws_on(trunk, (-0.7, 0), (0.6, 0))
+    for fir in firs:
+        L.screw(*centroid(fir.outline))
+    for plate in stars:
+        L.screw(*centroid(plate.outline))
+    L.screws_on(moon, (0, 0))
+    L.screws_on(grass, (-4.0, 0), (4.0, 0))
+    L.hole(-3.6, 2.0)
+    L.hole(1.2, 2.6)
+    L.hole(-3.8, -0.6, ad=True)
+    L.hole(-0.9, -1.3)
+    L.hole(-0.2, -1.9)
+    return L
+
+
+if __name__ == "__main__":
+    wanted = [int(a) for a in sys.argv[1:] if a.isdigit()]
+    chosen = {**LAYOUTS, **DRAFTS} if "--drafts" in sys.argv else LAYOUTS
+    for number in sorted(chosen):
+        if not wanted or number in wanted:
+            made = chosen[number]()
+            folder = next((a.split("=", 1)[1] for a in sys.argv if a.startswith("--sketch=")), None)
+            if folder:
+                os.makedirs(folder, exist_ok=True)
+                sketch(made, os.path.join(folder, f"Level_{number}.svg"))
+            write(made, check_only="--check" in sys.argv, verify="--verify" in sys.argv)
