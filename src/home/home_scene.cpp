@@ -1,8 +1,4 @@
 #include "home/home_scene.h"
-#include "home/lives/live_group_display.h"
-#include "home/piggy/piggy_bank.h"
-#include "home/piggy/piggy_bank_popup.h"
-#include "home/settings/setting.h"
 
 #include <string>
 
@@ -24,10 +20,15 @@
 #include "home/buttons/home_feature_buttons.h"
 #include "home/home_ui_handle.h"
 #include "home/level_scroller_controller.h"
+#include "home/lives/live_group_display.h"
 #include "home/path/focus_effect.h"
 #include "home/path/level_select_display.h"
 #include "home/path/tag_play_handler.h"
+#include "home/piggy/piggy_bank.h"
+#include "home/piggy/piggy_bank_popup.h"
+#include "home/settings/setting.h"
 #include "rewards/currency_bars.h"
+#include "services/consent/no_ads.h"
 
 namespace cv {
 
@@ -135,6 +136,8 @@ Node& BuildHomeScene(Node& canvas) {
     // The piggy bank's button stands in the right column while the bank holds coins; its window waits hidden.
     PiggyBank::Place(screen.Require("right-col"));
     PiggyBankPopup::Place(screen);
+    // The remove-ads button hides itself once ads are gone.
+    screen.Require("no-ads").Add<NoAds>();
 
     auto& handle = screen.Add<HomeUIHandle>();
     handle.floatNoti = &noti;
