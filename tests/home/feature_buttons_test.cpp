@@ -64,6 +64,7 @@ TEST_F(FeatureButtons, TheRemoteLockDecidesHiddenGreyOrOpen) {
         {"2,25", 40, 30, true, false, false},  // event buttons hide whatever the level
         {"2,25", 25, 30, false, true, true},
         {"x,25", 12, 30, false, false, false},  // unreadable: Hide and 25
+        {"1", 12, 20, false, false, false},     // one number alone is no lock setting either
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.lockIcon ? c.lockIcon : "default") + " at " + std::to_string(c.player));

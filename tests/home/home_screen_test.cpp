@@ -6,11 +6,14 @@
 #include "core/bus/message_key.h"
 #include "core/bus/message_system.h"
 #include "core/prefs/key_utils.h"
+#include "core/save/player_live_data.h"
 #include "core/scene/scene_name.h"
 #include "core/windows/placement.h"
 #include "engine/scene/component.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
+#include "home/buttons/float_noti.h"
+#include "home/buttons/home_feature_buttons.h"
 #include "home/home_scene.h"
 #include "home/home_ui_handle.h"
 #include "home/path/level_select_display.h"
@@ -133,6 +136,35 @@ TEST_F(HomeScreen, ShopAndSkinQueueTheirStatesAndAskForTheirWindows) {
     EXPECT_EQ(home->homeState(), HomeState::Shop);
     home->SetHomeState(HomeState::Home);
     EXPECT_EQ(home->homeState(), HomeState::Skin);
+}
+
+TEST_F(HomeScreen, PlayDropsEarlyTapsThenNeedsALifeToStartTheLevel) {
+    Open(6);
+    home->OnClickPlay();  // the path is not set up yet: dropped, not queued
+    Frames(3);
+    EXPECT_TRUE(requests->scenes.empty());
+    store->SetInt(KeyUtils::PlayerPlayRandomLevel, 1);
+    home->OnClickPlay();
+    EXPECT_EQ(requests->scenes, (std::vector<SceneName>{SceneName::Gameplay}));
+    EXPECT_EQ(store->GetInt(KeyUtils::PlayerPlayRandomLevel, -1), 0);
+
+    auto& lives = DataPlayer::GetModule<PlayerLiveData>();
+    while (lives.GetLiveCurrent() > 0) lives.ReduceLive();
+    home->OnClickPlay();
+    EXPECT_EQ(requests->scenes.size(), 1u);
+    EXPECT_EQ(requests->windows, (std::vector<Placement>{Placement::MoreLivesPopup}));
+}
+
+TEST_F(HomeScreen, ALockedFeatureTapFloatsItsLevelAndName) {
+    store->SetString(FeatureBtn::kLockIconKey, "1,1");
+    store->SetString("Lucky_Spin", "20,10");
+    Open(12);
+    Frames(3);
+    SpinBtn* spin = home->GetNode().Require("btn-spin").Get<SpinBtn>();
+    ASSERT_NE(spin, nullptr);
+    spin->OnClick();
+    EXPECT_EQ(home->floatNoti->floatText->Value(), "Reach level 20 to\nunlock Lucky Spin");
+    EXPECT_TRUE(requests->windows.empty());
 }
 
 }  // namespace

@@ -15,10 +15,15 @@
 #include "engine/ui/text.h"
 #include "home/buttons/float_noti.h"
 #include "home/home_ui_handle.h"
+#include "platform/log.h"
 #include "platform/preferences.h"
 #include "services/root/master_control.h"
 
 namespace cv {
+
+namespace {
+constexpr LogTag kLog{"Home"};
+}  // namespace
 
 void FeatureBtn::OnCreated() {
     // The parts a button's layout may have, by their ids.
@@ -50,11 +55,15 @@ void FeatureBtn::LoadHomeLockIconRemote() {
     levelShowPhase2 = 25;
     try {
         std::vector<int> numbers = UtilityManager::ConvertArrayByString(text);
-        if (numbers.size() < 2) return;
+        if (numbers.size() < 2) {
+            kLog.Warn("{} \"{}\" holds no lock type and level; locked buttons stay hidden", kLockIconKey, text);
+            return;
+        }
         homeIconLockType = static_cast<HomeIconLockType>(numbers[0]);
         levelShowPhase2 = numbers[1];
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // A text that is not two numbers keeps Hide and 25.
+        kLog.Warn("{} unreadable, locked buttons stay hidden: {}", kLockIconKey, e.what());
     }
 }
 
