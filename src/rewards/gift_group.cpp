@@ -139,9 +139,10 @@ void GiftItem::DoFadeGift(Action action) {
         if (GiftItem* item = self.TryGet()) {
             item->cg->alpha = 1;
             item->GetNode().position = rest;
-            item->GetNode().SetActive(false);
         }
         if (action) action();
+        // Hidden after the action, so an action that shows the item again does not keep it.
+        if (GiftItem* item = self.TryGet()) item->GetNode().SetActive(false);
     });
 }
 

@@ -150,6 +150,7 @@ void RewardUI::Setup(RewardGiftData gift, Action action) {
         return;
     }
     setUp_ = true;
+    ++showing_;
     granted_ = false;
     closing_ = false;
     clickBuy = false;
@@ -331,12 +332,17 @@ void RewardUI::OnClickX2() {
     MasterControl* control = MasterControl::Instance();
     if (!control || !setUp_) return;
     bool test = TestBuild();
-    control->ShowRewardedAd(*this, [this, test](bool rewarded) {
-        if (!rewarded || !setUp_) return;
-        // Closing already granted the bundle once; the video adds only the second copy.
-        bool wasClosing = closing_;
-        Grant(rewardGiftData);
-        if (!wasClosing) Close();
+    // The video may pay after this bundle has closed, been torn down or given way to the next one: its
+    // copy is still this bundle's, and it closes only the showing it was asked from.
+    Ref<RewardUI> self(this);
+    uint32_t showing = showing_;
+    control->ShowRewardedAd([self, showing, gift = rewardGiftData, test](bool rewarded) {
+        if (!rewarded) return;
+        RewardUI* window = self.TryGet();
+        bool open = window && window->setUp_ && window->showing_ == showing && !window->closing_;
+        Grant(gift);
+        // The close grants the first copy.
+        if (open) window->Close();
         if (test) return;
         auto& homeState = RewardWindowLinks::Of().homeState;
         std::optional<int> state = homeState ? homeState() : std::nullopt;
@@ -351,12 +357,16 @@ void RewardUI::OnClaimMore() {
     MasterControl* control = MasterControl::Instance();
     if (!control || !setUp_) return;
     bool test = TestBuild();
-    control->ShowRewardedAd(*this, [this, test](bool rewarded) {
-        if (!rewarded || !setUp_) return;
+    Ref<RewardUI> self(this);
+    uint32_t showing = showing_;
+    control->ShowRewardedAd([self, showing, bonus = rewardTMp, test](bool rewarded) {
+        if (!rewarded) return;
         if (!test) Device::LogEvent("Ads_Rewarded_LvProgress_Bonus");
-        UtilityManager::Receive(rewardTMp);
-        // A bonus paid while closing is only the bonus: the close has granted the bundle.
-        if (canClose && !closing_) Close();
+        UtilityManager::Receive(bonus);
+        // A bonus paid once the bundle is closing or gone is only the bonus: the close granted the bundle.
+        RewardUI* window = self.TryGet();
+        if (window && window->setUp_ && window->showing_ == showing && window->canClose && !window->closing_)
+            window->Close();
     });
 }
 

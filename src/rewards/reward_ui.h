@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <deque>
 #include <utility>
 
@@ -84,7 +85,7 @@ protected:
 private:
     void TakeRequest(RewardGiftData gift, Action action);
     void HandleAnimPanel();
-    void Grant(const RewardGiftData& gift);
+    static void Grant(const RewardGiftData& gift);
     void Close();
     void Release();
     void PayUnclosed();
@@ -94,6 +95,7 @@ private:
     bool granted_ = false;
     bool closing_ = false;
     bool requestTaken_ = false;
+    uint32_t showing_ = 0;  // counts the bundles shown, so a late video knows its own
     std::deque<std::pair<RewardGiftData, Action>> waiting_;
 };
 

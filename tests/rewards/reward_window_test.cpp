@@ -156,6 +156,41 @@ TEST_F(RewardWindows, AVideoThatPaysWhileTheWindowClosesAddsOnlyItsOwnShare) {
     EXPECT_EQ(actions, 1);
 }
 
+TEST_F(RewardWindows, AVideoThatPaysAfterTheFadeStillPaysItsOwnBundleAndLeavesTheNextAlone) {
+    Services(MasterControlState::AdsProduction);
+    RewardUI& window = Made();
+    window.Setup(Gift(50, GiftHolder::None, true), Count());
+    window.Setup(Gift(7), Count());  // waits for the first to close
+    window.OnClickX2();
+    Seconds(2.6);
+    window.OnClickClose();
+    Seconds(0.6);  // faded: the same window now shows the second bundle
+    ASSERT_TRUE(window.InUse());
+    EXPECT_EQ(Coins(), 50);
+    ads->OnRewardedAd();
+    EXPECT_EQ(Coins(), 100) << "the first bundle's second copy, not the second bundle";
+    EXPECT_TRUE(window.InUse()) << "the second bundle stays on show";
+    Seconds(2);
+    window.OnClickClose();
+    Seconds(0.6);
+    EXPECT_EQ(Coins(), 107);
+    EXPECT_EQ(actions, 2);
+
+    // A window already gone: its video still pays the copy, and the bonus.
+    RewardUI& gone = Made();
+    RewardGiftData gift = Gift(10, GiftHolder::None, true);
+    gone.Setup(gift, Count());
+    gone.OnClickX2();
+    Seconds(2.6);
+    gone.OnClickClose();
+    Seconds(0.6);
+    Frames(1);
+    EXPECT_EQ(Coins(), 117);
+    ads->OnRewardedAd();
+    EXPECT_EQ(Coins(), 127);
+    EXPECT_EQ(actions, 3);
+}
+
 TEST_F(RewardWindows, DoublingGrantsTwiceAndABonusBeforeTheCloseKeepsTheWindowOpen) {
     Services(MasterControlState::Unlock);  // the test build: videos pay at once
     RewardUI& doubled = Made();

@@ -74,7 +74,8 @@ void PiggyBankPopup::OnDeactivated() {
 }
 
 void PiggyBankPopup::Show() {
-    MessageSystem::TriggerEvent(MessageKey::UI::ShowCurrencyGroup, CurrencyExist::Single, CurrencyType::Coin);
+    MessageSystem::TriggerEvent(MessageKey::UI::ShowCurrencyGroup, CurrencyExist::Single, CurrencyType::Coin,
+                                &GetNode());
     PlayShowAnimation([this] { Popup::Show(); });
     UpdateViewBank();
 }
