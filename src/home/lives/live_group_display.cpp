@@ -124,7 +124,8 @@ Routine LiveGroupDisplay::DoCountDownTime(Ref<LiveGroupDisplay> display) {
             self->UpdateView(false);
             co_return;
         }
-        double left = LivesClock::SecondsUntil(self->playerLiveData->GetTimeRegenNewLive(), now);
+        double left =
+            LivesClock::ShownSeconds(LivesClock::SecondsUntil(self->playerLiveData->GetTimeRegenNewLive(), now));
         // A hidden display hears no news of lives: it keeps its count from the module as it goes.
         self->txtLive->Set(std::to_string(self->playerLiveData->GetLiveCurrent()));
         self->txtTimeCountDown->Set(LivesClock::MinutesSeconds(left));
@@ -140,7 +141,8 @@ Routine LiveGroupDisplay::DoCountDownTimeUsingUnlimitLive(Ref<LiveGroupDisplay> 
             self->UpdateView(false);
             co_return;
         }
-        if (self->txtTimeUnlimitCountDown) self->txtTimeUnlimitCountDown->Set(LivesClock::UnlimitedLeft(left));
+        if (self->txtTimeUnlimitCountDown)
+            self->txtTimeUnlimitCountDown->Set(LivesClock::UnlimitedLeft(LivesClock::ShownSeconds(left)));
         co_await RealSeconds(1);
     }
 }

@@ -115,7 +115,7 @@ Routine LiveOfferPopup::CoolDown(Ref<LiveOfferPopup> popup) {
             self->timeCountDownGroup->SetActive(false);
             co_return;
         }
-        self->txtTimeCountDown->Set(LivesClock::HoursMinutesSeconds(left));
+        self->txtTimeCountDown->Set(LivesClock::HoursMinutesSeconds(LivesClock::ShownSeconds(left)));
         co_await RealSeconds(1);
     }
 }

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 #include "core/prefs/game_constant.h"
@@ -30,7 +29,11 @@ int CatchUp(PlayerLiveData& lives, SaveTime now) {
 
 double SecondsUntil(SaveTime moment, SaveTime now) {
     if (moment <= now) return 0;
-    return std::ceil(std::chrono::duration<double>(moment - now).count());
+    return std::chrono::duration<double>(moment - now).count();
+}
+
+double ShownSeconds(double left) {
+    return left > 1 ? left - 1 : 0;
 }
 
 std::string MinutesSeconds(double seconds) {

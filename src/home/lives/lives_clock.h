@@ -15,9 +15,11 @@ namespace LivesClock {
 // Adds every life whose time has come, one at a time (each added life moves the next one a period
 // later), up to the cap. Returns how many were added.
 int CatchUp(PlayerLiveData& lives, SaveTime now);
-// Whole seconds from now to the moment, rounded up so a count never shows 00:00 before it is due;
-// 0 when the moment has passed.
+// Seconds from now to the moment; 0 when it has passed, so "not above 0" means due.
 double SecondsUntil(SaveTime moment, SaveTime now);
+// What a count-down reads with that much time left: a count that ticks once a second takes its second
+// off before it shows, so a fresh 15 minutes reads "14m 59s" and the last second reads 00:00.
+double ShownSeconds(double left);
 
 // "05:09": minutes and seconds, the minutes not wrapped at an hour.
 std::string MinutesSeconds(double seconds);

@@ -105,7 +105,8 @@ void MoreLivesPopup::ShowRetry(bool retry) {
 
 Routine MoreLivesPopup::Tick(Ref<MoreLivesPopup> popup) {
     while (MoreLivesPopup* self = popup.TryGet()) {
-        self->UpdateTimeCountDown(LivesClock::SecondsUntil(self->playerLiveData->GetTimeRegenNewLive(), Device::Now()));
+        SaveTime next = self->playerLiveData->GetTimeRegenNewLive();
+        self->UpdateTimeCountDown(LivesClock::ShownSeconds(LivesClock::SecondsUntil(next, Device::Now())));
         co_await RealSeconds(1);
     }
 }

@@ -49,7 +49,8 @@ TEST_F(LivesTest, AfterALongAbsenceOnlyTheLivesThatAreDueComeBackAndNeverPastThe
     Advance(65min);
     auto& display = Display();
     EXPECT_EQ(Count(display), "3");
-    EXPECT_EQ(Time(display), "25:00");
+    // Twenty-five minutes to the next life; the count takes its second off before it shows.
+    EXPECT_EQ(Time(display), "24:59");
     EXPECT_TRUE(display.bonusIco->ActiveSelf());
 
     Reopen();
@@ -70,11 +71,11 @@ TEST_F(LivesTest, TwoDisplaysPayOneLifeAndFollowTheClockThroughASuspension) {
     auto& result = Display();
     result.GetNode().SetActive(false);  // counting on while hidden
     Pass(3);
-    EXPECT_EQ(Time(home), "29:57");
+    EXPECT_EQ(Time(home), "29:56");
     // The app sleeps for ten minutes: no frames, only the clock.
     Advance(10min);
     Pass(1);
-    EXPECT_EQ(Time(home), "19:56");
+    EXPECT_EQ(Time(home), "19:55");
     Pass(20 * 60);
     EXPECT_EQ(Lives().GetLiveCurrent(), 3);
     EXPECT_EQ(Count(home), "3");
@@ -100,6 +101,10 @@ TEST_F(LivesTest, TheCountDownTexts) {
         EXPECT_EQ(LivesClock::UnlimitedLeft(c.seconds), c.unlimited) << c.seconds;
         EXPECT_EQ(LivesClock::HoursMinutesSeconds(c.seconds), c.hours) << c.seconds;
     }
+    // A count shows the time left less the second it is about to wait, and 00:00 in its last second.
+    EXPECT_EQ(LivesClock::UnlimitedLeft(LivesClock::ShownSeconds(900)), "14m 59s");
+    EXPECT_EQ(LivesClock::MinutesSeconds(LivesClock::ShownSeconds(0.4)), "00:00");
+    EXPECT_EQ(LivesClock::ShownSeconds(-3), 0);
 }
 
 TEST_F(LivesTest, UnlimitedLivesShowTheirOwnCountDownAndAGrantExtendsIt) {
@@ -110,13 +115,14 @@ TEST_F(LivesTest, UnlimitedLivesShowTheirOwnCountDownAndAGrantExtendsIt) {
     Frames(1);
     EXPECT_FALSE(display.liveOn->ActiveSelf());
     EXPECT_TRUE(display.liveUnlimit->ActiveSelf());
-    EXPECT_EQ(display.txtTimeUnlimitCountDown->Value(), "10m 0s");
+    EXPECT_EQ(display.txtTimeUnlimitCountDown->Value(), "9m 59s");
     Offer().UsingLiveOffer();
     MessageSystem::TriggerEvent(MessageKey::UI::UpdateLiveGroup, true);
-    EXPECT_EQ(display.txtTimeUnlimitCountDown->Value(), "25m 0s");
+    EXPECT_EQ(Offer().GetTimeRemaining(), Device::Now() + 25min);
+    EXPECT_EQ(display.txtTimeUnlimitCountDown->Value(), "24m 59s");
     Offer().AddMoreTimeUnlimitLive(95);
     MessageSystem::TriggerEvent(MessageKey::UI::UpdateLiveGroup, true);
-    EXPECT_EQ(display.txtTimeUnlimitCountDown->Value(), "2h 0m");
+    EXPECT_EQ(display.txtTimeUnlimitCountDown->Value(), "1h 59m");
     // The plus sells nothing while they run; when they end the hearts come back.
     display.OnClickMoreLive();
     EXPECT_TRUE(ear->asked.empty());
@@ -176,7 +182,7 @@ TEST_F(LivesTest, WithSomeLivesLeftOnlyTheVideoIsOfferedAndTicketsMustSuffice) {
     EXPECT_FALSE(popup.btnTicket->GetNode().ActiveSelf());
     // With no lives display about, the window follows the clock itself.
     Pass(3.5);
-    EXPECT_EQ(popup.txtTimeCountDown->Value(), "29:57");
+    EXPECT_EQ(popup.txtTimeCountDown->Value(), "29:56");
     MessageSystem::TriggerEvent(MessageKey::UI::MoreLivesUpdateTimeCountDown, 65.0);
     EXPECT_EQ(popup.txtTimeCountDown->Value(), "01:05");
     // With too few tickets nothing is taken or given.
@@ -226,7 +232,8 @@ TEST_F(LivesTest, TheLiveOfferCoolsDownForSixHoursAfterItIsTaken) {
     EXPECT_TRUE(Offer().GetIsUsing());
     EXPECT_FALSE(popup.buttonGroup->ActiveSelf());
     EXPECT_TRUE(popup.timeCountDownGroup->ActiveSelf());
-    EXPECT_EQ(popup.txtTimeCountDown->Value(), "06:00:00");
+    // Just under six hours.
+    EXPECT_EQ(popup.txtTimeCountDown->Value(), "05:59:59");
     // A second reward in the cool-down gives nothing more.
     SaveTime end = Offer().GetTimeRemaining();
     popup.OnReward();
@@ -237,7 +244,7 @@ TEST_F(LivesTest, TheLiveOfferCoolsDownForSixHoursAfterItIsTaken) {
     MessageSystem::TriggerEvent(MessageKey::Popup::ShowLiveOffer);
     Frames(2);
     EXPECT_FALSE(reopened.buttonGroup->ActiveSelf());
-    EXPECT_EQ(reopened.txtTimeCountDown->Value(), "05:59:58");
+    EXPECT_EQ(reopened.txtTimeCountDown->Value(), "05:59:57");
     Advance(6h);
     Pass(1.5);
     EXPECT_TRUE(reopened.buttonGroup->ActiveSelf());
