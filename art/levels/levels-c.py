@@ -212,6 +212,47 @@ def crown(L):
     L.hole(4.2, -0.6, ad=True)
 
 
+@layout(209, 1)
+def snowflake(L):
+    # A snowflake: three crossed arms through one hub screw, two branches on each half-arm, a crystal on each
+    # tip, and two small flakes in the upper corners. Free holes
+    # lie high and at the sides, so that screws parked there leave the falling arms a clear way down.
+    cy = 0.3
+    arms = ((90, BLUE), (30, TURQUOISE), (150, VIOLET))
+    L.plate("CIRCLE_2", 0, cy, 0, AMBER, scale=0.8)
+    L.screw(0, cy)
+    for a, layer in arms:
+        x, y = polar(0, a)
+        L.plate("I8", 0, cy, a, layer)
+    branch_layers = {90: (GREEN, PINK), 30: (YELLOW, RED), 150: (CRIMSON, WALNUT)}
+    for a, layer in arms:
+        for d in (1, -1):
+            arm = a if d > 0 else a + 180
+            tx, ty = polar(3.5, arm)
+            L.screw(tx, ty + cy)
+            L.plate("SQUARE_2X2", tx, ty + cy, 45 + arm, TANGERINE, scale=0.42)
+            jx, jy = polar(2.1, arm)
+            L.screw(jx, jy + cy)
+            for side, blayer in zip((1, -1), branch_layers[a]):
+                b = arm + side * 40
+                ox, oy = polar(0.95, b)
+                L.plate("I3", jx + ox, jy + oy + cy, b, blayer)
+                ex, ey = polar(1.9, b)
+                L.screw(jx + ex, jy + ey + cy)
+    for x, y, layer in ((-3.9, 4.6, ORANGE), (3.9, 4.6, ORANGE)):
+        L.plate("ADD_4X4", x, y, 0, layer, scale=0.3)
+        L.screw(x, y)
+    L.hole(-1.3, 5.3)
+    L.hole(1.3, 5.3)
+    L.hole(-4.3, cy)
+    L.hole(4.3, cy)
+    L.hole(-2.6, 5.3)
+    L.hole(2.6, 5.3)
+    L.hole(-4.0, -4.6)
+    L.hole(4.0, -4.6)
+    L.hole(0, -4.9, ad=True)
+
+
 def build(number):
     make, level_type = LAYOUTS[number]
     L = Layout(number, level_type)
