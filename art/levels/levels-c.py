@@ -248,8 +248,6 @@ def snowflake(L):
     L.hole(4.3, cy)
     L.hole(-2.6, 5.3)
     L.hole(2.6, 5.3)
-    L.hole(-4.0, -4.6)
-    L.hole(4.0, -4.6)
     L.hole(0, -4.9, ad=True)
 
 
