@@ -251,6 +251,43 @@ def snowflake(L):
     L.hole(0, -4.9, ad=True)
 
 
+@layout(52)
+def clock_tower(L):
+    # A clock tower between two houses: the tower on the street, two lit windows, a clock with its two hands
+    # and a pointed roof; a hole hides under the clock.
+    street = -4.9
+    L.plate("I10", 0, street, 0, ORANGE, sx=0.92, sy=1)
+    L.screw(-4.0, street)
+    L.screw(4.0, street)
+    L.plate("RECTANGLE_3X5", 0, -2.1, 0, BROWN)
+    L.screw(-0.85, -4.0)
+    for y in (-0.9, -2.8):
+        L.plate("SQUARE_2X2", 0, y, 0, TURQUOISE, scale=0.42)
+        L.screw(0, y)
+    for side in (-1, 1):
+        x = 3.05 * side
+        L.plate("RECTANGLE_3X4", x, -2.7, 0, GREEN)
+        L.screw(x - 0.8 * side, -3.95)
+        L.screw(x + 0.8 * side, -1.45)
+        L.plate("TRIANGLE_1", x, 0.05, 0, RED, scale=0.9)
+        L.screw(x, 0.1)
+    c = 1.8
+    L.plate("CIRCLE_4", 0, c, 0, YELLOW, scale=1.08)
+    L.screw(0, c)
+    L.screw(-1.35, c - 1.25)
+    L.plate("I3", 0, c + 0.9, 90, WALNUT, sx=0.45, sy=0.83)
+    L.screw(0, c + 1.8)
+    L.plate("I3", 0, c - 0.45, 90, CRIMSON, sx=0.5, sy=0.5)
+    roof = L.plate("TRIANGLE_1", 0, 4.25, 0, RED, scale=0.9)
+    rc = centroid(roof.poly)
+    L.screw(rc[0], rc[1] + 0.1)
+    L.hole(-2.9, 5.1)
+    L.hole(2.9, 5.1)
+    L.hole(1.2, c - 1.4)  # under the clock
+    L.hole(-4.2, 2.6)
+    L.hole(4.2, 2.6, ad=True)
+
+
 def build(number):
     make, level_type = LAYOUTS[number]
     L = Layout(number, level_type)
