@@ -288,53 +288,6 @@ def clock_tower(L):
     L.hole(4.2, 2.6, ad=True)
 
 
-@layout(53)
-def chess_pieces(L):
-    # Chess pieces on a checkered edge of the board: a pawn, the king with his cross, and a rook.
-    for k, x in enumerate((-3.6, -1.8, 0, 1.8, 3.6)):
-        L.plate("SQUARE_2X2", x, -4.95, 0, WALNUT if k % 2 else YELLOW, sx=0.9, sy=0.5)
-        L.screw(x, -4.95)
-    # The pawn: a foot, a body and a round head.
-    px = -3.1
-    L.plate("I3", px, -4.0, 0, BLUE, sx=0.75, sy=0.9)
-    L.screw(px - 0.75, -4.0)
-    L.screw(px + 0.75, -4.0)
-    L.plate("TRIANGLE_1", px, -2.9, 0, GREEN, scale=1.0)
-    L.plate("CIRCLE_2", px, -0.75, 0, PINK, scale=0.7)
-    L.screw(px, -0.75)
-    L.screw(px, -2.9)
-    # The king: a foot, a tall body, a collar, a head and a cross.
-    L.plate("I4", 0, -4.0, 0, VIOLET, sx=0.75, sy=0.9)
-    L.screw(-1.0, -4.0)
-    L.screw(1.0, -4.0)
-    L.plate("RECTANGLE_3X5", 0, -1.4, 0, GREEN, sx=0.55, sy=1.0)
-    L.screw(0, -3.0)
-    L.screw(0, -0.9)
-    L.plate("I3", 0, 1.25, 0, VIOLET, sx=0.8, sy=0.8)
-    L.screw(-0.85, 1.25)
-    L.screw(0.85, 1.25)
-    L.plate("CIRCLE_2", 0, 2.45, 0, PINK, scale=0.85)
-    L.screw(0, 2.45)
-    L.plate("ADD_4X4", 0, 4.1, 0, RED, scale=0.5)
-    L.screw(0, 4.1)
-    # The rook: a foot, a body and a battlement.
-    rx = 3.1
-    L.plate("I3", rx, -4.0, 0, BLUE, sx=0.75, sy=0.9)
-    L.screw(rx - 0.75, -4.0)
-    L.screw(rx + 0.75, -4.0)
-    L.plate("SQUARE_3X3", rx, -2.3, 0, TURQUOISE, sx=0.6, sy=0.9)
-    L.screw(rx, -2.3)
-    L.plate("U_3X3", rx, -0.3, 0, CRIMSON, sx=0.75, sy=0.6)
-    L.screw(rx - 0.55, -0.55)
-    L.screw(rx + 0.55, -0.55)
-    L.hole(-2.4, 4.9)
-    L.hole(2.4, 4.9)
-    L.hole(0, 0.3)  # behind the king
-    L.hole(-3.1, 2.3)
-    L.hole(1.6, -2.4)  # between the king and the rook
-    L.hole(3.1, 2.3, ad=True)
-
-
 def build(number):
     make, level_type = LAYOUTS[number]
     L = Layout(number, level_type)
