@@ -212,6 +212,82 @@ def crown(L):
     L.hole(4.2, -0.6, ad=True)
 
 
+@layout(209, 1)
+def snowflake(L):
+    # A snowflake: three crossed arms through one hub screw, two branches on each half-arm, a crystal on each
+    # tip, and two small flakes in the upper corners. Free holes
+    # lie high and at the sides, so that screws parked there leave the falling arms a clear way down.
+    cy = 0.3
+    arms = ((90, BLUE), (30, TURQUOISE), (150, VIOLET))
+    L.plate("CIRCLE_2", 0, cy, 0, AMBER, scale=0.8)
+    L.screw(0, cy)
+    for a, layer in arms:
+        x, y = polar(0, a)
+        L.plate("I8", 0, cy, a, layer)
+    branch_layers = {90: (GREEN, PINK), 30: (YELLOW, RED), 150: (CRIMSON, WALNUT)}
+    for a, layer in arms:
+        for d in (1, -1):
+            arm = a if d > 0 else a + 180
+            tx, ty = polar(3.5, arm)
+            L.screw(tx, ty + cy)
+            L.plate("SQUARE_2X2", tx, ty + cy, 45 + arm, TANGERINE, scale=0.42)
+            jx, jy = polar(2.1, arm)
+            L.screw(jx, jy + cy)
+            for side, blayer in zip((1, -1), branch_layers[a]):
+                b = arm + side * 40
+                ox, oy = polar(0.95, b)
+                L.plate("I3", jx + ox, jy + oy + cy, b, blayer)
+                ex, ey = polar(1.9, b)
+                L.screw(jx + ex, jy + ey + cy)
+    for x, y, layer in ((-3.9, 4.6, ORANGE), (3.9, 4.6, ORANGE)):
+        L.plate("ADD_4X4", x, y, 0, layer, scale=0.3)
+        L.screw(x, y)
+    L.hole(-1.3, 5.3)
+    L.hole(1.3, 5.3)
+    L.hole(-4.3, cy)
+    L.hole(4.3, cy)
+    L.hole(-2.6, 5.3)
+    L.hole(2.6, 5.3)
+    L.hole(0, -4.9, ad=True)
+
+
+@layout(52)
+def clock_tower(L):
+    # A clock tower between two houses: the tower on the street, two lit windows, a clock with its two hands
+    # and a pointed roof; a hole hides under the clock.
+    street = -4.9
+    L.plate("I10", 0, street, 0, ORANGE, sx=0.92, sy=1)
+    L.screw(-4.0, street)
+    L.screw(4.0, street)
+    L.plate("RECTANGLE_3X5", 0, -2.1, 0, BROWN)
+    L.screw(-0.85, -4.0)
+    for y in (-0.9, -2.8):
+        L.plate("SQUARE_2X2", 0, y, 0, TURQUOISE, scale=0.42)
+        L.screw(0, y)
+    for side in (-1, 1):
+        x = 3.05 * side
+        L.plate("RECTANGLE_3X4", x, -2.7, 0, GREEN)
+        L.screw(x - 0.8 * side, -3.95)
+        L.screw(x + 0.8 * side, -1.45)
+        L.plate("TRIANGLE_1", x, 0.05, 0, RED, scale=0.9)
+        L.screw(x, 0.1)
+    c = 1.8
+    L.plate("CIRCLE_4", 0, c, 0, YELLOW, scale=1.08)
+    L.screw(0, c)
+    L.screw(-1.35, c - 1.25)
+    L.plate("I3", 0, c + 0.9, 90, WALNUT, sx=0.45, sy=0.83)
+    L.screw(0, c + 1.8)
+    L.plate("I3", 0, c - 0.45, 90, CRIMSON, sx=0.5, sy=0.5)
+    roof = L.plate("TRIANGLE_1", 0, 4.25, 0, RED, scale=0.9)
+    rc = centroid(roof.poly)
+    L.screw(rc[0], rc[1] + 0.1)
+    L.hole(-2.9, 5.1)
+    L.hole(2.9, 5.1)
+    L.hole(1.2, c - 1.4)  # under the clock
+    L.hole(-4.2, 2.6)
+    L.hole(4.2, 2.6, ad=True)
+
+
 def build(number):
     make, level_type = LAYOUTS[number]
     L = Layout(number, level_type)

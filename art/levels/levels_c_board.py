@@ -663,7 +663,7 @@ def write(layout, moves, levels_dir=None):
     with open(os.path.join(levels_dir, f"Level_{layout.number}.json"), "w") as f:
         json.dump(layout.json(), f, indent=1)
         f.write("\n")
-    with open(os.path.join(levels_dir, "solutions", f"Level_{layout.number}.json"), "w") as f:
+    with open(os.path.join(ROOT, "tools", "levels", "solutions", f"Level_{layout.number}.json"), "w") as f:
         json.dump({"moves": [{"screw": s, "hole": h} for s, h in moves]}, f, indent=1)
         f.write("\n")
 
