@@ -48,6 +48,8 @@ public:
     // The screen as the `screen` question answers it, for failure messages too.
     std::string Screen() const;
     bool Started() const { return app_ != nullptr; }
+    // The game being played, for measuring it (the bench); none before `start`.
+    App* Playing() { return app_.get(); }
 
     static constexpr double kFrame = 1.0 / 60;
 
