@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/util/object_color.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
@@ -106,25 +107,6 @@ public:
     void Stop();
     void OnActivated() override;
     void OnDeactivated() override;
-};
-
-// Colours of labels and pieces: the colour table is indexed by the value (0 to 4 the outline colours,
-// 7 to 19 these).
-enum class ObjectColor : int {
-    None = 0,
-    Orange1 = 7,
-    Green1 = 8,
-    Brown1 = 9,
-    Red1 = 10,
-    Turquoise1 = 11,
-    Pink1 = 12,
-    Blue1 = 13,
-    Yellow1 = 14,
-    Red2 = 15,
-    Violet1 = 16,
-    Brown2 = 17,
-    Orange2 = 18,
-    Orange3 = 19,
 };
 
 class ColorManager : public Component {

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "core/util/object_color.h"
+
 namespace cv {
 
 // The numbers of every enumeration here are stored in layouts: never renumber them.
@@ -31,23 +33,6 @@ enum class PhysicalLayer {
 BOOST_DESCRIBE_ENUM(PhysicalLayer, Layer_0, Layer_1, Layer_2, Layer_3, Layer_4, Layer_5, Layer_6, Layer_7, Layer_8,
                     Layer_9, Layer_10, Layer_11, Layer_12, Layer_13)
 
-// The same numbers as the plate layers, so that a colour and a layer index the material list alike.
-enum class ObjectColor {
-    None = 0,
-    Orange1 = 7,
-    Green1 = 8,
-    Brown1 = 9,
-    Red1 = 10,
-    Turquoise1 = 11,
-    Pink1 = 12,
-    Blue1 = 13,
-    Yellow1 = 14,
-    Red2 = 15,
-    Violet1 = 16,
-    Brown2 = 17,
-    Orange2 = 18,
-    Orange3 = 19,
-};
 BOOST_DESCRIBE_ENUM(ObjectColor, None, Orange1, Green1, Brown1, Red1, Turquoise1, Pink1, Blue1, Yellow1, Red2, Violet1,
                     Brown2, Orange2, Orange3)
 
