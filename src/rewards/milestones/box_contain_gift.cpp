@@ -1,0 +1,32 @@
+#include "rewards/milestones/box_contain_gift.h"
+
+#include "core/widgets/reward_icons.h"
+#include "engine/scene/node.h"
+#include "engine/ui/image.h"
+#include "platform/log.h"
+
+namespace cv {
+
+namespace {
+constexpr LogTag kLog{"BoxContainGift"};
+}
+
+void BoxContainGift::SetUp(const RewardGiftData& gift) {
+    if (gift.reward.size() > gifts.size())
+        kLog.Error("a box of {} cells cannot show {} rewards", gifts.size(), gift.reward.size());
+    for (size_t i = 0; i < gift.reward.size() && i < gifts.size(); ++i) {
+        IconGift* cell = gifts[i].TryGet();
+        if (!cell) continue;
+        cell->SetUP(gift.reward[i]);
+        Image* icon = cell->icon.TryGet();
+        if (icon && !icon->sprite && missingIcon) {
+            icon->sprite = missingIcon;
+            icon->SetNativeSize();
+            Vec2& size = icon->GetNode().size;
+            if (cell->isCustomSize && size.x > static_cast<float>(cell->sizeX))
+                size = {static_cast<float>(cell->sizeX), size.y * static_cast<float>(cell->sizeX) / size.x};
+        }
+    }
+}
+
+}  // namespace cv
