@@ -3,13 +3,19 @@
 #include "core/widgets/reward_icons.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "platform/log.h"
 
 namespace cv {
 
 namespace {
 constexpr LogTag kLog{"BoxContainGift"};
+
+bool IsSkin(BrennicRewardType kind) {
+    return kind == BrennicRewardType::SkinScrew || kind == BrennicRewardType::SkinBoard ||
+           kind == BrennicRewardType::SkinBackGround;
 }
+}  // namespace
 
 void BoxContainGift::SetUp(const RewardGiftData& gift) {
     if (gift.reward.size() > gifts.size())
@@ -17,7 +23,11 @@ void BoxContainGift::SetUp(const RewardGiftData& gift) {
     for (size_t i = 0; i < gift.reward.size() && i < gifts.size(); ++i) {
         IconGift* cell = gifts[i].TryGet();
         if (!cell) continue;
-        cell->SetUP(gift.reward[i]);
+        const BrennicRewardData& reward = gift.reward[i];
+        cell->SetUP(reward);
+        // A skin is one thing, not an amount.
+        if (IsSkin(reward.rewardType))
+            if (Text* amount = cell->quantity.TryGet()) amount->Set("");
         Image* icon = cell->icon.TryGet();
         if (icon && !icon->sprite && missingIcon) {
             icon->sprite = missingIcon;

@@ -202,6 +202,7 @@ TEST_F(MilestonesRun, AChestViewShowsEachRewardsAmountAndABundleTooBigForItsView
     BoxContainGift& box = *bar.giftBoxs[2];
     ASSERT_EQ(box.gifts.size(), 3u);
     EXPECT_EQ(box.gifts[0]->quantity->Value(), "x100");
+    EXPECT_EQ(box.gifts[1]->quantity->Value(), "") << "a skin has no amount";
     EXPECT_EQ(box.gifts[2]->quantity->Value(), "1h");
     gift.reward.resize(bar.giftBoxs.size() + 1, {BrennicRewardType::Coin, 1, 0});
     bar.SetUp(gift);
