@@ -12,6 +12,7 @@
 #include "core/sound/vibrator.h"
 #include "core/util/utility_manager.h"
 #include "core/widgets/reward_icons.h"
+#include "core/widgets/ui_animations.h"
 #include "core/windows/placement.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/node.h"
@@ -93,6 +94,12 @@ LevelProgressUI& LevelProgressUI::Place(Node& host, Node& slot, std::string_view
     ui.progress = widget;
     ui.caption = ComponentAt<Text>(made, "caption");
     if (!isInHome) ui.Listen();
+    // A chest waiting on the path breathes, so the eye finds it.
+    if (Node* chest = isInHome ? made.FindById("chest") : nullptr) {
+        auto& zoom = chest->Add<AnimNuvi>();
+        zoom.duration = 0.9f;
+        zoom.to = 1.08f;
+    }
     // Nothing to show until a result or a path node says what.
     made.SetActive(false);
     return ui;
