@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include <cstdlib>
+#include <exception>
 
 #include "core/game/game_links.h"
 #include "core/game/game_manager.h"
@@ -14,6 +15,7 @@
 #include "core/scene/scene_ui_base.h"
 #include "core/scene/screen_fit.h"
 #include "core/sound/audio_manager.h"
+#include "core/widgets/reward_icons.h"
 #include "core/windows/message_popup.h"
 #include "core/windows/panel.h"
 #include "core/windows/windows_manager.h"
@@ -46,6 +48,7 @@
 #include "home/game_completed_all_level_popup.h"
 #include "home/home_links.h"
 #include "home/home_scene.h"
+#include "home/lives/live_group_display.h"
 #include "home/lives/live_offer_popup.h"
 #include "home/lives/more_lives_popup.h"
 #include "home/piggy/reward_cheats.h"
@@ -54,6 +57,7 @@
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "rewards/currency_manager.h"
+#include "rewards/milestones/level_progress_manger.h"
 #include "rewards/reward_effect_manager.h"
 #include "rewards/reward_remote_manager.h"
 #include "rewards/reward_ui.h"
@@ -178,6 +182,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     WindowsManager::Register<CongratsPanel>("windows/congrats");
     WindowsManager::RegisterBehaviour("windows/result", [](Node& window) {
         window.Add<WinPopup>();
+        if (Node* lives = window.FindById("lives")) lives->Add<LiveGroupDisplay>();
         // The result screen's native ad slot, with the house view behind it.
         if (Node* slot = window.FindById("native-ad")) {
             slot->Add<HouseNativeAd>();
@@ -317,6 +322,13 @@ void App::BuildMainScene(Node& root) {
     // service, which gives the choice).
     root.AddChild("SpriteHolder").Add<SpriteHolder>();
     root.AddChild("RewardRemoteManager").Add<RewardRemoteManager>();
+    // The icon of every reward kind, which reward boxes and chests draw.
+    try {
+        root.AddChild("ManageSpriteGift").Add<ManageSpriteGift>().LoadTable(ManageSpriteGift::DefaultTable());
+    } catch (const std::exception& e) {
+        kLog.Error("{}", e.what());
+    }
+    root.AddChild("LevelProgressManger").Add<LevelProgressManger>();
 
     Node& transitions = Layouts::Instantiate("system/transitions", root);
     transitions.Add<Raycaster>();

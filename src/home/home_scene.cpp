@@ -28,6 +28,7 @@
 #include "home/piggy/piggy_bank_popup.h"
 #include "home/settings/setting.h"
 #include "rewards/currency_bars.h"
+#include "rewards/milestones/level_progress_ui.h"
 #include "services/consent/no_ads.h"
 
 namespace cv {
@@ -73,6 +74,13 @@ void AttachPath(Node& screen, const Node& looks) {
         display.hardTag = &node.Require("hard-tag");
         display.veryHardTag = &node.Require("super-hard-tag");
         display.focusLevel = &ring;
+        if (Node* chest = node.FindById("chest")) {
+            LevelProgressUI& bar = LevelProgressUI::Place(*chest, *chest, "milestones/path_chest", true);
+            bar.claimClosed = [] {
+                if (HomeUIHandle* home = HomeUIHandle::Instance()) home->SetHomeState(HomeState::Home);
+            };
+            display.levelProgress = &bar;
+        }
     }
 }
 

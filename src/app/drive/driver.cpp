@@ -412,6 +412,17 @@ void Driver::Run(const Command& command) {
                                         MessageSystem::TriggerEvent(MessageKey::Popup::ShowMessage, text);
                                     }));
         Step(2);
+    } else if (name == "send") {
+        // A bus message as a feature yet to come will send it: with no argument, or with one flag.
+        Game(command);
+        if (command.args.empty() || command.args.size() > 2 ||
+            (command.args.size() == 2 && command.args[1] != "true" && command.args[1] != "false"))
+            throw DriveFailure(Where(command) + ": send takes KEY [true|false]");
+        if (command.args.size() == 2)
+            MessageSystem::TriggerEvent(command.args[0], command.args[1] == "true");
+        else
+            MessageSystem::TriggerEvent(command.args[0]);
+        Step(1);
     } else if (name == "window") {
         // A window as the game opens it: its placement, then its show message with a flag, or with no
         // argument (sent both bare and with an empty callback, as windows differ in what they hear).

@@ -46,8 +46,6 @@ struct ResultLinks {
     std::function<LostItems()> lostItems;
     // The win streak's record is marked lost.
     std::function<void()> setLoseStreak;
-    // The level-milestone bar has a gift for the level just passed.
-    std::function<bool()> hasLevelGift;
     std::function<void()> showReview;
     // The daily challenge's coins, its "dd_MM" of the selected day, and the calendar opened on the won day.
     std::function<int()> dailyChallengeCoins;

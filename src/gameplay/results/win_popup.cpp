@@ -31,6 +31,8 @@
 #include "gameplay/results/result_links.h"
 #include "platform/log.h"
 #include "rewards/currency_bars.h"
+#include "rewards/milestones/level_progress_manger.h"
+#include "rewards/milestones/level_progress_ui.h"
 #include "rewards/reward_effect_manager.h"
 #include "services/ads/audio_icon_ads.h"
 #include "services/fire_base_manager.h"
@@ -127,6 +129,9 @@ void WinPopup::OnCreated() {
     screwAnim = AttachLevelRig(node.Require("mascot"), "result_mascot");
     ribbon = AttachLevelRig(node.Require("ribbon"), "result_ribbon");
     CurrencyBars::Attach(node);
+    // The milestone bar hears the level's result before the window shows, so it lives on the window.
+    if (Node* slot = node.FindById("level-progress"))
+        levelProgress = &LevelProgressUI::Place(node, *slot, "milestones/result_bar", false);
 
     playerScrewChallengeData = &DataPlayer::GetModule<PlayerScrewChallengeData>();
     const ResultLinks& links = ResultLinks::Current();
@@ -227,8 +232,8 @@ void WinPopup::UpdateEvent(bool normalMode, bool won) {
 }
 
 void WinPopup::HandelShowGiftProgress() {
-    auto& hasGift = ResultLinks::Current().hasLevelGift;
-    if (hasGift && hasGift()) {
+    LevelProgressManger* milestones = LevelProgressManger::instance();
+    if (milestones && milestones->CheckHasGift(nullptr)) {
         // The milestone bar takes 2 s to hand its gift out; the coins wait for it.
         Start(EnableButtonsLater(Ref<WinPopup>(this), 2));
         return;

@@ -9,6 +9,7 @@ namespace cv {
 class Button;
 class CanvasGroup;
 class Image;
+class LevelProgressUI;
 class Node;
 class PlayerScrewChallengeData;
 class Rig;
@@ -44,6 +45,7 @@ public:
     CanvasGroup* loseBtnGroup = nullptr;
     Node* confettiShooterEffect = nullptr;
     Node* handTut = nullptr;
+    LevelProgressUI* levelProgress = nullptr;
     PlayerScrewChallengeData* playerScrewChallengeData = nullptr;
     bool isWin = false;
     float wfsLoop = 3;

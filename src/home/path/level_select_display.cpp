@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "home/outline.h"
 #include "home/path/focus_effect.h"
+#include "rewards/milestones/level_progress_ui.h"
 
 namespace cv {
 
@@ -22,6 +23,7 @@ void LevelSelectDisplay::UpdateView(int level, int levelCurrent, DifficultyType 
     }
 
     txtLevel->Set(std::to_string(level));
+    if (levelProgress) levelProgress->HandelInHome(level);
     if (level < levelCurrent) SetOutline(OutlineColor::Green);
     bool below = level < levelCurrent;
     bool current = level == levelCurrent;

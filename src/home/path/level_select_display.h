@@ -9,12 +9,13 @@ namespace cv {
 
 class FocusEffect;
 class Image;
+class LevelProgressUI;
 class Node;
 class Text;
 class TextOutlineHandler;
 
 // One round node of the level path: its number, its face by difficulty and progress, the difficulty
-// tag above it and the ring of the current level.
+// tag above it, the ring of the current level and the chest of a milestone still to come.
 class LevelSelectDisplay : public Component {
 public:
     Text* txtLevel = nullptr;
@@ -25,6 +26,8 @@ public:
     Node* hardTag = nullptr;
     Node* veryHardTag = nullptr;
     FocusEffect* focusLevel = nullptr;
+    // The milestone chest beside the node; may be absent.
+    LevelProgressUI* levelProgress = nullptr;
     bool isPlayingAnimation = false;
     Tween sequence;
     // The last level of the catalogue; nodes past it read "Coming soon".

@@ -1,0 +1,42 @@
+#include "rewards/milestones/box_contain_gift.h"
+
+#include "core/widgets/reward_icons.h"
+#include "engine/scene/node.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "platform/log.h"
+
+namespace cv {
+
+namespace {
+constexpr LogTag kLog{"BoxContainGift"};
+
+bool IsSkin(BrennicRewardType kind) {
+    return kind == BrennicRewardType::SkinScrew || kind == BrennicRewardType::SkinBoard ||
+           kind == BrennicRewardType::SkinBackGround;
+}
+}  // namespace
+
+void BoxContainGift::SetUp(const RewardGiftData& gift) {
+    if (gift.reward.size() > gifts.size())
+        kLog.Error("a box of {} cells cannot show {} rewards", gifts.size(), gift.reward.size());
+    for (size_t i = 0; i < gift.reward.size() && i < gifts.size(); ++i) {
+        IconGift* cell = gifts[i].TryGet();
+        if (!cell) continue;
+        const BrennicRewardData& reward = gift.reward[i];
+        cell->SetUP(reward);
+        // A skin is one thing, not an amount.
+        if (IsSkin(reward.rewardType))
+            if (Text* amount = cell->quantity.TryGet()) amount->Set("");
+        Image* icon = cell->icon.TryGet();
+        if (icon && !icon->sprite && missingIcon) {
+            icon->sprite = missingIcon;
+            icon->SetNativeSize();
+            Vec2& size = icon->GetNode().size;
+            if (cell->isCustomSize && size.x > static_cast<float>(cell->sizeX))
+                size = {static_cast<float>(cell->sizeX), size.y * static_cast<float>(cell->sizeX) / size.x};
+        }
+    }
+}
+
+}  // namespace cv

@@ -1,0 +1,202 @@
+#include "rewards/milestones/level_progress_manger.h"
+
+#include <fmt/format.h>
+
+#include <exception>
+
+#include "core/bus/message_key.h"
+#include "core/bus/message_system.h"
+#include "core/prefs/device.h"
+#include "core/save/data_player.h"
+#include "core/save/player_level_data.h"
+#include "core/util/utility_manager.h"
+#include "core/windows/placement.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/world.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+#include "rewards/milestones/level_progress_import.h"
+#include "rewards/reward_remote_manager.h"
+
+namespace cv {
+
+namespace {
+
+constexpr LogTag kLog{"LevelProgressManger"};
+
+struct ManagerStatics {
+    Ref<LevelProgressManger> instance;
+};
+
+void Grant(const RewardGiftData& gift) {
+    for (const BrennicRewardData& reward : gift.reward) UtilityManager::Receive(reward);
+}
+
+}  // namespace
+
+// A bundle on its way to the reward window. The window manager makes the window on the next frame, from
+// a routine that a scene change stops: a bundle whose window never came is granted when the last copy
+// of its callback goes, and one still on its way at a quit is granted then.
+struct LevelProgressManger::Delivery {
+    RewardGiftData gift;
+    std::shared_ptr<Life> owner;
+    bool taken = false;
+
+    // True the first time: the caller then pays.
+    bool Take() {
+        if (taken) return false;
+        taken = true;
+        return true;
+    }
+    ~Delivery() {
+        if (taken || !owner || !owner->alive) return;
+        try {
+            kLog.Warn("a milestone's window was never made: its gift is granted without it");
+            Grant(gift);
+        } catch (const std::exception& e) {
+            kLog.Error("a milestone's gift could not be granted: {}", e.what());
+        }
+    }
+};
+
+LevelProgressManger* LevelProgressManger::instance() {
+    World* world = World::TryCurrent();
+    return world ? world->Statics<ManagerStatics>().instance.TryGet() : nullptr;
+}
+
+void LevelProgressManger::OnCreated() {
+    GetWorld().Statics<ManagerStatics>().instance = Ref<LevelProgressManger>(this);
+    if (levelProgressRewardData.rewards.empty()) {
+        // Its own table is the first version; the remote choice may replace it.
+        RewardRemoteManager* remote = RewardRemoteManager::Instance();
+        std::vector<FeatureLevelProgressReward> versions =
+            remote ? remote->tables.levelProgressReward
+                   : RewardTables::Load(RewardTables::DefaultFolder()).levelProgressReward;
+        if (!versions.empty()) levelProgressRewardData = versions.front();
+    }
+    Own();
+}
+
+void LevelProgressManger::OnStarted() {
+    // The remote tables may have come after this manager.
+    Own();
+}
+
+void LevelProgressManger::Own() {
+    if (owned_) return;
+    RewardRemoteManager* remote = RewardRemoteManager::Instance();
+    if (!remote) return;
+    owned_ = true;
+    remote->Own<FeatureLevelProgressReward>(
+        *this, RewardList::LevelProgress,
+        [this](const FeatureLevelProgressReward& chosen) { levelProgressRewardData = chosen; });
+}
+
+void LevelProgressManger::OnDestroyed() {
+    PayUndelivered();
+    auto& statics = GetWorld().Statics<ManagerStatics>();
+    if (statics.instance == this) statics.instance.Reset();
+}
+
+void LevelProgressManger::OnQuit() {
+    PayUndelivered();
+}
+
+void LevelProgressManger::PayUndelivered() {
+    for (const auto& weak : deliveries_) {
+        std::shared_ptr<Delivery> delivery = weak.lock();
+        if (!delivery || !delivery->Take()) continue;
+        try {
+            Grant(delivery->gift);
+        } catch (const std::exception& e) {
+            kLog.Error("a milestone's gift could not be granted: {}", e.what());
+        }
+    }
+    deliveries_.clear();
+}
+
+std::string LevelProgressManger::ClaimKey(int levelTarget) {
+    return fmt::format("RecevieGiftInLevel{}", levelTarget);
+}
+
+bool LevelProgressManger::IsReceived(int levelTarget) {
+    return Device::Prefs().GetInt(ClaimKey(levelTarget), 0) == 1;
+}
+
+int LevelProgressManger::LevelCurrent() {
+    return DataPlayer::GetModule<PlayerLevelData>().GetLevelCurrent();
+}
+
+std::optional<LevelProgressInfor> LevelProgressManger::GetLevelInforRewardInLevel(int level) const {
+    for (const LevelProgressInfor& milestone : levelProgressRewardData.rewards)
+        if (milestone.levelTarget == level) return milestone;
+    return std::nullopt;
+}
+
+std::optional<LevelProgressInfor> LevelProgressManger::GetLevelInforRewardInLevelAndUnRecive(int level) const {
+    std::optional<LevelProgressInfor> milestone = GetLevelInforRewardInLevel(level);
+    if (milestone && IsReceived(milestone->levelTarget)) return std::nullopt;
+    return milestone;
+}
+
+namespace {
+
+std::optional<LevelProgressInfor> FirstAtOrAbove(const FeatureLevelProgressReward& table, int level) {
+    for (const LevelProgressInfor& milestone : table.rewards)
+        if (milestone.levelTarget >= level) return milestone;
+    return std::nullopt;
+}
+
+std::optional<LevelProgressInfor> LastBelow(const FeatureLevelProgressReward& table, int level) {
+    std::optional<LevelProgressInfor> last;
+    for (const LevelProgressInfor& milestone : table.rewards)
+        if (milestone.levelTarget < level) last = milestone;
+    return last;
+}
+
+}  // namespace
+
+std::optional<LevelProgressInfor> LevelProgressManger::GetLevelInforRewardCurInWin() const {
+    return FirstAtOrAbove(levelProgressRewardData, LevelCurrent() - 1);
+}
+
+std::optional<LevelProgressInfor> LevelProgressManger::GetLevelInforRewardPreInWin() const {
+    return LastBelow(levelProgressRewardData, LevelCurrent() - 1);
+}
+
+std::optional<LevelProgressInfor> LevelProgressManger::GetLevelInforRewardCurInLose() const {
+    return FirstAtOrAbove(levelProgressRewardData, LevelCurrent());
+}
+
+std::optional<LevelProgressInfor> LevelProgressManger::GetLevelInforRewardPreInLose() const {
+    return LastBelow(levelProgressRewardData, LevelCurrent());
+}
+
+bool LevelProgressManger::CheckHasGift(const std::function<void(const RewardGiftData&)>& action) {
+    std::optional<LevelProgressInfor> milestone = GetLevelInforRewardInLevel(LevelCurrent() - 1);
+    if (!milestone || IsReceived(milestone->levelTarget)) return false;
+    if (action) {
+        action(milestone->reward);
+        Device::Prefs().SetInt(ClaimKey(milestone->levelTarget), 1);
+    }
+    return true;
+}
+
+void LevelProgressManger::ClaimGift(const RewardGiftData& gift) {
+    auto delivery = std::make_shared<Delivery>();
+    delivery->gift = gift;
+    delivery->owner = LifeToken();
+    std::erase_if(deliveries_, [](const std::weak_ptr<Delivery>& weak) { return weak.expired(); });
+    deliveries_.push_back(delivery);
+    MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, Placement::RewardPanel, Action([delivery] {
+                                    if (!delivery->Take()) return;
+                                    MessageSystem::TriggerEvent(MessageKey::Panel::ShowReward, delivery->gift,
+                                                                Action());
+                                }));
+}
+
+void LevelProgressManger::CreatTasksFromData(std::string_view text) {
+    levelProgressRewardData.rewards = ParseLevelProgressText(text);
+}
+
+}  // namespace cv
