@@ -51,6 +51,7 @@
 #include "home/piggy/reward_cheats.h"
 #include "home/settings/settings_gameplay_popup.h"
 #include "home/settings/settings_links.h"
+#include "home/spin/spin_controller.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "rewards/currency_manager.h"
@@ -317,6 +318,8 @@ void App::BuildMainScene(Node& root) {
     // service, which gives the choice).
     root.AddChild("SpriteHolder").Add<SpriteHolder>();
     root.AddChild("RewardRemoteManager").Add<RewardRemoteManager>();
+    SpinController::Place(root);
+    SpinController::Place(root);
 
     Node& transitions = Layouts::Instantiate("system/transitions", root);
     transitions.Add<Raycaster>();
