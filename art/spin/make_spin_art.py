@@ -218,10 +218,13 @@ def slice_light():
     x0, y0 = c - r * math.sin(half), h - r * math.cos(half)
     x1, y1 = c + r * math.sin(half), y0
     defs = (f'<radialGradient id="light" gradientUnits="userSpaceOnUse" cx="{c}" cy="{h}" r="{r}">'
-            f'<stop offset=".15" stop-color="#fff" stop-opacity=".15"/><stop offset=".8" stop-color="#fff" '
-            f'stop-opacity=".75"/><stop offset="1" stop-color="#fffbe0" stop-opacity=".95"/></radialGradient>')
-    body = (f'<path d="M{c} {h}L{x0:.2f} {y0:.2f}A{r} {r} 0 0 1 {x1:.2f} {y1:.2f}Z" fill="url(#light)" '
-            f'stroke="#fff" stroke-width="6" stroke-linejoin="round"/>')
+            f'<stop offset=".2" stop-color="#fff" stop-opacity=".35"/><stop offset=".75" stop-color="#fff" '
+            f'stop-opacity=".8"/><stop offset="1" stop-color="#fffbe0"/></radialGradient>')
+    inset = 8
+    xi0, yi0 = c - (r - inset) * math.sin(half), h - (r - inset) * math.cos(half)
+    xi1 = c + (r - inset) * math.sin(half)
+    body = (f'<path d="M{c} {h - inset}L{xi0:.2f} {yi0:.2f}A{r - inset} {r - inset} 0 0 1 {xi1:.2f} {yi0:.2f}Z" '
+            f'fill="url(#light)" stroke="#fff2a0" stroke-width="14" stroke-linejoin="round"/>')
     write("slice_light", w, h, body, defs)
 
 
