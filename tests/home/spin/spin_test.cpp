@@ -8,12 +8,17 @@
 #include "../../rewards/rewards_fixture.h"
 #include "core/bus/message_key.h"
 #include "core/bus/message_system.h"
+#include "core/save/player_level_data.h"
 #include "core/util/utility_manager.h"
 #include "core/windows/placement.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
+#include "home/buttons/home_feature_buttons.h"
+#include "home/home_scene.h"
+#include "home/home_ui_handle.h"
 #include "home/spin/spin_controller.h"
 #include "home/spin/spin_noti.h"
 #include "home/spin/spin_pick.h"
@@ -331,6 +336,39 @@ TEST_F(Spin, AWheelTornDownWhileItTurnsPaysItsPrizeOnceWithoutAWindow) {
     EXPECT_EQ(ear->Asked(Placement::RewardPanel), 0);
     if (before >= 0) EXPECT_EQ(count(prize.rewardType), before + prize.value) << "paid once";
     EXPECT_EQ(SpinPopup::Instance(), nullptr);
+}
+
+TEST_F(Spin, TheHomeButtonShowsTheTicketsAndTheLevelsToTheNextOneAndItsWheelClosesWithoutAnEventIntro) {
+    DataPlayer::GetModule<PlayerLevelData>().SetLevelCurrent(12);
+    controller->SetStackLevel(3);
+    store->SetInt(SpinController::kFirstSpin, 1);
+    Tickets(1);
+    Node& canvas = world->Root().AddChild("canvas");
+    canvas.anchorMin = canvas.anchorMax = canvas.pivot = {0, 0};
+    canvas.size = {1080, 1920};
+    Node& screen = BuildHomeScene(canvas);
+    Frames(2);
+    HomeUIHandle* home = HomeUIHandle::Instance();
+    ASSERT_NE(home, nullptr);
+    SpinBtn& button = *screen.Require("btn-spin").Get<SpinBtn>();
+    EXPECT_EQ(button.fillText->Value(), "3/10");
+    EXPECT_FLOAT_EQ(button.fillBar->fillAmount, 0.3f);
+    Node& dot = screen.Require("btn-spin").Require("badge");
+    EXPECT_TRUE(dot.ActiveSelf());
+    EXPECT_EQ(dot.Find<Text>("count").Value(), "1");
+
+    HomePopupOrder order = home->homePopupOrder;
+    button.OnClick();
+    EXPECT_EQ(ear->Asked(Placement::SpinPanel), 1);
+    EXPECT_FALSE(HomeUIHandle::canShowEventPopup());
+    SpinPopup& wheel = Wheel();
+    EXPECT_EQ(home->homeState(), HomeState::Spin);
+    SpinOnce(wheel);
+    EXPECT_FALSE(dot.ActiveSelf()) << "the last ticket went on the spin";
+    wheel.OnClickClose();
+    EXPECT_EQ(home->homeState(), HomeState::Home);
+    EXPECT_TRUE(HomeUIHandle::canShowEventPopup()) << "the close only re-arms the intro";
+    EXPECT_EQ(home->homePopupOrder, order);
 }
 
 TEST_F(Spin, OneControllerARunAndItsInstanceIsTheLiveOne) {
