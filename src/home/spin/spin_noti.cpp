@@ -12,6 +12,8 @@ namespace cv {
 
 SpinNoti& SpinNoti::Attach(Node& button) {
     Node& part = Layouts::Instantiate("spin/home_badge", button);
+    // Under the button's own icon and label, over its face: the ring never hides the label.
+    part.SetSiblingIndex(0);
     auto& badge = part.Add<SpinNoti>();
     badge.noti = Ref<Node>(&part.Require("badge"));
     return badge;
