@@ -54,6 +54,7 @@
 #include "home/piggy/reward_cheats.h"
 #include "home/settings/settings_gameplay_popup.h"
 #include "home/settings/settings_links.h"
+#include "home/spin/spin_controller.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "rewards/currency_manager.h"
@@ -329,6 +330,7 @@ void App::BuildMainScene(Node& root) {
         kLog.Error("{}", e.what());
     }
     root.AddChild("LevelProgressManger").Add<LevelProgressManger>();
+    SpinController::Place(root);
 
     Node& transitions = Layouts::Instantiate("system/transitions", root);
     transitions.Add<Raycaster>();

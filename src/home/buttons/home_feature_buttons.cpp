@@ -1,13 +1,20 @@
 #include "home/buttons/home_feature_buttons.h"
 
+#include <algorithm>
+#include <string>
+
 #include "core/bus/message_key.h"
 #include "core/bus/message_system.h"
 #include "core/sound/audio_manager.h"
 #include "core/windows/placement.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "home/home_links.h"
 #include "home/home_ui_handle.h"
+#include "home/spin/spin_controller.h"
+#include "home/spin/spin_noti.h"
 
 namespace cv {
 
@@ -28,10 +35,27 @@ void WireOwnButton(B& button, void (B::*handler)()) {
 void SpinBtn::OnCreated() {
     FeatureBtn::OnCreated();
     WireOwnButton(*this, &SpinBtn::OnClick);
+    // The badge and the ring of won levels towards the next ticket come with the wheel.
+    Node& extras = SpinNoti::Attach(GetNode()).GetNode();
+    fillBar = &extras.Find<Image>("spin-fill");
+    fillText = &extras.Find<Text>("spin-fill-text");
+    extras.Require("spin-ring-track").SetActive(isUnlockLevel);
+    fillBar->GetNode().SetActive(isUnlockLevel);
+    fillText->GetNode().SetActive(isUnlockLevel);
+    if (isUnlockLevel) SetProgress();
 }
 
 void SpinBtn::LoadRemote() {
-    levelUnlock = FirstRemoteNumber("Lucky_Spin", "0,10");
+    SpinController* controller = SpinController::Instance();
+    levelUnlock = controller ? controller->GetUnlockLevel() : FirstRemoteNumber(SpinController::kRemoteKey, "0,10");
+}
+
+void SpinBtn::SetProgress() {
+    SpinController* controller = SpinController::Instance();
+    int stack = controller ? controller->StackLevel() : 0;
+    int limit = controller ? controller->GetLimitStackLevel() : 10;
+    fillBar->fillAmount = limit > 0 ? std::clamp(static_cast<float>(stack) / static_cast<float>(limit), 0.f, 1.f) : 0;
+    fillText->Set(std::to_string(stack) + "/" + std::to_string(limit));
 }
 
 void SpinBtn::OnClick() {

@@ -3,12 +3,17 @@
 
 namespace cv {
 
-// The lucky spin's home button: opens the wheel once the spin's unlock level is reached.
+// The lucky spin's home button: opens the wheel once the spin's unlock level is reached, with a red dot
+// while a ticket waits and a ring of the won levels towards the next one.
 class SpinBtn : public FeatureBtn {
 public:
+    Image* fillBar = nullptr;
+    Text* fillText = nullptr;
+
     void OnCreated() override;
     void LoadRemote() override;
     void OnClick();
+    void SetProgress();
 };
 
 // The daily gift's home button: opens the seven-day calendar.
