@@ -12,6 +12,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "home/home_ui_handle.h"
+#include "rewards/currency_manager.h"
 #include "rewards/reward_effect_manager.h"
 
 namespace cv {
@@ -104,9 +105,13 @@ Routine UIRewardAnimHome::Showing(Ref<UIRewardAnimHome> self) {
 
     auto& queue = rewardMustReceive();
     if (!queue.empty()) queue.pop_front();
-    if (ManageSpriteGift* sprites = ManageSpriteGift::Instance()) {
-        if (const SpriteFrame* sprite = sprites->GetSprite(reward.type, 0)) self->icon->sprite = sprite;
-    }
+    // The reward catalogue's icon, or the currency table's large one while the game has no catalogue.
+    const SpriteFrame* sprite = nullptr;
+    if (ManageSpriteGift* sprites = ManageSpriteGift::Instance()) sprite = sprites->GetSprite(reward.type, 0);
+    if (!sprite)
+        if (CurrencyManager* currencies = CurrencyManager::Instance())
+            sprite = currencies->GetBigSprite(reward.type, 0);
+    if (sprite) self->icon->sprite = sprite;
     self->val = reward.quantity;
     Play(SoundSfx::Reward2);
     Action landed = [reward] {
