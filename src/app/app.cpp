@@ -45,9 +45,13 @@
 #include "gameplay/results/lose_popup.h"
 #include "gameplay/results/result_links.h"
 #include "gameplay/results/win_popup.h"
+#include "home/entrance/entrance_links.h"
+#include "home/entrance/show_pop_up_handle.h"
+#include "home/entrance/win_progress_listener.h"
 #include "home/game_completed_all_level_popup.h"
 #include "home/home_links.h"
 #include "home/home_scene.h"
+#include "home/home_ui_handle.h"
 #include "home/lives/live_group_display.h"
 #include "home/lives/live_offer_popup.h"
 #include "home/lives/more_lives_popup.h"
@@ -62,6 +66,7 @@
 #include "rewards/reward_effect_manager.h"
 #include "rewards/reward_remote_manager.h"
 #include "rewards/reward_ui.h"
+#include "rewards/reward_window_links.h"
 #include "rewards/sprite_holder.h"
 #include "services/ads/admob_manager.h"
 #include "services/ads/house_ads.h"
@@ -196,6 +201,11 @@ App::App(AppOptions options) : options_(std::move(options)) {
     WindowsManager::Register<TutorialBoosterPopupVer1>("windows/tutorial_booster_v1");
     WindowsManager::Register<GameCompletedAllLevelPopup>("windows/game_completed");
     HomeLinks::Of(*world_).touching = [events = events_.get()] { return events->Pressing(); };
+    RewardWindowLinks::Of().homeState = []() -> std::optional<int> {
+        HomeUIHandle* home = HomeUIHandle::Instance();
+        if (!home) return std::nullopt;
+        return static_cast<int>(home->homeState());
+    };
     RegisterHomeWindows();
     WindowsManager::Register<RewardUI>("rewards/reward_window");
     RegisterScenes();
@@ -331,6 +341,14 @@ void App::BuildMainScene(Node& root) {
     }
     root.AddChild("LevelProgressManger").Add<LevelProgressManger>();
     SpinController::Place(root);
+    // What opens over the home screen at each visit; a won level lets the visit start with its fly-in.
+    ShowPopUpHandle& entrance = ShowPopUpHandle::Build(root);
+    ResultLinks::Current().listeners.push_back(&entrance.GetNode().Add<WinProgressListener>());
+    EntranceLinks& entranceLinks = EntranceLinks::Current();
+    entranceLinks.spinTickets = [] { return SpinController::Instance() ? SpinController::Instance()->GetTicket() : 0; };
+    entranceLinks.spinStackLevel = [] {
+        return SpinController::Instance() ? SpinController::Instance()->StackLevel() : 0;
+    };
 
     Node& transitions = Layouts::Instantiate("system/transitions", root);
     transitions.Add<Raycaster>();

@@ -11,9 +11,6 @@ class World;
 // What the home screen reaches of the floors above it and of the app, each connected by app/ (per run).
 // With nothing connected the home screen goes on at once.
 struct HomeLinks {
-    // One step of the entrance chain, run when the step starts. Without it the steps that have no work
-    // of their own move the chain on, so it always reaches its end and lifts the touch blocker.
-    std::function<void(HomeUIHandle&, HomePopupOrder)> entranceStep;
     // Opens the online-time gifts' panel.
     std::function<void()> openOnlineGifts;
     // Whether the win streak is unlocked (the path then leaves room for its strip).

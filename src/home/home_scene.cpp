@@ -19,6 +19,8 @@
 #include "home/buttons/float_noti.h"
 #include "home/buttons/home_feature_buttons.h"
 #include "home/home_ui_handle.h"
+#include "home/icons/home_icon_anim.h"
+#include "home/icons/ui_reward_anim_home.h"
 #include "home/level_scroller_controller.h"
 #include "home/lives/live_group_display.h"
 #include "home/path/focus_effect.h"
@@ -146,6 +148,10 @@ Node& BuildHomeScene(Node& canvas) {
     PiggyBankPopup::Place(screen);
     // The remove-ads button hides itself once ads are gone.
     screen.Require("no-ads").Add<NoAds>();
+
+    // The progress fly-in after a won level, and the window of a reward landing on the screen.
+    HomeIconAnim::Attach(screen);
+    UIRewardAnimHome::Place(screen);
 
     auto& handle = screen.Add<HomeUIHandle>();
     handle.floatNoti = &noti;

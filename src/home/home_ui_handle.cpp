@@ -22,7 +22,9 @@
 #include "engine/ui/text.h"
 #include "gameplay/board/board_enums.h"
 #include "gameplay/flow/level_catalogue.h"
-#include "home/home_links.h"
+#include "home/entrance/entrance_links.h"
+#include "home/entrance/show_pop_up_handle.h"
+#include "home/icons/home_icon_anim.h"
 #include "home/path/level_select_display.h"
 #include "home/path/tag_play_handler.h"
 #include "rewards/currency_kinds.h"
@@ -30,6 +32,9 @@
 namespace cv {
 
 namespace {
+
+// Heard by the Ror Izev panel while it exists.
+constexpr std::string_view kUpdateWinStreak = "UpdateWinStreak";
 
 struct HomeSlot {
     Ref<HomeUIHandle> instance;
@@ -221,26 +226,51 @@ void HomeUIHandle::SetTouchBlocker(bool on) {
 
 void HomeUIHandle::SetCurrentEntranceHomePopup(HomePopupOrder popup) {
     homePopupOrder = popup;
-    if (auto& step = HomeLinks::Of(GetWorld()).entranceStep) {
-        step(*this, popup);
-        return;
-    }
+    Start(EntranceStep(Ref<HomeUIHandle>(this), popup));
+}
+
+Routine HomeUIHandle::EntranceStep(Ref<HomeUIHandle> self, HomePopupOrder popup) {
+    const EntranceLinks& links = EntranceLinks::Of(self->GetWorld());
     switch (popup) {
         case HomePopupOrder::Start:
             break;
         case HomePopupOrder::IconEfx:
+            self->SetTouchBlocker(true);
+            if (!isUpdateGift()) {
+                self->SetNextHomeViewPopup();
+                break;
+            }
+            // The fly-in moves the chain on when it is over.
+            co_await Until([] { return HomeIconAnim::Instance() != nullptr; });
+            if (HomeIconAnim* anim = HomeIconAnim::Instance()) anim->OnRunAddProgressAnim();
+            break;
         case HomePopupOrder::WinStreak:
-            SetTouchBlocker(true);
-            SetNextHomeViewPopup();
+            self->SetTouchBlocker(true);
+            if (EntranceLinks::Ask(links.skyRiseActive) && EntranceLinks::Number(links.winStreakView) == 2) {
+                // The Ror Izev panel shows the lost streak and runs this when it is closed.
+                Action next = [self] {
+                    if (HomeUIHandle* home = self.TryGet()) home->SetNextHomeViewPopup();
+                };
+                MessageSystem::TriggerEvent(kUpdateWinStreak, next);
+            } else {
+                self->SetNextHomeViewPopup();
+            }
             break;
         case HomePopupOrder::CheerPopup:
-            SetEventViewPopup();
+            co_await Until([] { return ShowPopUpHandle::Instance() != nullptr; });
+            if (!self) co_return;
+            ShowPopUpHandle::Instance()->ShowCheerPopup();
+            // The offer may wait on a window; the screen is the player's again after this.
+            co_await Seconds(self->wfs2);
+            if (!self) co_return;
+            self->SetTouchBlocker(false);
             break;
         case HomePopupOrder::EventUnlockPopup:
-            SetTouchBlocker(false);
+            self->SetTouchBlocker(false);
+            if (links.setupIntroEvent) links.setupIntroEvent();
             break;
         case HomePopupOrder::End:
-            if (rayCast) rayCast->GetNode().SetActive(false);
+            if (self->rayCast) self->rayCast->GetNode().SetActive(false);
             break;
     }
 }

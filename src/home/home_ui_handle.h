@@ -50,6 +50,8 @@ public:
     PlayerLiveData* playerLiveData = nullptr;
     PlayerLevelData* playerLevelData = nullptr;
     PlayerScrewChallengeData* playerScrewChallengeData = nullptr;
+    // How long the offer step keeps the touch blocker on.
+    float wfs2 = 2;
     // How far the path moves up to bring the current level over the one before it.
     static constexpr float kPathShift = 280;
 
@@ -86,6 +88,7 @@ public:
 
 private:
     static Routine SetupViewLevelSelect(Ref<HomeUIHandle> self);
+    static Routine EntranceStep(Ref<HomeUIHandle> self, HomePopupOrder popup);
     void DrawPath();
     Ref<Node> contentRef_;
 };

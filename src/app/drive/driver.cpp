@@ -25,6 +25,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
+#include "home/icons/ui_reward_anim_home.h"
 #include "platform/clock.h"
 #include "platform/notices.h"
 #include "platform/paths.h"
@@ -303,6 +304,24 @@ void Driver::Stats() {
     out_ << stats.dump() << std::endl;
 }
 
+void Driver::HomeReward(const Command& command) {
+    // A reward landing on the home screen, which no feature queues yet: it is granted when its icons land.
+    Game(command);
+    if (command.args.size() < 2) throw DriveFailure(Where(command) + ": home-reward takes KIND AMOUNT");
+    BrennicRewardType kind = BrennicRewardType::None;
+    if (!boost::describe::enum_from_string(command.args[0].c_str(), kind) || kind == BrennicRewardType::None)
+        throw DriveFailure(fmt::format("{}: '{}' is no reward kind", Where(command), command.args[0]));
+    UIRewardAnimHome* window = UIRewardAnimHome::Instace();
+    if (!window) throw DriveFailure(Where(command) + ": home-reward needs the home screen");
+    UIRewardAnimHome::AddReward({kind, static_cast<int>(ParseNumber(command, 1)), [kind](int quantity) {
+                                     UtilityManager::Receive({kind, quantity, 0});
+                                     MessageSystem::TriggerEvent(MessageKey::Player::UpdateCoinTextNoAction);
+                                     MessageSystem::TriggerEvent(MessageKey::Player::UpdateTicketTextNoAction);
+                                 }});
+    window->SetUp();
+    Step(2);
+}
+
 void Driver::Fly(const Command& command) {
     // A reward's payoff as the result window runs it: the amount is saved, the icons fly from the target
     // (or the middle of the screen) to the counter of the newest currency group, and when they have
@@ -471,6 +490,8 @@ void Driver::Run(const Command& command) {
         if (!panel) throw DriveFailure(Where(command) + ": the main scene has no transition panel");
         panel->DoAnimation();
         Step(2);
+    } else if (name == "home-reward") {
+        HomeReward(command);
     } else if (name == "fly") {
         Fly(command);
     } else if (name == "move") {

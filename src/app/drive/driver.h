@@ -74,6 +74,7 @@ private:
     void Get(const Command& command);
     void Shot(const Command& command);
     void Stats();
+    void HomeReward(const Command& command);
     void Fly(const Command& command);
     // The board: `move SCREW HOLE` and `solve` (driver_board.cpp).
     void Move(const Command& command);

@@ -1,0 +1,46 @@
+#pragma once
+#include <deque>
+
+#include "core/windows/popup.h"
+#include "engine/anim/routine.h"
+#include "engine/scene/ref.h"
+#include "home/icons/reward_data_home.h"
+
+namespace cv {
+
+class Image;
+class Node;
+class Text;
+
+// A home-screen window that shows one queued reward: it pops up with its amount, flies to its target
+// while the amount counts down, runs the reward's action and closes. It waits hidden in the home scene.
+class UIRewardAnimHome : public Popup {
+public:
+    Image* icon = nullptr;
+    Text* quantiy = nullptr;
+    // The amount shown while it counts down.
+    int val = 0;
+    // Where the flying icons land.
+    Node* pos = nullptr;
+
+    static UIRewardAnimHome* Instace();
+    // Waiting to be shown, oldest first; for the whole run.
+    static std::deque<RewardHome::RewardDataHome>& rewardMustReceive();
+    static void AddReward(RewardHome::RewardDataHome reward);
+    // Makes the window from its layout under `parent`, hidden.
+    static UIRewardAnimHome& Place(Node& parent);
+
+    // Shows the first queued reward; the others stay queued.
+    void SetUp();
+    void HideP();
+
+    void OnCreated() override;
+    void OnDeactivated() override;
+    void OnDestroyed() override;
+
+private:
+    static Routine Showing(Ref<UIRewardAnimHome> self);
+    bool running_ = false;
+};
+
+}  // namespace cv
