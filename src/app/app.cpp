@@ -44,6 +44,7 @@
 #include "gameplay/results/result_links.h"
 #include "gameplay/results/win_popup.h"
 #include "home/game_completed_all_level_popup.h"
+#include "home/gifts/my_timer_t.h"
 #include "home/home_links.h"
 #include "home/home_scene.h"
 #include "home/lives/live_offer_popup.h"
@@ -317,6 +318,8 @@ void App::BuildMainScene(Node& root) {
     // service, which gives the choice).
     root.AddChild("SpriteHolder").Add<SpriteHolder>();
     root.AddChild("RewardRemoteManager").Add<RewardRemoteManager>();
+    // The day's online time, counted across scene changes.
+    MyTimerT::Place(root);
 
     Node& transitions = Layouts::Instantiate("system/transitions", root);
     transitions.Add<Raycaster>();

@@ -73,6 +73,8 @@ private:
     void Shot(const Command& command);
     void Stats();
     void Fly(const Command& command);
+    // `now TIME`: while stopped, the local time the next start begins at (driver_now.cpp).
+    void SetNow(const Command& command);
     // The board: `move SCREW HOLE` and `solve` (driver_board.cpp).
     void Move(const Command& command);
     void Solve(const Command& command);
