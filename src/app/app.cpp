@@ -14,6 +14,7 @@
 #include "core/scene/scene_ui_base.h"
 #include "core/scene/screen_fit.h"
 #include "core/sound/audio_manager.h"
+#include "core/widgets/reward_icons.h"
 #include "core/windows/message_popup.h"
 #include "core/windows/panel.h"
 #include "core/windows/windows_manager.h"
@@ -318,6 +319,8 @@ void App::BuildMainScene(Node& root) {
     // service, which gives the choice).
     root.AddChild("SpriteHolder").Add<SpriteHolder>();
     root.AddChild("RewardRemoteManager").Add<RewardRemoteManager>();
+    // The reward icons that the gift boxes' cells show.
+    root.AddChild("ManageSpriteGift").Add<ManageSpriteGift>().LoadTable(ManageSpriteGift::DefaultTable());
     // The day's online time, counted across scene changes.
     MyTimerT::Place(root);
 

@@ -7,14 +7,20 @@
 
 namespace cv {
 
+void IconFit::OnLateUpdate(float) {
+    Vec2& size = GetNode().size;
+    float longest = size.x > size.y ? size.x : size.y;
+    if (longest <= side || longest <= 0) return;
+    size = {size.x * side / longest, size.y * side / longest};
+}
+
 GiftIcon& GiftCells::Small(Node& parent) {
     Node& cell = parent.AddChild("GiftIcon");
     cell.size = {96, 118};
     GiftIcon& gift = cell.Add<GiftIcon>();
-    // The icon takes its sprite's own size, so the node's scale makes it small.
     Node& iconNode = cell.AddChild("icon");
     iconNode.position = {0, -14};
-    iconNode.scale = {0.62f, 0.62f};
+    iconNode.Add<IconFit>();
     gift.icon = Ref<Image>(&iconNode.Add<Image>());
     Node& label = cell.AddChild("quantity");
     label.position = {0, 40};

@@ -115,7 +115,7 @@ void TimeOnlinePanel::OnCreated() {
     btnClaim = &Find<Button>("claim");
     bgrBtn = btnClaim->GetNode().Get<Image>();
     btnLabel = &btnClaim->GetNode().Find<Text>("label");
-    iconAds = &btnClaim->GetNode().Require("ad-icon");
+    iconAds = &btnClaim->GetNode().Require("icon");
     const Node& looks = node.Require("looks");
     sprites = {SpriteOf(looks, "look-claim"), SpriteOf(looks, "look-ad")};
     minuteTarget.assign(std::begin(kTargets), std::end(kTargets));
