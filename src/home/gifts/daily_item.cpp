@@ -11,6 +11,15 @@
 
 namespace cv {
 
+namespace {
+
+// A look the layout left without a sprite (no atlas is loaded) keeps the card as it is.
+void Look(Image* image, const std::string& sprite) {
+    if (image && !sprite.empty()) image->SetSprite(sprite);
+}
+
+}  // namespace
+
 void DailyItem::OnCreated() {
     if (!boxContainGift && giftHolder) boxContainGift = giftHolder->Get<BoxContainGIft>();
     if (Button* press = GetNode().Get<Button>()) press->OnClick(this, &DailyItem::OnClickClaim);
@@ -50,17 +59,17 @@ void DailyItem::SetState() {
     // The layout gives every cell its size (day 7 is the large one), so a look changes only the sprite.
     int streak = DailyRewardManager::Streak();
     if (day > streak) {
-        if (prizeHolder) prizeHolder->SetSprite(incomingDay);
+        Look(prizeHolder, incomingDay);
     } else if (DailyRewardManager::IsClaimed(day)) {
         ShowClaimed();
     } else {
-        if (prizeHolder) prizeHolder->SetSprite(selectDay);
+        Look(prizeHolder, selectDay);
         if (dailyGiftPanel) dailyGiftPanel->SetClaimState(true);
     }
 }
 
 void DailyItem::ShowClaimed() {
-    if (prizeHolder) prizeHolder->SetSprite(doneDay);
+    Look(prizeHolder, doneDay);
     if (tickObj) tickObj->SetActive(true);
 }
 
