@@ -47,9 +47,7 @@ Signal<>& EventNuvi::OnClaimedGiftInTaskDailyQuest() {
 
 void BoxGiftOnlineReward::OnCreated() {
     if (Button* press = GetNode().Get<Button>()) press->OnClick(this, &BoxGiftOnlineReward::OnClick);
-}
-
-void BoxGiftOnlineReward::OnStarted() {
+    // From its making, not its first start: a box of a hidden window closes its tooltip too.
     EventNuvi::OnCLickBoxReward().Connect(*this, [this] { HideBoxGift(); });
 }
 

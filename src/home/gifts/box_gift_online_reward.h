@@ -46,7 +46,6 @@ public:
     void OnCreated() override;
     void OnActivated() override;
     void OnDeactivated() override;
-    void OnStarted() override;
     void OnDestroyed() override;
 
     void SetUp(const RewardGiftData& gift, bool claimable, int index, std::function<void(int)> claim,
