@@ -149,6 +149,14 @@ TEST_F(DailyWindow, TodaysGiftIsMarkedClaimedBeforeTheRewardWindowIsAskedForAndT
 
     panel->claimBtn->Click();
     EXPECT_EQ(events.size(), 1u) << "no second claim on the same day";
+
+    // Past midnight the open window stops counting; the next gift comes with the next visit to Home.
+    Advance(std::chrono::hours{13});
+    Frames(1);
+    EXPECT_FALSE(panel->cdText->GetNode().ActiveSelf());
+    EXPECT_TRUE(panel->claimBtn->GetNode().ActiveSelf());
+    EXPECT_FALSE(panel->claimBtn->interactable);
+    EXPECT_EQ(panel->claimTxt->Value(), "Claimed");
 }
 
 TEST_F(DailyWindow, TheCloseButtonWaitsForItsPopButTheHideMessageClosesAtOnce) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "../screens_fixture.h"
@@ -100,6 +101,25 @@ TEST_F(Online, AReachedGiftIsClaimedOnceAndAVideoSkipsTheWaitForTheNext) {
     panel->RewardAds();
     Frames(2);
     EXPECT_FLOAT_EQ(timer->realTimeOnline, 1200) << "a skip with nothing ahead does nothing";
+}
+
+TEST_F(Online, AVideoSkipIsMeasuredAgainWhenItPaysAndClaimsNothingWhenNoTargetIsLeft) {
+    world->Root().AddChild("services").Add<MasterControl>(MasterControlState::Unlock);
+    panel->minuteTarget = {300, 600, 1200};
+    ClaimedBefore(0);
+    ClaimedBefore(1);
+    CountFrom(650);
+    panel->OnOpen();
+    Frames(1);
+    events.clear();
+    panel->btnClaim->Click();
+    // Before the skip is applied the count has passed the last target (time came back, say).
+    timer->realTimeOnline = 1300;
+    Frames(2);
+    EXPECT_FALSE(Claimed(2)) << "the last gift waits to be claimed by hand";
+    EXPECT_TRUE(Box(2).canReceive);
+    EXPECT_FLOAT_EQ(timer->realTimeOnline, 1300);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Ads_Rewarded_OnlReward_Claim"), 0);
 }
 
 TEST_F(Online, TheCountDownReadsNoneForASecondAndTheGiftTurnsClaimableWhenItsTimeIsPast) {
