@@ -49,6 +49,8 @@
 #include "home/entrance/show_pop_up_handle.h"
 #include "home/entrance/win_progress_listener.h"
 #include "home/game_completed_all_level_popup.h"
+#include "home/gifts/daily_reward_manager.h"
+#include "home/gifts/my_timer_t.h"
 #include "home/home_links.h"
 #include "home/home_scene.h"
 #include "home/home_ui_handle.h"
@@ -349,6 +351,14 @@ void App::BuildMainScene(Node& root) {
     entranceLinks.spinStackLevel = [] {
         return SpinController::Instance() ? SpinController::Instance()->StackLevel() : 0;
     };
+    entranceLinks.dailyGiftUnlocked = [] {
+        return DailyRewardManager::Instance() && DailyRewardManager::Instance()->IsUnlockDailyGift();
+    };
+    entranceLinks.dailyGiftWaiting = [] {
+        return DailyRewardManager::Instance() && DailyRewardManager::Instance()->HasUnclaimGift();
+    };
+    // The day's online time, counted across scene changes.
+    MyTimerT::Place(root);
 
     Node& transitions = Layouts::Instantiate("system/transitions", root);
     transitions.Add<Raycaster>();

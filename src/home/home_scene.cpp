@@ -18,6 +18,9 @@
 #include "home/buttons/feature_unlock_manager.h"
 #include "home/buttons/float_noti.h"
 #include "home/buttons/home_feature_buttons.h"
+#include "home/gifts/daily_gift_panel.h"
+#include "home/gifts/daily_reward_manager.h"
+#include "home/gifts/time_online_panel.h"
 #include "home/home_ui_handle.h"
 #include "home/icons/home_icon_anim.h"
 #include "home/icons/ui_reward_anim_home.h"
@@ -146,6 +149,10 @@ Node& BuildHomeScene(Node& canvas) {
     // The piggy bank's button stands in the right column while the bank holds coins; its window waits hidden.
     PiggyBank::Place(screen.Require("right-col"));
     PiggyBankPopup::Place(screen);
+    // The daily gift's calendar rolls the day over at each visit; it and the online-time gifts wait hidden.
+    screen.Add<DailyRewardManager>();
+    DailyGiftPanel::Place(screen, screen.Require("btn-daily")).home = &screen.Require("home");
+    TimeOnlinePanel::Place(screen, screen.Require("btn-online")).home = &screen.Require("home");
     // The remove-ads button hides itself once ads are gone.
     screen.Require("no-ads").Add<NoAds>();
 

@@ -378,6 +378,8 @@ void Driver::Run(const Command& command) {
         app_.reset();
     } else if (name == "set") {
         Set(command);
+    } else if (name == "now") {
+        SetNow(command);
     } else if (name == "get") {
         Get(command);
     } else if (name == "wait") {

@@ -76,6 +76,8 @@ private:
     void Stats();
     void HomeReward(const Command& command);
     void Fly(const Command& command);
+    // `now TIME`: while stopped, the local time the next start begins at (driver_now.cpp).
+    void SetNow(const Command& command);
     // The board: `move SCREW HOLE` and `solve` (driver_board.cpp).
     void Move(const Command& command);
     void Solve(const Command& command);

@@ -1,0 +1,62 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "core/util/reward_kinds.h"
+#include "engine/scene/component.h"
+#include "engine/scene/math.h"
+#include "engine/scene/signal.h"
+
+namespace cv {
+
+class AnimNuvi;
+class BoxContainGIft;
+class Image;
+class Node;
+class Text;
+
+// What every gift box hears: a press on one box closes the contents tooltips of all of them. The
+// daily missions' star boxes use the second list.
+struct EventNuvi {
+    static Signal<>& OnCLickBoxReward();
+    static Signal<>& OnClaimedGiftInTaskDailyQuest();
+};
+
+// One gift box on a progress line: its target label, a marker and a pulse while it can be claimed, a
+// tick once claimed, and a tooltip of its contents. A press claims it when it can be claimed and
+// otherwise opens or closes the tooltip.
+class BoxGiftOnlineReward : public Component {
+public:
+    BoxContainGIft* boxContainGIft = nullptr;
+    // The tooltip that shows the contents; the filling box may sit elsewhere, on a node that stays active.
+    Node* toolTip = nullptr;
+    Node* iconNotice = nullptr;
+    Node* check = nullptr;
+    bool canReceive = false;
+    Text* minute = nullptr;
+    int id = 0;
+    std::function<void(int)> action;
+    AnimNuvi* animNOtice = nullptr;
+    Node* fx = nullptr;
+    Image* iconGift = nullptr;
+    Color colorFade{0.55f, 0.55f, 0.55f, 0.8f};
+    Color colornormal = Color::White();
+    bool isShow = false;
+
+    void OnCreated() override;
+    void OnActivated() override;
+    void OnDeactivated() override;
+    void OnDestroyed() override;
+
+    void SetUp(const RewardGiftData& gift, bool claimable, int index, std::function<void(int)> claim,
+               const std::string& label, bool claimed);
+    void OnClick();
+    void ShowBoxGift();
+    void HideBoxGift();
+
+private:
+    Node* Tooltip() const { return toolTip; }
+    void PopIn();
+};
+
+}  // namespace cv
