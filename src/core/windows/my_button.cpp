@@ -13,9 +13,9 @@ void MyButton::OnCreated() {
 
 void MyButton::ReleaseEffect() {
     Vec2 initScale = RestingScale();
-    KillTweens(GetNode());
+    StopEffect();
     GetNode().scale = initScale * 0.9f;
-    DoScale(GetNode(), initScale, 0.4f).SetEase(Ease::OutElastic).SetUnscaled();
+    SetEffect(DoScale(GetNode(), initScale, 0.4f).SetEase(Ease::OutElastic).SetUnscaled());
 }
 
 }  // namespace cv

@@ -27,8 +27,8 @@ void Button::SetRestingScale(Vec2 scale) {
 
 void Button::OnDeactivated() {
     // A button hidden mid-press comes back at rest.
-    if (pressed_ || hasEffect) {
-        KillTweens(GetNode());
+    if (pressed_ || effect_.Active()) {
+        effect_.Kill();
         GetNode().scale = restingScale_;
     }
     pressed_ = false;
@@ -45,14 +45,14 @@ void Button::OnPointerDown(const PointerEvent& event) {
     if (hasEffect) PressEffect();
 }
 
+// The press effect stops only its own tween: a window's pop-in of the same button, and what waits for
+// its end, goes on under a finger that presses it early.
 void Button::PressEffect() {
-    KillTweens(GetNode());
-    DoScale(GetNode(), restingScale_ * pressScale, 0.08f).SetEase(Ease::OutQuad).SetUnscaled();
+    SetEffect(DoScale(GetNode(), restingScale_ * pressScale, 0.08f).SetEase(Ease::OutQuad).SetUnscaled());
 }
 
 void Button::ReleaseEffect() {
-    KillTweens(GetNode());
-    DoScale(GetNode(), restingScale_, 0.3f).SetEase(Ease::OutBack).SetUnscaled();
+    SetEffect(DoScale(GetNode(), restingScale_, 0.3f).SetEase(Ease::OutBack).SetUnscaled());
 }
 
 void Button::OnPointerUp(const PointerEvent& event) {

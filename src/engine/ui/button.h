@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "engine/anim/tween.h"
 #include "engine/render/graphic.h"
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
@@ -54,10 +55,17 @@ protected:
     // How the button moves when pressed and released; a game button may spring its own way.
     virtual void PressEffect();
     virtual void ReleaseEffect();
+    // The effect's own tween, which replaces the one before it; no other tween of the node is touched.
+    void SetEffect(Tween effect) {
+        effect_.Kill();
+        effect_ = effect;
+    }
+    void StopEffect() { effect_.Kill(); }
 
 private:
     Vec2 restingScale_{1, 1};
     bool pressed_ = false;
+    Tween effect_;  // the press or release scale, the only tween of its node a button stops
 };
 
 }  // namespace cv

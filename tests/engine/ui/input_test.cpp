@@ -1,3 +1,4 @@
+#include "engine/anim/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/raycaster.h"
@@ -51,6 +52,22 @@ TEST_F(UiTest, PressAndReleaseClicksTheTopmostButton) {
 
     EXPECT_TRUE(events.IsPointerOverUI({200, 200}));
     EXPECT_FALSE(events.IsPointerOverUI({1000, 1800}));
+}
+
+// A window pops its close button in and lets it close only when the pop-in ends: a finger that presses
+// the button while it grows must not stop that pop-in, or the window could never be closed.
+TEST_F(UiTest, APressDuringAPopInLeavesThePopInToEnd) {
+    Layout("screen", R"(<canvas><button id="close" anchor="top-left" size="400 400"/></canvas>)");
+    Node& screen = Make("screen");
+    Node& close = screen.Require("close");
+    bool canClose = false;
+    close.scale = {0.5f, 0.5f};
+    DoScale(close, 1.f, 0.5f).OnComplete([&] { canClose = true; });
+    Frames(6);
+    Tap({100, 100});
+    Frames(60);
+    EXPECT_TRUE(canClose);
+    EXPECT_NEAR(close.scale.x, 1, 0.001f);
 }
 
 TEST_F(UiTest, OnlyCanvasesWithTheirRaycasterOnTakePresses) {
