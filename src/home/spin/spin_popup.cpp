@@ -153,8 +153,9 @@ void SpinPopup::TakeTable(const FeatureRateReward& table) {
 }
 
 void SpinPopup::Show() {
-    // A second request while the wheel turns would pull the wheel from under the prize.
-    if (onSpinning) return;
+    // A second request while the wheel turns, or before its prize is handed on, would draw the wheel
+    // again under the prize and free the spin button early.
+    if (onSpinning || prizeDue_ >= 0) return;
     if (HomeUIHandle* home = HomeUIHandle::Instance()) home->SetHomeState(HomeState::Spin);
     Sfx(SoundSfx::SpinShow, 1);
     SetBtn(false);

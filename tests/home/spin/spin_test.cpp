@@ -376,6 +376,10 @@ TEST_F(Spin, AWheelClosedBeforeItsPrizeWindowHandsThePrizeToOneWindowOrPaysItOnc
         Seconds(wheel.spinTime + 0.1);
         ASSERT_FALSE(wheel.onSpinning);
         ASSERT_EQ(ear->Asked(Placement::RewardPanel), 0) << "closed before the prize window is asked for";
+        // A request to show the wheel now (the daily missions' button) leaves it as it stopped.
+        MessageSystem::TriggerEvent(MessageKey::Popup::ShowSpin);
+        EXPECT_FALSE(wheel.spinBtn->interactable);
+        EXPECT_EQ(wheel.slots[static_cast<size_t>(k)]->rewards.reward[0].value, prize);
         wheel.OnClickClose();
         ASSERT_EQ(ear->Asked(Placement::RewardPanel), 1);
         Action made = ear->callbacks.back();
