@@ -29,10 +29,11 @@ struct SpinStatics {
     Ref<SpinController> instance;
 };
 
-// "a,b,..." as whole numbers; nothing when a part is not one.
-std::optional<std::vector<int32_t>> Numbers(std::string_view text) {
+// The first `count` parts of "a,b,..." as whole numbers; nothing when there are fewer or one of them is
+// not a number. What follows them is not read.
+std::optional<std::vector<int32_t>> Numbers(std::string_view text, size_t count) {
     std::vector<int32_t> out;
-    while (true) {
+    while (out.size() < count) {
         size_t comma = text.find(',');
         std::string_view part = text.substr(0, comma);
         while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
@@ -41,9 +42,11 @@ std::optional<std::vector<int32_t>> Numbers(std::string_view text) {
         auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
         if (part.empty() || error != std::errc{} || end != part.data() + part.size()) return std::nullopt;
         out.push_back(value);
-        if (comma == std::string_view::npos) return out;
+        if (comma == std::string_view::npos) break;
         text.remove_prefix(comma + 1);
     }
+    if (out.size() < count) return std::nullopt;
+    return out;
 }
 
 LocalTime Today() {
@@ -113,12 +116,16 @@ void SpinController::OnDestroyed() {
 
 void SpinController::LoadRemote() {
     std::string text = Device::Prefs().GetString(kRemoteKey, "0,10");
-    auto numbers = Numbers(text);
-    if (!numbers || numbers->size() < 2) {
+    auto numbers = Numbers(text, 2);
+    if (!numbers) {
+        // Read before every use: one line for each text that does not read, not one a frame.
+        if (text != badRemote_) kLog.Warn("{} is \"{}\", not two whole numbers; using 0,10", kRemoteKey, text);
+        badRemote_ = text;
         A = 0;
         B = 10;
         return;
     }
+    badRemote_.clear();
     A = (*numbers)[0];
     B = (*numbers)[1];
 }
@@ -202,7 +209,7 @@ int32_t SpinController::GetLimitStackLevel() {
 }
 
 int32_t SpinController::GetLevelUnlocked() {
-    auto numbers = Numbers(Device::Prefs().GetString(kRemoteKey, "0,0"));
+    auto numbers = Numbers(Device::Prefs().GetString(kRemoteKey, "0,0"), 1);
     return numbers ? numbers->front() : 3;
 }
 

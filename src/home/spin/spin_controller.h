@@ -85,6 +85,7 @@ private:
     void OnTicketsShown();
     bool duplicate_ = false;
     int32_t shownTickets_ = 0;
+    std::string badRemote_;  // the last "Lucky_Spin" text that did not read, logged once
 };
 
 }  // namespace cv

@@ -1,10 +1,8 @@
 #include "home/spin/spin_noti.h"
 
-#include <string>
-
 #include "engine/scene/node.h"
+#include "engine/scene/world.h"
 #include "engine/ui/layout.h"
-#include "engine/ui/text.h"
 #include "home/spin/spin_controller.h"
 #include "rewards/spin_ticket_label.h"
 
@@ -24,19 +22,16 @@ bool SpinNoti::AllowToShow() {
     return controller && controller->GetTicket(TicketType::Normal) > 0;
 }
 
-void SpinNoti::UpdateNoti() {
-    if (Node* dot = noti.TryGet())
-        if (Node* count = dot->FindById("count"))
-            if (Text* text = count->Get<Text>()) {
-                SpinController* controller = SpinController::Instance();
-                text->Set(controller ? std::to_string(controller->GetTicket(TicketType::Normal)) : "");
-            }
-    NotiControll::UpdateNoti();
+void SpinNoti::OnActivated() {
+    // Not the base's registration: this badge does not hear "System.UpdateNoti".
+    UpdateNoti();
 }
 
 void SpinNoti::OnStarted() {
     // The controller's update action, and the grant's message that the controller passes on to it.
-    SpinTicketUpdates::Of(GetWorld()).updateAc.Connect(this, &SpinNoti::UpdateNoti);
+    SpinTicketUpdates::Of(GetWorld()).updateAc.Connect(*this, [this] { UpdateNoti(); });
+    // The dot is given after the badge is made, so its first activation had none to set.
+    UpdateNoti();
 }
 
 void SpinNoti::OnDestroyed() {

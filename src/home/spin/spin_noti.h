@@ -5,8 +5,9 @@ namespace cv {
 
 class Node;
 
-// The red dot on the wheel's home button while the player holds a spin ticket. It follows every change
-// of the tickets, those the wheel makes and those the grant and the shop announce.
+// The red dot on the wheel's home button while the player holds a spin ticket. It follows the wheel's
+// update action alone, which runs at every change of the tickets (those the wheel makes, and those the
+// grant and the shop announce), and not the inventory's general "System.UpdateNoti".
 class SpinNoti : public NotiControll {
 public:
     SpinNoti() {
@@ -20,8 +21,7 @@ public:
     static SpinNoti& Attach(Node& button);
 
     bool AllowToShow() override;
-    // The dot carries the number of tickets held.
-    void UpdateNoti() override;
+    void OnActivated() override;
     void OnStarted() override;
     void OnDestroyed() override;
 };

@@ -124,10 +124,11 @@ void SpinPopup::OnQuit() {
 }
 
 void SpinPopup::PayUnshown() {
-    if (prizeDue_ < 0 || static_cast<size_t>(prizeDue_) >= slots.size()) return;
-    const RewardGiftData gift = slots[static_cast<size_t>(prizeDue_)]->rewards;
+    if (prizeDue_ < 0) return;
+    const RewardGiftData gift = std::move(prize_);
     prizeDue_ = -1;
-    kLog.Info("The wheel went before its prize was shown; paying it at once");
+    prizeAsked_ = false;
+    kLog.Info("The wheel's prize was not handed to the reward window; paying it at once");
     for (const BrennicRewardData& reward : gift.reward) UtilityManager::Receive(reward);
 }
 
@@ -152,8 +153,9 @@ void SpinPopup::TakeTable(const FeatureRateReward& table) {
 }
 
 void SpinPopup::Show() {
-    // A second request while the wheel turns would pull the wheel from under the prize.
-    if (onSpinning) return;
+    // A second request while the wheel turns, or before its prize is handed on, would draw the wheel
+    // again under the prize and free the spin button early.
+    if (onSpinning || prizeDue_ >= 0) return;
     if (HomeUIHandle* home = HomeUIHandle::Instance()) home->SetHomeState(HomeState::Spin);
     Sfx(SoundSfx::SpinShow, 1);
     SetBtn(false);
@@ -248,11 +250,15 @@ void SpinPopup::OnClickSpin() {
 void SpinPopup::DoSpin(int k) {
     int n = static_cast<int>(spinRewardData.gifts.size());
     if (k < 0 || k >= n) return;
+    // A prize that never reached its window (none could be made for it) is not lost to the next spin.
+    PayUnshown();
     for (WheelSlot* slot : slots) slot->Highlight(false);
     float angle = StopAngle(k, n, Device::Rand());
     int turns = Device::Rand().Range(7, 10);
     onSpinning = true;
     prizeDue_ = k;
+    // Kept apart from the slot: a wheel drawn again before the prize window is up shows other gifts.
+    prize_ = slots[static_cast<size_t>(k)]->rewards;
     spinBtn->interactable = false;
     Node& button = spinBtn->GetNode();
     KillTweens(button);
@@ -286,10 +292,17 @@ Routine SpinPopup::OnReward(Ref<SpinPopup> self, int k) {
 }
 
 void SpinPopup::OnEarnedReward(int k) {
-    if (prizeDue_ != k) return;
-    prizeDue_ = -1;
-    RewardGiftData gift = slots[static_cast<size_t>(k)]->rewards;
-    MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, Placement::RewardPanel, Action([gift] {
+    if (prizeDue_ != k || prizeAsked_) return;
+    prizeAsked_ = true;
+    // The prize stays the wheel's until the reward window has been made and takes it: the window comes a
+    // frame later, and a quit or a scene change in between pays it as the wheel goes.
+    Ref<SpinPopup> self(this);
+    MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, Placement::RewardPanel, Action([self, k] {
+                                    SpinPopup* popup = self.TryGet();
+                                    if (!popup || popup->prizeDue_ != k || !popup->prizeAsked_) return;
+                                    RewardGiftData gift = std::move(popup->prize_);
+                                    popup->prizeDue_ = -1;
+                                    popup->prizeAsked_ = false;
                                     MessageSystem::TriggerEvent(MessageKey::Panel::ShowReward, gift, Action());
                                 }));
 }

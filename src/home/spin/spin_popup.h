@@ -84,8 +84,14 @@ private:
     Node* lights_ = nullptr;
     bool drawn_ = false;
     std::optional<FeatureRateReward> pending_;
-    // The slot drawn for the spin under way, until its prize is handed to the reward window.
+    // The slot drawn for the spin under way and its prize, until the reward window has taken it; whatever
+    // tears the wheel down before that (a quit, a scene change) pays it with no window. A kill from the
+    // press until the reward window has granted it loses the prize, while the ticket spent on it stays
+    // spent.
     int prizeDue_ = -1;
+    RewardGiftData prize_;
+    // The reward window has been asked for and is still to be made.
+    bool prizeAsked_ = false;
 };
 
 }  // namespace cv

@@ -48,8 +48,8 @@ void WheelSlot::Setup(const RewardGiftData& gift) {
         icon->sprite = currencies ? currencies->GetSmallSprite(first.rewardType) : nullptr;
         textAmount->Set(UtilityManager::ConvertBrennicRewardValue(first.rewardType, first.value));
     }
-    icon->color.a = 1;
-    textAmount->color.a = 1;
+    icon->color = Color::White();
+    textAmount->color = Color::White();
     Highlight(false);
 }
 
@@ -61,7 +61,7 @@ void WheelSlot::Highlight(bool on) {
         fade->color.a = 0;
         return;
     }
-    fade->color.a = 1;
+    fade->color = Color::White();
     Image* light = fade;
     TweenTo(
         light, std::function<float()>([light] { return light->color.a; }), [light](float a) { light->color.a = a; },

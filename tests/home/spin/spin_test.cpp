@@ -93,6 +93,17 @@ struct Spin : RewardsRun {
         Seconds(wheel.spinTime + 1);
     }
     static std::string Label(SpinPopup& wheel) { return wheel.spinText->Value(); }
+    // A wheel of coins only, 10 to 80, so a prize's amount tells which gift it was.
+    SpinPopup& CoinWheel() {
+        SpinPopup& wheel = Wheel();
+        FeatureRateReward coins = tables->tables.spinReward[0];
+        for (size_t i = 0; i < coins.gifts.size(); ++i)
+            coins.gifts[i].reward.reward = {{BrennicRewardType::Coin, static_cast<int32_t>(10 * (i + 1)), 0}};
+        wheel.TakeTable(coins);
+        MessageSystem::TriggerEvent(MessageKey::Popup::ShowSpin);
+        Seconds(1.2);
+        return wheel;
+    }
     // The gifts of a list, as a sorted text, to compare lists whatever their order.
     static std::vector<std::string> Contents(const FeatureRateReward& table) {
         std::vector<std::string> out;
@@ -113,9 +124,9 @@ TEST_F(Spin, WonLevelsEarnATicketEveryBLevelsAsTheRemoteTextSays) {
         int stack;
         int unlock;
     };
-    for (Case c :
-         {Case{"0,10", 9, 0, 9, 0}, Case{"0,10", 10, 1, 0, 0}, Case{"4,1", 3, 3, 0, 4}, Case{"2,0", 2, 2, 0, 2},
-          Case{"not a number", 10, 1, 0, 0}, Case{"7", 10, 1, 0, 0}, Case{"6,3", 7, 2, 1, 6}}) {
+    for (Case c : {Case{"0,10", 9, 0, 9, 0}, Case{"0,10", 10, 1, 0, 0}, Case{"4,1", 3, 3, 0, 4},
+                   Case{"2,0", 2, 2, 0, 2}, Case{"not a number", 10, 1, 0, 0}, Case{"7", 10, 1, 0, 0},
+                   Case{"6,3", 7, 2, 1, 6}, Case{"5,3,later", 3, 1, 0, 5}}) {
         SCOPED_TRACE(c.remote);
         store->SetString(SpinController::kRemoteKey, c.remote);
         controller->SetStackLevel(0);
@@ -127,6 +138,8 @@ TEST_F(Spin, WonLevelsEarnATicketEveryBLevelsAsTheRemoteTextSays) {
     }
     store->SetString(SpinController::kRemoteKey, "x,1");
     EXPECT_EQ(SpinController::GetLevelUnlocked(), 3) << "a first number that does not read";
+    store->SetString(SpinController::kRemoteKey, "8,x");
+    EXPECT_EQ(SpinController::GetLevelUnlocked(), 8) << "only the first number is read";
 }
 
 TEST_F(Spin, TheDrawFollowsTheWeightsAndTheWheelStopsInTheMiddleHalfOfTheDrawnSlot) {
@@ -208,6 +221,15 @@ TEST_F(Spin, TheFreeSpinThenATicketSpinEachStopOnTheirPrizeAndHandItToTheRewardW
         float z = std::fmod(wheel.wheel->rotation, 360.f);
         EXPECT_GE(z, 45.f * k + 11.25f - 0.01f);
         EXPECT_LE(z, 45.f * k + 33.75f + 0.01f);
+        // The art agrees: of all the prizes, the drawn one stands nearest the pointer.
+        Vec2 tip = wheel.pointer->WorldMatrix().Apply(wheel.pointer->LocalRect().Center());
+        auto distance = [&](size_t i) {
+            Node& content = *wheel.slots[i]->content;
+            Vec2 at = content.WorldMatrix().Apply(content.LocalRect().Center());
+            return std::hypot(at.x - tip.x, at.y - tip.y);
+        };
+        for (size_t i = 0; i < wheel.slots.size(); ++i)
+            if (i != static_cast<size_t>(k)) EXPECT_LT(distance(static_cast<size_t>(k)), distance(i)) << "slot " << i;
         EXPECT_FALSE(wheel.onSpinning);
         ASSERT_EQ(ear->Asked(Placement::RewardPanel), 1);
         ear->callbacks.back()();
@@ -258,7 +280,6 @@ TEST_F(Spin, TicketsPaidThroughTheGrantRefreshTheBadgeTheLabelAndTheOpenWheelsBu
 
     UtilityManager::Receive({BrennicRewardType::SpinTicket, 2, 0});
     EXPECT_TRUE(dot.ActiveSelf());
-    EXPECT_EQ(dot.Find<Text>("count").Value(), "2");
     EXPECT_EQ(label.Value(), "2");
     EXPECT_FALSE(wheel.adsIcon->ActiveSelf()) << "a ticket holder is not asked for a video";
     EXPECT_TRUE(wheel.ticketIcon->ActiveSelf());
@@ -338,6 +359,47 @@ TEST_F(Spin, AWheelTornDownWhileItTurnsPaysItsPrizeOnceWithoutAWindow) {
     EXPECT_EQ(SpinPopup::Instance(), nullptr);
 }
 
+TEST_F(Spin, AWheelClosedBeforeItsPrizeWindowHandsThePrizeToOneWindowOrPaysItOnceAsItGoes) {
+    Tickets(2);
+    for (bool windowComes : {true, false}) {
+        SCOPED_TRACE(windowComes ? "the window is made" : "torn down before the window is made");
+        ear->windows.clear();
+        ear->callbacks.clear();
+        ear->prizes.clear();
+        SpinPopup& wheel = CoinWheel();
+        Ref<SpinPopup> alive(&wheel);
+        wheel.OnClickSpin();
+        int k = wheel.PrizeDue();
+        ASSERT_GE(k, 0);
+        int prize = wheel.slots[static_cast<size_t>(k)]->rewards.reward[0].value;
+        int coins = Inventory().GetCoin();
+        Seconds(wheel.spinTime + 0.1);
+        ASSERT_FALSE(wheel.onSpinning);
+        ASSERT_EQ(ear->Asked(Placement::RewardPanel), 0) << "closed before the prize window is asked for";
+        // A request to show the wheel now (the daily missions' button) leaves it as it stopped.
+        MessageSystem::TriggerEvent(MessageKey::Popup::ShowSpin);
+        EXPECT_FALSE(wheel.spinBtn->interactable);
+        EXPECT_EQ(wheel.slots[static_cast<size_t>(k)]->rewards.reward[0].value, prize);
+        wheel.OnClickClose();
+        ASSERT_EQ(ear->Asked(Placement::RewardPanel), 1);
+        Action made = ear->callbacks.back();
+        if (windowComes) {
+            made();
+            ASSERT_EQ(ear->prizes.size(), 1u);
+            EXPECT_EQ(ear->prizes[0].reward[0].value, prize) << "the drawn gift, though the wheel is going";
+        } else {
+            // A scene change in the frame before the window is made: the wheel goes, the window never comes.
+            wheel.GetNode().Destroy();
+        }
+        Seconds(1);
+        EXPECT_FALSE(alive) << "released by its close";
+        made();  // a request that outlived its wheel hands nothing on
+        EXPECT_EQ(ear->Asked(Placement::RewardPanel), 1) << "the routine's own hand-over asks no second window";
+        EXPECT_EQ(ear->prizes.size(), windowComes ? 1u : 0u);
+        EXPECT_EQ(Inventory().GetCoin(), windowComes ? coins : coins + prize) << "the reward window pays, or the wheel";
+    }
+}
+
 TEST_F(Spin, TheHomeButtonShowsTheTicketsAndTheLevelsToTheNextOneAndItsWheelClosesWithoutAnEventIntro) {
     DataPlayer::GetModule<PlayerLevelData>().SetLevelCurrent(12);
     controller->SetStackLevel(3);
@@ -355,7 +417,6 @@ TEST_F(Spin, TheHomeButtonShowsTheTicketsAndTheLevelsToTheNextOneAndItsWheelClos
     EXPECT_FLOAT_EQ(button.fillBar->fillAmount, 0.3f);
     Node& dot = screen.Require("btn-spin").Require("badge");
     EXPECT_TRUE(dot.ActiveSelf());
-    EXPECT_EQ(dot.Find<Text>("count").Value(), "1");
 
     HomePopupOrder order = home->homePopupOrder;
     button.OnClick();
