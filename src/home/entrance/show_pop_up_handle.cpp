@@ -83,7 +83,10 @@ void ShowPopUpHandle::OnDestroyed() {
 
 void ShowPopUpHandle::LoadRemote() {
     std::string text = Device::Prefs().GetString(kRemoteKey, kRemoteDefault);
-    if (std::count(text.begin(), text.end(), ',') < 2) text = kRemoteDefault;
+    if (std::count(text.begin(), text.end(), ',') < 2) {
+        kLog.Warn("\"{}\" has fewer than three parts: \"{}\" is used", text, kRemoteDefault);
+        text = kRemoteDefault;
+    }
     std::vector<std::string> parts;
     size_t from = 0;
     for (int i = 0; i < 3; ++i) {

@@ -1,5 +1,7 @@
 #include "home/icons/ui_reward_anim_home.h"
 
+#include <exception>
+#include <memory>
 #include <string>
 
 #include "core/sound/audio_manager.h"
@@ -12,12 +14,15 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "home/home_ui_handle.h"
+#include "platform/log.h"
 #include "rewards/currency_manager.h"
 #include "rewards/reward_effect_manager.h"
 
 namespace cv {
 
 namespace {
+
+constexpr LogTag kLog{"UIRewardAnimHome"};
 
 struct RewardAnimSlot {
     Ref<UIRewardAnimHome> instance;
@@ -69,11 +74,36 @@ void UIRewardAnimHome::OnDeactivated() {
     running_ = false;
 }
 
+void UIRewardAnimHome::OnQuit() {
+    PayUnlanded();
+}
+
 void UIRewardAnimHome::OnDestroyed() {
+    PayUnlanded();
     Popup::OnDestroyed();
     KillTweens(icon->GetNode());
     auto& slot = Slot();
     if (slot.instance == this) slot.instance.Reset();
+}
+
+void UIRewardAnimHome::Pay(Landing& landing) {
+    if (landing.paid) return;
+    landing.paid = true;
+    landing.reward.OnAction();
+}
+
+void UIRewardAnimHome::PayUnlanded() {
+    std::vector<std::shared_ptr<Landing>> landings = std::move(landings_);
+    landings_.clear();
+    for (const auto& landing : landings) {
+        if (landing->paid) continue;
+        kLog.Info("the window goes before the icons of {} land: paid now", landing->reward.quantity);
+        try {
+            Pay(*landing);
+        } catch (const std::exception& e) {
+            kLog.Error("a reward whose icons did not land could not be paid: {}", e.what());
+        }
+    }
 }
 
 void UIRewardAnimHome::SetUp() {
@@ -99,7 +129,8 @@ Routine UIRewardAnimHome::Showing(Ref<UIRewardAnimHome> self) {
     co_await Seconds(0.7f);
     if (!self) co_return;
 
-    co_await DoScale(self->icon->GetNode(), 1.f, 0.5f).SetEase(Ease::OutBack);
+    // The waits run from the start of each animation, not from its end.
+    DoScale(self->icon->GetNode(), 1.f, 0.5f).SetEase(Ease::OutBack);
     co_await Seconds(0.4f);
     if (!self) co_return;
 
@@ -114,9 +145,13 @@ Routine UIRewardAnimHome::Showing(Ref<UIRewardAnimHome> self) {
     if (sprite) self->icon->sprite = sprite;
     self->val = reward.quantity;
     Play(SoundSfx::Reward2);
-    Action landed = [reward] {
+    auto landing = std::make_shared<Landing>(Landing{reward});
+    std::erase_if(self->landings_, [](const auto& earlier) { return earlier->paid; });
+    self->landings_.push_back(landing);
+    Action landed = [landing] {
+        if (landing->paid) return;
         Vibrator::Vibrate(25);
-        reward.OnAction();
+        Pay(*landing);
     };
     if (RewardEffectManager* effect = RewardEffectManager::Instance()) {
         effect->ShowEffect(RewardType::Card, &self->icon->GetNode(), landed, 10, self->pos);
@@ -127,8 +162,7 @@ Routine UIRewardAnimHome::Showing(Ref<UIRewardAnimHome> self) {
 
     co_await Seconds(0.3f);
     if (!self) co_return;
-    UIRewardAnimHome* window = self.TryGet();
-    co_await TweenNumber(window, reward.quantity, 0, 0.5f, [self](double value) {
+    TweenNumber(self.TryGet(), reward.quantity, 0, 0.5f, [self](double value) {
         if (UIRewardAnimHome* shown = self.TryGet()) {
             shown->val = static_cast<int>(value);
             shown->quantiy->Set(std::to_string(shown->val));

@@ -1,5 +1,7 @@
 #pragma once
 #include <deque>
+#include <memory>
+#include <vector>
 
 #include "core/windows/popup.h"
 #include "engine/anim/routine.h"
@@ -36,11 +38,22 @@ public:
 
     void OnCreated() override;
     void OnDeactivated() override;
+    void OnQuit() override;
     void OnDestroyed() override;
 
 private:
+    // A reward taken off the queue whose icons are flying: it is paid when they land, or when the window
+    // goes first (a quit, a scene change stops the flight), but only once.
+    struct Landing {
+        RewardHome::RewardDataHome reward;
+        bool paid = false;
+    };
+
     static Routine Showing(Ref<UIRewardAnimHome> self);
+    static void Pay(Landing& landing);
+    void PayUnlanded();
     bool running_ = false;
+    std::vector<std::shared_ptr<Landing>> landings_;
 };
 
 }  // namespace cv
