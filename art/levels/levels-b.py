@@ -161,9 +161,15 @@ class Plate:
     def __init__(self, kind, x, y, angle, layer, colour, sx, sy):
         self.kind, self.x, self.y, self.angle, self.layer, self.colour = kind, x, y, angle, layer, colour
         self.sx, self.sy = sx, sy
-        self.outline = [rotate((px * sx, py * sy), angle) for px, py in OUTLINES[TYPE[kind]]]
-        self.outline = [(px + x, py + y) for px, py in self.outline]
+        # the plate's node carries the scale and its body the turn: the scale acts along the board's axes,
+        # after the turn
+        self.outline = [self.place(p) for p in OUTLINES[TYPE[kind]]]
         self.centre = centroid(self.outline)
+
+    def place(self, point):
+        """A point of the outline's own grid on the board."""
+        x, y = rotate(point, self.angle)
+        return self.x + x * self.sx, self.y + y * self.sy
 
     def record(self):
         return {
@@ -209,14 +215,13 @@ class Layout:
 
     def at(self, plate, point):
         """A point of the plate's own grid on the board."""
-        x, y = rotate((point[0] * plate.sx, point[1] * plate.sy), plate.angle)
-        return round(plate.x + x, 3), round(plate.y + y, 3)
+        x, y = plate.place(point)
+        return round(x, 3), round(y, 3)
 
     def screws_on(self, plate, *points):
         """Screws at points given in the plate's own grid (before its rotation)."""
-        for px, py in points:
-            x, y = rotate((px * plate.sx, py * plate.sy), plate.angle)
-            self.screw(plate.x + x, plate.y + y)
+        for point in points:
+            self.screw(*plate.place(point))
 
     def record(self):
         holes = [{"position": {"x": h["x"], "y": h["y"], "z": 0}, "type": 1 if h["layer"] else 0,
@@ -787,8 +792,46 @@ def level_24():
     return L
 
 
-@draft
+@layout
 def level_25():
+    """A palm tree on a sandy island: a curved trunk of three segments, six fronds fanned from its crown, two
+    coconuts under them, the sun and the sea. One coconut is locked; its key lies where the upper right frond
+    swings down."""
+    L = Layout(25, NORMAL, "palm tree")
+    joints = [(-0.9, -3.4), (-0.5, -1.45), (0.1, 0.45), (0.9, 2.3)]
+    crown = joints[-1]
+    sea = L.plate("I9", 0, -5.0, layer=1, colour="blue")
+    island = L.plate("SPECIAL_9", -0.6, -4.1, layer=2, colour="yellow", sx=1.2, sy=1.2)
+    sun = L.plate("CIRCLE_3", -3.4, 4.4, layer=2, colour="yellow", sx=0.7, sy=0.7)
+    for k in range(3):
+        L.bar("I3", joints[k], joints[k + 1], layer=3 + k % 2, colour=("brown", "brown2")[k % 2])
+    fronds = []
+    for k, (angle, kind) in enumerate(((210, "I4"), (155, "I4"), (105, "I3"), (60, "I4"), (20, "I4"),
+                                       (-30, "I4"))):
+        reach = 3.0 if kind == "I4" else 2.0
+        a = math.radians(angle)
+        tip = (round(crown[0] + reach * math.cos(a), 3), round(crown[1] + reach * math.sin(a), 3))
+        fronds.append(L.bar(kind, crown, tip, layer=5 + k, colour="green"))
+        L.screw(*tip)
+    nuts = [L.plate("CIRCLE_2", x, y, layer=11, colour="brown2", sx=0.45, sy=0.45) for x, y in ((0.0, 1.85),
+                                                                                                (1.7, 1.9))]
+    L.screws_on(sea, (-3.9, 0), (3.9, 0))
+    L.screw(-2.4, -4.2)
+    L.screw(1.2, -4.2)
+    for joint in joints:
+        L.screw(*joint)
+    L.screws_on(sun, (0, 0))
+    L.screws_on(nuts[0], (0, 0))
+    L.screw(1.7, 1.9, lock=RED_LOCK, key=(3.49, 2.07))
+    L.hole(-3.6, 1.8)
+    L.hole(2.6, -2.2)
+    L.hole(3.8, 4.6, ad=True)
+    L.hole(-0.6, -4.5)
+    return L
+
+
+@draft
+def level_25_balloon():
     """A hot-air balloon rising past a cloud under the sun: a striped envelope, its skirt, two ropes and the
     basket."""
     L = Layout(25, NORMAL, "hot-air balloon")
@@ -857,8 +900,61 @@ def level_26():
     return L
 
 
-@draft
+@layout
 def level_204():
+    """A frog on a lily pad in a pond: its bulging eyes and wide mouth, a water lily on a small pad, reeds
+    with their cattails on both banks, a dragonfly and the sun over the water. The frog's mouth and the
+    dragonfly are locked; their keys lie under the right pad and beside the left cattail."""
+    L = Layout(204, HARD, "frog pond")
+    water = [L.plate("Wave_1", 2.3 * s, -4.65, layer=1, colour="blue") for s in (-1, 1)]
+    pad = L.plate("CIRCLE_4", 0, -2.3, layer=2, colour="turquoise", sx=0.9, sy=0.9)
+    pads = [L.plate("CIRCLE_2", x, y, layer=2, colour="turquoise", sx=0.8, sy=0.8) for x, y in ((-2.9, -2.8),
+                                                                                                 (2.9, -1.0))]
+    frog = L.plate("HalfEgg", 0, -0.6, layer=3, colour="green", sx=1.25, sy=1.25)
+    reeds = [L.plate("I5", -4.15, -1.1, angle=90, layer=3, colour="green"),
+             L.plate("I5", 4.15, 0.0, angle=90, layer=3, colour="green")]
+    eyes = [L.plate("CIRCLE_2", 0.85 * s, 1.35, layer=4, colour="yellow", sx=0.55, sy=0.55) for s in (-1, 1)]
+    sun = L.plate("CIRCLE_3", 3.6, 4.6, layer=4, colour="yellow", sx=0.65, sy=0.65)
+    pupils = [L.plate("CIRCLE_2", 0.85 * s, 1.35, layer=5, colour="brown2", sx=0.35, sy=0.35) for s in (-1, 1)]
+    cattails = [L.plate("SPECIAL_7", x, y, angle=90, layer=5, colour="brown2", sx=0.62, sy=0.62)
+                for x, y in ((-4.15, 3.25), (4.15, 3.0))]
+    mouth = L.plate("I3", 0, -0.3, layer=6, colour="red", sx=0.9, sy=0.8)
+    body = L.plate("I4", 0.2, 4.2, layer=7, colour="violet")
+    wings = [L.plate("SPECIAL_7", x, 4.9, angle=a, layer=8, colour="turquoise", sx=0.5, sy=0.5)
+             for x, a in ((-0.7, 20), (1.1, -20))]
+    lily = L.plate("SPECIAL_35", -2.9, -2.8, layer=9, colour="pink", sx=0.45, sy=0.45)
+    # the water's screws stand clear of the column the frog and its pad fall through
+    for s in (-1, 1):
+        L.screw(2.1 * s, -4.95)
+        L.screw(4.0 * s, -4.95)
+    L.screw(0.5, -3.5)
+    for small in pads:
+        L.screws_on(small, (0, 0))
+    L.screw(-1.0, -1.4)
+    L.screw(1.0, -1.4)
+    for eye in eyes:
+        L.screws_on(eye, (0, 0))
+    L.screw(3.6, 4.6)
+    L.screws_on(reeds[0], (-1.4, 0), (1.4, 0))
+    L.screws_on(reeds[1], (-1.5, 0), (1.5, 0))
+    for cattail in cattails:
+        L.screws_on(cattail, (0.7, 0))  # above its centre, so that it hangs still
+    L.screw(-0.9, -0.3, lock=RED_LOCK, key=(3.3, -2.6))
+    L.screw(0.9, -0.3)
+    L.screws_on(body, (-1.0, 0), (1.0, 0))
+    L.screws[-2].update(lock=BLUE_LOCK, key=(-3.4, 1.7))
+    for wing in wings:
+        L.screws_on(wing, (0, 0))
+    L.hole(-2.4, 2.4)
+    L.hole(2.6, 1.6)
+    L.hole(-2.6, 4.6, ad=True)
+    L.hole(-0.5, -2.3)
+    L.hole(3.0, -4.65)
+    return L
+
+
+@draft
+def level_204_castle():
     """A castle by night: two towers with pointed roofs, the keep between them, a wall with battlements and an
     arched gate over the moat, the moon and a star. The keep's roof and the gate are locked; their keys lie
     under the star and under the moon."""
@@ -1082,7 +1178,7 @@ def level_30():
 
 if __name__ == "__main__":
     wanted = [int(a) for a in sys.argv[1:] if a.isdigit()]
-    chosen = {**LAYOUTS, **DRAFTS} if "--drafts" in sys.argv else LAYOUTS
+    chosen = {**DRAFTS, **LAYOUTS} if "--drafts" in sys.argv else LAYOUTS
     for number in sorted(chosen):
         if not wanted or number in wanted:
             made = chosen[number]()
