@@ -1142,8 +1142,51 @@ def level_29():
     return L
 
 
-@draft
+@layout
 def level_30():
+    """Three tulips in a flower bed: cups of red, pink and orange on tall stems, a leaf or two on each, a tuft
+    of grass at their feet. The pink cup is locked; its key lies where the middle stem's lower leaf swings."""
+    L = Layout(30, NORMAL, "tulips")
+    bed = L.plate("I9", 0, -5.0, layer=1, colour="brown")
+    tuft = L.plate("Wave_1", 0, -3.9, layer=2, colour="green", sx=0.75, sy=0.75)
+    # (x, the cup's height, the stem and its reach, the leaves: their side, height on the stem and layer, the
+    # cup's layer and colour)
+    tulips = ((-2.9, 1.7, "I5", 4.0, ((-1, -1.0, 4),), 6, "red"),
+              (0.0, 3.4, "I6", 5.0, ((-1, -1.7, 4), (1, 0.3, 5)), 7, "pink"),
+              (2.9, 0.9, "I4", 3.0, ((1, -2.3, 4),), 8, "orange"))
+    for x, top, stem, reach, leaves, layer, colour in tulips:
+        upper = (x, round(top - 1.25, 3))
+        lower = (x, round(upper[1] - reach, 3))
+        L.bar(stem, upper, lower, layer=3, colour="green")
+        L.screw(*upper)
+        L.screw(*lower)
+        for side, y, leaf_layer in leaves:
+            turn = 90 - 40 * side
+            along = (math.cos(math.radians(turn)), math.sin(math.radians(turn)))
+            L.plate("SPECIAL_7", round(x + 0.9 * along[0], 3), round(y + 0.9 * along[1], 3), angle=turn,
+                    layer=leaf_layer, colour="green", sx=0.9, sy=0.9)
+            L.screw(x, y)
+            L.screw(round(x + 1.8 * along[0], 3), round(y + 1.8 * along[1], 3))
+        L.plate("Crown", x, top, layer=layer, colour=colour, sx=0.7, sy=0.7)
+    L.screws_on(bed, (-3.9, 0), (3.9, 0))
+    L.screws_on(tuft, (-1.3, -0.4), (1.3, -0.4))
+    L.screw(-2.9, 2.05)
+    L.screw(0.0, 3.75, lock=RED_LOCK, key=(-1.5, -2.25))
+    L.screw(2.9, 1.25)
+    L.hole(-3.4, 4.6)
+    L.hole(3.3, 4.2)
+    L.hole(1.6, 5.2, ad=True)
+    # under the bed and the cups: room for the screws once those have gone
+    L.hole(0, -4.6)
+    L.hole(-2.0, -5.0)
+    L.hole(2.0, -5.0)
+    L.hole(-2.9, 1.35)
+    L.hole(2.9, 0.6)
+    return L
+
+
+@draft
+def level_30_tent():
     """A tent under the stars: its pole and pennant, a fir tree beside it, a campfire and the grass."""
     L = Layout(30, NORMAL, "tent")
     tent = L.plate("TRIANGLE_2", -0.9, -2.0, layer=1, colour="orange", sx=1.4, sy=1.4)
