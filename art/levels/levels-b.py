@@ -1072,8 +1072,51 @@ def level_28():
     return L
 
 
-@draft
+@layout
 def level_31():
+    """A fox sitting in the grass at night: its body and pale chest, its head with dark eyes and nose, the
+    long tail with a pale tip curled round its feet, a tuft of grass, fir trees on both sides and a star
+    above. The nose is locked; its key lies below the young fir, which passes it on its way down."""
+    L = Layout(31, NORMAL, "fox")
+    grass = L.plate("I9", 0, -5.0, layer=1, colour="green")
+    body = L.plate("HalfEgg", -0.8, -2.4, layer=2, colour="orange", sx=1.5, sy=1.5)
+    tail = L.plate("SPECIAL_16", 2.3, -3.75, layer=3, colour="orange3", sx=0.9, sy=0.9)
+    chest = L.plate("SPECIAL_19", -0.8, -2.3, layer=4, colour="yellow", sx=0.8, sy=0.8)
+    tip = L.plate("CIRCLE_2", *L.at(tail, (1.4, 0.6)), layer=4, colour="yellow", sx=0.5, sy=0.5)
+    head = L.plate("SPECIAL_24", -0.8, 0.7, layer=5, colour="orange", sx=1.15, sy=1.15)
+    eyes = [L.plate("CIRCLE_2", x, 1.2, layer=6, colour="brown2", sx=0.45, sy=0.45) for x in (-1.4, -0.2)]
+    nose = L.plate("CIRCLE_2", -0.8, 0.0, layer=6, colour="brown2", sx=0.4, sy=0.4)
+    fir = L.plate("SPECIAL_25", 3.2, 1.6, layer=7, colour="green", sx=0.9, sy=0.9)
+    young = L.plate("SPECIAL_25", -3.5, -0.4, layer=7, colour="green", sx=0.7, sy=0.7)
+    tuft = L.plate("Wave_1", -2.9, -4.0, layer=3, colour="green", sx=0.75, sy=0.75)
+    star = L.plate("Star", -3.5, 4.5, layer=8, colour="yellow", sx=0.5, sy=0.5)
+    L.screws_on(grass, (-3.9, 0), (3.9, 0))
+    L.screw(-2.0, -3.4)
+    L.screw(0.4, -3.4)
+    L.screws_on(tail, (-1.4, -0.62))
+    L.screws_on(tip, (0, 0))
+    L.screw(-0.8, -1.7)
+    L.screw(-1.7, 0.4)
+    L.screw(0.1, 0.4)
+    for eye in eyes:
+        L.screws_on(eye, (0, 0))
+    L.screws_on(nose, (0, 0))
+    L.screws[-1].update(lock=RED_LOCK, key=(-3.9, -2.6))
+    L.screw(3.2, 2.0)
+    L.screw(-3.5, -0.1)
+    L.screws_on(tuft, (-1.3, -0.4), (1.3, -0.4))
+    L.screw(star.centre[0], round(star.centre[1] + 0.3, 3))
+    L.hole(-3.8, 2.2)
+    L.hole(1.8, 4.6)
+    L.hole(3.8, 4.8, ad=True)
+    L.hole(-0.8, -3.6)
+    L.hole(2.3, -3.75)
+    L.hole(3.2, 0.9)
+    return L
+
+
+@draft
+def level_31_face():
     """A fox's face: pointed ears, pale cheeks, whiskers and a dark nose, its chest below. The nose is locked;
     the key lies under the left whiskers."""
     L = Layout(31, NORMAL, "fox")
