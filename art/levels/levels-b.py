@@ -953,6 +953,60 @@ def level_204():
     return L
 
 
+@layout
+def level_205():
+    """A volcano erupting: a flame leaps from its crater, lava runs down both flanks and drops of it fly, two
+    clouds of smoke drift over it; rocks lie at its foot, fir trees and green hills on either side. The flame
+    and the right cloud are locked; their keys lie in the paths of the two lower drops."""
+    L = Layout(205, HARD, "volcano")
+
+    def hang(plate, above=0.35):
+        """A screw straight above the plate's centre, so that it hangs still on it alone."""
+        return L.screw(round(plate.centre[0], 3), round(plate.centre[1] + above, 3))
+    ground = L.plate("I9", 0, -5.0, layer=1, colour="green")
+    L.plate("TRIANGLE_2", 0, -2.54, layer=2, colour="brown", sx=1.7, sy=1.7)
+    hills = [L.plate("HalfCircle", 3.05 * s, -3.9, layer=3, colour="green", sx=1.1, sy=1.1) for s in (-1, 1)]
+    vent = (0.0, -0.4)
+    for s in (-1, 1):
+        L.bar("I4", vent, (1.45 * s, -3.0), layer=4 + (s > 0), colour=("orange", "red")[s > 0])
+    flame = L.plate("SPECIAL_22", 0, 2.0, layer=6, colour="orange", sx=0.9, sy=0.9)
+    smoke = [L.plate("Cloud", -2.6, 4.3, layer=7, colour="violet", sx=0.8, sy=0.8),
+             L.plate("Cloud_1", 2.7, 4.5, layer=7, colour="violet", sx=0.9, sy=0.9)]
+    drops = [L.plate("Water", x, y, angle=a, layer=8, colour="red", sx=0.6, sy=0.6)
+             for x, y, a in ((-2.3, 2.0, 30), (2.4, 2.4, -30), (0.0, 4.6, 0))]
+    firs = [L.plate("SPECIAL_25", 3.5 * s, -0.5, layer=9, colour="green", sx=0.7, sy=0.7) for s in (-1, 1)]
+    rocks = [L.plate("CIRCLE_2", x, -3.65, layer=10, colour="brown2", sx=0.5, sy=0.5) for x in (-0.75, 0.85)]
+    L.screws_on(ground, (-4.0, 0), (4.0, 0))
+    for hill in hills:
+        L.screws_on(hill, (-0.9, -0.2), (0.9, -0.2))
+    L.screw(*vent)
+    for s in (-1, 1):
+        L.screw(1.45 * s, -3.0)
+    for rock in rocks:
+        L.screws_on(rock, (0, 0))
+    hang(flame, 0.4)
+    L.screws[-1].update(lock=RED_LOCK, key=(-2.3, 0.2))
+    for cloud in smoke:
+        L.screw(round(cloud.x - 0.9, 3), cloud.y)
+        L.screw(round(cloud.x + 0.9, 3), cloud.y)
+    L.screws[-2].update(lock=BLUE_LOCK, key=(2.4, 0.6))
+    for drop in drops:
+        hang(drop, 0.25)
+    for fir in firs:
+        hang(fir)
+    L.hole(-4.0, 2.9)
+    L.hole(4.1, 1.6)
+    L.hole(-4.1, 0.9, ad=True)
+    L.hole(0, -1.8)
+    L.hole(-2.6, 4.3)
+    L.hole(3.05, -4.0)
+    # under the right cloud and the trees: room for screws once those have gone
+    L.hole(2.7, 4.1)
+    L.hole(-3.5, -1.2)
+    L.hole(3.5, -1.2)
+    return L
+
+
 @draft
 def level_204_castle():
     """A castle by night: two towers with pointed roofs, the keep between them, a wall with battlements and an
