@@ -954,6 +954,51 @@ def level_204():
 
 
 @layout
+def level_32():
+    """A snail crawling past a flower: its shell in three rings, its long foot, its head raised with two eyes
+    on stalks, the sun over them. The snail's head is locked to its foot; the key lies below the sun, which
+    passes it on its way down."""
+    L = Layout(32, NORMAL, "snail")
+    soil = L.plate("I9", 0, -5.0, layer=1, colour="brown")
+    foot = L.plate("I7", 0.3, -3.7, layer=2, colour="yellow")
+    sun = L.plate("CIRCLE_3", -3.3, 4.4, layer=2, colour="yellow", sx=0.75, sy=0.75)
+    neck, brow = (3.3, -2.9), (3.65, 0.08)
+    L.bar("I4", neck, brow, layer=3, colour="yellow")
+    L.plate("CIRCLE_4", -0.6, -0.6, layer=4, colour="orange3", sx=1.05, sy=1.05)
+    L.plate("DONUT", -0.45, -0.5, layer=5, colour="orange")
+    centre = L.plate("CIRCLE_2", -0.45, -0.5, layer=7, colour="brown2", sx=0.6, sy=0.6)
+    stalks = [L.plate("I3", x, 0.7, angle=90, layer=6, colour="yellow", sx=0.8, sy=0.8) for x in (3.0, 4.3)]
+    eyes = [L.plate("CIRCLE_2", x, 2.25, layer=7, colour="brown2", sx=0.45, sy=0.45) for x in (3.0, 4.3)]
+    stem = L.bar("I4", (-3.6, -3.3), (-3.6, -0.3), layer=8, colour="green")
+    flower = L.plate("SPECIAL_8", -3.6, 0.95, layer=9, colour="pink", sx=0.6, sy=0.6)
+    L.screws_on(soil, (-3.9, 0), (3.9, 0))
+    L.screws_on(foot, (-2.9, 0), (1.9, 0))
+    L.screws_on(sun, (0, 0))
+    L.screw(*neck, lock=RED_LOCK, key=(-2.9, 2.6))
+    L.screw(*brow)
+    L.screw(-1.6, -2.0)
+    L.screw(0.4, -2.0)
+    L.screw(-1.4, -0.5)
+    L.screw(0.5, -0.5)
+    L.screws_on(centre, (0, 0))
+    for stalk, eye in zip(stalks, eyes):
+        L.screw(stalk.x, 1.1)
+        L.screws_on(eye, (0, 0))
+    L.screw(-3.6, -3.3)
+    L.screw(-3.6, -0.3)
+    L.screw(-3.6, 1.55)
+    L.hole(-1.6, 2.9)
+    L.hole(4.3, -2.0)
+    L.hole(-1.0, 5.2, ad=True)
+    L.hole(1.0, -3.7)
+    L.hole(-1.6, -4.9)
+    # under the sun and the stem: room for the screws once those have gone
+    L.hole(-3.3, 3.7)
+    L.hole(-3.6, -1.8)
+    return L
+
+
+@layout
 def level_205():
     """A volcano erupting: a flame leaps from its crater, lava runs down both flanks and drops of it fly, two
     clouds of smoke drift over it; rocks lie at its foot, fir trees and green hills on either side. The flame
