@@ -999,9 +999,52 @@ def level_32():
 
 
 @layout
+def level_33():
+    """A turtle walking along the beach: its domed shell with three scutes, its legs, head and tail, a starfish
+    on the sand, the sun and two clouds. The head is locked; its key lies under the lower cloud."""
+    L = Layout(33, NORMAL, "turtle")
+
+    def hang(plate, above=0.3):
+        """A screw straight above the plate's centre, so that it hangs still on it alone."""
+        return L.screw(round(plate.centre[0], 3), round(plate.centre[1] + above, 3))
+    sand = L.plate("I9", 0, -5.0, layer=1, colour="orange")
+    legs = [L.bar("I3", (x, -3.9), (x, -2.1), layer=2, colour="yellow", sx=0.9, sy=0.9) for x in (-1.6, 1.6)]
+    head = L.plate("CIRCLE_2", 3.75, -1.0, layer=2, colour="yellow", sx=0.85, sy=0.85)
+    tail = L.plate("TRIANGLE_1", -3.85, -2.1, angle=90, layer=2, colour="yellow", sx=0.65, sy=0.65)
+    L.plate("HalfCircle", -0.3, -1.0, layer=3, colour="green", sx=2.2, sy=2.2)
+    scutes = [L.plate("SPECIAL_13", x, y, layer=layer, colour=colour, sx=0.6, sy=0.6)
+              for x, y, layer, colour in ((-2.25, -0.95, 5, "brown2"), (-0.3, -0.05, 4, "brown"),
+                                          (1.65, -0.95, 5, "brown2"))]
+    star = L.plate("Star", 3.3, -3.5, layer=6, colour="red", sx=0.55, sy=0.55)
+    sun = L.plate("CIRCLE_3", 3.4, 4.4, layer=6, colour="yellow", sx=0.75, sy=0.75)
+    clouds = [L.plate("Cloud_1", x, y, layer=7, colour="turquoise", sx=0.9, sy=0.9) for x, y in ((-2.8, 4.2),
+                                                                                                  (0.6, 3.4))]
+    L.screws_on(sand, (-3.9, 0), (3.9, 0))
+    for leg in legs:
+        # the leg hangs from the shell's screw: nothing of it lies below the shell to catch it
+        L.screws_on(leg, (1.0, 0))
+    L.screws_on(head, (0, 0))
+    L.screws[-1].update(lock=RED_LOCK, key=(0.6, 1.9))
+    hang(tail, 0.2)
+    for scute in scutes:
+        hang(scute)
+    hang(star, 0.25)
+    L.screws_on(sun, (0, 0))
+    for cloud in clouds:
+        L.screws_on(cloud, (-1.0, 0), (1.0, 0))
+    L.hole(-1.0, 2.4)
+    L.hole(2.2, 2.0)
+    L.hole(-4.2, 1.0, ad=True)
+    L.hole(-2.8, 4.2)
+    L.hole(-4.2, -3.6)
+    L.hole(3.45, -3.95)
+    return L
+
+
+@layout
 def level_205():
     """A volcano erupting: a flame leaps from its crater, lava runs down both flanks and drops of it fly, two
-    clouds of smoke drift over it; rocks lie at its foot, fir trees and green hills on either side. The flame
+    clouds of smoke drift over it; fir trees and green hills on either side. The flame
     and the right cloud are locked; their keys lie in the paths of the two lower drops."""
     L = Layout(205, HARD, "volcano")
 
@@ -1020,15 +1063,12 @@ def level_205():
     drops = [L.plate("Water", x, y, angle=a, layer=8, colour="red", sx=0.6, sy=0.6)
              for x, y, a in ((-2.3, 2.0, 30), (2.4, 2.4, -30), (0.0, 4.6, 0))]
     firs = [L.plate("SPECIAL_25", 3.5 * s, -0.5, layer=9, colour="green", sx=0.7, sy=0.7) for s in (-1, 1)]
-    rocks = [L.plate("CIRCLE_2", x, -3.65, layer=10, colour="brown2", sx=0.5, sy=0.5) for x in (-0.75, 0.85)]
     L.screws_on(ground, (-4.0, 0), (4.0, 0))
     for hill in hills:
         L.screws_on(hill, (-0.9, -0.2), (0.9, -0.2))
     L.screw(*vent)
     for s in (-1, 1):
         L.screw(1.45 * s, -3.0)
-    for rock in rocks:
-        L.screws_on(rock, (0, 0))
     hang(flame, 0.4)
     L.screws[-1].update(lock=RED_LOCK, key=(-2.3, 0.2))
     for cloud in smoke:
@@ -1042,12 +1082,9 @@ def level_205():
     L.hole(-4.0, 2.9)
     L.hole(4.1, 1.6)
     L.hole(-4.1, 0.9, ad=True)
-    L.hole(0, -1.8)
     L.hole(-2.6, 4.3)
     L.hole(3.05, -4.0)
-    # under the right cloud and the trees: room for screws once those have gone
-    L.hole(2.7, 4.1)
-    L.hole(-3.5, -1.2)
+    # under the right tree: room for a screw once it has gone
     L.hole(3.5, -1.2)
     return L
 
