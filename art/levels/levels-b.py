@@ -1042,6 +1042,54 @@ def level_33():
 
 
 @layout
+def level_34():
+    """A tall cactus in the desert: its trunk and two bent arms, a flower on its top and one on its left arm,
+    a small round cactus and a stone on the sand, the sun and a cloud. The trunk's foot and the right arm are
+    locked; their keys lie below the left arm and under the cloud."""
+    L = Layout(34, NORMAL, "cactus")
+
+    def hang(plate, above=0.3):
+        """A screw straight above the plate's centre, so that it hangs still on it alone."""
+        return L.screw(round(plate.centre[0], 3), round(plate.centre[1] + above, 3))
+    sand = L.plate("I9", 0, -5.0, layer=1, colour="orange")
+    dune = L.plate("SPECIAL_9", -2.6, -4.2, layer=2, colour="yellow")
+    foot, left_elbow, right_elbow = (0.6, -3.4), (0.6, -0.6), (0.6, 0.6)
+    L.bar("I7", foot, (0.6, 2.6), layer=3, colour="green")
+    ball = L.plate("CIRCLE_2", 3.6, -3.6, layer=3, colour="green", sx=0.7, sy=0.7)
+    L.bar("I3", left_elbow, (-1.4, -0.6), layer=4, colour="green")
+    L.bar("I3", right_elbow, (2.6, 0.6), layer=4, colour="green")
+    L.bar("I3", (-1.4, -0.6), (-1.4, 1.4), layer=5, colour="green")
+    L.bar("I3", (2.6, 0.6), (2.6, 2.6), layer=5, colour="green")
+    flowers = [L.plate("SPECIAL_8", 0.6, 3.2, layer=6, colour="pink", sx=0.6, sy=0.6),
+               L.plate("SPECIAL_8", -1.4, 2.6, layer=7, colour="red", sx=0.6, sy=0.6)]
+    stone = L.plate("HalfEgg", 2.2, -3.9, layer=6, colour="brown2", sx=0.6, sy=0.6)
+    sun = L.plate("CIRCLE_3", -3.3, 4.4, layer=8, colour="yellow", sx=0.75, sy=0.75)
+    cloud = L.plate("Cloud_1", 3.2, 4.8, layer=9, colour="turquoise", sx=0.8, sy=0.8)
+    L.screws_on(sand, (-3.9, 0), (3.9, 0))
+    L.screws_on(dune, (-1.0, 0.2), (1.0, 0.2))
+    L.screw(*foot, lock=RED_LOCK, key=(-0.6, -2.4))
+    L.screw(*left_elbow)
+    L.screw(*right_elbow)
+    L.screw(0.6, 1.9)
+    L.screw(-1.4, -0.6)
+    L.screw(-1.4, 1.4)
+    L.screw(2.6, 0.6)
+    L.screw(2.6, 2.6, lock=BLUE_LOCK, key=(4.0, 3.3))
+    L.screws_on(ball, (0, 0))
+    for plate in flowers + [stone]:
+        hang(plate, 0.6 if plate in flowers else 0.3)
+    L.screws_on(sun, (0, 0))
+    L.screws_on(cloud, (-1.1, 0), (1.1, 0))
+    L.hole(-1.0, 4.6)
+    L.hole(1.9, -2.2)
+    L.hole(4.2, 1.5, ad=True)
+    L.hole(0, -5.0)
+    L.hole(-2.6, -4.3)
+    L.hole(3.2, 4.8)
+    return L
+
+
+@layout
 def level_205():
     """A volcano erupting: a flame leaps from its crater, lava runs down both flanks and drops of it fly, two
     clouds of smoke drift over it; fir trees and green hills on either side. The flame
@@ -1053,7 +1101,7 @@ def level_205():
         return L.screw(round(plate.centre[0], 3), round(plate.centre[1] + above, 3))
     ground = L.plate("I9", 0, -5.0, layer=1, colour="green")
     L.plate("TRIANGLE_2", 0, -2.54, layer=2, colour="brown", sx=1.7, sy=1.7)
-    hills = [L.plate("HalfCircle", 3.05 * s, -3.9, layer=3, colour="green", sx=1.1, sy=1.1) for s in (-1, 1)]
+    hills = [L.plate("HalfCircle", 3.2 * s, -3.9, layer=3, colour="green", sx=1.0, sy=1.0) for s in (-1, 1)]
     vent = (0.0, -0.4)
     for s in (-1, 1):
         L.bar("I4", vent, (1.45 * s, -3.0), layer=4 + (s > 0), colour=("orange", "red")[s > 0])
@@ -1065,7 +1113,7 @@ def level_205():
     firs = [L.plate("SPECIAL_25", 3.5 * s, -0.5, layer=9, colour="green", sx=0.7, sy=0.7) for s in (-1, 1)]
     L.screws_on(ground, (-4.0, 0), (4.0, 0))
     for hill in hills:
-        L.screws_on(hill, (-0.9, -0.2), (0.9, -0.2))
+        hang(hill, 0.2)
     L.screw(*vent)
     for s in (-1, 1):
         L.screw(1.45 * s, -3.0)
@@ -1083,9 +1131,6 @@ def level_205():
     L.hole(4.1, 1.6)
     L.hole(-4.1, 0.9, ad=True)
     L.hole(-2.6, 4.3)
-    L.hole(3.05, -4.0)
-    # under the right tree: room for a screw once it has gone
-    L.hole(3.5, -1.2)
     return L
 
 
