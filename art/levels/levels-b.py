@@ -1090,6 +1090,53 @@ def level_34():
 
 
 @layout
+def level_35():
+    """A penguin on an ice floe: its round body and head, pale belly, flippers at its sides, eyes, beak and
+    feet, an iceberg behind it and snowflakes falling. The beak is locked; its key lies below the left
+    snowflake."""
+    L = Layout(35, NORMAL, "penguin")
+
+    def hang(plate, above=0.3):
+        """A screw straight above the plate's centre, so that it hangs still on it alone."""
+        return L.screw(round(plate.centre[0], 3), round(plate.centre[1] + above, 3))
+    floe = L.plate("I9", 0, -5.0, layer=1, colour="turquoise")
+    L.plate("CIRCLE_4", 0, -2.0, layer=2, colour="blue")
+    L.plate("CIRCLE_3", 0, 0.9, layer=3, colour="blue", sx=0.85, sy=0.85)
+    flippers = [L.plate("SPECIAL_7", 2.2 * s, -1.6, angle=90 + 10 * s, layer=4, colour="blue", sx=0.75, sy=0.75)
+                for s in (-1, 1)]
+    L.plate("CIRCLE_3", 0, -2.1, layer=5, colour="yellow", sx=0.95, sy=0.95)
+    eyes = [L.plate("CIRCLE_2", 0.5 * s, 1.3, layer=5, colour="yellow", sx=0.45, sy=0.45) for s in (-1, 1)]
+    beak = L.plate("TRIANGLE_1", 0, 0.45, angle=180, layer=6, colour="orange", sx=0.6, sy=0.6)
+    feet = [L.plate("HalfCircle", 1.15 * s, -4.0, layer=6, colour="orange", sx=0.7, sy=0.7) for s in (-1, 1)]
+    berg = L.plate("TRIANGLE_2", 3.35, -3.2, layer=7, colour="turquoise", sx=0.8, sy=0.8)
+    flakes = [L.plate("Star", x, y, layer=8, colour="turquoise", sx=0.5, sy=0.5) for x, y in ((-3.4, 3.6),
+                                                                                             (2.9, 4.6))]
+    L.screws_on(floe, (-3.9, 0), (3.9, 0))
+    for s in (-1, 1):
+        L.screw(0.9 * s, -2.6)
+        L.screw(1.2 * s, -1.0)
+    for eye in eyes:
+        L.screws_on(eye, (0, 0))
+    L.screw(0, 0.65, lock=RED_LOCK, key=(-3.4, 1.5))
+    for flipper in flippers:
+        hang(flipper, 0.45)
+    for foot in feet:
+        hang(foot, 0.15)
+    hang(berg)
+    for flake in flakes:
+        hang(flake)
+    L.hole(-1.6, 3.4)
+    L.hole(1.8, 2.4)
+    L.hole(4.2, 1.0, ad=True)
+    L.hole(0, -5.0)
+    # under the iceberg and the snowflakes: room for the screws once those have gone
+    L.hole(3.35, -3.6)
+    L.hole(-3.4, 3.2)
+    L.hole(2.9, 4.2)
+    return L
+
+
+@layout
 def level_205():
     """A volcano erupting: a flame leaps from its crater, lava runs down both flanks and drops of it fly, two
     clouds of smoke drift over it; fir trees and green hills on either side. The flame
