@@ -1137,6 +1137,43 @@ def level_35():
 
 
 @layout
+def level_36():
+    """A tree in autumn: its trunk and three branches, eight leaves of orange, red and yellow still hanging in
+    its crown. The top branch and the left branch are locked; their keys lie where two leaves fall."""
+    L = Layout(36, NORMAL, "autumn tree")
+
+    def hang(plate, above=0.2):
+        """A screw straight above the plate's centre, so that it hangs still on it alone."""
+        return L.screw(round(plate.centre[0], 3), round(plate.centre[1] + above, 3))
+    ground = L.plate("I9", 0, -5.0, layer=1, colour="brown")
+    root, fork, left, right, crown = (0, -3.8), (0, 1.2), (0, 0.4), (0, -0.6), (0, 3.2)
+    L.bar("I6", root, fork, layer=2, colour="brown2")
+    L.bar("I4", left, (-2.6, 1.9), layer=3, colour="brown2")
+    L.bar("I4", right, (2.6, 0.9), layer=4, colour="brown2")
+    L.bar("I3", fork, crown, layer=4, colour="brown2")
+    leaves = [L.plate("SPECIAL_7", x, y, angle=a, layer=layer, colour=colour, sx=0.6, sy=0.6)
+              for x, y, a, layer, colour in ((-3.3, 3.3, 40, 5, "orange"), (-1.5, 4.1, -55, 6, "red"),
+                                             (1.6, 4.3, 50, 5, "orange"), (3.4, 2.9, -45, 6, "red"),
+                                             (-3.6, 0.4, 65, 7, "yellow"), (3.7, -0.8, -60, 7, "yellow"),
+                                             (1.5, 2.3, 45, 7, "yellow"), (-1.6, 2.9, -40, 5, "orange"))]
+    L.screws_on(ground, (-3.9, 0), (3.9, 0))
+    for point in (root, fork, left, right):
+        L.screw(*point)
+    L.screw(-2.6, 1.9, lock=BLUE_LOCK, key=(-3.6, -1.5))
+    L.screw(2.6, 0.9)
+    L.screw(*crown, lock=RED_LOCK, key=(1.5, -2.4))
+    for leaf in leaves:
+        hang(leaf)
+    L.hole(-1.9, -2.6)
+    L.hole(2.7, -3.4)
+    L.hole(4.2, 4.8, ad=True)
+    L.hole(0, -2.0)
+    L.hole(-3.3, 2.85)
+    L.hole(3.4, 2.45)
+    return L
+
+
+@layout
 def level_205():
     """A volcano erupting: a flame leaps from its crater, lava runs down both flanks and drops of it fly, two
     clouds of smoke drift over it; fir trees and green hills on either side. The flame
