@@ -1174,6 +1174,47 @@ def level_36():
 
 
 @layout
+def level_37():
+    """A waterfall between two cliffs: the river runs over the edge in three streams into a pool, foam at their
+    foot and a rainbow in the spray, rocks under the cliffs and a fir tree on each."""
+    L = Layout(37, NORMAL, "waterfall")
+
+    def hang(plate, above=0.3):
+        """A screw straight above the plate's centre, so that it hangs still on it alone."""
+        return L.screw(round(plate.centre[0], 3), round(plate.centre[1] + above, 3))
+    pool = L.plate("I9", 0, -5.0, layer=1, colour="blue")
+    cliffs = [L.plate("RECTANGLE_3X5", -3.3, 0.5, layer=2, colour="brown"),
+              L.plate("RECTANGLE_3X5", 3.3, -0.3, layer=2, colour="brown")]
+    rocks = [L.plate("SQUARE_3X3", -3.4, -3.0, layer=3, colour="brown2", sx=0.9, sy=0.9),
+             L.plate("SQUARE_3X3", 3.4, -3.7, layer=3, colour="brown2", sx=0.7, sy=0.7)]
+    streams = [L.plate("I7", x, 0.2, angle=90, layer=4, colour="turquoise") for x in (-0.89, 0, 0.89)]
+    foam = L.plate("Cloud_1", 0, -4.05, layer=5, colour="turquoise", sx=0.9, sy=0.9)
+    river = L.plate("I5", 0, 3.9, layer=6, colour="blue")
+    firs = [L.plate("SPECIAL_25", -3.5, 4.0, layer=7, colour="green", sx=0.7, sy=0.7),
+            L.plate("SPECIAL_25", 3.4, 3.2, layer=7, colour="green", sx=0.7, sy=0.7)]
+    arch = L.plate("SPECIAL_30", 0, -1.2, layer=8, colour="violet", sx=1.05, sy=1.05)
+    L.screws_on(pool, (-3.9, 0), (3.9, 0))
+    for cliff in cliffs:
+        L.screws_on(cliff, (0, -1.5), (0, 1.5))
+    for rock in rocks:
+        L.screws_on(rock, (0, 0))
+    for stream in streams:
+        L.screws_on(stream, (-3.0, 0), (3.0, 0))
+    L.screws_on(foam, (-1.0, 0), (1.0, 0))
+    L.screws_on(river, (-2.0, 0), (2.0, 0))
+    for fir in firs:
+        hang(fir)
+    L.screws_on(arch, (-1.525, -0.5), (1.525, -0.5))
+    L.hole(-1.7, 5.2)
+    L.hole(1.7, 5.2)
+    L.hole(0, 5.2, ad=True)
+    L.hole(0, -4.5)
+    L.hole(-3.3, 0.5)
+    L.hole(3.3, -0.3)
+    return L
+
+
+@layout
 def level_205():
     """A volcano erupting: a flame leaps from its crater, lava runs down both flanks and drops of it fly, two
     clouds of smoke drift over it; fir trees and green hills on either side. The flame
