@@ -1217,8 +1217,9 @@ def level_37():
 @layout
 def level_205():
     """A volcano erupting: a flame leaps from its crater, lava runs down both flanks and drops of it fly, two
-    clouds of smoke drift over it; fir trees and green hills on either side. The flame
-    and the right cloud are locked; their keys lie in the paths of the two lower drops."""
+    clouds of smoke drift over it; fir trees and green hills on either side. The flame and the right cloud are
+    locked, their keys in the paths of the two lower drops, and so is the left tree, its key under the left
+    cloud."""
     L = Layout(205, HARD, "volcano")
 
     def hang(plate, above=0.35):
@@ -1467,6 +1468,7 @@ def level_31():
     L.hole(-0.8, -3.6)
     L.hole(2.3, -3.75)
     L.hole(3.2, 0.9)
+    L.hole(1.5, 2.5)
     return L
 
 
