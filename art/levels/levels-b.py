@@ -161,9 +161,15 @@ class Plate:
     def __init__(self, kind, x, y, angle, layer, colour, sx, sy):
         self.kind, self.x, self.y, self.angle, self.layer, self.colour = kind, x, y, angle, layer, colour
         self.sx, self.sy = sx, sy
-        self.outline = [rotate((px * sx, py * sy), angle) for px, py in OUTLINES[TYPE[kind]]]
-        self.outline = [(px + x, py + y) for px, py in self.outline]
+        # the plate's node carries the scale and its body the turn: the scale acts along the board's axes,
+        # after the turn
+        self.outline = [self.place(p) for p in OUTLINES[TYPE[kind]]]
         self.centre = centroid(self.outline)
+
+    def place(self, point):
+        """A point of the outline's own grid on the board."""
+        x, y = rotate(point, self.angle)
+        return self.x + x * self.sx, self.y + y * self.sy
 
     def record(self):
         return {
@@ -209,14 +215,13 @@ class Layout:
 
     def at(self, plate, point):
         """A point of the plate's own grid on the board."""
-        x, y = rotate((point[0] * plate.sx, point[1] * plate.sy), plate.angle)
-        return round(plate.x + x, 3), round(plate.y + y, 3)
+        x, y = plate.place(point)
+        return round(x, 3), round(y, 3)
 
     def screws_on(self, plate, *points):
         """Screws at points given in the plate's own grid (before its rotation)."""
-        for px, py in points:
-            x, y = rotate((px * plate.sx, py * plate.sy), plate.angle)
-            self.screw(plate.x + x, plate.y + y)
+        for point in points:
+            self.screw(*plate.place(point))
 
     def record(self):
         holes = [{"position": {"x": h["x"], "y": h["y"], "z": 0}, "type": 1 if h["layer"] else 0,
@@ -787,8 +792,46 @@ def level_24():
     return L
 
 
-@draft
+@layout
 def level_25():
+    """A palm tree on a sandy island: a curved trunk of three segments, six fronds fanned from its crown, two
+    coconuts under them, the sun and the sea. One coconut is locked; its key lies where the upper right frond
+    swings down."""
+    L = Layout(25, NORMAL, "palm tree")
+    joints = [(-0.9, -3.4), (-0.5, -1.45), (0.1, 0.45), (0.9, 2.3)]
+    crown = joints[-1]
+    sea = L.plate("I9", 0, -5.0, layer=1, colour="blue")
+    island = L.plate("SPECIAL_9", -0.6, -4.1, layer=2, colour="yellow", sx=1.2, sy=1.2)
+    sun = L.plate("CIRCLE_3", -3.4, 4.4, layer=2, colour="yellow", sx=0.7, sy=0.7)
+    for k in range(3):
+        L.bar("I3", joints[k], joints[k + 1], layer=3 + k % 2, colour=("brown", "brown2")[k % 2])
+    fronds = []
+    for k, (angle, kind) in enumerate(((210, "I4"), (155, "I4"), (105, "I3"), (60, "I4"), (20, "I4"),
+                                       (-30, "I4"))):
+        reach = 3.0 if kind == "I4" else 2.0
+        a = math.radians(angle)
+        tip = (round(crown[0] + reach * math.cos(a), 3), round(crown[1] + reach * math.sin(a), 3))
+        fronds.append(L.bar(kind, crown, tip, layer=5 + k, colour="green"))
+        L.screw(*tip)
+    nuts = [L.plate("CIRCLE_2", x, y, layer=11, colour="brown2", sx=0.45, sy=0.45) for x, y in ((0.0, 1.85),
+                                                                                                (1.7, 1.9))]
+    L.screws_on(sea, (-3.9, 0), (3.9, 0))
+    L.screw(-2.4, -4.2)
+    L.screw(1.2, -4.2)
+    for joint in joints:
+        L.screw(*joint)
+    L.screws_on(sun, (0, 0))
+    L.screws_on(nuts[0], (0, 0))
+    L.screw(1.7, 1.9, lock=RED_LOCK, key=(3.49, 2.07))
+    L.hole(-3.6, 1.8)
+    L.hole(2.6, -2.2)
+    L.hole(3.8, 4.6, ad=True)
+    L.hole(-0.6, -4.5)
+    return L
+
+
+@draft
+def level_25_balloon():
     """A hot-air balloon rising past a cloud under the sun: a striped envelope, its skirt, two ropes and the
     basket."""
     L = Layout(25, NORMAL, "hot-air balloon")
@@ -857,8 +900,417 @@ def level_26():
     return L
 
 
-@draft
+@layout
 def level_204():
+    """A frog on a lily pad in a pond: its bulging eyes and wide mouth, a water lily on a small pad, reeds
+    with their cattails on both banks, a dragonfly and the sun over the water. The frog's mouth and the
+    dragonfly are locked; their keys lie under the right pad and beside the left cattail."""
+    L = Layout(204, HARD, "frog pond")
+    water = [L.plate("Wave_1", 2.3 * s, -4.65, layer=1, colour="blue") for s in (-1, 1)]
+    pad = L.plate("CIRCLE_4", 0, -2.3, layer=2, colour="turquoise", sx=0.9, sy=0.9)
+    pads = [L.plate("CIRCLE_2", x, y, layer=2, colour="turquoise", sx=0.8, sy=0.8) for x, y in ((-2.9, -2.8),
+                                                                                                 (2.9, -1.0))]
+    frog = L.plate("HalfEgg", 0, -0.6, layer=3, colour="green", sx=1.25, sy=1.25)
+    reeds = [L.plate("I5", -4.15, -1.1, angle=90, layer=3, colour="green"),
+             L.plate("I5", 4.15, 0.0, angle=90, layer=3, colour="green")]
+    eyes = [L.plate("CIRCLE_2", 0.85 * s, 1.35, layer=4, colour="yellow", sx=0.55, sy=0.55) for s in (-1, 1)]
+    sun = L.plate("CIRCLE_3", 3.6, 4.6, layer=4, colour="yellow", sx=0.65, sy=0.65)
+    pupils = [L.plate("CIRCLE_2", 0.85 * s, 1.35, layer=5, colour="brown2", sx=0.35, sy=0.35) for s in (-1, 1)]
+    cattails = [L.plate("SPECIAL_7", x, y, angle=90, layer=5, colour="brown2", sx=0.62, sy=0.62)
+                for x, y in ((-4.15, 3.25), (4.15, 3.0))]
+    mouth = L.plate("I3", 0, -0.3, layer=6, colour="red", sx=0.9, sy=0.8)
+    body = L.plate("I4", 0.2, 4.2, layer=7, colour="violet")
+    wings = [L.plate("SPECIAL_7", x, 4.9, angle=a, layer=8, colour="turquoise", sx=0.5, sy=0.5)
+             for x, a in ((-0.7, 20), (1.1, -20))]
+    lily = L.plate("SPECIAL_35", -2.9, -2.8, layer=9, colour="pink", sx=0.45, sy=0.45)
+    # the water's screws stand clear of the column the frog and its pad fall through
+    for s in (-1, 1):
+        L.screw(2.1 * s, -4.95)
+        L.screw(4.0 * s, -4.95)
+    L.screw(0.5, -3.5)
+    for small in pads:
+        L.screws_on(small, (0, 0))
+    L.screw(-1.0, -1.4)
+    L.screw(1.0, -1.4)
+    for eye in eyes:
+        L.screws_on(eye, (0, 0))
+    L.screw(3.6, 4.6)
+    L.screws_on(reeds[0], (-1.4, 0), (1.4, 0))
+    L.screws_on(reeds[1], (-1.5, 0), (1.5, 0))
+    for cattail in cattails:
+        L.screws_on(cattail, (0.7, 0))  # above its centre, so that it hangs still
+    L.screw(-0.9, -0.3, lock=RED_LOCK, key=(3.3, -2.6))
+    L.screw(0.9, -0.3)
+    L.screws_on(body, (-1.0, 0), (1.0, 0))
+    L.screws[-2].update(lock=BLUE_LOCK, key=(-3.4, 1.7))
+    for wing in wings:
+        L.screws_on(wing, (0, 0))
+    L.hole(-2.4, 2.4)
+    L.hole(2.6, 1.6)
+    L.hole(-2.6, 4.6, ad=True)
+    L.hole(-0.5, -2.3)
+    L.hole(3.0, -4.65)
+    return L
+
+
+@layout
+def level_32():
+    """A snail crawling past a flower: its shell in three rings, its long foot, its head raised with two eyes
+    on stalks, the sun over them. The snail's head is locked to its foot; the key lies below the sun, which
+    passes it on its way down."""
+    L = Layout(32, NORMAL, "snail")
+    soil = L.plate("I9", 0, -5.0, layer=1, colour="brown")
+    foot = L.plate("I7", 0.3, -3.7, layer=2, colour="yellow")
+    sun = L.plate("CIRCLE_3", -3.3, 4.4, layer=2, colour="yellow", sx=0.75, sy=0.75)
+    neck, brow = (3.3, -2.9), (3.65, 0.08)
+    L.bar("I4", neck, brow, layer=3, colour="yellow")
+    L.plate("CIRCLE_4", -0.6, -0.6, layer=4, colour="orange3", sx=1.05, sy=1.05)
+    L.plate("DONUT", -0.45, -0.5, layer=5, colour="orange")
+    centre = L.plate("CIRCLE_2", -0.45, -0.5, layer=7, colour="brown2", sx=0.6, sy=0.6)
+    stalks = [L.plate("I3", x, 0.7, angle=90, layer=6, colour="yellow", sx=0.8, sy=0.8) for x in (3.0, 4.3)]
+    eyes = [L.plate("CIRCLE_2", x, 2.25, layer=7, colour="brown2", sx=0.45, sy=0.45) for x in (3.0, 4.3)]
+    stem = L.bar("I4", (-3.6, -3.3), (-3.6, -0.3), layer=8, colour="green")
+    flower = L.plate("SPECIAL_8", -3.6, 0.95, layer=9, colour="pink", sx=0.6, sy=0.6)
+    L.screws_on(soil, (-3.9, 0), (3.9, 0))
+    L.screws_on(foot, (-2.9, 0), (1.9, 0))
+    L.screws_on(sun, (0, 0))
+    L.screw(*neck, lock=RED_LOCK, key=(-2.9, 2.6))
+    L.screw(*brow)
+    L.screw(-1.6, -2.0)
+    L.screw(0.4, -2.0)
+    L.screw(-1.4, -0.5)
+    L.screw(0.5, -0.5)
+    L.screws_on(centre, (0, 0))
+    for stalk, eye in zip(stalks, eyes):
+        L.screw(stalk.x, 1.1)
+        L.screws_on(eye, (0, 0))
+    L.screw(-3.6, -3.3)
+    L.screw(-3.6, -0.3)
+    L.screw(-3.6, 1.55)
+    L.hole(-1.6, 2.9)
+    L.hole(4.3, -2.0)
+    L.hole(-1.0, 5.2, ad=True)
+    L.hole(1.0, -3.7)
+    L.hole(-1.6, -4.9)
+    # under the sun and the stem: room for the screws once those have gone
+    L.hole(-3.3, 3.7)
+    L.hole(-3.6, -1.8)
+    return L
+
+
+@layout
+def level_33():
+    """A turtle walking along the beach: its domed shell with three scutes, its legs, head and tail, a starfish
+    on the sand, the sun and two clouds. The head is locked; its key lies under the lower cloud."""
+    L = Layout(33, NORMAL, "turtle")
+
+    def hang(plate, above=0.3):
+        """A screw straight above the plate's centre, so that it hangs still on it alone."""
+        return L.screw(round(plate.centre[0], 3), round(plate.centre[1] + above, 3))
+    sand = L.plate("I9", 0, -5.0, layer=1, colour="orange")
+    legs = [L.bar("I3", (x, -3.9), (x, -2.1), layer=2, colour="yellow", sx=0.9, sy=0.9) for x in (-1.6, 1.6)]
+    head = L.plate("CIRCLE_2", 3.75, -1.0, layer=2, colour="yellow", sx=0.85, sy=0.85)
+    tail = L.plate("TRIANGLE_1", -3.85, -2.1, angle=90, layer=2, colour="yellow", sx=0.65, sy=0.65)
+    L.plate("HalfCircle", -0.3, -1.0, layer=3, colour="green", sx=2.2, sy=2.2)
+    scutes = [L.plate("SPECIAL_13", x, y, layer=layer, colour=colour, sx=0.6, sy=0.6)
+              for x, y, layer, colour in ((-2.25, -0.95, 5, "brown2"), (-0.3, -0.05, 4, "brown"),
+                                          (1.65, -0.95, 5, "brown2"))]
+    star = L.plate("Star", 3.3, -3.5, layer=6, colour="red", sx=0.55, sy=0.55)
+    sun = L.plate("CIRCLE_3", 3.4, 4.4, layer=6, colour="yellow", sx=0.75, sy=0.75)
+    clouds = [L.plate("Cloud_1", x, y, layer=7, colour="turquoise", sx=0.9, sy=0.9) for x, y in ((-2.8, 4.2),
+                                                                                                  (0.6, 3.4))]
+    L.screws_on(sand, (-3.9, 0), (3.9, 0))
+    for leg in legs:
+        # the leg hangs from the shell's screw: nothing of it lies below the shell to catch it
+        L.screws_on(leg, (1.0, 0))
+    L.screws_on(head, (0, 0))
+    L.screws[-1].update(lock=RED_LOCK, key=(0.6, 1.9))
+    hang(tail, 0.2)
+    for scute in scutes:
+        hang(scute)
+    hang(star, 0.25)
+    L.screws_on(sun, (0, 0))
+    for cloud in clouds:
+        L.screws_on(cloud, (-1.0, 0), (1.0, 0))
+    L.hole(-1.0, 2.4)
+    L.hole(2.2, 2.0)
+    L.hole(-4.2, 1.0, ad=True)
+    L.hole(-2.8, 4.2)
+    L.hole(-4.2, -3.6)
+    L.hole(3.45, -3.95)
+    return L
+
+
+@layout
+def level_34():
+    """A tall cactus in the desert: its trunk and two bent arms, a flower on its top and one on its left arm,
+    a small round cactus and a stone on the sand, the sun and a cloud. The trunk's foot and the right arm are
+    locked; their keys lie below the left arm and under the cloud."""
+    L = Layout(34, NORMAL, "cactus")
+
+    def hang(plate, above=0.3):
+        """A screw straight above the plate's centre, so that it hangs still on it alone."""
+        return L.screw(round(plate.centre[0], 3), round(plate.centre[1] + above, 3))
+    sand = L.plate("I9", 0, -5.0, layer=1, colour="orange")
+    dune = L.plate("SPECIAL_9", -2.6, -4.2, layer=2, colour="yellow")
+    foot, left_elbow, right_elbow = (0.6, -3.4), (0.6, -0.6), (0.6, 0.6)
+    L.bar("I7", foot, (0.6, 2.6), layer=3, colour="green")
+    ball = L.plate("CIRCLE_2", 3.6, -3.6, layer=3, colour="green", sx=0.7, sy=0.7)
+    L.bar("I3", left_elbow, (-1.4, -0.6), layer=4, colour="green")
+    L.bar("I3", right_elbow, (2.6, 0.6), layer=4, colour="green")
+    L.bar("I3", (-1.4, -0.6), (-1.4, 1.4), layer=5, colour="green")
+    L.bar("I3", (2.6, 0.6), (2.6, 2.6), layer=5, colour="green")
+    flowers = [L.plate("SPECIAL_8", 0.6, 3.2, layer=6, colour="pink", sx=0.6, sy=0.6),
+               L.plate("SPECIAL_8", -1.4, 2.6, layer=7, colour="red", sx=0.6, sy=0.6)]
+    stone = L.plate("HalfEgg", 2.2, -3.9, layer=6, colour="brown2", sx=0.6, sy=0.6)
+    sun = L.plate("CIRCLE_3", -3.3, 4.4, layer=8, colour="yellow", sx=0.75, sy=0.75)
+    cloud = L.plate("Cloud_1", 3.2, 4.8, layer=9, colour="turquoise", sx=0.8, sy=0.8)
+    L.screws_on(sand, (-3.9, 0), (3.9, 0))
+    L.screws_on(dune, (-1.0, 0.2), (1.0, 0.2))
+    L.screw(*foot, lock=RED_LOCK, key=(-0.6, -2.4))
+    L.screw(*left_elbow)
+    L.screw(*right_elbow)
+    L.screw(0.6, 1.9)
+    L.screw(-1.4, -0.6)
+    L.screw(-1.4, 1.4)
+    L.screw(2.6, 0.6)
+    L.screw(2.6, 2.6, lock=BLUE_LOCK, key=(4.0, 3.3))
+    L.screws_on(ball, (0, 0))
+    for plate in flowers + [stone]:
+        hang(plate, 0.6 if plate in flowers else 0.3)
+    L.screws_on(sun, (0, 0))
+    L.screws_on(cloud, (-1.1, 0), (1.1, 0))
+    L.hole(-1.0, 4.6)
+    L.hole(1.9, -2.2)
+    L.hole(4.2, 1.5, ad=True)
+    L.hole(0, -5.0)
+    L.hole(-2.6, -4.3)
+    L.hole(3.2, 4.8)
+    return L
+
+
+@layout
+def level_35():
+    """A penguin on an ice floe: its round body and head, pale belly, flippers at its sides, eyes, beak and
+    feet, an iceberg behind it and snowflakes falling. The beak is locked; its key lies below the left
+    snowflake."""
+    L = Layout(35, NORMAL, "penguin")
+
+    def hang(plate, above=0.3):
+        """A screw straight above the plate's centre, so that it hangs still on it alone."""
+        return L.screw(round(plate.centre[0], 3), round(plate.centre[1] + above, 3))
+    floe = L.plate("I9", 0, -5.0, layer=1, colour="turquoise")
+    L.plate("CIRCLE_4", 0, -2.0, layer=2, colour="blue")
+    L.plate("CIRCLE_3", 0, 0.9, layer=3, colour="blue", sx=0.85, sy=0.85)
+    flippers = [L.plate("SPECIAL_7", 2.2 * s, -1.6, angle=90 + 10 * s, layer=4, colour="blue", sx=0.75, sy=0.75)
+                for s in (-1, 1)]
+    L.plate("CIRCLE_3", 0, -2.1, layer=5, colour="yellow", sx=0.95, sy=0.95)
+    eyes = [L.plate("CIRCLE_2", 0.5 * s, 1.3, layer=5, colour="yellow", sx=0.45, sy=0.45) for s in (-1, 1)]
+    beak = L.plate("TRIANGLE_1", 0, 0.45, angle=180, layer=6, colour="orange", sx=0.6, sy=0.6)
+    feet = [L.plate("HalfCircle", 1.15 * s, -4.0, layer=6, colour="orange", sx=0.7, sy=0.7) for s in (-1, 1)]
+    berg = L.plate("TRIANGLE_2", 3.35, -3.2, layer=7, colour="turquoise", sx=0.8, sy=0.8)
+    flakes = [L.plate("Star", x, y, layer=8, colour="turquoise", sx=0.5, sy=0.5) for x, y in ((-3.4, 3.6),
+                                                                                             (2.9, 4.6))]
+    L.screws_on(floe, (-3.9, 0), (3.9, 0))
+    for s in (-1, 1):
+        L.screw(0.9 * s, -2.6)
+        L.screw(1.2 * s, -1.0)
+    for eye in eyes:
+        L.screws_on(eye, (0, 0))
+    L.screw(0, 0.65, lock=RED_LOCK, key=(-3.4, 1.5))
+    for flipper in flippers:
+        hang(flipper, 0.45)
+    for foot in feet:
+        hang(foot, 0.15)
+    hang(berg)
+    for flake in flakes:
+        hang(flake)
+    L.hole(-1.6, 3.4)
+    L.hole(1.8, 2.4)
+    L.hole(4.2, 1.0, ad=True)
+    L.hole(0, -5.0)
+    # under the iceberg and the snowflakes: room for the screws once those have gone
+    L.hole(3.35, -3.6)
+    L.hole(-3.4, 3.2)
+    L.hole(2.9, 4.2)
+    return L
+
+
+@layout
+def level_36():
+    """A tree in autumn: its trunk and three branches, eight leaves of orange, red and yellow still hanging in
+    its crown. The top branch and the left branch are locked; their keys lie where two leaves fall."""
+    L = Layout(36, NORMAL, "autumn tree")
+
+    def hang(plate, above=0.2):
+        """A screw straight above the plate's centre, so that it hangs still on it alone."""
+        return L.screw(round(plate.centre[0], 3), round(plate.centre[1] + above, 3))
+    ground = L.plate("I9", 0, -5.0, layer=1, colour="brown")
+    root, fork, left, right, crown = (0, -3.8), (0, 1.2), (0, 0.4), (0, -0.6), (0, 3.2)
+    L.bar("I6", root, fork, layer=2, colour="brown2")
+    L.bar("I4", left, (-2.6, 1.9), layer=3, colour="brown2")
+    L.bar("I4", right, (2.6, 0.9), layer=4, colour="brown2")
+    L.bar("I3", fork, crown, layer=4, colour="brown2")
+    leaves = [L.plate("SPECIAL_7", x, y, angle=a, layer=layer, colour=colour, sx=0.6, sy=0.6)
+              for x, y, a, layer, colour in ((-3.3, 3.3, 40, 5, "orange"), (-1.5, 4.1, -55, 6, "red"),
+                                             (1.6, 4.3, 50, 5, "orange"), (3.4, 2.9, -45, 6, "red"),
+                                             (-3.6, 0.4, 65, 7, "yellow"), (3.7, -0.8, -60, 7, "yellow"),
+                                             (1.5, 2.3, 45, 7, "yellow"), (-1.6, 2.9, -40, 5, "orange"))]
+    L.screws_on(ground, (-3.9, 0), (3.9, 0))
+    for point in (root, fork, left, right):
+        L.screw(*point)
+    L.screw(-2.6, 1.9, lock=BLUE_LOCK, key=(-3.6, -1.5))
+    L.screw(2.6, 0.9)
+    L.screw(*crown, lock=RED_LOCK, key=(1.5, -2.4))
+    for leaf in leaves:
+        hang(leaf)
+    L.hole(-1.9, -2.6)
+    L.hole(2.7, -3.4)
+    L.hole(4.2, 4.8, ad=True)
+    L.hole(0, -2.0)
+    L.hole(-3.3, 2.85)
+    L.hole(3.4, 2.45)
+    return L
+
+
+@layout
+def level_37():
+    """A waterfall between two cliffs: the river runs over the edge in three streams into a pool, foam at their
+    foot and a rainbow in the spray, rocks under the cliffs and a fir tree on each."""
+    L = Layout(37, NORMAL, "waterfall")
+
+    def hang(plate, above=0.3):
+        """A screw straight above the plate's centre, so that it hangs still on it alone."""
+        return L.screw(round(plate.centre[0], 3), round(plate.centre[1] + above, 3))
+    pool = L.plate("I9", 0, -5.0, layer=1, colour="blue")
+    cliffs = [L.plate("RECTANGLE_3X5", -3.3, 0.5, layer=2, colour="brown"),
+              L.plate("RECTANGLE_3X5", 3.3, -0.3, layer=2, colour="brown")]
+    rocks = [L.plate("SQUARE_3X3", -3.4, -3.0, layer=3, colour="brown2", sx=0.9, sy=0.9),
+             L.plate("SQUARE_3X3", 3.4, -3.7, layer=3, colour="brown2", sx=0.7, sy=0.7)]
+    streams = [L.plate("I7", x, 0.2, angle=90, layer=4, colour="turquoise") for x in (-0.89, 0, 0.89)]
+    foam = L.plate("Cloud_1", 0, -4.05, layer=5, colour="turquoise", sx=0.9, sy=0.9)
+    river = L.plate("I5", 0, 3.9, layer=6, colour="blue")
+    firs = [L.plate("SPECIAL_25", -3.5, 4.0, layer=7, colour="green", sx=0.7, sy=0.7),
+            L.plate("SPECIAL_25", 3.4, 3.2, layer=7, colour="green", sx=0.7, sy=0.7)]
+    arch = L.plate("SPECIAL_30", 0, -1.2, layer=8, colour="violet", sx=1.05, sy=1.05)
+    L.screws_on(pool, (-3.9, 0), (3.9, 0))
+    for cliff in cliffs:
+        L.screws_on(cliff, (0, -1.5), (0, 1.5))
+    for rock in rocks:
+        L.screws_on(rock, (0, 0))
+    for stream in streams:
+        L.screws_on(stream, (-3.0, 0), (3.0, 0))
+    L.screws_on(foam, (-1.0, 0), (1.0, 0))
+    L.screws_on(river, (-2.0, 0), (2.0, 0))
+    for fir in firs:
+        hang(fir)
+    L.screws_on(arch, (-1.525, -0.5), (1.525, -0.5))
+    L.hole(-1.7, 5.2)
+    L.hole(1.7, 5.2)
+    L.hole(0, 5.2, ad=True)
+    L.hole(0, -4.5)
+    L.hole(-3.3, 0.5)
+    L.hole(3.3, -0.3)
+    return L
+
+
+@layout
+def level_205():
+    """A volcano erupting: a flame leaps from its crater, lava runs down both flanks and drops of it fly, two
+    clouds of smoke drift over it; fir trees and green hills on either side. The flame and the right cloud are
+    locked, their keys in the paths of the two lower drops, and so is the left tree, its key under the left
+    cloud."""
+    L = Layout(205, HARD, "volcano")
+
+    def hang(plate, above=0.35):
+        """A screw straight above the plate's centre, so that it hangs still on it alone."""
+        return L.screw(round(plate.centre[0], 3), round(plate.centre[1] + above, 3))
+    ground = L.plate("I9", 0, -5.0, layer=1, colour="green")
+    L.plate("TRIANGLE_2", 0, -2.54, layer=2, colour="brown", sx=1.7, sy=1.7)
+    hills = [L.plate("HalfCircle", 3.2 * s, -3.9, layer=3, colour="green", sx=1.0, sy=1.0) for s in (-1, 1)]
+    vent = (0.0, -0.4)
+    for s in (-1, 1):
+        L.bar("I4", vent, (1.45 * s, -3.0), layer=4 + (s > 0), colour=("orange", "red")[s > 0])
+    flame = L.plate("SPECIAL_22", 0, 2.0, layer=6, colour="orange", sx=0.9, sy=0.9)
+    smoke = [L.plate("Cloud", -2.6, 4.3, layer=7, colour="violet", sx=0.8, sy=0.8),
+             L.plate("Cloud_1", 2.7, 4.5, layer=7, colour="violet", sx=0.9, sy=0.9)]
+    drops = [L.plate("Water", x, y, angle=a, layer=8, colour="red", sx=0.6, sy=0.6)
+             for x, y, a in ((-2.3, 2.0, 30), (2.4, 2.4, -30), (0.0, 4.6, 0))]
+    firs = [L.plate("SPECIAL_25", 3.5 * s, -0.5, layer=9, colour="green", sx=0.7, sy=0.7) for s in (-1, 1)]
+    L.screws_on(ground, (-4.0, 0), (4.0, 0))
+    for hill in hills:
+        hang(hill, 0.2)
+    L.screw(*vent)
+    for s in (-1, 1):
+        L.screw(1.45 * s, -3.0)
+    hang(flame, 0.4)
+    L.screws[-1].update(lock=RED_LOCK, key=(-2.3, 0.2))
+    for cloud in smoke:
+        L.screw(round(cloud.x - 0.9, 3), cloud.y)
+        L.screw(round(cloud.x + 0.9, 3), cloud.y)
+    L.screws[-2].update(lock=BLUE_LOCK, key=(2.4, 0.6))
+    for drop in drops:
+        hang(drop, 0.25)
+    for fir in firs:
+        hang(fir)
+    L.hole(-4.0, 2.9)
+    L.hole(4.1, 1.6)
+    L.hole(-4.1, 0.9, ad=True)
+    L.hole(-2.6, 4.3)
+    return L
+
+
+@layout
+def level_206():
+    """A peacock showing its tail: seven feathers fanned behind its body, long and short in turn, each with an
+    eye at its tip, its head raised, tufts of grass at its feet. Two of the body's screws are locked; their
+    keys lie where the outermost feathers swing down once their eyes have gone."""
+    L = Layout(206, HARD, "peacock")
+
+    def hang(plate, above=0.3):
+        """A screw straight above the plate's centre, so that it hangs still on it alone."""
+        return L.screw(round(plate.centre[0], 3), round(plate.centre[1] + above, 3))
+
+    def polar(r, degrees):
+        a = math.radians(degrees)
+        return round(fan[0] + r * math.cos(a), 3), round(fan[1] + r * math.sin(a), 3)
+    fan = (0.0, -1.4)
+    grass = L.plate("I9", 0, -5.1, layer=1, colour="green")
+    tufts = [L.plate("Wave_1", 3.05 * s, -4.0, layer=2, colour="green", sx=0.75, sy=0.75) for s in (-1, 1)]
+    feathers = []
+    for k, angle in enumerate(range(30, 151, 20)):
+        # long feathers reach in between the short ones, so that no two inner screws crowd together
+        if k % 2 == 0:
+            inner = polar(1.4, angle)
+            feathers.append((L.bar("I4", inner, polar(4.4, angle), layer=3 + k // 2 % 2, colour="green"), inner))
+        else:
+            inner = polar(2.4, angle)
+            feathers.append((L.bar("I3", inner, polar(4.4, angle), layer=5, colour="turquoise"), inner))
+    eyes = [L.plate("CIRCLE_2", *polar(4.4, angle), layer=6, colour="blue", sx=0.6, sy=0.6)
+            for angle in range(30, 151, 20)]
+    body = L.plate("Water", 0, -2.3, layer=7, colour="blue", sx=1.3, sy=1.3)
+    head = L.plate("CIRCLE_2", 0, 0.85, layer=7, colour="blue", sx=0.55, sy=0.55)
+    L.screws_on(grass, (-3.9, 0), (3.9, 0))
+    for tuft in tufts:
+        L.screws_on(tuft, (-1.3, -0.4), (1.3, -0.4))
+    for (feather, inner), eye in zip(feathers, eyes):
+        L.screw(*inner)
+        L.screws_on(eye, (0, 0))
+    hang(body, 0.4)
+    L.screw(-0.9, -3.3, lock=RED_LOCK, key=(-3.4, -1.6))
+    L.screw(0.9, -3.3, lock=BLUE_LOCK, key=(3.4, -1.6))
+    L.hole(-3.9, 4.6)
+    L.hole(3.9, 4.6)
+    L.hole(0, 4.9, ad=True)
+    L.hole(0, -3.9)
+    # under the tufts, clear of the body's way down: room for screws once they have gone
+    L.hole(-3.05, -4.2)
+    L.hole(3.05, -4.2)
+    return L
+
+
+@draft
+def level_204_castle():
     """A castle by night: two towers with pointed roofs, the keep between them, a wall with battlements and an
     arched gate over the moat, the moon and a star. The keep's roof and the gate are locked; their keys lie
     under the star and under the moon."""
@@ -976,8 +1428,52 @@ def level_28():
     return L
 
 
-@draft
+@layout
 def level_31():
+    """A fox sitting in the grass at night: its body and pale chest, its head with dark eyes and nose, the
+    long tail with a pale tip curled round its feet, a tuft of grass, fir trees on both sides and a star
+    above. The nose is locked; its key lies below the young fir, which passes it on its way down."""
+    L = Layout(31, NORMAL, "fox")
+    grass = L.plate("I9", 0, -5.0, layer=1, colour="green")
+    body = L.plate("HalfEgg", -0.8, -2.4, layer=2, colour="orange", sx=1.5, sy=1.5)
+    tail = L.plate("SPECIAL_16", 2.3, -3.75, layer=3, colour="orange3", sx=0.9, sy=0.9)
+    chest = L.plate("SPECIAL_19", -0.8, -2.3, layer=4, colour="yellow", sx=0.8, sy=0.8)
+    tip = L.plate("CIRCLE_2", *L.at(tail, (1.4, 0.6)), layer=4, colour="yellow", sx=0.5, sy=0.5)
+    head = L.plate("SPECIAL_24", -0.8, 0.7, layer=5, colour="orange", sx=1.15, sy=1.15)
+    eyes = [L.plate("CIRCLE_2", x, 1.2, layer=6, colour="brown2", sx=0.45, sy=0.45) for x in (-1.4, -0.2)]
+    nose = L.plate("CIRCLE_2", -0.8, 0.0, layer=6, colour="brown2", sx=0.4, sy=0.4)
+    fir = L.plate("SPECIAL_25", 3.2, 1.6, layer=7, colour="green", sx=0.9, sy=0.9)
+    young = L.plate("SPECIAL_25", -3.5, -0.4, layer=7, colour="green", sx=0.7, sy=0.7)
+    tuft = L.plate("Wave_1", -2.9, -4.0, layer=3, colour="green", sx=0.75, sy=0.75)
+    star = L.plate("Star", -3.5, 4.5, layer=8, colour="yellow", sx=0.5, sy=0.5)
+    L.screws_on(grass, (-3.9, 0), (3.9, 0))
+    L.screw(-2.0, -3.4)
+    L.screw(0.4, -3.4)
+    L.screws_on(tail, (-1.4, -0.62))
+    L.screws_on(tip, (0, 0))
+    L.screw(-0.8, -1.7)
+    L.screw(-1.7, 0.4)
+    L.screw(0.1, 0.4)
+    for eye in eyes:
+        L.screws_on(eye, (0, 0))
+    L.screws_on(nose, (0, 0))
+    L.screws[-1].update(lock=RED_LOCK, key=(-3.9, -2.6))
+    L.screw(3.2, 2.0)
+    L.screw(-3.5, -0.1)
+    L.screws_on(tuft, (-1.3, -0.4), (1.3, -0.4))
+    L.screw(star.centre[0], round(star.centre[1] + 0.3, 3))
+    L.hole(-3.8, 2.2)
+    L.hole(1.8, 4.6)
+    L.hole(3.8, 4.8, ad=True)
+    L.hole(-0.8, -3.6)
+    L.hole(2.3, -3.75)
+    L.hole(3.2, 0.9)
+    L.hole(1.5, 2.5)
+    return L
+
+
+@draft
+def level_31_face():
     """A fox's face: pointed ears, pale cheeks, whiskers and a dark nose, its chest below. The nose is locked;
     the key lies under the left whiskers."""
     L = Layout(31, NORMAL, "fox")
@@ -1046,8 +1542,51 @@ def level_29():
     return L
 
 
-@draft
+@layout
 def level_30():
+    """Three tulips in a flower bed: cups of red, pink and orange on tall stems, a leaf or two on each, a tuft
+    of grass at their feet. The pink cup is locked; its key lies where the middle stem's lower leaf swings."""
+    L = Layout(30, NORMAL, "tulips")
+    bed = L.plate("I9", 0, -5.0, layer=1, colour="brown")
+    tuft = L.plate("Wave_1", 0, -3.9, layer=2, colour="green", sx=0.75, sy=0.75)
+    # (x, the cup's height, the stem and its reach, the leaves: their side, height on the stem and layer, the
+    # cup's layer and colour)
+    tulips = ((-2.9, 1.7, "I5", 4.0, ((-1, -1.0, 4),), 6, "red"),
+              (0.0, 3.4, "I6", 5.0, ((-1, -1.7, 4), (1, 0.3, 5)), 7, "pink"),
+              (2.9, 0.9, "I4", 3.0, ((1, -2.3, 4),), 8, "orange"))
+    for x, top, stem, reach, leaves, layer, colour in tulips:
+        upper = (x, round(top - 1.25, 3))
+        lower = (x, round(upper[1] - reach, 3))
+        L.bar(stem, upper, lower, layer=3, colour="green")
+        L.screw(*upper)
+        L.screw(*lower)
+        for side, y, leaf_layer in leaves:
+            turn = 90 - 40 * side
+            along = (math.cos(math.radians(turn)), math.sin(math.radians(turn)))
+            L.plate("SPECIAL_7", round(x + 0.9 * along[0], 3), round(y + 0.9 * along[1], 3), angle=turn,
+                    layer=leaf_layer, colour="green", sx=0.9, sy=0.9)
+            L.screw(x, y)
+            L.screw(round(x + 1.8 * along[0], 3), round(y + 1.8 * along[1], 3))
+        L.plate("Crown", x, top, layer=layer, colour=colour, sx=0.7, sy=0.7)
+    L.screws_on(bed, (-3.9, 0), (3.9, 0))
+    L.screws_on(tuft, (-1.3, -0.4), (1.3, -0.4))
+    L.screw(-2.9, 2.05)
+    L.screw(0.0, 3.75, lock=RED_LOCK, key=(-1.5, -2.25))
+    L.screw(2.9, 1.25)
+    L.hole(-3.4, 4.6)
+    L.hole(3.3, 4.2)
+    L.hole(1.6, 5.2, ad=True)
+    # under the bed and the cups: room for the screws once those have gone
+    L.hole(0, -4.6)
+    L.hole(-2.0, -5.0)
+    L.hole(2.0, -5.0)
+    L.hole(-2.9, 1.35)
+    L.hole(2.9, 0.6)
+    return L
+
+
+@draft
+def level_30_tent():
     """A tent under the stars: its pole and pennant, a fir tree beside it, a campfire and the grass."""
     L = Layout(30, NORMAL, "tent")
     tent = L.plate("TRIANGLE_2", -0.9, -2.0, layer=1, colour="orange", sx=1.4, sy=1.4)
@@ -1082,7 +1621,7 @@ def level_30():
 
 if __name__ == "__main__":
     wanted = [int(a) for a in sys.argv[1:] if a.isdigit()]
-    chosen = {**LAYOUTS, **DRAFTS} if "--drafts" in sys.argv else LAYOUTS
+    chosen = {**DRAFTS, **LAYOUTS} if "--drafts" in sys.argv else LAYOUTS
     for number in sorted(chosen):
         if not wanted or number in wanted:
             made = chosen[number]()
