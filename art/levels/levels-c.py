@@ -1,4 +1,4 @@
-"""Layouts 47 to 71 and the second stages 209 to 213: patterns and things (47 to 51 so far).
+"""Layouts 47 to 71 and the second stages 209 to 213: patterns and things (47 to 52 and 209 before; 53 onwards here).
 
     python3 art/levels/levels-c.py 47 48      # compose, check and solve those layouts, and write them
     python3 art/levels/levels-c.py --check 47  # only report faults and the careless player's rate
@@ -8,12 +8,14 @@ layer picks the plate's colour). A solution is searched in the sketch of the boa
 then proven by the game's own level proof, which replays it in the real physics.
 """
 
+import json
 import math
 import os
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from levels_c_board import Board, Layout, centroid, sketch, write  # noqa: E402
+from levels_c_board import ROOT, Board, Layout, centroid, sketch, write  # noqa: E402
 
 # Layers by colour name, so that a picture reads as colours.
 ORANGE, GREEN, BROWN, RED, TURQUOISE, PINK, BLUE, YELLOW, CRIMSON, VIOLET, WALNUT, AMBER, TANGERINE = range(7, 20)
@@ -288,6 +290,54 @@ def clock_tower(L):
     L.hole(4.2, 2.6, ad=True)
 
 
+@layout(53)
+def chess_pieces(L):
+    # Chess pieces on a board's edge: a pawn, the king with his cross and a rook, standing on a floor of
+    # checkered tiles. Single-screw parts hang from a screw above their middle, so they rest as they are.
+    L.plate("I10", 0, -4.95, 0, ORANGE, sx=0.93, sy=1)
+    L.screw(-4.1, -4.95)
+    L.screw(4.1, -4.95)
+    for k, x in enumerate((-3.0, -1.0, 1.0, 3.0)):
+        L.plate("SQUARE_2X2", x, -4.95, 0, WALNUT if k % 2 else YELLOW, sx=0.85, sy=0.5)
+        L.screw(x, -4.95)
+    # The pawn: a round foot, a tapering body and a ball of a head.
+    px = -3.0
+    L.plate("HalfCircle", px, -4.05, 0, BLUE, scale=0.85)
+    L.screw(px, -3.7)
+    L.plate("SPECIAL_19", px, -2.35, 0, GREEN, sx=0.75, sy=0.8)
+    L.screw(px, -2.0)
+    L.plate("CIRCLE_2", px, -0.7, 0, PINK, scale=0.62)
+    L.screw(px, -0.7)
+    # The king: a foot, a tall body, a collar, a head and a cross.
+    L.plate("I4", 0, -4.05, 0, VIOLET, sx=0.72, sy=0.95)
+    L.screw(-0.95, -4.05)
+    L.screw(0.95, -4.05)
+    L.plate("RECTANGLE_3X5", 0, -1.5, 0, TURQUOISE, sx=0.5, sy=1.0)
+    L.screw(0, -3.2)
+    L.screw(0, -0.2)
+    L.plate("TRIANGLE_1", 0, 1.25, 180, VIOLET, sx=0.9, sy=0.6)
+    L.screw(0, 1.5)
+    L.plate("CIRCLE_2", 0, 2.2, 0, PINK, scale=0.7)
+    L.screw(0, 2.2)
+    L.plate("ADD_4X4", 0, 3.85, 0, RED, scale=0.45)
+    L.screw(0, 3.85)
+    # The rook: a foot, a square body and its battlement.
+    rx = 3.0
+    L.plate("HalfCircle", rx, -4.05, 0, BLUE, scale=0.85)
+    L.screw(rx, -3.7)
+    L.plate("SQUARE_3X3", rx, -2.3, 0, GREEN, sx=0.62, sy=0.85)
+    L.screw(rx, -1.9)
+    L.plate("U_3X3", rx, -0.35, 0, CRIMSON, sx=0.9, sy=0.62)
+    L.screw(rx - 0.9, -0.25)
+    L.screw(rx + 0.9, -0.25)
+    L.hole(-2.2, 5.0)
+    L.hole(2.2, 5.0)
+    L.hole(0, 5.3)
+    L.hole(-1.5, 1.2)  # beside the king's collar
+    L.hole(1.6, -2.2)  # between the king and the rook
+    L.hole(3.0, 2.4, ad=True)
+
+
 def build(number):
     make, level_type = LAYOUTS[number]
     L = Layout(number, level_type)
@@ -295,7 +345,38 @@ def build(number):
     return L
 
 
+def shorten(number):
+    """Drops moves from a stored solution while the game's own replay still wins at all three paces: a search
+    in the real physics often wanders before it finds its way."""
+    tool = os.path.join(ROOT, "build", "release", "bin", "cindervale-levels")
+    path = os.path.join(ROOT, "tools", "levels", "solutions", f"Level_{number}.json")
+    with open(path) as f:
+        moves = json.load(f)["moves"]
+
+    def wins(trial):
+        with open(path, "w") as f:
+            json.dump({"moves": trial}, f, indent=1)
+            f.write("\n")
+        return subprocess.run([tool, "check", str(number)], cwd=ROOT, capture_output=True).returncode == 0
+
+    start = len(moves)
+    for span in (4, 2, 1):
+        i = len(moves) - span
+        while i >= 0:
+            trial = moves[:i] + moves[i + span:]
+            if wins(trial):
+                moves = trial
+            i -= 1
+            i = min(i, len(moves) - span)
+    wins(moves)
+    print(f"Level_{number}: {start} moves shortened to {len(moves)}")
+
+
 def main(args):
+    if "--shorten" in args:
+        for number in (int(a) for a in args if a.isdigit()):
+            shorten(number)
+        return
     check_only = "--check" in args
     numbers = [int(a) for a in args if a.isdigit()] or sorted(LAYOUTS)
     for number in numbers:
