@@ -1,4 +1,4 @@
-"""Layouts 47 to 71 and the second stages 209 to 213: patterns and things (47 to 51 so far).
+"""Layouts 47 to 71 and the second stages 209 to 213: patterns and things (47 to 52 and 209 before; 53 onwards here).
 
     python3 art/levels/levels-c.py 47 48      # compose, check and solve those layouts, and write them
     python3 art/levels/levels-c.py --check 47  # only report faults and the careless player's rate
@@ -8,12 +8,14 @@ layer picks the plate's colour). A solution is searched in the sketch of the boa
 then proven by the game's own level proof, which replays it in the real physics.
 """
 
+import json
 import math
 import os
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from levels_c_board import Board, Layout, centroid, sketch, write  # noqa: E402
+from levels_c_board import ROOT, Board, Layout, centroid, sketch, write  # noqa: E402
 
 # Layers by colour name, so that a picture reads as colours.
 ORANGE, GREEN, BROWN, RED, TURQUOISE, PINK, BLUE, YELLOW, CRIMSON, VIOLET, WALNUT, AMBER, TANGERINE = range(7, 20)
@@ -288,6 +290,283 @@ def clock_tower(L):
     L.hole(4.2, 2.6, ad=True)
 
 
+@layout(53)
+def chess_pieces(L):
+    # Chess pieces on a board's edge: a pawn, the king with his cross and a rook, standing on a floor of
+    # checkered tiles. Single-screw parts hang from a screw above their middle, so they rest as they are.
+    L.plate("I10", 0, -4.95, 0, ORANGE, sx=0.93, sy=1)
+    L.screw(-4.1, -4.95)
+    L.screw(4.1, -4.95)
+    for k, x in enumerate((-3.0, -1.0, 1.0, 3.0)):
+        L.plate("SQUARE_2X2", x, -4.95, 0, WALNUT if k % 2 else YELLOW, sx=0.85, sy=0.5)
+        L.screw(x, -4.95)
+    # The pawn: a round foot, a tapering body and a ball of a head.
+    px = -3.0
+    L.plate("HalfCircle", px, -4.05, 0, BLUE, scale=0.85)
+    L.screw(px, -3.7)
+    L.plate("SPECIAL_19", px, -2.35, 0, GREEN, sx=0.75, sy=0.8)
+    L.screw(px, -2.0)
+    L.plate("CIRCLE_2", px, -0.7, 0, PINK, scale=0.62)
+    L.screw(px, -0.7)
+    # The king: a foot, a tall body, a collar, a head and a cross.
+    L.plate("I4", 0, -4.05, 0, VIOLET, sx=0.72, sy=0.95)
+    L.screw(-0.95, -4.05)
+    L.screw(0.95, -4.05)
+    L.plate("RECTANGLE_3X5", 0, -1.5, 0, TURQUOISE, sx=0.5, sy=1.0)
+    L.screw(0, -3.2)
+    L.screw(0, -0.2)
+    L.plate("TRIANGLE_1", 0, 1.25, 180, VIOLET, sx=0.9, sy=0.6)
+    L.screw(0, 1.5)
+    L.plate("CIRCLE_2", 0, 2.2, 0, PINK, scale=0.7)
+    L.screw(0, 2.2)
+    L.plate("ADD_4X4", 0, 3.85, 0, RED, scale=0.45)
+    L.screw(0, 3.85)
+    # The rook: a foot, a square body and its battlement.
+    rx = 3.0
+    L.plate("HalfCircle", rx, -4.05, 0, BLUE, scale=0.85)
+    L.screw(rx, -3.7)
+    L.plate("SQUARE_3X3", rx, -2.3, 0, GREEN, sx=0.62, sy=0.85)
+    L.screw(rx, -1.9)
+    L.plate("U_3X3", rx, -0.35, 0, CRIMSON, sx=0.9, sy=0.62)
+    L.screw(rx - 0.9, -0.25)
+    L.screw(rx + 0.9, -0.25)
+    L.hole(-2.2, 5.0)
+    L.hole(2.2, 5.0)
+    L.hole(0, 5.3)
+    L.hole(-1.5, 1.2)  # beside the king's collar
+    L.hole(1.6, -2.2)  # between the king and the rook
+    L.hole(3.0, 2.4, ad=True)
+
+
+@layout(54)
+def robot(L):
+    # A robot: feet, legs, a boxy body with a chest panel, arms out at the shoulders with round hands, a head
+    # with ears, eyes and an antenna. The antenna's screw is locked; its key lies under the left hand. Down the
+    # middle no screw stands in the way of the antenna and the head as they drop.
+    # Legs wide apart and feet hung from one screw each, so that the body drops clear between them.
+    for side in (-1, 1):
+        L.plate("I4", 2.2 * side, -3.1, 90, BLUE)
+        L.screw(2.2 * side, -3.9)
+        L.screw(2.2 * side, -1.9)
+        L.plate("HalfCircle", 2.2 * side, -4.75, 0, WALNUT, scale=0.6)
+        L.screw(2.2 * side, -4.55)
+    L.plate("SQUARE_4X4", 0, 0.1, 0, ORANGE, sx=1.0, sy=0.8)
+    L.plate("I4", 0, 0.85, 0, YELLOW, sx=0.7, sy=1)
+    for side in (-1, 1):
+        L.screw(1.5 * side, -0.85)
+        L.screw(0.9 * side, 0.85)
+    for side in (-1, 1):
+        angle = 60 if side < 0 else 120
+        L.plate("I4", 3.0 * side, -0.2, angle, GREEN)
+        L.screw(2.25 * side, 1.1)
+        L.plate("CIRCLE_2", 3.75 * side, -1.5, 0, RED, scale=0.5)
+        L.screw(3.75 * side, -1.5)
+    L.plate("SQUARE_3X3", 0, 2.9, 0, TURQUOISE, sx=0.85, sy=0.7)
+    for side in (-1, 1):
+        L.plate("CIRCLE_2", 0.9 * side, 3.05, 0, PINK, scale=0.4)
+        L.screw(0.9 * side, 3.05)
+        L.plate("SQUARE_2X2", 1.6 * side, 2.75, 0, VIOLET, scale=0.4)
+        L.screw(1.6 * side, 2.75)
+    L.plate("SQUARE_2X2", 0, 4.45, 0, CRIMSON, sx=0.62, sy=0.85)
+    L.plate("CIRCLE_2", 0, 4.85, 0, YELLOW, scale=0.5)
+    L.screw(0, 4.85, lock=1, key=(-3.75, -8.05))
+    L.hole(-3.4, 4.6)
+    L.hole(3.4, 4.6)
+    L.hole(0, -0.3)  # under the body
+    L.hole(-3.9, 2.7)
+    L.hole(0, -3.6)  # between the legs
+    L.hole(3.9, 2.7, ad=True)
+
+
+@layout(55)
+def lanterns(L):
+    # A paper lantern between two small ones: a hanger, top and bottom caps, a round body with three ribs, a
+    # tassel on its cord; the small lanterns each hang with a tassel below. The big hanger's screw is locked;
+    # its key lies where the right tassel falls.
+    L.plate("SQUARE_2X2", 0, 4.6, 0, BROWN, sx=0.62, sy=0.77)
+    L.plate("I5", 0, 3.75, 0, WALNUT, sx=0.7, sy=1)
+    L.screw(-1.2, 3.75)
+    L.screw(1.2, 3.75)
+    L.plate("CIRCLE_4", 0, 1.0, 0, RED, scale=1.2)
+    L.plate("I5", 0, 1.0, 90, CRIMSON, sx=1, sy=0.95)
+    L.screw(0, 2.75)
+    L.screw(0, -0.75)
+    for side in (-1, 1):
+        L.plate("I4", 1.3 * side, 1.0, 90, YELLOW)
+        L.screw(1.3 * side, 2.35)
+        L.screw(1.3 * side, -0.35)
+    L.plate("I5", 0, -1.65, 0, WALNUT, sx=0.7, sy=1)
+    L.screw(-1.2, -1.65)
+    L.screw(1.2, -1.65)
+    L.plate("TRIANGLE_1", 0, -2.75, 180, PINK, scale=0.7)
+    L.screw(0, -2.45)
+    L.plate("SPECIAL_19", 0, -4.35, 180, BLUE, scale=0.6)
+    L.screw(0, -4.0)
+    for side in (-1, 1):
+        x = 3.6 * side
+        L.plate("SQUARE_2X2", x, 3.2, 0, TURQUOISE, sx=0.62, sy=0.7)
+        L.screw(x, 3.5)
+        L.plate("CIRCLE_3", x, 1.9, 0, GREEN, scale=0.55)
+        L.screw(x, 1.9)
+        L.plate("SQUARE_2X2", x, 0.75, 45, VIOLET, scale=0.35)
+        L.screw(x, 0.75)
+    L.screw(0, 4.95, lock=1, key=(3.6, -7.5))
+    L.hole(-2.3, 5.1)
+    L.hole(2.3, 5.1)
+    L.hole(0, 1.0)  # behind the lantern's middle
+    L.hole(-2.7, -4.2)
+    L.hole(2.7, -4.2)
+    L.hole(-4.3, -0.4)
+    L.hole(-3.8, -1.6, ad=True)
+
+
+@layout(56)
+def rosette(L):
+    # A prize rosette: a gold button in a red ring, twelve pleats round it in two alternating layers, and two
+    # ribbon tails below. The button's screw is locked; its key lies where the right-hand pleat falls.
+    cy = 1.5
+    L.plate("DONUT_2", 0, cy, 0, RED)
+    for a in (45, 135, 225, 315):
+        x, y = polar(1.42, a)
+        L.screw(x, y + cy)
+    for a in (90, 270):
+        x, y = polar(1.42, a)
+        L.hole(x, y + cy)  # under the ring
+    L.plate("CIRCLE_3", 0, cy, 0, YELLOW, scale=0.75)
+    L.screw(0, cy, lock=2, key=(2.55, -2.5))
+    for k in range(12):
+        a = 30 * k
+        x, y = polar(2.55, a)
+        L.plate("CIRCLE_2", x, y + cy, 0, TURQUOISE if k % 2 else BLUE, scale=0.72)
+        L.screw(x, y + cy)
+    for side in (-1, 1):
+        angle = 105 if side < 0 else 75
+        L.plate("I5", 1.0 * side, -2.55, angle, VIOLET if side < 0 else PINK)
+        for along in (-1.2, 1.1):
+            x, y = polar(along, angle)
+            L.screw(1.0 * side + x, -2.55 + y)
+    L.hole(-3.7, 5.0)
+    L.hole(3.7, 5.0)
+    L.hole(-3.4, -3.6)
+    L.hole(3.6, -4.4, ad=True)
+
+
+@layout(210, 1)
+def pagoda(L):
+    # A pagoda of four tiers between two pines, under two clouds: each tier a wall under a roof, narrower going
+    # up, lit windows in the lower two, lanterns under the lower eaves and a spire on top. The tiers stand over
+    # one another, so a screw parked in the middle is in the way of everything above it. The spire's screw is
+    # locked, its key where the left cloud falls; so is the left pine's, its key where the right cloud falls.
+    L.plate("I9", 0, -5.0, 0, WALNUT, sx=0.95, sy=1)
+    L.screw(-3.6, -5.0)
+    L.screw(3.6, -5.0)
+    walls = (3.3, 2.6, 2.0, 1.5)
+    roofs = (4.9, 4.0, 3.2, 2.4)
+    for k in range(4):
+        yw = -4.2 + 2.2 * k
+        yr = yw + 1.05
+        w = walls[k]
+        L.plate("RECTANGLE_3X4", 0, yw, 0, RED, sx=w / 2.84, sy=1.3 / 3.84)
+        if k < 2:
+            L.screw(-(w / 2 - 0.35), yw + 0.1)
+            L.screw(w / 2 - 0.35, yw + 0.1)
+            L.plate("SQUARE_2X2", 0, yw - 0.05, 0, YELLOW, scale=0.32)
+            L.screw(0, yw - 0.05)
+        else:
+            L.screw(0, yw + 0.28)
+        r = roofs[k]
+        L.plate("SPECIAL_1", 0, yr, 0, TURQUOISE, sx=r / 4.94, sy=0.5)
+        if k < 3:
+            L.screw(-0.28 * r, yr - 0.1)
+            L.screw(0.28 * r, yr - 0.1)
+            for side in (-1, 1):
+                L.plate("CIRCLE_2", side * (r / 2 - 0.4), yw + 0.3, 0, ORANGE, scale=0.34)
+                L.screw(side * (r / 2 - 0.4), yw + 0.3)
+        else:
+            L.screw(0, yr + 0.2)
+        if k < 2:
+            L.hole(0, yr + 0.25)  # under the roof
+    L.plate("SQUARE_2X2", 0, 4.55, 0, AMBER, sx=0.62, sy=0.62)
+    L.screw(0, 4.85, lock=1, key=(-3.3, -2.45))
+    for side in (-1, 1):
+        tree = L.plate("SPECIAL_25", 3.65 * side, -3.3, 0, GREEN, scale=0.6)
+        c = centroid(tree.poly)
+        x, y = round(c[0], 2), round(c[1] + 0.45, 2)
+        if side < 0:
+            L.screw(x, y, lock=2, key=(round(2.8 - x, 2), round(-0.3 - y, 2)))
+        else:
+            L.screw(x, y)
+        cloud = L.plate("Cloud", 3.3 * side, 4.5 if side < 0 else 3.8, 0, BLUE, scale=0.55)
+        c = centroid(cloud.poly)
+        L.screw(round(c[0], 2), round(c[1] + 0.3, 2))
+    L.hole(-4.3, 0.6)
+    L.hole(4.3, 0.6)
+    L.hole(-1.9, 5.25)
+    L.hole(1.9, 5.25, ad=True)
+
+
+@layout(57)
+def spiral(L):
+    # A rainbow spiral: a chain of short bars winding out from a round hub, each bar sharing its end screws with
+    # the bars before and after it, so that a screw taken out lets two bars swing. The hub's screw is locked;
+    # its key lies low on the right, where the outer bars fall.
+    cx, cy = 0, 0.3
+    points = []
+    theta, r = 90.0, 1.25
+    while True:
+        x, y = cx + r * math.cos(math.radians(theta)), cy + 1.12 * r * math.sin(math.radians(theta))
+        if points and math.dist(points[-1], (x, y)) < 2.0:
+            theta -= 0.5
+            r = 1.25 + 0.3 * (90 - theta) / 57.3
+            continue
+        if abs(x) > 4.05 or abs(y - cy) > 4.9:
+            break
+        points.append((round(x, 3), round(y, 3)))
+    L.plate("CIRCLE_3", cx, cy, 0, YELLOW, scale=0.62)
+    L.screw(cx, cy, lock=2, key=(3.1, -4.6))
+    rainbow = (RED, ORANGE, AMBER, GREEN, TURQUOISE, BLUE, VIOLET, PINK, CRIMSON, BROWN)
+    for k, (a, b) in enumerate(zip(points, points[1:])):
+        angle = math.degrees(math.atan2(b[1] - a[1], b[0] - a[0]))
+        L.plate("I3", (a[0] + b[0]) / 2, (a[1] + b[1]) / 2, round(angle, 2), rainbow[k % len(rainbow)])
+    for q in points:
+        L.screw(*q)
+    L.hole(-3.9, 5.1)
+    L.hole(3.9, 5.1)
+    L.hole(0, -4.95)
+    L.hole(-4.2, -4.8, ad=True)
+
+
+@layout(58)
+def stained_glass(L):
+    # A stained-glass window: a pointed frame on a sill, a rose in the arch, two mullions and twelve panes of
+    # coloured glass. A pane falls down its own column, so a screw parked below it holds it up.
+    L.plate("I8", 0, -4.75, 0, BROWN)
+    for side in (-1, 1):
+        L.plate("I7", 2.75 * side, -1.1, 90, WALNUT)
+        L.screw(2.75 * side, -4.0)
+        L.screw(2.75 * side, 1.9)
+        L.screw(3.5 * side, -4.75)
+    L.plate("SPECIAL_30", 0, 2.5, 0, BROWN, scale=1.75)
+    L.plate("CIRCLE_3", 0, 2.75, 0, CRIMSON, scale=0.7)
+    L.screw(0, 2.75)
+    for side in (-1, 1):
+        L.plate("I7", 0.9 * side, -1.1, 90, WALNUT)
+        L.screw(0.9 * side, -2.78)
+        L.screw(0.9 * side, 0.12)
+    glass = (BLUE, RED, GREEN, YELLOW, VIOLET, TURQUOISE, AMBER, PINK, ORANGE, TANGERINE, GREEN, BLUE)
+    k = 0
+    for y in (-3.5, -2.05, -0.6, 0.85):
+        for x in (-1.8, 0, 1.8):
+            L.plate("SQUARE_2X2", x, y, 0, glass[k], sx=0.5, sy=0.62)
+            L.screw(x, y)
+            k += 1
+    L.hole(-3.9, 4.9)
+    L.hole(3.9, 4.9)
+    L.hole(-3.9, -2.0)
+    L.hole(0, 1.95)  # behind the rose
+    L.hole(3.9, -2.0, ad=True)
+
+
 def build(number):
     make, level_type = LAYOUTS[number]
     L = Layout(number, level_type)
@@ -295,7 +574,38 @@ def build(number):
     return L
 
 
+def shorten(number):
+    """Drops moves from a stored solution while the game's own replay still wins at all three paces: a search
+    in the real physics often wanders before it finds its way."""
+    tool = os.path.join(ROOT, "build", "release", "bin", "cindervale-levels")
+    path = os.path.join(ROOT, "tools", "levels", "solutions", f"Level_{number}.json")
+    with open(path) as f:
+        moves = json.load(f)["moves"]
+
+    def wins(trial):
+        with open(path, "w") as f:
+            json.dump({"moves": trial}, f, indent=1)
+            f.write("\n")
+        return subprocess.run([tool, "check", str(number)], cwd=ROOT, capture_output=True).returncode == 0
+
+    start = len(moves)
+    for span in (4, 2, 1):
+        i = len(moves) - span
+        while i >= 0:
+            trial = moves[:i] + moves[i + span:]
+            if wins(trial):
+                moves = trial
+            i -= 1
+            i = min(i, len(moves) - span)
+    wins(moves)
+    print(f"Level_{number}: {start} moves shortened to {len(moves)}")
+
+
 def main(args):
+    if "--shorten" in args:
+        for number in (int(a) for a in args if a.isdigit()):
+            shorten(number)
+        return
     check_only = "--check" in args
     numbers = [int(a) for a in args if a.isdigit()] or sorted(LAYOUTS)
     for number in numbers:
@@ -322,16 +632,27 @@ def main(args):
                 break
         if moves is None:
             st = board.stuck
-            print("  no solution found; stuck with", sorted(st.present), "free", board.free_holes(st))
-            for i in sorted(st.present):
-                print("   plate", i, L.plates[i].kind, "pins", board.pins(i, st), "pose", st.pose.get(i))
-            sketch(L, f"/tmp/lc_{number}_stuck.svg", st, board)
-            os.system(f"rsvg-convert /tmp/lc_{number}_stuck.svg -o /tmp/lc_{number}_stuck.png")
+            print("  the sketch finds no solution; stuck with", sorted(st.present), "free", board.free_holes(st))
+        else:
+            print(f"  the sketch solves it in {len(moves)} moves; careless player wins {board.greedy_rate():.0%}")
+        if check_only:
             continue
-        rate = board.greedy_rate()
-        print(f"  solved in {len(moves)} moves; careless player wins {rate:.0%}")
-        if not check_only:
-            write(L, moves)
+        write(L, moves or [])
+        if "--write" in args:
+            # Only the layout, to see it rest before a long search.
+            subprocess.run([os.path.join(ROOT, "build", "release", "bin", "cindervale-levels"), "arrange", str(number)],
+                           cwd=ROOT, check=True, capture_output=True)
+            continue
+        # Stored as the level maker saves it, then proven (or found) in the game's own physics.
+        tool = os.path.join(ROOT, "build", "release", "bin", "cindervale-levels")
+        subprocess.run([tool, "arrange", str(number)], cwd=ROOT, check=True, capture_output=True)
+        if not moves or subprocess.run([tool, "check", str(number)], cwd=ROOT, capture_output=True).returncode:
+            print("  searching in the real physics")
+            found = subprocess.run([tool, "solve", str(number)], cwd=ROOT, capture_output=True, text=True)
+            print("  " + "\n  ".join(line for line in found.stdout.splitlines() if "Screw Type" not in line))
+            if found.returncode:
+                continue
+        shorten(number)
 
 
 if __name__ == "__main__":
