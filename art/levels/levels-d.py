@@ -50,11 +50,20 @@ def screw(L, x, y, lock=0, key=None):
     return L.screw(x, y, lock, key)
 
 
-def bar(L, kind, a, b, layer, sx=1.0):
-    """A bar from a to b (its screw ends), the outline's own length picked by kind."""
+def bar(L, a, b, layer, width=1.0):
+    """A bar whose rounded ends are centred on a and b: the nearest length of bar, scaled evenly (a turned bar
+    must not be stretched on one axis); width is about the scale wanted."""
+    length = math.dist(a, b)
+    n = min(13, max(3, round(length / width + 1)))
     x, y = (a[0] + b[0]) / 2, (a[1] + b[1]) / 2
     angle = round(math.degrees(math.atan2(b[1] - a[1], b[0] - a[0])), 3)
-    return L.plate(kind, x, y, angle, layer, sx=sx, sy=sx)
+    scale = round(length / (n - 1), 4)
+    return L.plate(f"I{n}", round(x, 3), round(y, 3), angle, layer, scale=scale)
+
+
+def locked(L, x, y, lock, key_at):
+    """A locked screw at (x, y) whose key lies at key_at on the board."""
+    return screw(L, x, y, lock, (round(key_at[0] - x, 3), round(key_at[1] - y, 3)))
 
 
 def hang(L, plate, dy=0.0):
@@ -109,43 +118,143 @@ def castle(L):
 @layout(72)
 def pirate_ship(L):
     # A pirate ship under sail: the hull with its portholes on the waves, two masts with two sails each, a
-    # crow's nest and a flag on the main mast, a bowsprit with its jib, and the anchor hung at the bow. The hull's
-    # stern screw is locked; its key lies where the fore topsail falls.
-    deck = -1.9
-    L.plate("SPECIAL_4", 0.1, -2.75, 0, WALNUT, sx=1.55, sy=1.3)
+    # crow's nest and pennants, the shrouds and the forestay, a bowsprit with its jib. The hull's stern screw is
+    # locked; its key lies under the lower main sail.
+    L.plate("SPECIAL_4", 0.1, -2.95, 0, WALNUT, sx=1.55, sy=1.3)
     for x in (-2.65, -0.25, 2.2):
-        L.plate("CIRCLE_2", x, -2.75, 0, YELLOW, scale=0.36)
-        screw(L, x, -2.75)
-    screw(L, -3.3, -2.1, RED_LOCK, (5.3, 1.05))
-    screw(L, 3.6, -2.2)
-    for x, scale in ((-2.45, 0.85), (2.35, 0.85)):
-        L.plate("Wave", x, -4.55, 0, BLUE, sx=scale, sy=0.8)
-        screw(L, x - 1.3, -4.55)
-        screw(L, x + 1.3, -4.55)
-    # Masts stand on the deck: each one's foot screw holds the hull too.
-    for x, top in ((-1.5, 3.3), (1.0, 4.4)):
-        L.plate("I8", x, (deck + top) / 2 - 0.3, 90, BROWN, sx=1, sy=(top - deck + 0.3) / 7.84)
-        screw(L, x, deck - 0.35)
-        screw(L, x, top - 0.4)
-    for x, y, w in ((-1.5, 1.85, 0.75), (-1.5, -0.15, 0.85), (1.0, 2.7, 0.8), (1.0, 0.35, 0.9)):
-        L.plate("RECTANGLE_3X4", x, y, 0, AMBER, sx=w, sy=0.42)
+        L.plate("CIRCLE_2", x, -3.0, 0, YELLOW, scale=0.36)
+        screw(L, x, -3.0)
+    stern = screw(L, -3.3, -2.3, RED_LOCK, (5.3, 0.95))
+    screw(L, 3.6, -2.4)
+    for x in (-2.3, 2.4):
+        L.plate("Wave", x, -4.6, 0, BLUE, sx=0.85, sy=0.8)
+        screw(L, x - 1.3, -4.6)
+        screw(L, x + 1.3, -4.6)
+    foot = -2.45
+    masts = {-1.8: 2.9, 0.6: 3.5}
+    for x, top in masts.items():
+        L.plate("I8", x, (foot + top) / 2, 90, BROWN, sx=1, sy=(top - foot + 0.84) / 7.84)
+        screw(L, x, foot)
+        screw(L, x, top)
+    # The sails fill with the wind, off their masts' middle: one that falls tips off the screws below.
+    for x, y, w in ((-1.8, 1.6, 0.75), (-1.8, -0.3, 0.85), (0.6, 2.2, 0.8), (0.6, 0.1, 0.9)):
+        x += 0.45
+        L.plate("RECTANGLE_3X4", x, y, 0, AMBER if x < 0 else TANGERINE, sx=w, sy=0.42)
         screw(L, x - 0.75 * w, y + 0.2)
         screw(L, x + 0.75 * w, y - 0.2)
-    L.plate("U", 1.0, 4.0, 0, RED, scale=0.55)  # the crow's nest
-    flag = L.plate("SPECIAL_31", 1.55, 4.75, 0, VIOLET, sx=0.35, sy=0.3)
-    screw(L, 1.05, 4.8)
-    L.plate("I4", 3.55, -0.75, 50, GREEN, sx=0.8, sy=0.8)  # the bowsprit
-    screw(L, 3.05, -1.35)
-    screw(L, 4.05, -0.15)
-    L.plate("TRIANGLE_1", 3.0, 0.85, -20, PINK, scale=0.75)  # the jib
+    L.plate("HalfCircle", 0.6, 3.5, 180, RED, scale=0.6)  # the crow's nest, on the main mast's top screw
+    for x, y in ((-1.8, 3.75), (0.6, 4.55)):
+        pennant = L.plate("TRIANGLE_1", x - 0.45, y, 90, VIOLET, scale=0.55)
+        hang(L, pennant, 0.05)
+    bar(L, (-1.8, 2.9), stern_point := (-3.7, -1.75), GREEN)
+    bow = (4.1, -0.2)
+    bar(L, (0.6, 3.5), bow, GREEN)
+    screw(L, *stern_point)
+    bar(L, (3.05, -1.4), bow, CRIMSON)  # the bowsprit
+    screw(L, 3.05, -1.4)
+    screw(L, *bow)
+    L.plate("TRIANGLE_1", 3.0, 0.95, -20, PINK, scale=0.7)  # the jib
     hang(L, L.plates[-1], 0.1)
-    anchor = L.plate("SPECIAL_26", 4.1, -3.3, 0, TURQUOISE, scale=0.27)
-    screw(L, 4.1, -2.75)
+    L.plate("RECTANGLE_3X4", -3.05, -1.55, 0, TURQUOISE, sx=0.45, sy=0.3)  # the stern cabin
+    screw(L, -2.75, -1.55)
     L.hole(-3.6, 5.2)
     L.hole(-1.8, 5.3)
     L.hole(3.6, 4.6)
-    L.hole(0.1, -2.0)  # under the deck
-    L.hole(-3.9, 1.0, ad=True)
+    L.hole(-0.7, -2.3)  # under the deck
+    L.hole(-3.9, 1.5, ad=True)
+
+
+@layout(73)
+def aeroplane(L):
+    # An aeroplane seen from above, flying up the board: the fuselage with its cockpit and propeller, two swept
+    # wings with two engines each, the tailplane, a sun, two clouds and a flock of birds. Its engines' outer
+    # screws are locked, their keys lying where the clouds fall.
+    L.plate("I9", 0, 0.35, 90, BLUE)  # fuselage: its rounded ends' centres at y -3.65 and 4.35
+    screw(L, 0, 3.35)
+    screw(L, 0, -2.7)
+    cockpit = L.plate("SPECIAL_19", 0, 2.35, 0, AMBER, scale=0.42)
+    screw(L, 0, 2.65)
+    L.plate("I4", 0, 4.95, 0, CRIMSON, scale=0.62)  # the propeller
+    screw(L, -0.9, 4.95)
+    screw(L, 0.9, 4.95)
+    for side in (-1, 1):
+        root, tip = (0.75 * side, 1.1), (4.0 * side, -0.35)
+        bar(L, root, tip, GREEN, width=1.25)
+        screw(L, *root)
+        screw(L, *tip)
+        for f, lock in ((0.38, 0), (0.7, 1)):
+            x, y = root[0] + (tip[0] - root[0]) * f, root[1] + (tip[1] - root[1]) * f
+            L.plate("CIRCLE_2", round(x, 3), round(y - 0.55, 3), 0, YELLOW, scale=0.42)
+            if lock:
+                locked(L, round(x, 3), round(y - 0.55, 3), RED_LOCK if side < 0 else BLUE_LOCK, (4.2 * side, -1.75))
+            else:
+                screw(L, round(x, 3), round(y - 0.55, 3))
+        # A fin at each end of the tailplane.
+        L.plate("TRIANGLE_1", 2.0 * side, -3.55, -90 * side, RED, scale=0.55)
+        hang(L, L.plates[-1], 0.1)
+    L.plate("I5", 0, -3.45, 0, TURQUOISE, scale=0.78)  # the tailplane
+    screw(L, -1.2, -3.45)
+    screw(L, 1.2, -3.45)
+    sun = L.plate("SPECIAL_12", 3.55, 4.3, 0, ORANGE, scale=0.5)
+    screw(L, 3.55, 4.3)
+    for x, y in ((-3.3, 4.3), (3.0, 1.55)):
+        L.plate("Cloud_1", x, y, 0, PINK, scale=0.7)
+        screw(L, x - 0.6, y - 0.05)
+        screw(L, x + 0.65, y + 0.1)
+    for x, y in ((-2.6, -2.2), (2.7, -2.4)):
+        L.plate("Cloud", x, y, 0, VIOLET, scale=0.45)
+        hang(L, L.plates[-1], 0.05)
+    L.hole(-1.7, 5.2)
+    L.hole(1.7, 5.2)
+    L.hole(-3.9, -4.6)
+    L.hole(0, -0.9)  # under the fuselage
+    L.hole(3.9, -4.6, ad=True)
+
+
+@layout(74)
+def submarine(L):
+    # A submarine under the sea: the long hull with three portholes, its conning tower and periscope, the
+    # propeller and rudder at the stern, bubbles rising from it, fish about it, and weed on the sea floor. The
+    # tower's screw is locked; its key lies where the lower fish falls.
+    cy = 0.0
+    L.plate("I8", 0.3, cy, 0, YELLOW, sx=1.0, sy=2.5)  # the hull: 7.84 long, 2.1 high
+    for x in (-3.0, 3.6):
+        screw(L, x, cy)
+    for x in (-1.3, 0.3, 1.9):
+        L.plate("CIRCLE_2", x, cy + 0.05, 0, TURQUOISE, scale=0.4)
+        screw(L, x, cy + 0.05)
+    L.plate("RECTANGLE_3X4", -0.4, cy + 1.55, 0, AMBER, sx=0.6, sy=0.45)  # the conning tower
+    locked(L, -0.85, cy + 1.9, RED_LOCK, (-1.6, -3.55))
+    screw(L, 0.05, cy + 1.25)
+    scope = L.plate("L_4X2", 0.35, cy + 3.0, 0, WALNUT, sx=0.6, sy=-0.6)  # its eyepiece looks ahead
+    screw(L, 0.05, cy + 2.2)
+    screw(L, 0.05, cy + 3.65)
+    prop = L.plate("SPECIAL_6_1", -4.0, cy, 0, CRIMSON, sx=-0.5, sy=0.5)
+    hang(L, prop, 0.0)
+    L.plate("TRIANGLE_1", -3.3, cy + 1.15, 0, RED, scale=0.55)  # the rudder
+    hang(L, L.plates[-1], 0.1)
+    for x, y, r in ((-3.3, 2.75, 0.4), (-2.6, 3.75, 0.46), (-3.5, 4.85, 0.52)):
+        L.plate("CIRCLE_2", x, y, 0, BLUE, scale=r)
+        screw(L, x, y)
+    for x, y, flip in ((2.6, 3.4, -1), (-1.9, -2.4, 1), (2.4, -2.3, -1)):
+        fish = L.plate("SPECIAL_7_1", x, y, 0, PINK, sx=-0.6 * flip, sy=0.6)
+        c = centroid(fish.poly)
+        screw(L, round(c[0] + 0.45 * flip, 3), round(c[1], 3))
+        screw(L, round(c[0] - 0.65 * flip, 3), round(c[1] - 0.05, 3))
+    L.plate("Wave_1", -2.4, -4.75, 0, GREEN, sx=1.0, sy=0.7)
+    L.plate("Wave_1", 2.4, -4.75, 0, GREEN, sx=1.0, sy=0.7)
+    for x in (-3.9, -0.9, 0.9, 3.9):
+        screw(L, x, -4.8)
+    for x, h in ((-4.0, 1.0), (4.0, 1.0)):
+        weed = L.plate("SPECIAL_16", x, -3.3, 75, VIOLET, scale=0.6 * h)
+        c = centroid(weed.poly)
+        screw(L, round(c[0], 3), round(c[1] + 0.55, 3))
+        screw(L, round(c[0], 3), round(c[1] - 0.55, 3))
+    L.hole(-1.4, 5.2)
+    L.hole(1.6, 5.2)
+    L.hole(4.0, 2.2)
+    L.hole(-0.5, -0.5)  # under the hull
+    L.hole(-4.1, -2.0, ad=True)
 
 
 # --- running ---------------------------------------------------------------------------------------------------
@@ -190,8 +299,6 @@ def main(args):
             print("  no solution in the sketch; stuck with", sorted(st.present), "free", board.free_holes(st))
             sketch(L, f"/tmp/lvd4/{number}_stuck.svg", st, board)
             os.system(f"rsvg-convert /tmp/lvd4/{number}_stuck.svg -o /tmp/lvd4/{number}_stuck.png")
-            if check_only or "--verify" not in args:
-                continue
         else:
             print(f"  solved in {len(moves)} moves in the sketch; careless player wins {board.greedy_rate():.0%}")
         if check_only:
