@@ -213,10 +213,13 @@ def aeroplane(L):
 
 @layout(74)
 def submarine(L):
-    # A submarine under the sea: the long hull with three portholes, its conning tower and periscope, the
-    # propeller and rudder at the stern, bubbles rising from it, fish about it, and weed on the sea floor. The
-    # tower's screw is locked; its key lies where the lower fish falls.
-    cy = 0.0
+    # A submarine low over the sea floor: the long hull with three portholes, its conning tower and periscope,
+    # the propeller and rudder at the stern, bubbles rising from it, fish above it, a starfish and weed on the
+    # floor. The tower's screw is locked; its key lies where the right-hand fish falls.
+    cy = -2.75
+    L.plate("Wave_1", 0, -4.85, 0, GREEN, sx=2.05, sy=0.55)  # the sea floor
+    screw(L, -4.1, -4.85)
+    screw(L, 4.1, -4.85)
     L.plate("I8", 0.3, cy, 0, YELLOW, sx=1.0, sy=2.5)  # the hull: 7.84 long, 2.1 high
     for x in (-3.0, 3.6):
         screw(L, x, cy)
@@ -224,37 +227,30 @@ def submarine(L):
         L.plate("CIRCLE_2", x, cy + 0.05, 0, TURQUOISE, scale=0.4)
         screw(L, x, cy + 0.05)
     L.plate("RECTANGLE_3X4", -0.4, cy + 1.55, 0, AMBER, sx=0.6, sy=0.45)  # the conning tower
-    locked(L, -0.85, cy + 1.9, RED_LOCK, (-1.6, -3.55))
+    locked(L, -0.85, cy + 1.9, RED_LOCK, (3.3, 0.3))
     screw(L, 0.05, cy + 1.25)
-    scope = L.plate("L_4X2", 0.35, cy + 3.0, 0, WALNUT, sx=0.6, sy=-0.6)  # its eyepiece looks ahead
+    L.plate("L_4X2", 0.35, cy + 3.0, 0, WALNUT, sx=0.6, sy=-0.6)  # the periscope, its eyepiece ahead
     screw(L, 0.05, cy + 2.2)
     screw(L, 0.05, cy + 3.65)
     prop = L.plate("SPECIAL_6_1", -4.0, cy, 0, CRIMSON, sx=-0.5, sy=0.5)
     hang(L, prop, 0.0)
     L.plate("TRIANGLE_1", -3.3, cy + 1.15, 0, RED, scale=0.55)  # the rudder
     hang(L, L.plates[-1], 0.1)
-    for x, y, r in ((-3.3, 2.75, 0.4), (-2.6, 3.75, 0.46), (-3.5, 4.85, 0.52)):
+    for x, y, r in ((-3.1, 0.3, 0.4), (-2.4, 1.4, 0.46), (-3.2, 2.6, 0.52)):
         L.plate("CIRCLE_2", x, y, 0, BLUE, scale=r)
         screw(L, x, y)
-    for x, y, flip in ((2.6, 3.4, -1), (-1.9, -2.4, 1), (2.4, -2.3, -1)):
-        fish = L.plate("SPECIAL_7_1", x, y, 0, PINK, sx=-0.6 * flip, sy=0.6)
+    for x, y, flip in ((2.7, 1.6, -1), (-0.4, 3.3, 1), (2.4, 4.6, -1), (-3.0, 4.7, 1)):
+        fish = L.plate("SPECIAL_7_1", x, y, 0, PINK if flip > 0 else VIOLET, sx=-0.6 * flip, sy=0.6)
         c = centroid(fish.poly)
         screw(L, round(c[0] + 0.45 * flip, 3), round(c[1], 3))
         screw(L, round(c[0] - 0.65 * flip, 3), round(c[1] - 0.05, 3))
-    L.plate("Wave_1", -2.4, -4.75, 0, GREEN, sx=1.0, sy=0.7)
-    L.plate("Wave_1", 2.4, -4.75, 0, GREEN, sx=1.0, sy=0.7)
-    for x in (-3.9, -0.9, 0.9, 3.9):
-        screw(L, x, -4.8)
-    for x, h in ((-4.0, 1.0), (4.0, 1.0)):
-        weed = L.plate("SPECIAL_16", x, -3.3, 75, VIOLET, scale=0.6 * h)
-        c = centroid(weed.poly)
-        screw(L, round(c[0], 3), round(c[1] + 0.55, 3))
-        screw(L, round(c[0], 3), round(c[1] - 0.55, 3))
-    L.hole(-1.4, 5.2)
-    L.hole(1.6, 5.2)
-    L.hole(4.0, 2.2)
-    L.hole(-0.5, -0.5)  # under the hull
-    L.hole(-4.1, -2.0, ad=True)
+    star = L.plate("Star", 1.75, -0.35, 0, ORANGE, scale=0.4)
+    hang(L, star, 0.0)
+    L.hole(-1.4, 5.3)
+    L.hole(0.8, 5.3)
+    L.hole(4.2, 3.2)
+    L.hole(-0.5, cy - 0.5)  # under the hull
+    L.hole(-4.2, -0.9, ad=True)
 
 
 # --- running ---------------------------------------------------------------------------------------------------
