@@ -253,6 +253,55 @@ def submarine(L):
     L.hole(-4.2, -0.9, ad=True)
 
 
+@layout(75)
+def space_station(L):
+    # A space station: a truss across the board with four solar wings on two masts, the hub and its long
+    # module, a capsule docked on top and a dish below; a ringed planet and stars about it. One screw of each
+    # lower wing is locked; their keys lie where the upper wings fall.
+    cy = 0.5
+    L.plate("I10", 0, cy, 0, WALNUT, sx=0.92, sy=1)  # the truss
+    screw(L, -4.1, cy)
+    screw(L, 4.1, cy)
+    for side in (-1, 1):
+        x = 2.75 * side
+        bar(L, (x, cy - 1.6), (x, cy + 1.75), GREEN)  # a mast
+        screw(L, x, cy + 1.75)
+        screw(L, x, cy - 1.6)
+        # Each wing hangs on its mast's end and one screw of its own.
+        for y, lock in ((cy + 1.55, 0), (cy - 1.3, 1)):
+            wx = 3.5 * side
+            L.plate("RECTANGLE_3X5", wx, y, 90, BLUE if y > cy else VIOLET, scale=0.48)
+            outer = (round(wx + 0.75 * side, 3), round(y - 0.25 if y > cy else y + 0.25, 3))
+            if lock:
+                locked(L, *outer, RED_LOCK if side < 0 else BLUE_LOCK, (3.6 * side, cy - 3.0))
+            else:
+                screw(L, *outer)
+    L.plate("SPECIAL_14", 0, cy, 0, AMBER, scale=0.9)  # the hub
+    screw(L, -0.7, cy + 0.65)
+    screw(L, 0.7, cy - 0.65)
+    bar(L, (0, cy - 2.9), (0, cy + 2.6), TURQUOISE)  # the long module
+    screw(L, 0.2, cy + 2.6)
+    screw(L, -0.2, cy - 2.9)
+    cap = L.plate("SPECIAL_19", 0, cy + 4.0, 0, RED, scale=0.55)
+    hang(L, cap, 0.2)
+    L.plate("HalfCircle", 0.0, cy - 3.55, 180, YELLOW, scale=0.6)  # the dish
+    screw(L, -0.55, cy - 3.4)
+    screw(L, 0.55, cy - 3.4)
+    L.plate("CIRCLE_4", -3.3, -4.2, 0, ORANGE, scale=0.55)  # a planet, and its ring
+    screw(L, -3.3, -4.2)
+    bar(L, (-4.4, -4.5), (-2.2, -3.9), PINK, width=0.7)
+    screw(L, -4.4, -4.5)
+    screw(L, -2.2, -3.9)
+    for x, y in ((3.6, 4.6), (-3.3, 4.3), (3.4, -4.4)):
+        star = L.plate("Star", x, y, 0, TANGERINE, scale=0.32)
+        hang(L, star, 0.0)
+    L.hole(-1.7, 5.2)
+    L.hole(1.7, 5.2)
+    L.hole(1.9, -4.3)
+    L.hole(-1.35, cy - 0.6)  # under the hub
+    L.hole(4.2, 3.4, ad=True)
+
+
 # --- running ---------------------------------------------------------------------------------------------------
 
 
