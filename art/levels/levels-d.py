@@ -302,6 +302,182 @@ def space_station(L):
     L.hole(4.2, 3.4, ad=True)
 
 
+@layout(76)
+def dragon(L):
+    # A dragon on its hoard, facing right: the long body with spikes along its back, two wings raised, the neck
+    # and horned head breathing fire, two legs, the tail ending in a spade, and a pile of gold under it. The
+    # body's hind screw is locked; its key lies where the fire falls.
+    L.plate("SPECIAL_7", -0.3, -0.9, 0, GREEN, sx=1.55, sy=1.15)  # the body
+    screw(L, -1.75, -0.7)
+    locked(L, 1.05, -0.75, RED_LOCK, (3.9, -0.7))
+    for x, y, a in ((-1.5, -0.1, 12), (1.0, -0.05, -10)):
+        L.plate("TRIANGLE_1", x, y, a, YELLOW, scale=0.42)  # spikes
+        hang(L, L.plates[-1], 0.05)
+    L.plate("SPECIAL_5", -1.0, 1.95, 8, RED, scale=0.85)  # the far wing
+    screw(L, -0.75, 0.8)
+    screw(L, -0.55, 3.25)
+    L.plate("SPECIAL_5", 0.25, 1.75, -12, CRIMSON, scale=0.8)  # the near wing
+    screw(L, 0.25, 0.7)
+    screw(L, 0.75, 2.6)
+    bar(L, (1.55, -0.4), (2.55, 2.05), TURQUOISE)  # the neck
+    screw(L, 1.55, -0.4)
+    screw(L, 2.55, 2.05)
+    L.plate("SPECIAL_24", 2.85, 2.75, -10, GREEN, scale=0.55)  # the head, its ears for horns
+    screw(L, 3.2, 2.6)
+    fire = L.plate("SPECIAL_22", 3.85, 1.55, -70, TANGERINE, scale=0.42)
+    hang(L, fire, 0.2)
+    for x in (-1.3, 0.6):
+        bar(L, (x, -1.35), (x - 0.2, -3.0), BROWN)  # a leg
+        screw(L, x - 0.2, -3.0)
+    screw(L, -1.3, -1.35)
+    screw(L, 0.6, -1.35)
+    bar(L, (-2.35, -1.15), (-3.7, -2.6), TURQUOISE)  # the tail
+    screw(L, -2.35, -1.15)
+    screw(L, -3.7, -2.6)
+    L.plate("TRIANGLE_1", -3.85, -3.35, 180, YELLOW, scale=0.45)  # its spade
+    hang(L, L.plates[-1], 0.15)
+    # The hoard: a pile of coins.
+    for x, y in ((-1.3, -4.55), (0.0, -4.6), (1.3, -4.55), (-0.65, -3.75), (0.65, -3.8)):
+        L.plate("CIRCLE_2", x, y, 0, AMBER if y < -4 else ORANGE, scale=0.58)
+        screw(L, x, y)
+    L.hole(-2.0, 5.2)
+    L.hole(0.0, 5.3)
+    L.hole(2.2, 5.2)
+    L.hole(-0.3, -1.3)  # under the body
+    L.hole(3.9, -4.3, ad=True)
+
+
+@layout(78)
+def ferris_wheel(L):
+    # A Ferris wheel at the fair: three spokes through one hub, a gondola hanging from each spoke's end, the
+    # stand on the ground, a ticket booth, a tree and the sun. The top right gondola's screw is locked; its key
+    # lies where the sun falls.
+    hub = (0, 0.9)
+    L.plate("I10", 0, -4.85, 0, ORANGE, sx=0.92, sy=1)  # the ground
+    screw(L, -4.05, -4.85)
+    screw(L, 4.05, -4.85)
+    for side in (-1, 1):
+        bar(L, hub, (2.55 * side, -4.7), BROWN if side < 0 else WALNUT)  # the stand's legs, on the hub's screw
+        screw(L, 2.55 * side, -4.7)
+    for k, layer in enumerate((GREEN, TURQUOISE, BLUE)):
+        a = 30 + 60 * k
+        ends = [polar(3.0, a), polar(3.0, a + 180)]
+        bar(L, (hub[0] + ends[0][0], hub[1] + ends[0][1]), (hub[0] + ends[1][0], hub[1] + ends[1][1]), layer)
+    screw(L, *hub)
+    L.plate("CIRCLE_2", hub[0], hub[1], 0, CRIMSON, scale=0.6)
+    for k in range(6):
+        a = 30 + 60 * k
+        x, y = polar(3.0, a)
+        x, y = round(hub[0] + x, 3), round(hub[1] + y, 3)
+        if k == 0:
+            locked(L, x, y, RED_LOCK, (4.2, 3.15))
+        else:
+            screw(L, x, y)
+        L.plate("HalfCircle", x, y - 0.2, 180, YELLOW if k % 2 else RED, scale=0.75)  # a gondola
+    L.plate("SQUARE_2X2", 3.65, -3.45, 0, VIOLET, scale=0.8)  # the ticket booth
+    screw(L, 3.3, -3.1)
+    screw(L, 4.0, -3.8)
+    L.plate("TRIANGLE_1", 3.65, -2.25, 0, PINK, scale=0.7)
+    hang(L, L.plates[-1], 0.1)
+    L.plate("SPECIAL_25", -3.6, -3.1, 0, GREEN, scale=0.6)  # a tree
+    screw(L, -3.6, -2.45)
+    screw(L, -3.6, -3.95)
+    sun = L.plate("SPECIAL_12", 3.7, 4.55, 0, AMBER, scale=0.45)
+    screw(L, 3.7, 4.55)
+    L.hole(-1.6, 5.2)
+    L.hole(0.6, 5.3)
+    L.hole(-3.9, 4.6)
+    L.hole(-1.4, -2.6)  # behind the stand
+    L.hole(0, -3.6, ad=True)
+
+
+@layout(77)
+def treasure_chest(L):
+    # An open treasure chest: the chest with two iron bands and its lock, the lid thrown back, gold coins, gems
+    # and a crown heaped on it, and sparkles about it. The lock's screw is locked; its key lies where the lowest
+    # sparkle falls.
+    L.plate("RECTANGLE_3X5", 0, -3.0, 90, BROWN, sx=1.15, sy=0.95)  # the chest: 5.6 by 2.7
+    screw(L, -2.3, -3.9)
+    screw(L, 2.3, -2.1)
+    for x in (-1.6, 1.6):
+        L.plate("I3", x, -3.0, 90, WALNUT, sx=0.7, sy=0.86)  # an iron band
+        screw(L, x, -2.2)
+        screw(L, x, -3.85)
+    L.plate("SQUARE_2X2", 0, -2.45, 0, YELLOW, scale=0.55)  # the lock
+    locked(L, 0, -2.45, RED_LOCK, (-3.9, -1.5))
+    L.plate("HalfCircle", 0, -1.0, 0, RED, sx=1.75, sy=0.9)  # the lid, thrown back
+    screw(L, -1.9, -1.1)
+    screw(L, 1.7, -0.85)
+    # The heap: coins, gems and a crown.
+    for x, y in ((-1.9, 0.5), (-0.6, 0.35), (0.7, 0.45), (1.95, 0.4), (-1.2, 1.5), (1.3, 1.45)):
+        L.plate("CIRCLE_2", x, y, 0, AMBER, scale=0.55)
+        screw(L, x, y)
+    L.plate("SPECIAL_33", 0.05, 1.55, 0, TURQUOISE, scale=0.42)  # a gem
+    screw(L, 0.05, 1.9)
+    screw(L, 0.05, 1.05)
+    L.plate("SPECIAL_13", -2.5, 1.9, 0, VIOLET, scale=0.4)
+    screw(L, -2.5, 1.9)
+    crown = L.plate("Crown", -0.1, 3.2, 0, ORANGE, scale=0.9)
+    screw(L, -0.9, 3.0)
+    screw(L, 0.75, 3.0)
+    L.plate("SPECIAL_33", 3.2, 2.5, -15, PINK, scale=0.55)  # a great gem
+    screw(L, 3.05, 1.7)
+    screw(L, 3.4, 3.3)
+    for x, y in ((-3.6, 4.4), (2.1, 4.7), (-3.8, 0.2)):
+        L.plate("Star", x, y, 0, TANGERINE, scale=0.32)
+        hang(L, L.plates[-1], 0.0)
+    L.hole(-1.6, 5.3)
+    L.hole(0.3, 5.3)
+    L.hole(3.9, -0.6)
+    L.hole(-0.6, -3.6)  # inside the chest
+    L.hole(3.9, -4.7, ad=True)
+
+
+@layout(79)
+def circus_tent(L):
+    # A circus tent: the striped roof with a flag on its top, the wall with its stripes and the door, bunting on
+    # both sides, two balloons on strings and the ring's ground. The door's screw is locked; its key lies where
+    # the left balloon falls.
+    L.plate("I10", 0, -4.95, 0, ORANGE, sx=0.92, sy=1)  # the ground
+    screw(L, -3.0, -4.95)
+    screw(L, 3.0, -4.95)
+    wall = -2.8
+    L.plate("RECTANGLE_3X5", 0, wall, 90, YELLOW, sx=1.0, sy=0.9)  # the wall: 4.84 by 2.56
+    screw(L, -1.25, wall - 0.85)
+    screw(L, 1.25, wall + 0.8)
+    for x in (-1.85, -0.6, 0.65, 1.9):
+        L.plate("I3", x, wall, 90, CRIMSON, sx=0.6, sy=0.72)  # a stripe
+        screw(L, x, wall + 0.7)
+        screw(L, x, wall - 0.7)
+    L.plate("SPECIAL_30", 0.0, -4.15, 0, VIOLET, scale=0.45)  # the door
+    locked(L, 0.62, -4.2, RED_LOCK, (-3.9, -2.6))
+    screw(L, -0.62, -4.2)
+    L.plate("TRIANGLE_2", 0, -0.05, 0, RED, sx=1.75, sy=1.15)  # the roof
+    screw(L, -2.0, -1.05)
+    screw(L, 2.0, -1.05)
+    screw(L, 0, 0.9)
+    for side in (-1, 1):
+        bar(L, (0.35 * side, 1.7), (1.4 * side, -1.1), YELLOW if side < 0 else AMBER)  # a stripe on the roof
+        screw(L, 0.35 * side, 1.7)
+        screw(L, 1.4 * side, -1.1)
+    flag = L.plate("SPECIAL_31", 0.775, 3.15, 0, BLUE, sx=0.5, sy=0.5)
+    hang(L, flag, 0.3)
+    for side in (-1, 1):
+        for k, (x, y) in enumerate(((2.85, 0.3), (3.5, -0.25), (4.15, -0.8))):
+            L.plate("TRIANGLE_1", x * side, y, 180, TURQUOISE if k % 2 else GREEN, scale=0.36)  # bunting
+            hang(L, L.plates[-1], 0.05)
+    for x, y in ((-3.4, 3.9), (3.3, 4.2)):
+        L.plate("CIRCLE_2", x, y, 0, PINK, scale=0.75)  # a balloon, its string behind it
+        screw(L, x, y + 0.1)
+        bar(L, (x, y + 0.1), (x + 0.3 * (1 if x < 0 else -1), y - 1.9), BROWN, width=0.55)
+        screw(L, x + 0.3 * (1 if x < 0 else -1), y - 1.9)
+    L.hole(-1.6, 5.2)
+    L.hole(1.6, 5.2)
+    L.hole(0, 4.9)
+    L.hole(-1.25, wall + 0.3)  # behind the wall
+    L.hole(3.9, -3.4, ad=True)
+
+
 # --- running ---------------------------------------------------------------------------------------------------
 
 
