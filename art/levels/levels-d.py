@@ -397,9 +397,7 @@ def treasure_chest(L):
     # and a crown heaped on it, and sparkles about it. The lock's screw is locked; its key lies where the lowest
     # sparkle falls.
     L.plate("RECTANGLE_3X5", 0, -3.0, 90, BROWN, sx=1.15, sy=0.95)  # the chest: 5.6 by 2.7
-    screw(L, -2.3, -3.9)
-    screw(L, 2.3, -2.1)
-    for x in (-1.6, 1.6):
+    for x in (-1.6, 1.6):  # the bands' screws hold the chest too
         L.plate("I3", x, -3.0, 90, WALNUT, sx=0.7, sy=0.86)  # an iron band
         screw(L, x, -2.2)
         screw(L, x, -3.85)
@@ -409,7 +407,7 @@ def treasure_chest(L):
     screw(L, -1.9, -1.1)
     screw(L, 1.7, -0.85)
     # The heap: coins, gems and a crown.
-    for x, y in ((-1.9, 0.5), (-0.6, 0.35), (0.7, 0.45), (1.95, 0.4), (-1.2, 1.5), (1.3, 1.45)):
+    for x, y in ((-1.9, 0.5), (-0.75, 0.35), (0.9, 0.4), (1.3, 1.5)):
         L.plate("CIRCLE_2", x, y, 0, AMBER, scale=0.55)
         screw(L, x, y)
     L.plate("SPECIAL_33", 0.05, 1.55, 0, TURQUOISE, scale=0.42)  # a gem
@@ -429,6 +427,7 @@ def treasure_chest(L):
     L.hole(-1.6, 5.3)
     L.hole(0.3, 5.3)
     L.hole(3.9, -0.6)
+    L.hole(-3.9, -4.6)
     L.hole(-0.6, -3.6)  # inside the chest
     L.hole(3.9, -4.7, ad=True)
 
