@@ -1,0 +1,554 @@
+"""Layouts 72 to 101 and the second stages 214 to 219: places and journeys.
+
+    python3 art/levels/levels-d.py 95 72        # compose, check and solve those layouts, and write them
+    python3 art/levels/levels-d.py --check 95   # only report faults and the careless player's rate
+    python3 art/levels/levels-d.py 95 --verify  # then save, replay in the real physics, else solve there
+    python3 art/levels/levels-d.py 95 --sketch  # an SVG and PNG of each layout in /tmp
+
+Each layout is drawn here as a picture: positions in board units (x right, y up), one colour per layer (the
+layer picks the plate's colour). A solution is searched in the sketch of the board in levels_c_board.py; the
+real physics has the last word: the level tool replays it at three paces, and searches its own where the
+sketch's moves fail there.
+"""
+
+import math
+import os
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from levels_c_board import ROOT, Board, Layout, centroid, sketch, write  # noqa: E402
+
+TOOL = os.path.join(ROOT, "build", "release", "bin", "cindervale-levels")
+
+# Layers by colour name, so that a picture reads as colours.
+ORANGE, GREEN, BROWN, RED, TURQUOISE, PINK, BLUE, YELLOW, CRIMSON, VIOLET, WALNUT, AMBER, TANGERINE = range(7, 20)
+NORMAL, HARD, SUPER_HARD = 0, 1, 2
+RED_LOCK, BLUE_LOCK = 1, 2
+
+LAYOUTS = {}
+
+
+def layout(number, level_type=NORMAL):
+    def register(make):
+        LAYOUTS[number] = (make, level_type)
+        return make
+
+    return register
+
+
+def polar(r, degrees):
+    a = math.radians(degrees)
+    return r * math.cos(a), r * math.sin(a)
+
+
+def screw(L, x, y, lock=0, key=None):
+    """The screw at (x, y); one that is already there is shared, so that it holds every plate through it."""
+    for i, s in enumerate(L.screws):
+        if math.dist(s[:2], (x, y)) < 1e-3:
+            return i
+    return L.screw(x, y, lock, key)
+
+
+def bar(L, a, b, layer, width=1.0):
+    """A bar whose rounded ends are centred on a and b: the nearest length of bar, scaled evenly (a turned bar
+    must not be stretched on one axis); width is about the scale wanted."""
+    length = math.dist(a, b)
+    n = min(13, max(3, round(length / width + 1)))
+    x, y = (a[0] + b[0]) / 2, (a[1] + b[1]) / 2
+    angle = round(math.degrees(math.atan2(b[1] - a[1], b[0] - a[0])), 3)
+    scale = round(length / (n - 1), 4)
+    return L.plate(f"I{n}", round(x, 3), round(y, 3), angle, layer, scale=scale)
+
+
+def locked(L, x, y, lock, key_at):
+    """A locked screw at (x, y) whose key lies at key_at on the board."""
+    return screw(L, x, y, lock, (round(key_at[0] - x, 3), round(key_at[1] - y, 3)))
+
+
+def hang(L, plate, dy=0.0):
+    """One screw at the plate's centre of mass (raised by dy, so that it hangs below it)."""
+    c = centroid(plate.poly)
+    return screw(L, round(c[0], 3), round(c[1] + dy, 3))
+
+
+# --- the layouts ----------------------------------------------------------------------------------------------
+
+
+@layout(95)
+def castle(L):
+    # A castle: a curtain wall on the ground, two round-roofed towers at its ends, the keep between them with its
+    # gate, battlements along its top and a turret over it; a flag flies on each roof.
+    ground = -4.75
+    L.plate("I10", 0, ground, 0, ORANGE, sx=0.92, sy=1)
+    for side in (-1, 1):
+        x = 3.55 * side
+        L.plate("RECTANGLE_3X5", x, -2.0, 0, GREEN, sx=0.6, sy=1.2)
+        screw(L, x, ground)
+        screw(L, x, 0.35)
+        L.plate("CIRCLE_2", x, -1.6, 0, YELLOW, scale=0.42)  # a window
+        screw(L, x, -1.6)
+        roof = L.plate("TRIANGLE_2", x, 1.95, 0, RED, scale=0.62)
+        hang(L, roof, 0.15)
+        screw(L, x + 0.55 * side, 1.45)
+        # The flag hangs from one screw in its cloth beside the pole, straight above its centre of mass.
+        flag = L.plate("SPECIAL_31", x - 0.775 * side, 4.13, 0, VIOLET, sx=-0.5 * side, sy=0.5)
+        hang(L, flag, 0.3)
+    L.plate("SQUARE_4X4", 0, -2.55, 0, BROWN, sx=1.05, sy=1.05)
+    screw(L, -1.45, -4.0)
+    screw(L, 1.45, -1.1)
+    L.plate("SPECIAL_23", 0, -3.8, 0, TANGERINE, scale=0.55)  # the gate
+    screw(L, -0.75, -4.0)
+    screw(L, 0.7, -3.5)
+    for x in (-1.5, -0.5, 0.5, 1.5):
+        L.plate("SQUARE_2X2", x, -0.1, 0, TURQUOISE, scale=0.45)
+        screw(L, x, -0.1)
+    L.plate("RECTANGLE_3X4", 0, 1.65, 0, BLUE, sx=0.55, sy=0.6)
+    screw(L, -0.4, 0.85)
+    screw(L, 0.4, 2.45)
+    top = L.plate("TRIANGLE_1", 0, 3.55, 0, CRIMSON, scale=0.7)
+    hang(L, top, 0.1)
+    L.hole(-1.6, 5.2)
+    L.hole(1.6, 5.2)
+    L.hole(-1.55, 2.0)
+    L.hole(0, -2.4)  # behind the keep
+    L.hole(1.55, 2.0, ad=True)
+
+
+@layout(72)
+def pirate_ship(L):
+    # A pirate ship under sail: the hull with its portholes on the waves, two masts with two sails each, a
+    # crow's nest and pennants, the shrouds and the forestay, a bowsprit with its jib. The hull's stern screw is
+    # locked; its key lies under the lower main sail.
+    L.plate("SPECIAL_4", 0.1, -2.95, 0, WALNUT, sx=1.55, sy=1.3)
+    for x in (-2.65, -0.25, 2.2):
+        L.plate("CIRCLE_2", x, -3.0, 0, YELLOW, scale=0.36)
+        screw(L, x, -3.0)
+    stern = screw(L, -3.3, -2.3, RED_LOCK, (5.3, 0.95))
+    screw(L, 3.6, -2.4)
+    for x in (-2.3, 2.4):
+        L.plate("Wave", x, -4.6, 0, BLUE, sx=0.85, sy=0.8)
+        screw(L, x - 1.3, -4.6)
+        screw(L, x + 1.3, -4.6)
+    foot = -2.45
+    masts = {-1.8: 2.9, 0.6: 3.5}
+    for x, top in masts.items():
+        L.plate("I8", x, (foot + top) / 2, 90, BROWN, sx=1, sy=(top - foot + 0.84) / 7.84)
+        screw(L, x, foot)
+        screw(L, x, top)
+    # The sails fill with the wind, off their masts' middle: one that falls tips off the screws below.
+    for x, y, w in ((-1.8, 1.6, 0.75), (-1.8, -0.3, 0.85), (0.6, 2.2, 0.8), (0.6, 0.1, 0.9)):
+        x += 0.45
+        L.plate("RECTANGLE_3X4", x, y, 0, AMBER if x < 0 else TANGERINE, sx=w, sy=0.42)
+        screw(L, x - 0.75 * w, y + 0.2)
+        screw(L, x + 0.75 * w, y - 0.2)
+    L.plate("HalfCircle", 0.6, 3.5, 180, RED, scale=0.6)  # the crow's nest, on the main mast's top screw
+    for x, y in ((-1.8, 3.75), (0.6, 4.55)):
+        pennant = L.plate("TRIANGLE_1", x - 0.45, y, 90, VIOLET, scale=0.55)
+        hang(L, pennant, 0.05)
+    bar(L, (-1.8, 2.9), stern_point := (-3.7, -1.75), GREEN)
+    bow = (4.1, -0.2)
+    bar(L, (0.6, 3.5), bow, GREEN)
+    screw(L, *stern_point)
+    bar(L, (3.05, -1.4), bow, CRIMSON)  # the bowsprit
+    screw(L, 3.05, -1.4)
+    screw(L, *bow)
+    L.plate("TRIANGLE_1", 3.0, 0.95, -20, PINK, scale=0.7)  # the jib
+    hang(L, L.plates[-1], 0.1)
+    L.plate("RECTANGLE_3X4", -3.05, -1.55, 0, TURQUOISE, sx=0.45, sy=0.3)  # the stern cabin
+    screw(L, -2.75, -1.55)
+    L.hole(-3.6, 5.2)
+    L.hole(-1.8, 5.3)
+    L.hole(3.6, 4.6)
+    L.hole(-0.7, -2.3)  # under the deck
+    L.hole(-3.9, 1.5, ad=True)
+
+
+@layout(73)
+def aeroplane(L):
+    # An aeroplane seen from above, flying up the board: the fuselage with its cockpit and propeller, two swept
+    # wings with two engines each, the tailplane, a sun, two clouds and a flock of birds. Its engines' outer
+    # screws are locked, their keys lying where the clouds fall.
+    L.plate("I9", 0, 0.35, 90, BLUE)  # fuselage: its rounded ends' centres at y -3.65 and 4.35
+    screw(L, 0, 3.35)
+    screw(L, 0, -2.7)
+    cockpit = L.plate("SPECIAL_19", 0, 2.35, 0, AMBER, scale=0.42)
+    screw(L, 0, 2.65)
+    L.plate("I4", 0, 4.95, 0, CRIMSON, scale=0.62)  # the propeller
+    screw(L, -0.9, 4.95)
+    screw(L, 0.9, 4.95)
+    for side in (-1, 1):
+        root, tip = (0.75 * side, 1.1), (4.0 * side, -0.35)
+        bar(L, root, tip, GREEN, width=1.25)
+        screw(L, *root)
+        screw(L, *tip)
+        for f, lock in ((0.38, 0), (0.7, 1)):
+            x, y = root[0] + (tip[0] - root[0]) * f, root[1] + (tip[1] - root[1]) * f
+            L.plate("CIRCLE_2", round(x, 3), round(y - 0.55, 3), 0, YELLOW, scale=0.42)
+            if lock:
+                locked(L, round(x, 3), round(y - 0.55, 3), RED_LOCK if side < 0 else BLUE_LOCK, (4.2 * side, -1.75))
+            else:
+                screw(L, round(x, 3), round(y - 0.55, 3))
+        # A fin at each end of the tailplane.
+        L.plate("TRIANGLE_1", 2.0 * side, -3.55, -90 * side, RED, scale=0.55)
+        hang(L, L.plates[-1], 0.1)
+    L.plate("I5", 0, -3.45, 0, TURQUOISE, scale=0.78)  # the tailplane
+    screw(L, -1.2, -3.45)
+    screw(L, 1.2, -3.45)
+    sun = L.plate("SPECIAL_12", 3.55, 4.3, 0, ORANGE, scale=0.5)
+    screw(L, 3.55, 4.3)
+    for x, y in ((-3.3, 4.3), (3.0, 1.55)):
+        L.plate("Cloud_1", x, y, 0, PINK, scale=0.7)
+        screw(L, x - 0.6, y - 0.05)
+        screw(L, x + 0.65, y + 0.1)
+    for x, y in ((-2.6, -2.2), (2.7, -2.4)):
+        L.plate("Cloud", x, y, 0, VIOLET, scale=0.45)
+        hang(L, L.plates[-1], 0.05)
+    L.hole(-1.7, 5.2)
+    L.hole(1.7, 5.2)
+    L.hole(-3.9, -4.6)
+    L.hole(0, -0.9)  # under the fuselage
+    L.hole(3.9, -4.6, ad=True)
+
+
+@layout(74)
+def submarine(L):
+    # A submarine low over the sea floor: the long hull with three portholes, its conning tower and periscope,
+    # the propeller and rudder at the stern, bubbles rising from it, fish above it, a starfish and weed on the
+    # floor. The tower's screw is locked; its key lies where the right-hand fish falls.
+    cy = -2.75
+    L.plate("Wave_1", 0, -4.85, 0, GREEN, sx=2.05, sy=0.55)  # the sea floor
+    screw(L, -4.1, -4.85)
+    screw(L, 4.1, -4.85)
+    L.plate("I8", 0.3, cy, 0, YELLOW, sx=1.0, sy=2.5)  # the hull: 7.84 long, 2.1 high
+    for x in (-3.0, 3.6):
+        screw(L, x, cy)
+    for x in (-1.3, 0.3, 1.9):
+        L.plate("CIRCLE_2", x, cy + 0.05, 0, TURQUOISE, scale=0.4)
+        screw(L, x, cy + 0.05)
+    L.plate("RECTANGLE_3X4", -0.4, cy + 1.55, 0, AMBER, sx=0.6, sy=0.45)  # the conning tower
+    locked(L, -0.85, cy + 1.9, RED_LOCK, (3.3, 0.3))
+    screw(L, 0.05, cy + 1.25)
+    L.plate("L_4X2", 0.35, cy + 3.0, 0, WALNUT, sx=0.6, sy=-0.6)  # the periscope, its eyepiece ahead
+    screw(L, 0.05, cy + 2.2)
+    screw(L, 0.05, cy + 3.65)
+    prop = L.plate("SPECIAL_6_1", -4.0, cy, 0, CRIMSON, sx=-0.5, sy=0.5)
+    hang(L, prop, 0.0)
+    L.plate("TRIANGLE_1", -3.3, cy + 1.15, 0, RED, scale=0.55)  # the rudder
+    hang(L, L.plates[-1], 0.1)
+    for x, y, r in ((-3.1, 0.3, 0.4), (-2.4, 1.4, 0.46), (-3.2, 2.6, 0.52)):
+        L.plate("CIRCLE_2", x, y, 0, BLUE, scale=r)
+        screw(L, x, y)
+    for x, y, flip in ((2.7, 1.6, -1), (-0.4, 3.3, 1), (2.4, 4.6, -1), (-3.0, 4.7, 1)):
+        fish = L.plate("SPECIAL_7_1", x, y, 0, PINK if flip > 0 else VIOLET, sx=-0.6 * flip, sy=0.6)
+        c = centroid(fish.poly)
+        screw(L, round(c[0] + 0.45 * flip, 3), round(c[1], 3))
+        screw(L, round(c[0] - 0.65 * flip, 3), round(c[1] - 0.05, 3))
+    star = L.plate("Star", 1.75, -0.35, 0, ORANGE, scale=0.4)
+    hang(L, star, 0.0)
+    L.hole(-1.4, 5.3)
+    L.hole(0.8, 5.3)
+    L.hole(4.2, 3.2)
+    L.hole(-0.5, cy - 0.5)  # under the hull
+    L.hole(-4.2, -0.9, ad=True)
+
+
+@layout(75)
+def space_station(L):
+    # A space station: a truss across the board with four solar wings on two masts, the hub and its long
+    # module, a capsule docked on top and a dish below; a ringed planet and stars about it. One screw of each
+    # lower wing is locked; their keys lie where the upper wings fall.
+    cy = 0.5
+    L.plate("I10", 0, cy, 0, WALNUT, sx=0.92, sy=1)  # the truss
+    screw(L, -4.1, cy)
+    screw(L, 4.1, cy)
+    for side in (-1, 1):
+        x = 2.75 * side
+        bar(L, (x, cy - 1.6), (x, cy + 1.75), GREEN)  # a mast
+        screw(L, x, cy + 1.75)
+        screw(L, x, cy - 1.6)
+        # Each wing hangs on its mast's end and one screw of its own.
+        for y, lock in ((cy + 1.55, 0), (cy - 1.3, 1)):
+            wx = 3.5 * side
+            L.plate("RECTANGLE_3X5", wx, y, 90, BLUE if y > cy else VIOLET, scale=0.48)
+            outer = (round(wx + 0.75 * side, 3), round(y - 0.25 if y > cy else y + 0.25, 3))
+            if lock:
+                locked(L, *outer, RED_LOCK if side < 0 else BLUE_LOCK, (3.6 * side, cy - 3.0))
+            else:
+                screw(L, *outer)
+    L.plate("SPECIAL_14", 0, cy, 0, AMBER, scale=0.9)  # the hub
+    screw(L, -0.7, cy + 0.65)
+    screw(L, 0.7, cy - 0.65)
+    bar(L, (0, cy - 2.9), (0, cy + 2.6), TURQUOISE)  # the long module
+    screw(L, 0.2, cy + 2.6)
+    screw(L, -0.2, cy - 2.9)
+    cap = L.plate("SPECIAL_19", 0, cy + 4.0, 0, RED, scale=0.55)
+    hang(L, cap, 0.2)
+    L.plate("HalfCircle", 0.0, cy - 3.55, 180, YELLOW, scale=0.6)  # the dish
+    screw(L, -0.55, cy - 3.4)
+    screw(L, 0.55, cy - 3.4)
+    L.plate("CIRCLE_4", -3.3, -4.2, 0, ORANGE, scale=0.55)  # a planet, and its ring
+    screw(L, -3.3, -4.2)
+    bar(L, (-4.4, -4.5), (-2.2, -3.9), PINK, width=0.7)
+    screw(L, -4.4, -4.5)
+    screw(L, -2.2, -3.9)
+    for x, y in ((3.6, 4.6), (-3.3, 4.3), (3.4, -4.4)):
+        star = L.plate("Star", x, y, 0, TANGERINE, scale=0.32)
+        hang(L, star, 0.0)
+    L.hole(-1.7, 5.2)
+    L.hole(1.7, 5.2)
+    L.hole(1.9, -4.3)
+    L.hole(-1.35, cy - 0.6)  # under the hub
+    L.hole(4.2, 3.4, ad=True)
+
+
+@layout(76)
+def dragon(L):
+    # A dragon on its hoard, facing right: the long body with spikes along its back, two wings raised, the neck
+    # and horned head breathing fire, two legs, the tail ending in a spade, and a pile of gold under it. The
+    # body's hind screw is locked; its key lies where the fire falls.
+    L.plate("SPECIAL_7", -0.3, -0.9, 0, GREEN, sx=1.55, sy=1.15)  # the body
+    screw(L, -1.75, -0.7)
+    locked(L, 1.05, -0.75, RED_LOCK, (3.9, -0.7))
+    for x, y, a in ((-1.5, -0.1, 12), (1.0, -0.05, -10)):
+        L.plate("TRIANGLE_1", x, y, a, YELLOW, scale=0.42)  # spikes
+        hang(L, L.plates[-1], 0.05)
+    L.plate("SPECIAL_5", -1.0, 1.95, 8, RED, scale=0.85)  # the far wing
+    screw(L, -0.75, 0.8)
+    screw(L, -0.55, 3.25)
+    L.plate("SPECIAL_5", 0.25, 1.75, -12, CRIMSON, scale=0.8)  # the near wing
+    screw(L, 0.25, 0.7)
+    screw(L, 0.75, 2.6)
+    bar(L, (1.55, -0.4), (2.55, 2.05), TURQUOISE)  # the neck
+    screw(L, 1.55, -0.4)
+    screw(L, 2.55, 2.05)
+    L.plate("SPECIAL_24", 2.85, 2.75, -10, GREEN, scale=0.55)  # the head, its ears for horns
+    screw(L, 3.2, 2.6)
+    fire = L.plate("SPECIAL_22", 3.85, 1.55, -70, TANGERINE, scale=0.42)
+    hang(L, fire, 0.2)
+    for x in (-1.3, 0.6):
+        bar(L, (x, -1.35), (x - 0.2, -3.0), BROWN)  # a leg
+        screw(L, x - 0.2, -3.0)
+    screw(L, -1.3, -1.35)
+    screw(L, 0.6, -1.35)
+    bar(L, (-2.35, -1.15), (-3.7, -2.6), TURQUOISE)  # the tail
+    screw(L, -2.35, -1.15)
+    screw(L, -3.7, -2.6)
+    L.plate("TRIANGLE_1", -3.85, -3.35, 180, YELLOW, scale=0.45)  # its spade
+    hang(L, L.plates[-1], 0.15)
+    # The hoard: a pile of coins.
+    for x, y in ((-1.3, -4.55), (0.0, -4.6), (1.3, -4.55), (-0.65, -3.75), (0.65, -3.8)):
+        L.plate("CIRCLE_2", x, y, 0, AMBER if y < -4 else ORANGE, scale=0.58)
+        screw(L, x, y)
+    L.hole(-2.0, 5.2)
+    L.hole(0.0, 5.3)
+    L.hole(2.2, 5.2)
+    L.hole(-0.3, -1.3)  # under the body
+    L.hole(3.9, -4.3, ad=True)
+
+
+@layout(78)
+def ferris_wheel(L):
+    # A Ferris wheel at the fair: three spokes through one hub, a gondola hanging from each spoke's end, the
+    # stand on the ground, a ticket booth, a tree and the sun. The top right gondola's screw is locked; its key
+    # lies where the sun falls.
+    hub = (0, 0.9)
+    L.plate("I10", 0, -4.85, 0, ORANGE, sx=0.92, sy=1)  # the ground
+    screw(L, -4.05, -4.85)
+    screw(L, 4.05, -4.85)
+    for side in (-1, 1):
+        bar(L, hub, (2.55 * side, -4.7), BROWN if side < 0 else WALNUT)  # the stand's legs, on the hub's screw
+        screw(L, 2.55 * side, -4.7)
+    for k, layer in enumerate((GREEN, TURQUOISE, BLUE)):
+        a = 30 + 60 * k
+        ends = [polar(3.0, a), polar(3.0, a + 180)]
+        bar(L, (hub[0] + ends[0][0], hub[1] + ends[0][1]), (hub[0] + ends[1][0], hub[1] + ends[1][1]), layer)
+    screw(L, *hub)
+    L.plate("CIRCLE_2", hub[0], hub[1], 0, CRIMSON, scale=0.6)
+    for k in range(6):
+        a = 30 + 60 * k
+        x, y = polar(3.0, a)
+        x, y = round(hub[0] + x, 3), round(hub[1] + y, 3)
+        if k == 0:
+            locked(L, x, y, RED_LOCK, (4.2, 3.15))
+        else:
+            screw(L, x, y)
+        L.plate("HalfCircle", x, y - 0.2, 180, YELLOW if k % 2 else RED, scale=0.75)  # a gondola
+    L.plate("SQUARE_2X2", 3.65, -3.45, 0, VIOLET, scale=0.8)  # the ticket booth
+    screw(L, 3.3, -3.1)
+    screw(L, 4.0, -3.8)
+    L.plate("TRIANGLE_1", 3.65, -2.25, 0, PINK, scale=0.7)
+    hang(L, L.plates[-1], 0.1)
+    L.plate("SPECIAL_25", -3.6, -3.1, 0, GREEN, scale=0.6)  # a tree
+    screw(L, -3.6, -2.45)
+    screw(L, -3.6, -3.95)
+    sun = L.plate("SPECIAL_12", 3.7, 4.55, 0, AMBER, scale=0.45)
+    screw(L, 3.7, 4.55)
+    L.hole(-1.6, 5.2)
+    L.hole(0.6, 5.3)
+    L.hole(-3.9, 4.6)
+    L.hole(-1.4, -2.6)  # behind the stand
+    L.hole(0, -3.6, ad=True)
+
+
+@layout(77)
+def treasure_chest(L):
+    # An open treasure chest: the chest with two iron bands and its lock, the lid thrown back, gold coins, gems
+    # and a crown heaped on it, and sparkles about it. The lock's screw is locked; its key lies where the lowest
+    # sparkle falls.
+    L.plate("RECTANGLE_3X5", 0, -3.0, 90, BROWN, sx=1.15, sy=0.95)  # the chest: 5.6 by 2.7
+    for x in (-1.6, 1.6):  # the bands' screws hold the chest too
+        L.plate("I3", x, -3.0, 90, WALNUT, sx=0.7, sy=0.86)  # an iron band
+        screw(L, x, -2.2)
+        screw(L, x, -3.85)
+    L.plate("SQUARE_2X2", 0, -2.45, 0, YELLOW, scale=0.55)  # the lock
+    locked(L, 0, -2.45, RED_LOCK, (-3.9, -1.5))
+    L.plate("HalfCircle", 0, -1.0, 0, RED, sx=1.75, sy=0.9)  # the lid, thrown back
+    screw(L, -1.9, -1.1)
+    screw(L, 1.7, -0.85)
+    # The heap: coins, gems and a crown.
+    for x, y in ((-1.9, 0.5), (-0.75, 0.35), (0.9, 0.4), (1.3, 1.5)):
+        L.plate("CIRCLE_2", x, y, 0, AMBER, scale=0.55)
+        screw(L, x, y)
+    L.plate("SPECIAL_33", 0.05, 1.55, 0, TURQUOISE, scale=0.42)  # a gem
+    screw(L, 0.05, 1.9)
+    screw(L, 0.05, 1.05)
+    L.plate("SPECIAL_13", -2.5, 1.9, 0, VIOLET, scale=0.4)
+    screw(L, -2.5, 1.9)
+    crown = L.plate("Crown", -0.1, 3.2, 0, ORANGE, scale=0.9)
+    screw(L, -0.9, 3.0)
+    screw(L, 0.75, 3.0)
+    L.plate("SPECIAL_33", 3.2, 2.5, -15, PINK, scale=0.55)  # a great gem
+    screw(L, 3.05, 1.7)
+    screw(L, 3.4, 3.3)
+    for x, y in ((-3.6, 4.4), (2.1, 4.7), (-3.8, 0.2)):
+        L.plate("Star", x, y, 0, TANGERINE, scale=0.32)
+        hang(L, L.plates[-1], 0.0)
+    L.hole(-1.6, 5.3)
+    L.hole(0.3, 5.3)
+    L.hole(3.9, -0.6)
+    L.hole(-3.9, -4.6)
+    L.hole(-0.6, -3.6)  # inside the chest
+    L.hole(3.9, -4.7, ad=True)
+
+
+@layout(79)
+def circus_tent(L):
+    # A circus tent: the striped roof with a flag on its top, the wall with its stripes and the door, bunting on
+    # both sides, two balloons on strings and the ring's ground. The door's screw is locked; its key lies where
+    # the left balloon falls.
+    L.plate("I10", 0, -4.95, 0, ORANGE, sx=0.92, sy=1)  # the ground
+    screw(L, -3.0, -4.95)
+    screw(L, 3.0, -4.95)
+    wall = -2.8
+    L.plate("RECTANGLE_3X5", 0, wall, 90, YELLOW, sx=1.0, sy=0.9)  # the wall: 4.84 by 2.56
+    screw(L, -1.25, wall - 0.85)
+    screw(L, 1.25, wall + 0.8)
+    for x in (-1.85, -0.6, 0.65, 1.9):
+        L.plate("I3", x, wall, 90, CRIMSON, sx=0.6, sy=0.72)  # a stripe
+        screw(L, x, wall + 0.7)
+        screw(L, x, wall - 0.7)
+    L.plate("SPECIAL_30", 0.0, -4.15, 0, VIOLET, scale=0.45)  # the door
+    locked(L, 0.62, -4.2, RED_LOCK, (-3.9, -2.6))
+    screw(L, -0.62, -4.2)
+    L.plate("TRIANGLE_2", 0, -0.05, 0, RED, sx=1.75, sy=1.15)  # the roof
+    screw(L, -2.0, -1.05)
+    screw(L, 2.0, -1.05)
+    screw(L, 0, 0.9)
+    for side in (-1, 1):
+        bar(L, (0.35 * side, 1.7), (1.4 * side, -1.1), YELLOW if side < 0 else AMBER)  # a stripe on the roof
+        screw(L, 0.35 * side, 1.7)
+        screw(L, 1.4 * side, -1.1)
+    flag = L.plate("SPECIAL_31", 0.775, 3.15, 0, BLUE, sx=0.5, sy=0.5)
+    hang(L, flag, 0.3)
+    for side in (-1, 1):
+        for k, (x, y) in enumerate(((2.85, 0.3), (3.5, -0.25), (4.15, -0.8))):
+            L.plate("TRIANGLE_1", x * side, y, 180, TURQUOISE if k % 2 else GREEN, scale=0.36)  # bunting
+            hang(L, L.plates[-1], 0.05)
+    for x, y in ((-3.4, 3.9), (3.3, 4.2)):
+        L.plate("CIRCLE_2", x, y, 0, PINK, scale=0.75)  # a balloon, its string behind it
+        screw(L, x, y + 0.1)
+        bar(L, (x, y + 0.1), (x + 0.3 * (1 if x < 0 else -1), y - 1.9), BROWN, width=0.55)
+        screw(L, x + 0.3 * (1 if x < 0 else -1), y - 1.9)
+    L.hole(-1.6, 5.2)
+    L.hole(1.6, 5.2)
+    L.hole(0, 4.9)
+    L.hole(-1.25, wall + 0.3)  # behind the wall
+    L.hole(3.9, -3.4, ad=True)
+
+
+# --- running ---------------------------------------------------------------------------------------------------
+
+
+def tool(*args):
+    run = subprocess.run([TOOL, *map(str, args)], capture_output=True, text=True, cwd=ROOT)
+    return run.returncode == 0, (run.stdout + run.stderr).strip().splitlines()
+
+
+def build(number):
+    make, level_type = LAYOUTS[number]
+    L = Layout(number, level_type)
+    make(L)
+    return L
+
+
+def main(args):
+    check_only = "--check" in args
+    numbers = [int(a) for a in args if a.isdigit()] or sorted(LAYOUTS)
+    for number in numbers:
+        L = build(number)
+        faults = L.problems()
+        print(f"Level_{number}: {len(L.plates)} plates, {len(L.screws)} screws, {len(L.holes)} holes, "
+              f"{len({p.layer for p in L.plates})} layers")
+        for fault in faults:
+            print("  fault:", fault)
+        if "--sketch" in args:
+            sketch(L, f"/tmp/lvd4/{number}.svg")
+            os.system(f"rsvg-convert /tmp/lvd4/{number}.svg -o /tmp/lvd4/{number}.png")
+        if faults:
+            continue
+        board = Board(L)
+        print("  free holes at the start:", board.free_holes(board.start))
+        moves = None
+        for width in (30, 100):
+            moves = board.plan(width=width)
+            if moves:
+                break
+        if moves is None:
+            st = board.stuck
+            print("  no solution in the sketch; stuck with", sorted(st.present), "free", board.free_holes(st))
+            sketch(L, f"/tmp/lvd4/{number}_stuck.svg", st, board)
+            os.system(f"rsvg-convert /tmp/lvd4/{number}_stuck.svg -o /tmp/lvd4/{number}_stuck.png")
+        else:
+            print(f"  solved in {len(moves)} moves in the sketch; careless player wins {board.greedy_rate():.0%}")
+        if check_only:
+            continue
+        solution = os.path.join(ROOT, "tools", "levels", "solutions", f"Level_{number}.json")
+        stored = open(solution).read() if os.path.exists(solution) else None
+        write(L, moves or [])
+        if "--verify" not in args:
+            continue
+        tool("arrange", number)
+        # A solution proven in the real physics is tried first, then the sketch's, then the tool's own search.
+        ok = False
+        if stored:
+            with open(solution, "w") as f:
+                f.write(stored)
+            ok, lines = tool("check", number)
+            report(lines, "stored")
+            if not ok and moves:
+                write(L, moves)
+        if not ok and moves:
+            ok, lines = tool("check", number)
+            report(lines, "sketch")
+        if not ok:
+            ok, lines = tool("solve", number)
+            report(lines, "solver")
+
+
+def report(lines, what):
+    shown = [line for line in lines if line.startswith("Level_") or "board as left" in line]
+    print(f"  {what}: " + "\n    ".join(shown))
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
