@@ -1,0 +1,153 @@
+"""The daily challenge's layouts, 301 to 331: the calendar and everyday things, one picture a day.
+
+    python3 art/levels/levels-daily.py 301 302     # compose, check and solve those layouts, and write them
+    python3 art/levels/levels-daily.py --check 301  # only the faults, the model's moves and the careless rate
+    python3 art/levels/levels-daily.py 301 --sketch # also a quick picture in /tmp/daily_301.png
+
+A daily level is a treat for players of any level: a medium board (16 to 26 plates), a clear picture, keys or
+an ad hole on about half the days, and a careless player who wins about a third of the time. Each layout is
+drawn here as a picture: positions in board units (x right, y up), and the layer picks the plate's colour, so
+that each colour of a picture is one layer. A solution is searched in the sketch of the board in
+levels_c_board.py; the level tool then replays it in the real physics (and searches its own where the sketch's
+moves do not hold there), and the game's level proof has the last word.
+"""
+
+import math
+import os
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from levels_c_board import ROOT, Board, Layout, centroid, sketch, write  # noqa: E402
+
+TOOL = os.path.join(ROOT, "build", "release", "bin", "cindervale-levels")
+
+# Layers by the colour they give a plate, bottom to top.
+ORANGE, GREEN, BROWN, RED, TURQUOISE, PINK, BLUE, YELLOW, CRIMSON, VIOLET, WALNUT, AMBER, TANGERINE = range(7, 20)
+RED_LOCK, BLUE_LOCK = 1, 2
+
+LAYOUTS = {}
+
+
+def layout(number):
+    def register(make):
+        LAYOUTS[number] = make
+        return make
+
+    return register
+
+
+def polar(r, degrees):
+    a = math.radians(degrees)
+    return r * math.cos(a), r * math.sin(a)
+
+
+def hang(L, plate, above=0.3):
+    """One screw straight above the plate's centre of mass, so that it hangs at rest."""
+    c = centroid(plate.poly)
+    return L.screw(c[0], c[1] + above)
+
+
+@layout(301)
+def birthday_cake(L):
+    # A birthday cake of three tiers on its stand: cherries on the bottom tier, a band of cream over it, two
+    # sugar dots on the middle tier, three candles with their flames on top, and a balloon on a string either
+    # side. The screws keep to a few lanes, so that what falls from above finds its way down between them.
+    L.plate("I10", 0, -4.9, 0, ORANGE, sx=0.92, sy=1)
+    L.screw(-4.05, -4.9)
+    L.screw(4.05, -4.9)
+    L.plate("RECTANGLE_3X5", 0, -3.2, 0, BROWN, sx=2.5, sy=0.45)
+    for x in (-2.4, 0, 2.4):
+        L.plate("CIRCLE_2", x, -3.3, 0, CRIMSON, scale=0.45)
+        L.screw(x, -3.3)
+    # The cream's band slants between its crests: each screw sits in the middle of the band.
+    L.plate("Wave", 0, -2.2, 0, YELLOW, sx=1.3, sy=0.75)
+    L.screw(-2.4, -2.02)
+    L.screw(2.4, -2.38)
+    L.plate("RECTANGLE_3X5", 0, -1.1, 0, PINK, sx=1.85, sy=0.41)
+    for x in (-2.4, 2.4):
+        L.screw(x, -0.8)
+    for x in (-0.65, 0.65):
+        L.plate("CIRCLE_2", x, -1.2, 0, VIOLET, scale=0.4)
+        L.screw(x, -1.2)
+    L.plate("SQUARE_3X3", 0, 0.74, 0, TURQUOISE, sx=1.2, sy=0.54)
+    L.screw(-0.65, 0.6)
+    L.screw(0.65, 0.6)
+    for x in (-1.35, 0, 1.35):
+        L.plate("I3", x, 2.3, 90, BLUE, scale=0.62)
+        L.screw(x, 2.75)
+        flame = L.plate("SPECIAL_22", x, 3.85, 0, TANGERINE, scale=0.38)
+        hang(L, flame, 0.25)
+    for x, layer in ((-3.45, RED), (3.45, GREEN)):
+        balloon = L.plate("Water", x, 3.3, 180, layer, scale=0.55)
+        hang(L, balloon, 0.3)
+        L.plate("I3", x, 1.75, 90, WALNUT, scale=0.45)
+        L.screw(x, 2.1)
+    L.hole(-2.4, 5.1)
+    L.hole(-0.65, 5.2)
+    L.hole(2.4, 5.1)
+    L.hole(0, 0.1)  # under the top tier
+    L.hole(-4.3, -2.6)
+    L.hole(4.3, -2.6)
+    L.hole(0.65, 5.2, ad=True)
+
+
+def build(number):
+    L = Layout(number, 0)
+    LAYOUTS[number](L)
+    return L
+
+
+def tool(*args):
+    run = subprocess.run([TOOL, *map(str, args)], capture_output=True, text=True, cwd=ROOT)
+    return run.returncode == 0, (run.stdout + run.stderr).strip()
+
+
+def main(args):
+    check_only = "--check" in args
+    numbers = [int(a) for a in args if a.isdigit()] or sorted(LAYOUTS)
+    for number in numbers:
+        L = build(number)
+        faults = L.problems()
+        print(f"Level_{number} ({LAYOUTS[number].__name__}): {len(L.plates)} plates, {len(L.screws)} screws, "
+              f"{len(L.holes)} holes, layers {sorted({p.layer for p in L.plates})}")
+        for fault in faults:
+            print("  fault:", fault)
+        if "--sketch" in args:
+            sketch(L, f"/tmp/daily_{number}.svg")
+            os.system(f"rsvg-convert /tmp/daily_{number}.svg -o /tmp/daily_{number}.png")
+        if faults:
+            continue
+        board = Board(L)
+        print("  free holes at the start:", board.free_holes(board.start))
+        moves = None
+        for width in (30, 100):
+            moves = board.plan(width=width)
+            if moves:
+                break
+        if moves is None:
+            stuck = board.stuck
+            print("  no solution in the sketch; stuck with plates", sorted(stuck.present), "free",
+                  board.free_holes(stuck))
+            sketch(L, f"/tmp/daily_{number}_stuck.svg", stuck, board)
+            os.system(f"rsvg-convert /tmp/daily_{number}_stuck.svg -o /tmp/daily_{number}_stuck.png")
+            if check_only:
+                continue
+            moves = []
+        else:
+            print(f"  {len(moves)} moves in the sketch; careless player wins {board.greedy_rate():.0%} there")
+        if check_only:
+            continue
+        write(L, moves)
+        # Stored as the level maker saves it, then replayed in the real physics; where the sketch's moves do not
+        # hold there, the tool searches its own.
+        tool("arrange", number)
+        ok, text = tool("check", number) if moves else (False, "")
+        print("  " + text.replace("\n", "\n  "))
+        if not ok:
+            ok, text = tool("solve", number, "--budget", 300)
+            print("  " + text.replace("\n", "\n  "))
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
