@@ -92,6 +92,49 @@ def birthday_cake(L):
     L.hole(0.65, 5.2, ad=True)
 
 
+@layout(302)
+def gift_box(L):
+    # A gift box tied with ribbon: the box with its polka dots, a ribbon each way, the lid, a bow of two loops
+    # round a knot, confetti and two stars. The ribbon's top screw is locked; its key lies where the right
+    # star falls.
+    L.plate("SQUARE_4X4", 0, -2.9, 0, RED, sx=1.4, sy=1.15)
+    for x in (-1.4, 1.4):
+        for y in (-1.75, -4.05):
+            L.plate("CIRCLE_2", x, y, 0, TURQUOISE, scale=0.5)
+            L.screw(x, y)
+    L.plate("I7", 0, -2.9, 0, YELLOW, sx=0.8, sy=1)
+    L.screw(-2.1, -2.9)
+    L.screw(2.1, -2.9)
+    L.plate("I6", 0, -2.4, 90, AMBER)
+    L.screw(0, -4.7)
+    L.plate("RECTANGLE_3X5", 0, -0.15, 0, CRIMSON, sx=2.05, sy=0.3)
+    L.screw(-2.1, -0.15)
+    L.screw(2.1, -0.15)
+    L.screw(0, 0.1, lock=RED_LOCK, key=(3.3, 1.9))
+    for x, angle in ((-1.0, 90), (1.0, -90)):
+        loop = L.plate("Heart", x, 1.55, angle, YELLOW, scale=0.6)
+        hang(L, loop, 0.3)
+    L.plate("CIRCLE_2", 0, 1.3, 0, AMBER, scale=0.5)
+    L.screw(0, 1.3)
+    for x, layer in ((-3.3, VIOLET), (3.3, BLUE)):
+        star = L.plate("Star", x, 4.3, 0, layer, scale=0.42)
+        hang(L, star, 0.1)
+    for x in (-0.7, 0.7):
+        L.plate("CIRCLE_2", x, 3.6, 0, PINK, scale=0.3)
+        L.screw(x, 3.6)
+    for x in (-1.75, 1.75):
+        L.plate("SQUARE_2X2", x, 4.6, 45, GREEN, scale=0.3)
+        L.screw(x, 4.6)
+    L.hole(-2.6, 5.3)
+    L.hole(0, 5.3)
+    L.hole(2.6, 5.3)
+    L.hole(-4.35, -3.2)
+    L.hole(4.35, -3.2)
+    L.hole(-4.35, 0.8, ad=True)
+    for x in (-1.05, 1.05):
+        L.hole(x, 0.0)  # under the lid
+
+
 def build(number):
     L = Layout(number, 0)
     LAYOUTS[number](L)
