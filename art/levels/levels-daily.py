@@ -120,10 +120,10 @@ def gift_box(L):
         star = L.plate("Star", x, 4.3, 0, layer, scale=0.42)
         hang(L, star, 0.1)
     for x in (-0.7, 0.7):
-        L.plate("CIRCLE_2", x, 3.6, 0, PINK, scale=0.3)
+        L.plate("CIRCLE_2", x, 3.6, 0, PINK, scale=0.45)
         L.screw(x, 3.6)
     for x in (-1.75, 1.75):
-        L.plate("SQUARE_2X2", x, 4.6, 45, GREEN, scale=0.3)
+        L.plate("SQUARE_2X2", x, 4.6, 45, GREEN, scale=0.42)
         L.screw(x, 4.6)
     L.hole(-2.6, 5.3)
     L.hole(0, 5.3)
