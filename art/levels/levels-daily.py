@@ -12,13 +12,14 @@ levels_c_board.py; the level tool then replays it in the real physics (and searc
 moves do not hold there), and the game's level proof has the last word.
 """
 
+import json
 import math
 import os
 import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from levels_c_board import ROOT, Board, Layout, centroid, sketch, write  # noqa: E402
+from levels_c_board import ROOT, Board, Layout, centroid, edge_distance, inside, sketch, write  # noqa: E402
 
 TOOL = os.path.join(ROOT, "build", "release", "bin", "cindervale-levels")
 
@@ -42,10 +43,49 @@ def polar(r, degrees):
     return r * math.cos(a), r * math.sin(a)
 
 
+def colours(**by_layer):
+    """A layout whose plates take their colour from this table (layer name to colour value) rather than from
+    their layer: still one colour to a layer, but the picture chooses it."""
+    return {LAYER_NAMES[name]: value for name, value in by_layer.items()}
+
+
+LAYER_NAMES = dict(orange=ORANGE, green=GREEN, brown=BROWN, red=RED, turquoise=TURQUOISE, pink=PINK, blue=BLUE,
+                   yellow=YELLOW, crimson=CRIMSON, violet=VIOLET, walnut=WALNUT, amber=AMBER, tangerine=TANGERINE)
+# Colour values (ObjectColor) by name.
+C_ORANGE, C_GREEN, C_BROWN, C_RED, C_TURQUOISE, C_PINK, C_BLUE, C_YELLOW, C_CRIMSON, C_VIOLET, C_WALNUT, C_AMBER, \
+    C_TANGERINE = range(7, 20)
+COLOURS = {}
+
+
+def spot(plate, x, y, clearance=0.33):
+    """The point nearest (x, y) that lies inside the plate at least `clearance` from its edge, so that a screw
+    there holds (a hole cut nearer the edge opens into a notch)."""
+    best = None
+    for i in range(-12, 13):
+        for j in range(-12, 13):
+            q = (x + i * 0.05, y + j * 0.05)
+            if inside(q, plate.poly) and edge_distance(q, plate.poly) >= clearance:
+                d = math.dist(q, (x, y))
+                if best is None or d < best[0]:
+                    best = (d, q)
+    if best is None:
+        raise ValueError(f"no room for a screw on {plate.kind} near {x:.2f}, {y:.2f}")
+    return round(best[1][0], 3), round(best[1][1], 3)
+
+
 def hang(L, plate, above=0.3):
     """One screw straight above the plate's centre of mass, so that it hangs at rest."""
     c = centroid(plate.poly)
     return L.screw(c[0], c[1] + above)
+
+
+def hold(L, plate, above=0.3):
+    """As hang, on a thin plate: the nearest point above its centre of mass where the screw holds."""
+    c = centroid(plate.poly)
+    x, y = spot(plate, c[0], c[1] + above, 0.3)
+    if abs(x - c[0]) > 0.03 or y < c[1] + 0.05:
+        raise ValueError(f"{plate.kind} at {plate.x}, {plate.y} cannot hang at rest from one screw")
+    return L.screw(x, y)
 
 
 @layout(301)
@@ -135,6 +175,78 @@ def gift_box(L):
         L.hole(x, 0.0)  # under the lid
 
 
+@layout(303)
+def pumpkin(L):
+    # A carved pumpkin: two deep-orange side lobes behind the front one, its face, the stem, a leaf and a
+    # curling vine; a black cat beside it, and a moon, two bats and two stars in the night sky.
+    for x in (-2.5, 2.5):
+        L.plate("CIRCLE_4", x, -2.7, 0, GREEN, sx=0.8, sy=0.9)
+        L.screw(1.28 * x, -1.9)
+        L.screw(1.28 * x, -3.6)
+    L.plate("CIRCLE_4", 0, -2.6, 0, BROWN, sx=0.85, sy=1.0)
+    for x in (-0.8, 0.8):
+        eye = L.plate("TRIANGLE_1", x, -1.75, 0, RED, scale=0.5)
+        hang(L, eye, 0.1)
+    nose = L.plate("TRIANGLE_1", 0, -2.6, 0, RED, scale=0.42)
+    hang(L, nose, 0.05)
+    L.plate("HalfCircle", 0, -3.45, 180, TURQUOISE, scale=0.85)
+    L.screw(-0.65, -3.25)
+    L.screw(0.65, -3.25)
+    L.plate("I3", 0, -0.1, 90, PINK, scale=0.7)
+    L.screw(0, 0.45)
+    leaf = L.plate("SPECIAL_7_1", 1.5, 0.35, 15, BLUE, scale=0.5)
+    hang(L, leaf, 0.2)
+    vine = L.plate("SPECIAL_16", -1.85, 0.45, -10, BLUE, scale=0.75)
+    L.screw(*spot(vine, -3.1, 0.1, 0.29))
+    L.screw(*spot(vine, -0.65, 0.85, 0.29))
+    cat = L.plate("SPECIAL_24", -3.5, 1.35, 0, YELLOW, scale=0.6)
+    L.screw(*spot(cat, cat.x - 0.5, cat.y + 0.3))
+    L.screw(*spot(cat, cat.x + 0.5, cat.y + 0.3))
+    moon = L.plate("Moon", -2.9, 3.8, 0, CRIMSON, scale=0.65)
+    L.screw(*spot(moon, -3.5, 4.2))
+    L.screw(*spot(moon, -2.6, 3.0))
+    for kind, x, y, scale in (("Bat_1", 0.6, 3.0, 0.45), ("Bat_2", 3.1, 3.95, 0.42)):
+        bat = L.plate(kind, x, y, 0, VIOLET, scale=scale)
+        hang(L, bat, 0.15)
+    for x, y in ((-0.9, 4.55), (1.55, 4.75)):
+        star = L.plate("Star", x, y, 0, WALNUT, scale=0.3)
+        hang(L, star, 0.05)
+    L.hole(-2.4, 5.3)
+    L.hole(0.35, 5.3)
+    L.hole(3.0, 5.35)
+    L.hole(4.35, 1.4)
+    L.hole(-1.0, 1.9, ad=True)
+    L.hole(0, -0.95)  # under the stem
+    L.hole(-3.5, 0.85)  # under the cat
+    L.hole(-2.85, 4.45)  # under the moon
+
+
+COLOURS[303] = colours(green=C_TANGERINE, brown=C_ORANGE, red=C_WALNUT, turquoise=C_WALNUT, pink=C_BROWN,
+                       blue=C_GREEN, yellow=C_VIOLET, crimson=C_YELLOW, violet=C_BLUE, walnut=C_YELLOW)
+
+
+def slack(L, board):
+    """Room left when the plate with the most board holes under it is the last: every screw must then stand in a
+    hole outside it. Below zero the layout cannot be cleared."""
+    usable = len(board.points) - len(board.ads)
+    return min(usable - len(cuts) - len(L.screws) for cuts in board.cut_points)
+
+
+def recolour(number):
+    if number not in COLOURS:
+        return
+    path = os.path.join(ROOT, "data", "levels", f"Level_{number}.json")
+    with open(path) as f:
+        data = json.load(f)
+    for shape in data["shapeDatas"]:
+        shape["isUsingTexture"] = True
+        shape["objectColor"] = COLOURS[number].get(shape["layer"], shape["layer"])
+    data["objectColor"] = sorted({shape["objectColor"] for shape in data["shapeDatas"]})
+    with open(path, "w") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
 def build(number):
     L = Layout(number, 0)
     LAYOUTS[number](L)
@@ -162,7 +274,7 @@ def main(args):
         if faults:
             continue
         board = Board(L)
-        print("  free holes at the start:", board.free_holes(board.start))
+        print("  free holes at the start:", board.free_holes(board.start), " slack:", slack(L, board))
         moves = None
         for width in (30, 100):
             moves = board.plan(width=width)
@@ -182,6 +294,7 @@ def main(args):
         if check_only:
             continue
         write(L, moves)
+        recolour(number)
         # Stored as the level maker saves it, then replayed in the real physics; where the sketch's moves do not
         # hold there, the tool searches its own.
         tool("arrange", number)
