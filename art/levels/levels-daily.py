@@ -225,6 +225,44 @@ COLOURS[303] = colours(green=C_TANGERINE, brown=C_ORANGE, red=C_WALNUT, turquois
                        blue=C_GREEN, yellow=C_VIOLET, crimson=C_YELLOW, violet=C_BLUE, walnut=C_YELLOW)
 
 
+@layout(304)
+def christmas_tree(L):
+    # A Christmas tree with its star and baubles, on its trunk, two presents under it on the snow and
+    # snowflakes falling about it. The trunk's screw is locked; its key lies under the upper left snowflake.
+    L.plate("I10", 0, -5.0, 0, TURQUOISE, sx=0.92, sy=1)
+    L.screw(-4.0, -5.0)
+    L.screw(4.0, -5.0)
+    trunk = L.plate("SQUARE_2X2", 0, -2.75, 0, BROWN, sx=0.6, sy=0.75)
+    tree = L.plate("SPECIAL_25", 0, 0.45, 0, GREEN, scale=1.45)
+    L.screw(0, -2.55, lock=RED_LOCK, key=(-3.7, 4.85))
+    for x, y, layer in ((-1.45, -0.75, RED), (1.45, -0.75, BLUE), (0, -0.95, VIOLET), (-0.75, 0.65, BLUE),
+                        (0.8, 0.75, VIOLET), (0, 2.2, RED)):
+        L.plate("CIRCLE_2", x, y, 0, layer, scale=0.42)
+        L.screw(*spot(tree, x, y, 0.3))
+    star = L.plate("Star", 0, 3.95, 0, YELLOW, scale=0.45)
+    hang(L, star, 0.1)
+    for x, layer in ((-2.9, RED), (2.75, VIOLET)):
+        box = L.plate("SQUARE_3X3" if x > 0 else "SQUARE_2X2", x, -4.0, 0, layer,
+                      sx=0.65 if x > 0 else 0.75, sy=0.5 if x > 0 else 0.75)
+        L.plate("I3", x, -4.0, 90, WALNUT, scale=0.5)
+        L.screw(x, -3.7)
+    for x, y in ((-3.7, 3.6), (3.6, 4.3), (-3.9, 0.7), (3.85, 1.3)):
+        L.plate("ADD_4X4", x, y, 45, AMBER, scale=0.33)
+        L.screw(x, y)
+    L.hole(-2.0, 5.3)
+    L.hole(2.0, 5.3)
+    L.hole(-4.35, -2.4)
+    L.hole(4.35, -2.4)
+    L.hole(-2.9, -4.35)  # under the presents
+    L.hole(2.75, -4.35)
+    L.hole(0, -3.2)  # under the trunk
+    L.hole(0, 5.3, ad=True)
+
+
+COLOURS[304] = colours(turquoise=C_BLUE, brown=C_BROWN, green=C_GREEN, red=C_RED, blue=C_BLUE, violet=C_VIOLET,
+                       yellow=C_YELLOW, walnut=C_YELLOW, amber=C_TURQUOISE)
+
+
 def slack(L, board):
     """Room left when the plate with the most board holes under it is the last: every screw must then stand in a
     hole outside it. Below zero the layout cannot be cleared."""
