@@ -212,9 +212,7 @@ def pumpkin(L):
         star = L.plate("Star", x, y, 0, WALNUT, scale=0.3)
         hang(L, star, 0.05)
     L.hole(-2.4, 5.3)
-    L.hole(0.35, 5.3)
     L.hole(3.0, 5.35)
-    L.hole(4.35, 1.4)
     L.hole(-1.0, 1.9, ad=True)
     L.hole(0, -0.95)  # under the stem
     L.hole(-3.5, 0.85)  # under the cat
@@ -256,6 +254,7 @@ def christmas_tree(L):
     L.hole(-2.9, -4.35)  # under the presents
     L.hole(2.75, -4.35)
     L.hole(0, -3.2)  # under the trunk
+    L.hole(-1.6, -3.7)
     L.hole(0, 5.3, ad=True)
 
 
