@@ -262,6 +262,125 @@ COLOURS[304] = colours(turquoise=C_BLUE, brown=C_BROWN, green=C_GREEN, red=C_RED
                        yellow=C_YELLOW, walnut=C_YELLOW, amber=C_TURQUOISE)
 
 
+@layout(305)
+def fireworks(L):
+    # Fireworks over a hill: a great burst of eight rays round a star, a smaller burst of sparks, and two
+    # rockets climbing on their flames.
+    cx, cy = -1.0, 2.0
+    star = L.plate("Star", cx, cy, 0, VIOLET, scale=0.45)
+    hang(L, star, 0.1)
+    for k in range(8):
+        a = 45 * k
+        x, y = polar(2.0, a)
+        L.plate("I3", cx + x, cy + y, a, RED if k % 2 else YELLOW, scale=0.85)
+        for r in (1.1, 2.9):
+            x, y = polar(r, a)
+            L.screw(cx + x, cy + y)
+    bx, by = 2.9, 3.9
+    L.plate("CIRCLE_2", bx, by, 0, TURQUOISE, scale=0.42)
+    L.screw(bx, by)
+    for k in range(6):
+        x, y = polar(1.05, 60 * k + 30)
+        L.plate("CIRCLE_2", bx + x, by + y, 0, PINK if k % 2 else BLUE, scale=0.4)
+        L.screw(bx + x, by + y)
+    for x, base in ((3.0, -1.3), (-3.75, -2.5)):
+        L.plate("I3", x, base, 90, BLUE if x > 0 else TURQUOISE)
+        L.screw(x, base + 0.9)
+        L.screw(x, base - 0.9)
+        nose = L.plate("TRIANGLE_1", x, base + 1.75, 0, CRIMSON, scale=0.45)
+        hang(L, nose, 0.1)
+        flame = L.plate("SPECIAL_22", x, base - 1.85, 180, AMBER, scale=0.36)
+        hang(L, flame, 0.2)
+    L.plate("Wave_1", 0, -4.75, 0, GREEN, sx=2.05, sy=0.8)
+    for x in (-1.8, 1.6):
+        L.screw(x, -4.85)
+    L.hole(0.9, 5.3)
+    L.hole(4.35, 1.3)
+    L.hole(-4.4, 0.0)
+    L.hole(0.4, -2.6)
+    L.hole(4.35, -3.4, ad=True)
+
+
+COLOURS[305] = colours(violet=C_YELLOW, red=C_RED, yellow=C_YELLOW, turquoise=C_TURQUOISE, pink=C_PINK,
+                       blue=C_BLUE, crimson=C_RED, amber=C_ORANGE, green=C_GREEN)
+
+
+@layout(306)
+def easter_egg(L):
+    # A painted Easter egg in a basket: its two halves with a wavy band and dots above, a stripe and two
+    # flowers below; two little eggs beside the basket and two spring flowers on their stems.
+    top = L.plate("HalfEgg", 0, 0.4, 0, PINK, scale=1.6)
+    bottom = L.plate("HalfCircle", 0, -2.38, 180, TURQUOISE, scale=1.53)
+    L.plate("Wave", 0, -0.05, 0, YELLOW, sx=0.8, sy=0.75)
+    L.screw(-1.48, 0.11)
+    L.screw(1.48, -0.21)
+    for x, y in ((-1.0, 1.25), (1.0, 1.25), (0, 1.95)):
+        L.plate("CIRCLE_2", x, y, 0, VIOLET, scale=0.4)
+        L.screw(x, y)
+    L.plate("I5", 0, -2.0, 0, CRIMSON, sx=0.86, sy=1)
+    L.screw(-1.7, -2.0)
+    L.screw(1.7, -2.0)
+    for x in (-0.9, 0.9):
+        flower = L.plate("SPECIAL_35", x, -2.95, 0, YELLOW, scale=0.32)
+        L.screw(*spot(flower, x, -2.9, 0.2))
+    L.plate("U_5X4", 0, -3.75, 0, BROWN, sx=1.25, sy=0.62)
+    L.screw(-2.62, -3.2)
+    L.screw(2.62, -3.2)
+    L.screw(0, -4.6)
+    for x, layer in ((-3.95, VIOLET), (3.95, GREEN)):
+        L.plate("CIRCLE_2", x, -4.3, 0, layer, scale=0.5, sx=0.5, sy=0.66)
+        L.screw(x, -4.15)
+        L.hole(x, -4.8)  # under the little egg
+    for x, kind in ((-3.6, "SPECIAL_35"), (3.6, "SPECIAL_8")):
+        L.plate("I3", x, 2.3, 90, GREEN, scale=0.8)
+        L.screw(x, 1.6)
+        flower = L.plate(kind, x, 3.95, 0, RED, scale=0.5)
+        L.screw(x, 2.95)
+        hang(L, flower, 0.15)
+    L.hole(-1.8, 5.2)
+    L.hole(1.8, 5.2)
+    L.hole(0, 5.3, ad=True)
+    L.hole(-4.3, -1.5)
+    L.hole(0, -1.0)  # between the halves, under the band's middle
+
+
+COLOURS[306] = colours(pink=C_PINK, turquoise=C_TURQUOISE, yellow=C_YELLOW, violet=C_VIOLET, crimson=C_BLUE,
+                       brown=C_BROWN, green=C_GREEN, red=C_RED)
+
+
+@layout(307)
+def heart_box(L):
+    # A heart-shaped box of chocolates: the box, its tray and five chocolates, a bow where the lobes meet,
+    # and little hearts floating about it.
+    box = L.plate("Heart", 0, -0.9, 0, RED, scale=2.0)
+    L.plate("Heart", 0, -0.75, 0, PINK, scale=1.55)
+    for x, y in ((-2.45, 0.35), (2.45, 0.35), (0, -3.45)):
+        L.screw(*spot(box, x, y, 0.3))
+    for x, y, kind, layer in ((-1.05, 0.2, "CIRCLE_2", BLUE), (1.05, 0.2, "CIRCLE_2", WALNUT),
+                              (0, -0.8, "SQUARE_2X2", AMBER), (-0.65, -1.85, "SQUARE_2X2", WALNUT),
+                              (0.65, -1.85, "CIRCLE_2", BLUE), (-1.55, -0.8, "CIRCLE_2", AMBER),
+                              (1.55, -0.8, "SQUARE_2X2", BLUE)):
+        L.plate(kind, x, y, 45 if kind == "SQUARE_2X2" else 0, layer, scale=0.42)
+        L.screw(x, y)
+    for x, angle in ((-1.2, 20), (1.2, -20)):
+        loop = L.plate("SPECIAL_7", x, 2.1, angle, YELLOW, scale=0.7)
+        hold(L, loop, 0.2)
+        L.hole(*spot(loop, 1.62 * x, 1.83, 0.25))  # under the loop's end
+    L.plate("CIRCLE_2", 0, 1.85, 0, CRIMSON, scale=0.45)
+    L.screw(0, 1.85)
+    for x, y, layer in ((-3.7, 4.2, VIOLET), (3.6, 3.8, PINK), (-3.85, -4.5, VIOLET), (3.8, -4.2, PINK)):
+        heart = L.plate("Heart", x, y, 0, layer, scale=0.5)
+        hang(L, heart, 0.2)
+        L.hole(x, y - 0.45)  # under the heart
+    L.hole(-1.6, 5.25)
+    L.hole(1.2, 5.25)
+    L.hole(3.9, 0.9, ad=True)
+
+
+COLOURS[307] = colours(red=C_RED, pink=C_PINK, blue=C_BROWN, walnut=C_WALNUT, amber=C_ORANGE, yellow=C_YELLOW,
+                       crimson=C_TANGERINE, violet=C_CRIMSON)
+
+
 def slack(L, board):
     """Room left when the plate with the most board holes under it is the last: every screw must then stand in a
     hole outside it. Below zero the layout cannot be cleared."""
