@@ -351,27 +351,33 @@ COLOURS[306] = colours(pink=C_PINK, turquoise=C_TURQUOISE, yellow=C_YELLOW, viol
 @layout(307)
 def heart_box(L):
     # A heart-shaped box of chocolates: the box, its tray and five chocolates, a bow where the lobes meet,
-    # and little hearts floating about it.
+    # and little hearts floating about it. The middle chocolate's screw is locked; its key lies under the
+    # right-hand heart.
     box = L.plate("Heart", 0, -0.9, 0, RED, scale=2.0)
     L.plate("Heart", 0, -0.75, 0, PINK, scale=1.55)
-    for x, y in ((-2.45, 0.35), (2.45, 0.35), (0, -3.45)):
+    for x, y in ((-2.45, 0.35), (2.45, 0.35)):
         L.screw(*spot(box, x, y, 0.3))
     for x, y, kind, layer in ((-1.05, 0.2, "CIRCLE_2", BLUE), (1.05, 0.2, "CIRCLE_2", WALNUT),
                               (0, -0.8, "SQUARE_2X2", AMBER), (-0.65, -1.85, "SQUARE_2X2", WALNUT),
                               (0.65, -1.85, "CIRCLE_2", BLUE), (-1.55, -0.8, "CIRCLE_2", AMBER),
                               (1.55, -0.8, "SQUARE_2X2", BLUE)):
-        L.plate(kind, x, y, 45 if kind == "SQUARE_2X2" else 0, layer, scale=0.42)
-        L.screw(x, y)
+        L.plate(kind, x, y, 45 if kind == "SQUARE_2X2" else 0, layer, scale=0.52)
+        if (x, y) == (0, -0.8):
+            L.screw(x, y, lock=BLUE_LOCK, key=(4.2, -2.1))
+        else:
+            L.screw(x, y)
     for x, angle in ((-1.2, 20), (1.2, -20)):
         loop = L.plate("SPECIAL_7", x, 2.1, angle, YELLOW, scale=0.7)
         hold(L, loop, 0.2)
         L.hole(*spot(loop, 1.62 * x, 1.83, 0.25))  # under the loop's end
     L.plate("CIRCLE_2", 0, 1.85, 0, CRIMSON, scale=0.45)
     L.screw(0, 1.85)
-    for x, y, layer in ((-3.7, 4.2, VIOLET), (3.6, 3.8, PINK), (-3.85, -4.5, VIOLET), (3.8, -4.2, PINK)):
+    for x, y, layer in ((-3.7, 4.2, VIOLET), (3.6, 3.8, PINK), (-3.85, -4.5, VIOLET), (3.8, -4.2, PINK),
+                         (-3.9, 1.0, PINK), (3.9, -1.6, VIOLET)):
         heart = L.plate("Heart", x, y, 0, layer, scale=0.5)
         hang(L, heart, 0.2)
-        L.hole(x, y - 0.45)  # under the heart
+        if (x, y) != (3.9, -1.6):
+            L.hole(x, y - 0.45)  # under the heart
     L.hole(-1.6, 5.25)
     L.hole(1.2, 5.25)
     L.hole(3.9, 0.9, ad=True)
