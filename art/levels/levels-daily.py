@@ -1,0 +1,471 @@
+"""The daily challenge's layouts, 301 to 331: the calendar and everyday things, one picture a day.
+
+    python3 art/levels/levels-daily.py 301 302     # compose, check and solve those layouts, and write them
+    python3 art/levels/levels-daily.py --check 301  # only the faults, the model's moves and the careless rate
+    python3 art/levels/levels-daily.py 301 --sketch # also a quick picture in /tmp/daily_301.png
+
+A daily level is a treat for players of any level: a medium board (16 to 26 plates), a clear picture, keys or
+an ad hole on about half the days, and a careless player who wins about a third of the time. Each layout is
+drawn here as a picture: positions in board units (x right, y up), and the layer picks the plate's colour, so
+that each colour of a picture is one layer. A solution is searched in the sketch of the board in
+levels_c_board.py; the level tool then replays it in the real physics (and searches its own where the sketch's
+moves do not hold there), and the game's level proof has the last word.
+"""
+
+import json
+import math
+import os
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from levels_c_board import ROOT, Board, Layout, centroid, edge_distance, inside, sketch, write  # noqa: E402
+
+TOOL = os.path.join(ROOT, "build", "release", "bin", "cindervale-levels")
+
+# Layers by the colour they give a plate, bottom to top.
+ORANGE, GREEN, BROWN, RED, TURQUOISE, PINK, BLUE, YELLOW, CRIMSON, VIOLET, WALNUT, AMBER, TANGERINE = range(7, 20)
+RED_LOCK, BLUE_LOCK = 1, 2
+
+LAYOUTS = {}
+
+
+def layout(number):
+    def register(make):
+        LAYOUTS[number] = make
+        return make
+
+    return register
+
+
+def polar(r, degrees):
+    a = math.radians(degrees)
+    return r * math.cos(a), r * math.sin(a)
+
+
+def colours(**by_layer):
+    """A layout whose plates take their colour from this table (layer name to colour value) rather than from
+    their layer: still one colour to a layer, but the picture chooses it."""
+    return {LAYER_NAMES[name]: value for name, value in by_layer.items()}
+
+
+LAYER_NAMES = dict(orange=ORANGE, green=GREEN, brown=BROWN, red=RED, turquoise=TURQUOISE, pink=PINK, blue=BLUE,
+                   yellow=YELLOW, crimson=CRIMSON, violet=VIOLET, walnut=WALNUT, amber=AMBER, tangerine=TANGERINE)
+# Colour values (ObjectColor) by name.
+C_ORANGE, C_GREEN, C_BROWN, C_RED, C_TURQUOISE, C_PINK, C_BLUE, C_YELLOW, C_CRIMSON, C_VIOLET, C_WALNUT, C_AMBER, \
+    C_TANGERINE = range(7, 20)
+COLOURS = {}
+
+
+def spot(plate, x, y, clearance=0.33):
+    """The point nearest (x, y) that lies inside the plate at least `clearance` from its edge, so that a screw
+    there holds (a hole cut nearer the edge opens into a notch)."""
+    best = None
+    for i in range(-12, 13):
+        for j in range(-12, 13):
+            q = (x + i * 0.05, y + j * 0.05)
+            if inside(q, plate.poly) and edge_distance(q, plate.poly) >= clearance:
+                d = math.dist(q, (x, y))
+                if best is None or d < best[0]:
+                    best = (d, q)
+    if best is None:
+        raise ValueError(f"no room for a screw on {plate.kind} near {x:.2f}, {y:.2f}")
+    return round(best[1][0], 3), round(best[1][1], 3)
+
+
+def hang(L, plate, above=0.3):
+    """One screw straight above the plate's centre of mass, so that it hangs at rest."""
+    c = centroid(plate.poly)
+    return L.screw(c[0], c[1] + above)
+
+
+def hold(L, plate, above=0.3):
+    """As hang, on a thin plate: the nearest point above its centre of mass where the screw holds."""
+    c = centroid(plate.poly)
+    x, y = spot(plate, c[0], c[1] + above, 0.3)
+    if abs(x - c[0]) > 0.03 or y < c[1] + 0.05:
+        raise ValueError(f"{plate.kind} at {plate.x}, {plate.y} cannot hang at rest from one screw")
+    return L.screw(x, y)
+
+
+@layout(301)
+def birthday_cake(L):
+    # A birthday cake of three tiers on its stand: cherries on the bottom tier, a band of cream over it, two
+    # sugar dots on the middle tier, three candles with their flames on top, and a balloon on a string either
+    # side. The screws keep to a few lanes, so that what falls from above finds its way down between them.
+    L.plate("I10", 0, -4.9, 0, ORANGE, sx=0.92, sy=1)
+    L.screw(-4.05, -4.9)
+    L.screw(4.05, -4.9)
+    L.plate("RECTANGLE_3X5", 0, -3.2, 0, BROWN, sx=2.5, sy=0.45)
+    for x in (-2.4, 0, 2.4):
+        L.plate("CIRCLE_2", x, -3.3, 0, CRIMSON, scale=0.45)
+        L.screw(x, -3.3)
+    # The cream's band slants between its crests: each screw sits in the middle of the band.
+    L.plate("Wave", 0, -2.2, 0, YELLOW, sx=1.3, sy=0.75)
+    L.screw(-2.4, -2.02)
+    L.screw(2.4, -2.38)
+    L.plate("RECTANGLE_3X5", 0, -1.1, 0, PINK, sx=1.85, sy=0.41)
+    for x in (-2.4, 2.4):
+        L.screw(x, -0.8)
+    for x in (-0.65, 0.65):
+        L.plate("CIRCLE_2", x, -1.2, 0, VIOLET, scale=0.4)
+        L.screw(x, -1.2)
+    L.plate("SQUARE_3X3", 0, 0.74, 0, TURQUOISE, sx=1.2, sy=0.54)
+    L.screw(-0.65, 0.6)
+    L.screw(0.65, 0.6)
+    for x in (-1.35, 0, 1.35):
+        L.plate("I3", x, 2.3, 90, BLUE, scale=0.62)
+        L.screw(x, 2.75)
+        flame = L.plate("SPECIAL_22", x, 3.85, 0, TANGERINE, scale=0.38)
+        hang(L, flame, 0.25)
+    for x, layer in ((-3.45, RED), (3.45, GREEN)):
+        balloon = L.plate("Water", x, 3.3, 180, layer, scale=0.55)
+        hang(L, balloon, 0.3)
+        L.plate("I3", x, 1.75, 90, WALNUT, scale=0.45)
+        L.screw(x, 2.1)
+    L.hole(-2.4, 5.1)
+    L.hole(-0.65, 5.2)
+    L.hole(2.4, 5.1)
+    L.hole(0, 0.1)  # under the top tier
+    L.hole(-4.3, -2.6)
+    L.hole(4.3, -2.6)
+    L.hole(0.65, 5.2, ad=True)
+
+
+@layout(302)
+def gift_box(L):
+    # A gift box tied with ribbon: the box with its polka dots, a ribbon each way, the lid, a bow of two loops
+    # round a knot, confetti and two stars. The ribbon's top screw is locked; its key lies where the right
+    # star falls.
+    L.plate("SQUARE_4X4", 0, -2.9, 0, RED, sx=1.4, sy=1.15)
+    for x in (-1.4, 1.4):
+        for y in (-1.75, -4.05):
+            L.plate("CIRCLE_2", x, y, 0, TURQUOISE, scale=0.5)
+            L.screw(x, y)
+    L.plate("I7", 0, -2.9, 0, YELLOW, sx=0.8, sy=1)
+    L.screw(-2.1, -2.9)
+    L.screw(2.1, -2.9)
+    L.plate("I6", 0, -2.4, 90, AMBER)
+    L.screw(0, -4.7)
+    L.plate("RECTANGLE_3X5", 0, -0.15, 0, CRIMSON, sx=2.05, sy=0.3)
+    L.screw(-2.1, -0.15)
+    L.screw(2.1, -0.15)
+    L.screw(0, 0.1, lock=RED_LOCK, key=(3.3, 1.9))
+    for x, angle in ((-1.0, 90), (1.0, -90)):
+        loop = L.plate("Heart", x, 1.55, angle, YELLOW, scale=0.6)
+        hang(L, loop, 0.3)
+    L.plate("CIRCLE_2", 0, 1.3, 0, AMBER, scale=0.5)
+    L.screw(0, 1.3)
+    for x, layer in ((-3.3, VIOLET), (3.3, BLUE)):
+        star = L.plate("Star", x, 4.3, 0, layer, scale=0.42)
+        hang(L, star, 0.1)
+    for x in (-0.7, 0.7):
+        L.plate("CIRCLE_2", x, 3.6, 0, PINK, scale=0.45)
+        L.screw(x, 3.6)
+    for x in (-1.75, 1.75):
+        L.plate("SQUARE_2X2", x, 4.6, 45, GREEN, scale=0.42)
+        L.screw(x, 4.6)
+    L.hole(-2.6, 5.3)
+    L.hole(0, 5.3)
+    L.hole(2.6, 5.3)
+    L.hole(-4.35, -3.2)
+    L.hole(4.35, -3.2)
+    L.hole(-4.35, 0.8, ad=True)
+    for x in (-1.05, 1.05):
+        L.hole(x, 0.0)  # under the lid
+
+
+@layout(303)
+def pumpkin(L):
+    # A carved pumpkin: two deep-orange side lobes behind the front one, its face, the stem, a leaf and a
+    # curling vine; a black cat beside it, and a moon, two bats and two stars in the night sky.
+    for x in (-2.5, 2.5):
+        L.plate("CIRCLE_4", x, -2.7, 0, GREEN, sx=0.8, sy=0.9)
+        L.screw(1.28 * x, -1.9)
+        L.screw(1.28 * x, -3.6)
+    L.plate("CIRCLE_4", 0, -2.6, 0, BROWN, sx=0.85, sy=1.0)
+    for x in (-0.8, 0.8):
+        eye = L.plate("TRIANGLE_1", x, -1.75, 0, RED, scale=0.5)
+        hang(L, eye, 0.1)
+    nose = L.plate("TRIANGLE_1", 0, -2.6, 0, RED, scale=0.42)
+    hang(L, nose, 0.05)
+    L.plate("HalfCircle", 0, -3.45, 180, TURQUOISE, scale=0.85)
+    L.screw(-0.65, -3.25)
+    L.screw(0.65, -3.25)
+    L.plate("I3", 0, -0.1, 90, PINK, scale=0.7)
+    L.screw(0, 0.45)
+    leaf = L.plate("SPECIAL_7_1", 1.5, 0.35, 15, BLUE, scale=0.5)
+    hang(L, leaf, 0.2)
+    vine = L.plate("SPECIAL_16", -1.85, 0.45, -10, BLUE, scale=0.75)
+    L.screw(*spot(vine, -3.1, 0.1, 0.29))
+    L.screw(*spot(vine, -0.65, 0.85, 0.29))
+    cat = L.plate("SPECIAL_24", -3.5, 1.35, 0, YELLOW, scale=0.6)
+    L.screw(*spot(cat, cat.x - 0.5, cat.y + 0.3))
+    L.screw(*spot(cat, cat.x + 0.5, cat.y + 0.3))
+    moon = L.plate("Moon", -2.9, 3.8, 0, CRIMSON, scale=0.65)
+    L.screw(*spot(moon, -3.5, 4.2))
+    L.screw(*spot(moon, -2.6, 3.0))
+    for kind, x, y, scale in (("Bat_1", 0.6, 3.0, 0.45), ("Bat_2", 3.1, 3.95, 0.42)):
+        bat = L.plate(kind, x, y, 0, VIOLET, scale=scale)
+        hang(L, bat, 0.15)
+    for x, y in ((-0.9, 4.55), (1.55, 4.75)):
+        star = L.plate("Star", x, y, 0, WALNUT, scale=0.3)
+        hang(L, star, 0.05)
+    L.hole(-2.4, 5.3)
+    L.hole(3.0, 5.35)
+    L.hole(-1.0, 1.9, ad=True)
+    L.hole(0, -0.95)  # under the stem
+    L.hole(-3.5, 0.85)  # under the cat
+    L.hole(-2.85, 4.45)  # under the moon
+
+
+COLOURS[303] = colours(green=C_TANGERINE, brown=C_ORANGE, red=C_WALNUT, turquoise=C_WALNUT, pink=C_BROWN,
+                       blue=C_GREEN, yellow=C_VIOLET, crimson=C_YELLOW, violet=C_BLUE, walnut=C_YELLOW)
+
+
+@layout(304)
+def christmas_tree(L):
+    # A Christmas tree with its star and baubles, on its trunk, two presents under it on the snow and
+    # snowflakes falling about it. The trunk's screw is locked; its key lies under the upper left snowflake.
+    L.plate("I10", 0, -5.0, 0, TURQUOISE, sx=0.92, sy=1)
+    L.screw(-4.0, -5.0)
+    L.screw(4.0, -5.0)
+    trunk = L.plate("SQUARE_2X2", 0, -2.75, 0, BROWN, sx=0.6, sy=0.75)
+    tree = L.plate("SPECIAL_25", 0, 0.45, 0, GREEN, scale=1.45)
+    L.screw(0, -2.55, lock=RED_LOCK, key=(-3.7, 4.85))
+    for x, y, layer in ((-1.45, -0.75, RED), (1.45, -0.75, BLUE), (0, -0.95, VIOLET), (-0.75, 0.65, BLUE),
+                        (0.8, 0.75, VIOLET), (0, 2.2, RED)):
+        L.plate("CIRCLE_2", x, y, 0, layer, scale=0.42)
+        L.screw(*spot(tree, x, y, 0.3))
+    star = L.plate("Star", 0, 3.95, 0, YELLOW, scale=0.45)
+    hang(L, star, 0.1)
+    for x, layer in ((-2.9, RED), (2.75, VIOLET)):
+        box = L.plate("SQUARE_3X3" if x > 0 else "SQUARE_2X2", x, -4.0, 0, layer,
+                      sx=0.65 if x > 0 else 0.75, sy=0.5 if x > 0 else 0.75)
+        L.plate("I3", x, -4.0, 90, WALNUT, scale=0.5)
+        L.screw(x, -3.7)
+    for x, y in ((-3.7, 3.6), (3.6, 4.3), (-3.9, 0.7), (3.85, 1.3)):
+        L.plate("ADD_4X4", x, y, 45, AMBER, scale=0.33)
+        L.screw(x, y)
+    L.hole(-2.0, 5.3)
+    L.hole(2.0, 5.3)
+    L.hole(-4.35, -2.4)
+    L.hole(4.35, -2.4)
+    L.hole(-2.9, -4.35)  # under the presents
+    L.hole(2.75, -4.35)
+    L.hole(0, -3.2)  # under the trunk
+    L.hole(-1.6, -3.7)
+    L.hole(0, 5.3, ad=True)
+
+
+COLOURS[304] = colours(turquoise=C_BLUE, brown=C_BROWN, green=C_GREEN, red=C_RED, blue=C_BLUE, violet=C_VIOLET,
+                       yellow=C_YELLOW, walnut=C_YELLOW, amber=C_TURQUOISE)
+
+
+@layout(305)
+def fireworks(L):
+    # Fireworks over a hill: a great burst of eight rays round a star, a smaller burst of sparks, and two
+    # rockets climbing on their flames.
+    cx, cy = -1.0, 2.0
+    star = L.plate("Star", cx, cy, 0, VIOLET, scale=0.45)
+    hang(L, star, 0.1)
+    for k in range(8):
+        a = 45 * k
+        x, y = polar(2.0, a)
+        L.plate("I3", cx + x, cy + y, a, RED if k % 2 else YELLOW, scale=0.85)
+        for r in (1.1, 2.9):
+            x, y = polar(r, a)
+            L.screw(cx + x, cy + y)
+    bx, by = 2.9, 3.9
+    L.plate("CIRCLE_2", bx, by, 0, TURQUOISE, scale=0.42)
+    L.screw(bx, by)
+    for k in range(6):
+        x, y = polar(1.05, 60 * k + 30)
+        L.plate("CIRCLE_2", bx + x, by + y, 0, PINK if k % 2 else BLUE, scale=0.4)
+        L.screw(bx + x, by + y)
+    for x, base in ((3.0, -1.3), (-3.75, -2.5)):
+        L.plate("I3", x, base, 90, BLUE if x > 0 else TURQUOISE)
+        L.screw(x, base + 0.9)
+        L.screw(x, base - 0.9)
+        nose = L.plate("TRIANGLE_1", x, base + 1.75, 0, CRIMSON, scale=0.45)
+        hang(L, nose, 0.1)
+        flame = L.plate("SPECIAL_22", x, base - 1.85, 180, AMBER, scale=0.36)
+        hang(L, flame, 0.2)
+    L.plate("Wave_1", 0, -4.75, 0, GREEN, sx=2.05, sy=0.8)
+    for x in (-1.8, 1.6):
+        L.screw(x, -4.85)
+    L.hole(0.9, 5.3)
+    L.hole(4.35, 1.3)
+    L.hole(-4.4, 0.0)
+    L.hole(0.4, -2.6)
+    L.hole(4.35, -3.4, ad=True)
+
+
+COLOURS[305] = colours(violet=C_YELLOW, red=C_RED, yellow=C_YELLOW, turquoise=C_TURQUOISE, pink=C_PINK,
+                       blue=C_BLUE, crimson=C_RED, amber=C_ORANGE, green=C_GREEN)
+
+
+@layout(306)
+def easter_egg(L):
+    # A painted Easter egg in a basket: its two halves with a wavy band and dots above, a stripe and two
+    # flowers below; two little eggs beside the basket and two spring flowers on their stems.
+    top = L.plate("HalfEgg", 0, 0.4, 0, PINK, scale=1.6)
+    bottom = L.plate("HalfCircle", 0, -2.38, 180, TURQUOISE, scale=1.53)
+    L.plate("Wave", 0, -0.05, 0, YELLOW, sx=0.8, sy=0.75)
+    L.screw(-1.48, 0.11)
+    L.screw(1.48, -0.21)
+    for x, y in ((-1.0, 1.25), (1.0, 1.25), (0, 1.95)):
+        L.plate("CIRCLE_2", x, y, 0, VIOLET, scale=0.4)
+        L.screw(x, y)
+    L.plate("I5", 0, -2.0, 0, CRIMSON, sx=0.86, sy=1)
+    L.screw(-1.7, -2.0)
+    L.screw(1.7, -2.0)
+    for x in (-0.9, 0.9):
+        flower = L.plate("SPECIAL_35", x, -2.95, 0, YELLOW, scale=0.32)
+        L.screw(*spot(flower, x, -2.9, 0.2))
+    L.plate("U_5X4", 0, -3.75, 0, BROWN, sx=1.25, sy=0.62)
+    L.screw(-2.62, -3.2)
+    L.screw(2.62, -3.2)
+    L.screw(0, -4.6)
+    for x, layer in ((-3.95, VIOLET), (3.95, GREEN)):
+        L.plate("CIRCLE_2", x, -4.3, 0, layer, scale=0.5, sx=0.5, sy=0.66)
+        L.screw(x, -4.15)
+        L.hole(x, -4.8)  # under the little egg
+    for x, kind in ((-3.6, "SPECIAL_35"), (3.6, "SPECIAL_8")):
+        L.plate("I3", x, 2.3, 90, GREEN, scale=0.8)
+        L.screw(x, 1.6)
+        flower = L.plate(kind, x, 3.95, 0, RED, scale=0.5)
+        L.screw(x, 2.95)
+        hang(L, flower, 0.15)
+    L.hole(-1.8, 5.2)
+    L.hole(1.8, 5.2)
+    L.hole(0, 5.3, ad=True)
+    L.hole(-4.3, -1.5)
+    L.hole(0, -1.0)  # between the halves, under the band's middle
+
+
+COLOURS[306] = colours(pink=C_PINK, turquoise=C_TURQUOISE, yellow=C_YELLOW, violet=C_VIOLET, crimson=C_BLUE,
+                       brown=C_BROWN, green=C_GREEN, red=C_RED)
+
+
+@layout(307)
+def heart_box(L):
+    # A heart-shaped box of chocolates: the box, its tray and five chocolates, a bow where the lobes meet,
+    # and little hearts floating about it. The middle chocolate's screw is locked; its key lies under the
+    # right-hand heart.
+    box = L.plate("Heart", 0, -0.9, 0, RED, scale=2.0)
+    L.plate("Heart", 0, -0.75, 0, PINK, scale=1.55)
+    for x, y in ((-2.45, 0.35), (2.45, 0.35)):
+        L.screw(*spot(box, x, y, 0.3))
+    for x, y, kind, layer in ((-1.05, 0.2, "CIRCLE_2", BLUE), (1.05, 0.2, "CIRCLE_2", WALNUT),
+                              (0, -0.8, "SQUARE_2X2", AMBER), (-0.65, -1.85, "SQUARE_2X2", WALNUT),
+                              (0.65, -1.85, "CIRCLE_2", BLUE), (-1.55, -0.8, "CIRCLE_2", AMBER),
+                              (1.55, -0.8, "SQUARE_2X2", BLUE)):
+        L.plate(kind, x, y, 45 if kind == "SQUARE_2X2" else 0, layer, scale=0.52)
+        if (x, y) == (0, -0.8):
+            L.screw(x, y, lock=BLUE_LOCK, key=(4.2, -2.1))
+        else:
+            L.screw(x, y)
+    for x, angle in ((-1.2, 20), (1.2, -20)):
+        loop = L.plate("SPECIAL_7", x, 2.1, angle, YELLOW, scale=0.7)
+        hold(L, loop, 0.2)
+        L.hole(*spot(loop, 1.62 * x, 1.83, 0.25))  # under the loop's end
+    L.plate("CIRCLE_2", 0, 1.85, 0, CRIMSON, scale=0.45)
+    L.screw(0, 1.85)
+    for x, y, layer in ((-3.7, 4.2, VIOLET), (3.6, 3.8, PINK), (-3.85, -4.5, VIOLET), (3.8, -4.2, PINK),
+                         (-3.9, 1.0, PINK), (3.9, -1.6, VIOLET)):
+        heart = L.plate("Heart", x, y, 0, layer, scale=0.5)
+        hang(L, heart, 0.2)
+        if (x, y) != (3.9, -1.6):
+            L.hole(x, y - 0.45)  # under the heart
+    L.hole(-1.6, 5.25)
+    L.hole(1.2, 5.25)
+    L.hole(3.9, 0.9, ad=True)
+
+
+COLOURS[307] = colours(red=C_RED, pink=C_PINK, blue=C_BROWN, walnut=C_WALNUT, amber=C_ORANGE, yellow=C_YELLOW,
+                       crimson=C_TANGERINE, violet=C_CRIMSON)
+
+
+def slack(L, board):
+    """Room left when the plate with the most board holes under it is the last: every screw must then stand in a
+    hole outside it. Below zero the layout cannot be cleared."""
+    usable = len(board.points) - len(board.ads)
+    return min(usable - len(cuts) - len(L.screws) for cuts in board.cut_points)
+
+
+def recolour(number):
+    if number not in COLOURS:
+        return
+    path = os.path.join(ROOT, "data", "levels", f"Level_{number}.json")
+    with open(path) as f:
+        data = json.load(f)
+    for shape in data["shapeDatas"]:
+        shape["isUsingTexture"] = True
+        shape["objectColor"] = COLOURS[number].get(shape["layer"], shape["layer"])
+    data["objectColor"] = sorted({shape["objectColor"] for shape in data["shapeDatas"]})
+    with open(path, "w") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
+def build(number):
+    L = Layout(number, 0)
+    LAYOUTS[number](L)
+    return L
+
+
+def tool(*args):
+    run = subprocess.run([TOOL, *map(str, args)], capture_output=True, text=True, cwd=ROOT)
+    return run.returncode == 0, (run.stdout + run.stderr).strip()
+
+
+def main(args):
+    check_only = "--check" in args
+    numbers = [int(a) for a in args if a.isdigit()] or sorted(LAYOUTS)
+    for number in numbers:
+        L = build(number)
+        faults = L.problems()
+        print(f"Level_{number} ({LAYOUTS[number].__name__}): {len(L.plates)} plates, {len(L.screws)} screws, "
+              f"{len(L.holes)} holes, layers {sorted({p.layer for p in L.plates})}")
+        for fault in faults:
+            print("  fault:", fault)
+        if "--sketch" in args:
+            sketch(L, f"/tmp/daily_{number}.svg")
+            os.system(f"rsvg-convert /tmp/daily_{number}.svg -o /tmp/daily_{number}.png")
+        if faults:
+            continue
+        board = Board(L)
+        print("  free holes at the start:", board.free_holes(board.start), " slack:", slack(L, board))
+        moves = None
+        for width in (30, 100):
+            moves = board.plan(width=width)
+            if moves:
+                break
+        if moves is None:
+            stuck = board.stuck
+            print("  no solution in the sketch; stuck with plates", sorted(stuck.present), "free",
+                  board.free_holes(stuck))
+            sketch(L, f"/tmp/daily_{number}_stuck.svg", stuck, board)
+            os.system(f"rsvg-convert /tmp/daily_{number}_stuck.svg -o /tmp/daily_{number}_stuck.png")
+            if check_only:
+                continue
+            moves = []
+        else:
+            print(f"  {len(moves)} moves in the sketch; careless player wins {board.greedy_rate():.0%} there")
+        if check_only:
+            continue
+        write(L, moves)
+        recolour(number)
+        # Stored as the level maker saves it, then replayed in the real physics; where the sketch's moves do not
+        # hold there, the tool searches its own.
+        tool("arrange", number)
+        ok, text = tool("check", number) if moves else (False, "")
+        print("  " + text.replace("\n", "\n  "))
+        if not ok:
+            ok, text = tool("solve", number, "--budget", 300)
+            print("  " + text.replace("\n", "\n  "))
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
