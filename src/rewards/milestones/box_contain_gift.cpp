@@ -1,5 +1,7 @@
 #include "rewards/milestones/box_contain_gift.h"
 
+#include <algorithm>
+
 #include "core/widgets/reward_icons.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
@@ -26,7 +28,8 @@ void BoxContainGift::SetUp(const RewardGiftData& gift) {
         const BrennicRewardData& reward = gift.reward[i];
         cell->SetUP(reward);
         // A skin is one thing, not an amount.
-        if (IsSkin(reward.rewardType))
+        bool skin = IsSkin(reward.rewardType);
+        if (skin)
             if (Text* amount = cell->quantity.TryGet()) amount->Set("");
         Image* icon = cell->icon.TryGet();
         if (icon && !icon->sprite && missingIcon) {
@@ -36,6 +39,10 @@ void BoxContainGift::SetUp(const RewardGiftData& gift) {
             if (cell->isCustomSize && size.x > static_cast<float>(cell->sizeX))
                 size = {static_cast<float>(cell->sizeX), size.y * static_cast<float>(cell->sizeX) / size.x};
         }
+        Node& node = cell->GetNode();
+        if (widths_.size() <= i) widths_.resize(i + 1, -1);
+        if (widths_[i] < 0) widths_[i] = node.size.x;
+        node.size.x = skin && icon ? std::min(widths_[i], icon->GetNode().size.x) : widths_[i];
     }
 }
 

@@ -19,6 +19,10 @@ public:
     const SpriteFrame* missingIcon = nullptr;
 
     void SetUp(const RewardGiftData& gift);
+
+private:
+    // Each cell's width in its layout: a skin, which has no amount, takes only its icon's.
+    std::vector<float> widths_;
 };
 
 }  // namespace cv

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <exception>
+#include <set>
 
 #include "core/bus/message_key.h"
 #include "core/bus/message_system.h"
@@ -26,6 +27,8 @@ constexpr LogTag kLog{"LevelProgressManger"};
 
 struct ManagerStatics {
     Ref<LevelProgressManger> instance;
+    // Damaged claims already reported this run: the home path asks about its chests at every refresh.
+    std::set<int> damagedReported;
 };
 
 void Grant(const RewardGiftData& gift) {
@@ -120,7 +123,17 @@ std::string LevelProgressManger::ClaimKey(int levelTarget) {
 }
 
 bool LevelProgressManger::IsReceived(int levelTarget) {
-    return Device::Prefs().GetInt(ClaimKey(levelTarget), 0) == 1;
+    std::string key = ClaimKey(levelTarget);
+    Preferences& prefs = Device::Prefs();
+    if (!prefs.HasKey(key)) return false;
+    int32_t flag = prefs.GetInt(key, -1);
+    if (flag == 0 || flag == 1) return flag == 1;
+    // Only a payment writes this key, so whatever it holds now the milestone was paid: paying it again
+    // would be the worse mistake.
+    World* world = World::TryCurrent();
+    if (!world || world->Statics<ManagerStatics>().damagedReported.insert(levelTarget).second)
+        kLog.Error("the claim {} is damaged: the milestone counts as paid", key);
+    return true;
 }
 
 int LevelProgressManger::LevelCurrent() {
@@ -188,11 +201,23 @@ void LevelProgressManger::ClaimGift(const RewardGiftData& gift) {
     delivery->owner = LifeToken();
     std::erase_if(deliveries_, [](const std::weak_ptr<Delivery>& weak) { return weak.expired(); });
     deliveries_.push_back(delivery);
-    MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, Placement::RewardPanel, Action([delivery] {
-                                    if (!delivery->Take()) return;
-                                    MessageSystem::TriggerEvent(MessageKey::Panel::ShowReward, delivery->gift,
-                                                                Action());
-                                }));
+    MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, Placement::RewardPanel,
+                                Action([delivery] { Deliver(*delivery); }));
+}
+
+void LevelProgressManger::Deliver(Delivery& delivery) {
+    if (!delivery.Take()) return;
+    // The window that takes the bundle keeps its closing action until it has paid; a window that could
+    // not be made takes nothing, and the bundle is then granted here.
+    auto kept = std::make_shared<bool>();
+    MessageSystem::TriggerEvent(MessageKey::Panel::ShowReward, delivery.gift, Action([kept] {}));
+    if (kept.use_count() > 1) return;
+    kLog.Warn("no reward window took a milestone's gift: it is granted without one");
+    try {
+        Grant(delivery.gift);
+    } catch (const std::exception& e) {
+        kLog.Error("a milestone's gift could not be granted: {}", e.what());
+    }
 }
 
 void LevelProgressManger::CreatTasksFromData(std::string_view text) {

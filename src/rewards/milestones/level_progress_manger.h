@@ -48,18 +48,21 @@ public:
     // its bundle and the milestone is then marked paid; without one nothing is marked.
     bool CheckHasGift(const std::function<void(const RewardGiftData&)>& action);
     // Opens the reward window with the bundle. A bundle whose window is never made (a scene change or a
-    // quit on the frame between) is granted without it, once.
+    // quit on the frame between, or a window that cannot be built) is granted without it, once.
     void ClaimGift(const RewardGiftData& gift);
     // Replaces the table with the one a text gives (see ParseLevelProgressText); a text that cannot be
     // read throws and leaves the table as it was.
     void CreatTasksFromData(std::string_view text);
 
     static std::string ClaimKey(int levelTarget);
+    // Whether the milestone of that level was paid. A claim that holds anything but 0 or 1 is damaged;
+    // only a payment writes one, so it counts as paid (and is logged once a run).
     static bool IsReceived(int levelTarget);
     static int LevelCurrent();
 
 private:
     struct Delivery;
+    static void Deliver(Delivery& delivery);
     void Own();
     void PayUndelivered();
 

@@ -4,6 +4,7 @@
 #include "core/bus/message_system.h"
 #include "core/game/game_manager.h"
 #include "core/util/utility_manager.h"
+#include "core/windows/placement.h"
 #include "milestones_fixture.h"
 #include "rewards/milestones/box_contain_gift.h"
 
@@ -154,12 +155,49 @@ TEST_F(MilestonesRun, AGiftWhoseWindowIsNeverMadeIsGrantedWithoutIt) {
     EXPECT_EQ(Coins(), coins + 140);
     Frames(2);
     EXPECT_TRUE(RewardWindows().empty());
+    // A window that cannot be built takes nothing: the gift is granted without it, once.
+    for (WindowsProperties& entry : windows->windowsProperties)
+        if (entry.placement == Placement::RewardPanel) entry.assetReference = "rewards/no_such_window";
+    manager->ClaimGift(gift);
+    Frames(2);
+    EXPECT_EQ(Coins(), coins + 210);
+    EXPECT_TRUE(RewardWindows().empty());
+    Frames(2);
+    EXPECT_EQ(Coins(), coins + 210);
     // A quit on that frame grants it too, once.
     manager->ClaimGift(gift);
     world->Quit();
-    EXPECT_EQ(Coins(), coins + 210);
+    EXPECT_EQ(Coins(), coins + 280);
     Restart();
-    EXPECT_EQ(Coins(), coins + 210);
+    EXPECT_EQ(Coins(), coins + 280);
+}
+
+// Only a payment writes a claim, so a claim that holds anything but 0 or 1 was paid and has been damaged
+// since: it must not pay again.
+TEST_F(MilestonesRun, ADamagedClaimCountsAsPaid) {
+    Level(11);
+    Node& cell = world->Root().AddChild("cell");
+    LevelProgressUI& chest = LevelProgressUI::Place(cell, cell, "milestones/path_chest", true);
+    struct Case {
+        const char* what;
+        void (*store)(Preferences&, const std::string&);
+        bool paid;
+    };
+    for (Case c : {Case{"0", [](Preferences& p, const std::string& k) { p.SetInt(k, 0); }, false},
+                   Case{"7", [](Preferences& p, const std::string& k) { p.SetInt(k, 7); }, true},
+                   Case{"a text", [](Preferences& p, const std::string& k) { p.SetString(k, "1"); }, true},
+                   Case{"a float", [](Preferences& p, const std::string& k) { p.SetFloat(k, 1.f); }, true}}) {
+        SCOPED_TRACE(c.what);
+        c.store(*store, LevelProgressManger::ClaimKey(10));
+        EXPECT_EQ(LevelProgressManger::IsReceived(10), c.paid);
+        EXPECT_EQ(manager->CheckHasGift(nullptr), !c.paid);
+        EXPECT_EQ(manager->GetLevelInforRewardInLevelAndUnRecive(10).has_value(), !c.paid);
+        chest.HandelInHome(10);
+        EXPECT_EQ(chest.bar->ActiveSelf(), !c.paid);
+    }
+    int coins = Coins();
+    EXPECT_FALSE(manager->CheckHasGift([&](const RewardGiftData&) { ADD_FAILURE() << "paid again"; }));
+    EXPECT_EQ(Coins(), coins);
 }
 
 TEST_F(MilestonesRun, TheBarDoesNotReactInTheDailyChallengeNorOnTheHomePath) {
