@@ -10,7 +10,6 @@
 #include "core/sound/audio_manager.h"
 #include "core/widgets/reward_icons.h"
 #include "core/widgets/ui_animations.h"
-#include "core/windows/placement.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
@@ -62,6 +61,8 @@ void DailyGiftPanel::OnCreated() {
     claimAnim->to = 1.08f;
     claimAnim->duration = 0.6f;
     claimAnim->ease = Ease::InOutSine;
+    // The claim plays its own click.
+    claimBtn->silent = true;
     claimBtn->OnClick(this, &DailyGiftPanel::OnClickClaimBtn);
     const Node& looks = node.Require("looks");
     for (int i = 0; i < DailyRewardManager::kDays; ++i) {
@@ -84,13 +85,28 @@ void DailyGiftPanel::OnCreated() {
 }
 
 void DailyGiftPanel::OnActivated() {
+    if (DailyRewardManager* manager = DailyRewardManager::Instance())
+        manager->onGiftsChanged.Connect(*this, [this] {
+            for (DailyItem* cell : btns)
+                if (cell) cell->SetSprite();
+        });
     MessageSystem::StartListening(MessageKey::Popup::ShowDailyReward, this, &DailyGiftPanel::Show);
     MessageSystem::StartListening(MessageKey::Popup::HideDailyReward, this, &DailyGiftPanel::OnClickClose);
 }
 
 void DailyGiftPanel::OnDeactivated() {
+    if (DailyRewardManager* manager = DailyRewardManager::Instance()) manager->onGiftsChanged.Disconnect(*this);
     MessageSystem::StopListening(MessageKey::Popup::ShowDailyReward, this, &DailyGiftPanel::Show);
     MessageSystem::StopListening(MessageKey::Popup::HideDailyReward, this, &DailyGiftPanel::OnClickClose);
+}
+
+void DailyGiftPanel::OnQuit() {
+    request_.PayUntaken();
+}
+
+void DailyGiftPanel::OnDestroyed() {
+    request_.PayUntaken();
+    Popup::OnDestroyed();
 }
 
 void DailyGiftPanel::Show() {
@@ -171,12 +187,10 @@ void DailyGiftPanel::OnClickClaimBtn() {
 void DailyGiftPanel::ClaimGiftAt(int day) {
     DailyRewardManager* manager = DailyRewardManager::Instance();
     if (!manager) return;
-    // Claimed before anything is granted: the reward window pays it even if the app goes meanwhile.
+    // Claimed before anything is granted: the reward window, or this window if the app goes before that
+    // one is made, pays it once even if the app quits or the screen goes meanwhile.
     DailyRewardManager::SetClaimed(day, true);
-    RewardGiftData gift = manager->GetDailyGiftAt(day);
-    MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, Placement::RewardPanel, Action([gift] {
-                                    MessageSystem::TriggerEvent(MessageKey::Panel::ShowReward, gift, Action());
-                                }));
+    request_.Send(manager->GetDailyGiftAt(day));
     Device::LogEvent("DailyGift_" + std::to_string(day));
     MessageSystem::TriggerEvent(MessageKey::System::UpdateNoti);
 }

@@ -4,6 +4,8 @@
 #include <chrono>
 
 #include "../screens_fixture.h"
+#include "core/save/data_player.h"
+#include "core/save/player_inventory_data.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -122,6 +124,24 @@ TEST_F(Online, AVideoSkipIsMeasuredAgainWhenItPaysAndClaimsNothingWhenNoTargetIs
     EXPECT_EQ(std::count(events.begin(), events.end(), "Ads_Rewarded_OnlReward_Claim"), 0);
 }
 
+TEST_F(Online, AGiftClaimedJustBeforeAQuitIsPaidOnceWithNoRewardWindow) {
+    auto coins = [] { return DataPlayer::GetModule<PlayerInventoryData>().GetCoin(); };
+    const int before = coins();
+    panel->minuteTarget = {300, 600};
+    CountFrom(320);
+    panel->OnOpen();
+    Frames(1);
+    ASSERT_TRUE(Box(0).canReceive);
+    Box(0).OnClick();
+    ASSERT_TRUE(Claimed(0));
+    // The reward window would be made on the next frame: the run ends first.
+    world->Quit();
+    EXPECT_EQ(coins(), before + 20);
+    Again();
+    EXPECT_EQ(coins(), before + 20) << "paid once";
+    EXPECT_TRUE(Claimed(0));
+}
+
 TEST_F(Online, TheCountDownReadsNoneForASecondAndTheGiftTurnsClaimableWhenItsTimeIsPast) {
     panel->minuteTarget = {300, 600};
     CountFrom(298);
@@ -173,7 +193,10 @@ TEST_F(Online, ANewDayOfTheMonthStartsAtNoneWithTheClaimsClearedButTheSameDayNex
     for (Case c : {Case{"the same day", R"({"second":754,"date":2})", 0, 754, true, R"({"second":754,"date":2})"},
                    Case{"another day", R"({"second":754,"date":1})", 0, 0, false, R"({"second":0,"date":2})"},
                    Case{"a month on", R"({"second":80,"date":2})", 31, 80, true, R"({"second":80,"date":2})"},
-                   Case{"unreadable", "{second", 0, 0, true, R"({"second":0,"date":2})"}}) {
+                   Case{"unreadable", "{second", 0, 0, true, R"({"second":0,"date":2})"},
+                   Case{"a count below none", R"({"second":-900,"date":2})", 0, 0, true, R"({"second":0,"date":2})"},
+                   Case{"no day of a month", R"({"second":70,"date":40})", 0, 0, true, R"({"second":0,"date":2})"},
+                   Case{"a count as text", R"({"second":"70","date":2})", 0, 0, true, R"({"second":0,"date":2})"}}) {
         SCOPED_TRACE(c.what);
         Again();
         Advance(std::chrono::hours{24 * c.days});
