@@ -175,9 +175,13 @@ void DailyGiftPanel::CountDown() {
 
 void DailyGiftPanel::OnClickClaimBtn() {
     if (!newGiftReady) return;
+    int day = DailyRewardManager::Streak();
+    DailyRewardManager* manager = DailyRewardManager::Instance();
+    // A table that lacks the day (a damaged data file, logged as it is read) leaves the day to claim later
+    // rather than marking claimed a gift that pays nothing.
+    if (!manager || manager->GetDailyGiftAt(day).reward.empty()) return;
     newGiftReady = false;
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Click);
-    int day = DailyRewardManager::Streak();
     if (day >= 1 && day <= static_cast<int>(btns.size()) && btns[static_cast<size_t>(day - 1)])
         btns[static_cast<size_t>(day - 1)]->ShowClaimed();
     ClaimGiftAt(day);

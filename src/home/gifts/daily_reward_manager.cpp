@@ -75,7 +75,7 @@ void DailyRewardManager::UpdateDaily() {
     }
     std::string stored = prefs.GetString(kLastDayKey, GiftDay::kNever);
     std::optional<date::local_days> last = GiftDay::Parse(stored);
-    if (!last) kLog.Info("the last gift day \"{}\" is not a date: today counts as a new day", stored);
+    if (!last) kLog.Warn("the last gift day \"{}\" is not a date: today counts as a new day", stored);
     // Any other date, earlier too, is a new gift day.
     if (last && *last == today) return;
     prefs.SetString(kLastDayKey, todayText);

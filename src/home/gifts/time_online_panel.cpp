@@ -26,6 +26,7 @@
 #include "home/gifts/my_timer_t.h"
 #include "home/gifts/time_scale_bar.h"
 #include "home/home_links.h"
+#include "platform/log.h"
 #include "platform/preferences.h"
 #include "rewards/reward_remote_manager.h"
 #include "services/root/master_control.h"
@@ -34,6 +35,7 @@ namespace cv {
 
 namespace {
 
+constexpr LogTag kLog{"online-gifts"};
 constexpr int kClearedIndexes = 11;
 constexpr float kPopSeconds = 0.5f;
 // The gifts' targets in seconds of online time today, one per box.
@@ -304,10 +306,13 @@ void TimeOnlinePanel::Refresh() {
 
 void TimeOnlinePanel::ClaimGift(int index) {
     if (index < 0 || index >= GiftCount()) return;
-    RewardGiftData gift;
-    if (static_cast<size_t>(index) < onlineRewardData.gifts.size())
-        gift = onlineRewardData.gifts[static_cast<size_t>(index)];
-    request_.Send(gift);
+    if (static_cast<size_t>(index) >= onlineRewardData.gifts.size() ||
+        onlineRewardData.gifts[static_cast<size_t>(index)].reward.empty()) {
+        // A damaged table: the gift waits, unclaimed, rather than being marked claimed and paying nothing.
+        kLog.Error("the online gift table has no gift {}: it stays unclaimed", index);
+        return;
+    }
+    request_.Send(onlineRewardData.gifts[static_cast<size_t>(index)]);
     Preferences& prefs = Device::Prefs();
     prefs.SetInt(ClaimKey(index), 1);
     if (MyTimerT* timer = MyTimerT::Instance()) timer->SaveCount();

@@ -236,6 +236,16 @@ TEST_F(DailyWindow, AClaimedGiftIsPaidOnceWhenTheRunOrTheScreenGoesBeforeItsRewa
     }
 }
 
+TEST_F(DailyWindow, ATableWithoutTodaysGiftLeavesTheDayToClaimLater) {
+    manager->dailyRewardData.gifts.clear();
+    Open();
+    panel->claimBtn->Click();
+    EXPECT_FALSE(Claimed(1));
+    EXPECT_FALSE(ear->Asked(Placement::RewardPanel));
+    EXPECT_TRUE(panel->newGiftReady);
+    EXPECT_TRUE(manager->HasUnclaimGift());
+}
+
 TEST_F(DailyWindow, TheCloseButtonWaitsForItsPopButTheHideMessageClosesAtOnce) {
     Open();
     panel->btnClose->Click();

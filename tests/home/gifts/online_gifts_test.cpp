@@ -142,6 +142,18 @@ TEST_F(Online, AGiftClaimedJustBeforeAQuitIsPaidOnceWithNoRewardWindow) {
     EXPECT_TRUE(Claimed(0));
 }
 
+TEST_F(Online, ATableWithoutTheGiftLeavesItUnclaimed) {
+    panel->onlineRewardData.gifts.resize(1);
+    panel->minuteTarget = {300, 600};
+    CountFrom(700);
+    ASSERT_TRUE(Box(1).canReceive);
+    Box(1).OnClick();
+    EXPECT_FALSE(Claimed(1));
+    EXPECT_FALSE(ear->Asked(Placement::RewardPanel));
+    Box(0).OnClick();
+    EXPECT_TRUE(Claimed(0));
+}
+
 TEST_F(Online, TheCountDownReadsNoneForASecondAndTheGiftTurnsClaimableWhenItsTimeIsPast) {
     panel->minuteTarget = {300, 600};
     CountFrom(298);
