@@ -232,6 +232,9 @@ TEST_F(Online, ANewDayOfTheMonthStartsAtNoneWithTheClaimsClearedButTheSameDayNex
 TEST_F(Online, MidnightWhileCountingStartsTheDayAgainAndSetsThePanelUpAgain) {
     ClaimedBefore(0);
     CountFrom(500);
+    MessageSystem::TriggerEvent(MessageKey::System::UpdateNoti);
+    Frames(2);
+    EXPECT_TRUE(Badge()) << "gift 1 waits";
     EXPECT_TRUE(Box(0).check->ActiveSelf());
     Advance(std::chrono::hours{14});
     Frames(61);
@@ -240,6 +243,7 @@ TEST_F(Online, MidnightWhileCountingStartsTheDayAgainAndSetsThePanelUpAgain) {
     EXPECT_EQ(Stored("TimeOnlineInDay"), R"({"second":0,"date":3})");
     EXPECT_FALSE(Box(0).check->ActiveSelf());
     EXPECT_EQ(panel->idNext, 0);
+    EXPECT_FALSE(Badge()) << "yesterday's waiting gift no longer shows";
 }
 
 TEST_F(Online, TheBarIsEmptyWithoutADivisorAndTheTimeTextsShowHoursOrMinutes) {
