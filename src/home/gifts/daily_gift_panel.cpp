@@ -192,7 +192,8 @@ void DailyGiftPanel::ClaimGiftAt(int day) {
     DailyRewardManager* manager = DailyRewardManager::Instance();
     if (!manager) return;
     // Claimed before anything is granted: the reward window, or this window if the app goes before that
-    // one is made, pays it once even if the app quits or the screen goes meanwhile.
+    // one is made, pays it once even if the app quits or the screen goes meanwhile. A kill before the
+    // reward window has closed loses the day's gift; granting first would let a kill pay it twice.
     DailyRewardManager::SetClaimed(day, true);
     request_.Send(manager->GetDailyGiftAt(day));
     Device::LogEvent("DailyGift_" + std::to_string(day));
