@@ -141,7 +141,8 @@ int FeatureBtn::FirstRemoteNumber(std::string_view key, std::string_view fallbac
     try {
         std::vector<int> numbers = UtilityManager::ConvertArrayByString(text);
         return numbers.empty() ? 0 : numbers[0];
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        kLog.Warn("{} \"{}\" is unreadable, its unlock level counts as 0: {}", key, text, e.what());
         return 0;
     }
 }

@@ -46,7 +46,11 @@ Signal<>& EventNuvi::OnClaimedGiftInTaskDailyQuest() {
 }
 
 void BoxGiftOnlineReward::OnCreated() {
-    if (Button* press = GetNode().Get<Button>()) press->OnClick(this, &BoxGiftOnlineReward::OnClick);
+    if (Button* press = GetNode().Get<Button>()) {
+        // The box plays its own click.
+        press->silent = true;
+        press->OnClick(this, &BoxGiftOnlineReward::OnClick);
+    }
     // From its making, not its first start: a box of a hidden window closes its tooltip too.
     EventNuvi::OnCLickBoxReward().Connect(*this, [this] { HideBoxGift(); });
 }
@@ -108,7 +112,7 @@ void BoxGiftOnlineReward::ShowBoxGift() {
     KillTweens(*tip);
     tip->SetActive(true);
     tip->scale = {0, 0};
-    DoScale(*tip, 1.f, 0.2f);
+    DoScale(*tip, 1.f, 0.2f).SetEase(Ease::Linear);
 }
 
 void BoxGiftOnlineReward::HideBoxGift() {
@@ -118,7 +122,7 @@ void BoxGiftOnlineReward::HideBoxGift() {
     if (!tip) return;
     KillTweens(*tip);
     Ref<Node> hiding(tip);
-    DoScale(*tip, 0.f, 0.2f).OnComplete([hiding] {
+    DoScale(*tip, 0.f, 0.2f).SetEase(Ease::Linear).OnComplete([hiding] {
         if (Node* n = hiding.TryGet()) n->SetActive(false);
     });
 }

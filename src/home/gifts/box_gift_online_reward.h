@@ -39,7 +39,8 @@ public:
     AnimNuvi* animNOtice = nullptr;
     Node* fx = nullptr;
     Image* iconGift = nullptr;
-    Color colorFade{0.55f, 0.55f, 0.55f, 0.8f};
+    // Opaque: the stand behind would show through a claimed gift and muddy it.
+    Color colorFade{0.62f, 0.6f, 0.58f, 1};
     Color colornormal = Color::White();
     bool isShow = false;
 

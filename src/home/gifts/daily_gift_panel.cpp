@@ -10,7 +10,6 @@
 #include "core/sound/audio_manager.h"
 #include "core/widgets/reward_icons.h"
 #include "core/widgets/ui_animations.h"
-#include "core/windows/placement.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
@@ -62,6 +61,8 @@ void DailyGiftPanel::OnCreated() {
     claimAnim->to = 1.08f;
     claimAnim->duration = 0.6f;
     claimAnim->ease = Ease::InOutSine;
+    // The claim plays its own click.
+    claimBtn->silent = true;
     claimBtn->OnClick(this, &DailyGiftPanel::OnClickClaimBtn);
     const Node& looks = node.Require("looks");
     for (int i = 0; i < DailyRewardManager::kDays; ++i) {
@@ -84,13 +85,28 @@ void DailyGiftPanel::OnCreated() {
 }
 
 void DailyGiftPanel::OnActivated() {
+    if (DailyRewardManager* manager = DailyRewardManager::Instance())
+        manager->onGiftsChanged.Connect(*this, [this] {
+            for (DailyItem* cell : btns)
+                if (cell) cell->SetSprite();
+        });
     MessageSystem::StartListening(MessageKey::Popup::ShowDailyReward, this, &DailyGiftPanel::Show);
     MessageSystem::StartListening(MessageKey::Popup::HideDailyReward, this, &DailyGiftPanel::OnClickClose);
 }
 
 void DailyGiftPanel::OnDeactivated() {
+    if (DailyRewardManager* manager = DailyRewardManager::Instance()) manager->onGiftsChanged.Disconnect(*this);
     MessageSystem::StopListening(MessageKey::Popup::ShowDailyReward, this, &DailyGiftPanel::Show);
     MessageSystem::StopListening(MessageKey::Popup::HideDailyReward, this, &DailyGiftPanel::OnClickClose);
+}
+
+void DailyGiftPanel::OnQuit() {
+    request_.PayUntaken();
+}
+
+void DailyGiftPanel::OnDestroyed() {
+    request_.PayUntaken();
+    Popup::OnDestroyed();
 }
 
 void DailyGiftPanel::Show() {
@@ -159,9 +175,13 @@ void DailyGiftPanel::CountDown() {
 
 void DailyGiftPanel::OnClickClaimBtn() {
     if (!newGiftReady) return;
+    int day = DailyRewardManager::Streak();
+    DailyRewardManager* manager = DailyRewardManager::Instance();
+    // A table that lacks the day (a damaged data file, logged as it is read) leaves the day to claim later
+    // rather than marking claimed a gift that pays nothing.
+    if (!manager || manager->GetDailyGiftAt(day).reward.empty()) return;
     newGiftReady = false;
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Click);
-    int day = DailyRewardManager::Streak();
     if (day >= 1 && day <= static_cast<int>(btns.size()) && btns[static_cast<size_t>(day - 1)])
         btns[static_cast<size_t>(day - 1)]->ShowClaimed();
     ClaimGiftAt(day);
@@ -171,12 +191,11 @@ void DailyGiftPanel::OnClickClaimBtn() {
 void DailyGiftPanel::ClaimGiftAt(int day) {
     DailyRewardManager* manager = DailyRewardManager::Instance();
     if (!manager) return;
-    // Claimed before anything is granted: the reward window pays it even if the app goes meanwhile.
+    // Claimed before anything is granted: the reward window, or this window if the app goes before that
+    // one is made, pays it once even if the app quits or the screen goes meanwhile. A kill before the
+    // reward window has closed loses the day's gift; granting first would let a kill pay it twice.
     DailyRewardManager::SetClaimed(day, true);
-    RewardGiftData gift = manager->GetDailyGiftAt(day);
-    MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, Placement::RewardPanel, Action([gift] {
-                                    MessageSystem::TriggerEvent(MessageKey::Panel::ShowReward, gift, Action());
-                                }));
+    request_.Send(manager->GetDailyGiftAt(day));
     Device::LogEvent("DailyGift_" + std::to_string(day));
     MessageSystem::TriggerEvent(MessageKey::System::UpdateNoti);
 }

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "core/windows/popup.h"
+#include "home/gifts/gift_request.h"
 #include "platform/clock.h"
 
 namespace cv {
@@ -39,6 +40,8 @@ public:
     void OnActivated() override;
     void OnDeactivated() override;
     void OnUpdate(float dt) override;
+    void OnQuit() override;
+    void OnDestroyed() override;
 
     void Show() override;
     void SetUp();
@@ -55,6 +58,7 @@ public:
 
 private:
     void CountDown();
+    GiftRequest request_;
 };
 
 }  // namespace cv

@@ -22,7 +22,11 @@ void Look(Image* image, const std::string& sprite) {
 
 void DailyItem::OnCreated() {
     if (!boxContainGift && giftHolder) boxContainGift = giftHolder->Get<BoxContainGIft>();
-    if (Button* press = GetNode().Get<Button>()) press->OnClick(this, &DailyItem::OnClickClaim);
+    if (Button* press = GetNode().Get<Button>()) {
+        // A claim plays its own click.
+        press->silent = true;
+        press->OnClick(this, &DailyItem::OnClickClaim);
+    }
 }
 
 void DailyItem::OnDeactivated() {

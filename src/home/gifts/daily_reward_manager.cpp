@@ -51,8 +51,10 @@ void DailyRewardManager::OnCreated() {
     RewardTables own = RewardTables::Load(RewardTables::DefaultFolder());
     if (!own.dailyReward.empty()) dailyRewardData = own.dailyReward.front();
     if (RewardRemoteManager* tables = RewardRemoteManager::Instance())
-        tables->Own<FeatureReward>(*this, RewardList::Daily,
-                                   [this](const FeatureReward& chosen) { dailyRewardData = chosen; });
+        tables->Own<FeatureReward>(*this, RewardList::Daily, [this](const FeatureReward& chosen) {
+            dailyRewardData = chosen;
+            onGiftsChanged.Emit();
+        });
     UpdateDaily();
 }
 
@@ -65,6 +67,7 @@ void DailyRewardManager::UpdateDaily() {
     Preferences& prefs = Device::Prefs();
     const date::local_days today = GiftDay::Today();
     const std::string todayText = GiftDay::Format(today);
+    RepairStreak();
     if (!prefs.HasKey(kLastDayKey)) {
         prefs.SetString(kFirstDayKey, todayText);
         prefs.SetString(kLastDayKey, todayText);
@@ -72,7 +75,7 @@ void DailyRewardManager::UpdateDaily() {
     }
     std::string stored = prefs.GetString(kLastDayKey, GiftDay::kNever);
     std::optional<date::local_days> last = GiftDay::Parse(stored);
-    if (!last) kLog.Info("the last gift day \"{}\" is not a date: today counts as a new day", stored);
+    if (!last) kLog.Warn("the last gift day \"{}\" is not a date: today counts as a new day", stored);
     // Any other date, earlier too, is a new gift day.
     if (last && *last == today) return;
     prefs.SetString(kLastDayKey, todayText);
@@ -84,6 +87,21 @@ void DailyRewardManager::UpdateDaily() {
     } else {
         prefs.SetInt(kStreakKey, streak + claimed);
     }
+}
+
+void DailyRewardManager::RepairStreak() {
+    const int streak = Streak();
+    if (streak >= 1 && streak <= kDays) return;
+    // A damaged save: the calendar stands again at the first day not yet claimed, so that no claimed day
+    // pays twice and none is skipped; with every day claimed the cycle starts again.
+    int day = 1;
+    while (day <= kDays && IsClaimed(day)) ++day;
+    if (day > kDays) {
+        day = 1;
+        for (int each = 1; each <= kDays; ++each) SetClaimed(each, false);
+    }
+    kLog.Error("the stored gift day {} is not a day of the calendar: it stands at day {}", streak, day);
+    Device::Prefs().SetInt(kStreakKey, day);
 }
 
 RewardGiftData DailyRewardManager::GetDailyGiftAt(int day) const {

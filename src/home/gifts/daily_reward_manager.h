@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/scene/component.h"
+#include "engine/scene/signal.h"
 #include "rewards/reward_tables.h"
 
 namespace cv {
@@ -25,6 +26,8 @@ public:
 
     // The gift of each day; the first version of the shipped table until the chosen one is installed.
     FeatureReward dailyRewardData;
+    // Raised when a version installed later replaces the gifts, so that an open calendar shows what it pays.
+    Signal<> onGiftsChanged;
 
     void OnCreated() override;
     void OnDestroyed() override;
@@ -42,6 +45,10 @@ public:
     static bool IsClaimed(int day);
     static void SetClaimed(int day, bool claimed);
     static std::string ClaimedKey(int day);
+
+private:
+    // A stored day outside 1 to 7 (a damaged save) is set back to the first day not yet claimed.
+    static void RepairStreak();
 };
 
 }  // namespace cv

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/bus/message_key.h"
+#include "core/bus/message_system.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "home/gifts/time_online_in_day.h"
@@ -66,9 +68,15 @@ void MyTimerT::Tick() {
         TimeOnlineInDay record = TimeOnlineInDay::GetTimeOnlineInDay();
         countedDay_ = record.date;
         realTimeOnline = static_cast<float>(record.second);
-        if (TimeOnlinePanel* panel = TimeOnlinePanel::Instance()) panel->SetUp();
+        DayStartedAgain();
     }
     realTimeOnline += 1;
+}
+
+void MyTimerT::DayStartedAgain() {
+    if (TimeOnlinePanel* panel = TimeOnlinePanel::Instance()) panel->SetUp();
+    // Yesterday's waiting gift no longer waits: the badge hears of it now, not at the next claim.
+    MessageSystem::TriggerEvent(MessageKey::System::UpdateNoti);
 }
 
 void MyTimerT::SaveCount() {
@@ -78,7 +86,7 @@ void MyTimerT::SaveCount() {
         // The day changed since the last tick: what was counted belongs to the day before.
         countedDay_ = record.date;
         realTimeOnline = 0;
-        if (TimeOnlinePanel* panel = TimeOnlinePanel::Instance()) panel->SetUp();
+        DayStartedAgain();
     }
     record.second = static_cast<int32_t>(realTimeOnline);
     record.Save();

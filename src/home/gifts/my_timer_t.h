@@ -39,6 +39,8 @@ public:
 private:
     static Routine Count(MyTimerT* timer);
     void Tick();
+    // The day changed while counting: the panel and the badges show the new day.
+    void DayStartedAgain();
     void Diagnose(std::string_view what, float value) const;
     int countedDay_ = 0;
 };

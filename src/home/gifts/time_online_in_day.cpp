@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <stdexcept>
 #include <string>
 
 #include "core/prefs/device.h"
@@ -33,9 +35,14 @@ TimeOnlineInDay TimeOnlineInDay::GetTimeOnlineInDay() {
     std::string stored = Device::Prefs().GetString(key, "");
     try {
         nlohmann::ordered_json text = nlohmann::ordered_json::parse(stored);
+        const auto& second = text.at("second");
+        const auto& day = text.at("date");
+        if (!second.is_number_integer() || !day.is_number_integer() || second.get<int64_t>() < 0 ||
+            second.get<int64_t>() > INT32_MAX || day.get<int64_t>() < 1 || day.get<int64_t>() > 31)
+            throw std::out_of_range("the count is not a number of seconds or the day is no day of a month");
         TimeOnlineInDay read;
-        read.second = text.at("second").get<int32_t>();
-        read.date = text.at("date").get<int32_t>();
+        read.second = second.get<int32_t>();
+        read.date = day.get<int32_t>();
         if (read.date == record.date) return read;
         // Another day of the month: its seconds and claims are yesterday's.
         record.Save();

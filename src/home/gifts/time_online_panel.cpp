@@ -10,7 +10,6 @@
 #include "core/sound/audio_manager.h"
 #include "core/widgets/reward_icons.h"
 #include "core/widgets/ui_animations.h"
-#include "core/windows/placement.h"
 #include "engine/anim/routine.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/node.h"
@@ -27,6 +26,7 @@
 #include "home/gifts/my_timer_t.h"
 #include "home/gifts/time_scale_bar.h"
 #include "home/home_links.h"
+#include "platform/log.h"
 #include "platform/preferences.h"
 #include "rewards/reward_remote_manager.h"
 #include "services/root/master_control.h"
@@ -35,6 +35,7 @@ namespace cv {
 
 namespace {
 
+constexpr LogTag kLog{"online-gifts"};
 constexpr int kClearedIndexes = 11;
 constexpr float kPopSeconds = 0.5f;
 // The gifts' targets in seconds of online time today, one per box.
@@ -107,6 +108,8 @@ void TimeOnlinePanel::OnCreated() {
     par = &node.Require("content");
     root = &node.Require("zoom");
     close = &node.Require("close");
+    // The panel plays its own sound as it closes.
+    close->Get<Button>()->silent = true;
     close->Get<Button>()->OnClick(this, &TimeOnlinePanel::OnClose);
     timeRemainTxt = &Find<Text>("time-remain");
     noGift = &node.Require("no-gift");
@@ -152,14 +155,22 @@ void TimeOnlinePanel::OnCreated() {
 
 void TimeOnlinePanel::OnStarted() {
     if (RewardRemoteManager* tables = RewardRemoteManager::Instance())
-        tables->Own<FeatureReward>(*this, RewardList::Online,
-                                   [this](const FeatureReward& chosen) { onlineRewardData = chosen; });
+        tables->Own<FeatureReward>(*this, RewardList::Online, [this](const FeatureReward& chosen) {
+            onlineRewardData = chosen;
+            // A version installed later shows in the boxes at once: what they show is what a claim pays.
+            SetUp();
+        });
     MyTimerT* timer = MyTimerT::Instance();
     if (timer && homeButton && homeButton->isUnlockLevel) timer->StartCalculateOnlineTime();
     SetUp();
 }
 
+void TimeOnlinePanel::OnQuit() {
+    request_.PayUntaken();
+}
+
 void TimeOnlinePanel::OnDestroyed() {
+    request_.PayUntaken();
     OnlineSlot& slot = GetWorld().Statics<OnlineSlot>();
     if (slot.instance.TryGet() == this) slot.instance = Ref<TimeOnlinePanel>();
     KillTweens(*root);
@@ -219,6 +230,8 @@ void TimeOnlinePanel::SetUp() {
 
 void TimeOnlinePanel::SetStateBtnClaim(bool giftNow) {
     btnClaim->onClick.Disconnect(*this);
+    // A claim plays the box's click; the video skip has none of its own, so the button's plays.
+    btnClaim->silent = giftNow;
     if (giftNow) {
         btnClaim->interactable = true;
         btnClaim->GetNode().SetActive(true);
@@ -293,12 +306,13 @@ void TimeOnlinePanel::Refresh() {
 
 void TimeOnlinePanel::ClaimGift(int index) {
     if (index < 0 || index >= GiftCount()) return;
-    RewardGiftData gift;
-    if (static_cast<size_t>(index) < onlineRewardData.gifts.size())
-        gift = onlineRewardData.gifts[static_cast<size_t>(index)];
-    MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, Placement::RewardPanel, Action([gift] {
-                                    MessageSystem::TriggerEvent(MessageKey::Panel::ShowReward, gift, Action());
-                                }));
+    if (static_cast<size_t>(index) >= onlineRewardData.gifts.size() ||
+        onlineRewardData.gifts[static_cast<size_t>(index)].reward.empty()) {
+        // A damaged table: the gift waits, unclaimed, rather than being marked claimed and paying nothing.
+        kLog.Error("the online gift table has no gift {}: it stays unclaimed", index);
+        return;
+    }
+    request_.Send(onlineRewardData.gifts[static_cast<size_t>(index)]);
     Preferences& prefs = Device::Prefs();
     prefs.SetInt(ClaimKey(index), 1);
     if (MyTimerT* timer = MyTimerT::Instance()) timer->SaveCount();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/windows/panel.h"
+#include "home/gifts/gift_request.h"
 #include "rewards/reward_tables.h"
 
 namespace cv {
@@ -71,6 +72,7 @@ public:
     void OnCreated() override;
     void OnStarted() override;
     void OnDestroyed() override;
+    void OnQuit() override;
     void OnUpdate(float dt) override;
 
     void OnOpen() override;
@@ -91,6 +93,7 @@ public:
 private:
     void Refresh();
     float Online() const;
+    GiftRequest request_;
 };
 
 // What the online-time panel shows as seconds left: "1h5m" when the hours part is not zero, else

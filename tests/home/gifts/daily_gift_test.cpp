@@ -3,6 +3,8 @@
 #include <chrono>
 
 #include "../screens_fixture.h"
+#include "core/save/data_player.h"
+#include "core/save/player_inventory_data.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "home/gifts/daily_gift_panel.h"
@@ -89,6 +91,27 @@ TEST_F(Daily, AStoredDayThatIsNoDateCountsAsANewDayAndADateReadsBackAsItself) {
     EXPECT_FALSE(GiftDay::Parse(""));
 }
 
+TEST_F(Daily, AStoredDayOutsideTheCalendarStandsAtTheFirstDayNotClaimed) {
+    struct Case {
+        const char* what;
+        int stored;
+        int claimedUpTo;  // days 1 to this are claimed before the visit
+        int streak;
+        bool cleared;
+    };
+    for (Case c : {Case{"below the calendar", -3, 2, 3, false}, Case{"past the calendar", 99, 0, 1, false},
+                   Case{"every day claimed", 0, 7, 1, true}}) {
+        SCOPED_TRACE(c.what);
+        for (int day = 1; day <= 7; ++day) store->SetInt("DailyGiftClaimed" + std::to_string(day), 0);
+        for (int day = 1; day <= c.claimedUpTo; ++day) Claim(day);
+        store->SetInt("DailyGiftStreak", c.stored);
+        Visit();
+        EXPECT_EQ(Streak(), c.streak);
+        EXPECT_TRUE(manager->HasUnclaimGift());
+        EXPECT_EQ(Claimed(1), c.claimedUpTo >= 1 && !c.cleared);
+    }
+}
+
 TEST_F(Daily, OnlyTheFirstLiveManagerAnswersAndItsUnlockLevelComesFromTheRemoteText) {
     Visit();
     DailyRewardManager& second = world->Root().AddChild("second").Add<DailyRewardManager>();
@@ -157,6 +180,70 @@ TEST_F(DailyWindow, TodaysGiftIsMarkedClaimedBeforeTheRewardWindowIsAskedForAndT
     EXPECT_TRUE(panel->claimBtn->GetNode().ActiveSelf());
     EXPECT_FALSE(panel->claimBtn->interactable);
     EXPECT_EQ(panel->claimTxt->Value(), "Claimed");
+}
+
+// Keeps what is to run once a window has been made, as the window manager does until the next frame, and
+// counts the bundles sent to a reward window.
+struct WindowKeeper : Component {
+    std::vector<Action> made;
+    int bundles = 0;
+    void OnActivated() override {
+        MessageSystem::StartListening(MessageKey::Windows::ShowWindows, this, &WindowKeeper::Window);
+        MessageSystem::StartListening(MessageKey::Panel::ShowReward, this, &WindowKeeper::Bundle);
+    }
+    void Window(Placement, Action then) { made.push_back(std::move(then)); }
+    void Bundle(RewardGiftData, Action) { ++bundles; }
+};
+
+TEST_F(DailyWindow, AClaimedGiftIsPaidOnceWhenTheRunOrTheScreenGoesBeforeItsRewardWindowTakesIt) {
+    auto coins = [] { return DataPlayer::GetModule<PlayerInventoryData>().GetCoin(); };
+    struct Case {
+        const char* what;
+        bool windowTakesIt;
+        bool quit;  // else the screen goes
+        int paidHere;
+    };
+    for (Case c : {Case{"a quit before the window is made", false, true, 50},
+                   Case{"the screen goes before the window is made", false, false, 50},
+                   Case{"the window took it", true, true, 0}}) {
+        SCOPED_TRACE(c.what);
+        for (int day = 1; day <= 7; ++day) store->SetInt("DailyGiftClaimed" + std::to_string(day), 0);
+        auto& keeper = world->Root().AddChild("keeper").Add<WindowKeeper>();
+        Frames(1);
+        const int before = coins();
+        Open();
+        panel->claimBtn->Click();
+        ASSERT_TRUE(Claimed(1));
+        ASSERT_EQ(keeper.made.size(), 1u);
+        // The reward window, once made, pays the bundle it takes; no window stands in for it here.
+        if (c.windowTakesIt) keeper.made[0]();
+        if (c.quit)
+            world->Quit();
+        else
+            panel->GetNode().Destroy();
+        Frames(1);
+        EXPECT_EQ(coins(), before + c.paidHere);
+        // A window made after all takes nothing that was paid without it.
+        keeper.made[0]();
+        EXPECT_EQ(keeper.bundles, c.windowTakesIt ? 1 : 0);
+        Reopen();
+        visit = nullptr;
+        Visit();
+        EXPECT_EQ(coins(), before + c.paidHere) << "paid once, whatever comes after";
+        button = &world->Root().AddChild("btn-daily");
+        panel = &DailyGiftPanel::Place(world->Root(), *button);
+        Frames(1);
+    }
+}
+
+TEST_F(DailyWindow, ATableWithoutTodaysGiftLeavesTheDayToClaimLater) {
+    manager->dailyRewardData.gifts.clear();
+    Open();
+    panel->claimBtn->Click();
+    EXPECT_FALSE(Claimed(1));
+    EXPECT_FALSE(ear->Asked(Placement::RewardPanel));
+    EXPECT_TRUE(panel->newGiftReady);
+    EXPECT_TRUE(manager->HasUnclaimGift());
 }
 
 TEST_F(DailyWindow, TheCloseButtonWaitsForItsPopButTheHideMessageClosesAtOnce) {

@@ -4,6 +4,8 @@
 #include <chrono>
 
 #include "../screens_fixture.h"
+#include "core/save/data_player.h"
+#include "core/save/player_inventory_data.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -122,6 +124,36 @@ TEST_F(Online, AVideoSkipIsMeasuredAgainWhenItPaysAndClaimsNothingWhenNoTargetIs
     EXPECT_EQ(std::count(events.begin(), events.end(), "Ads_Rewarded_OnlReward_Claim"), 0);
 }
 
+TEST_F(Online, AGiftClaimedJustBeforeAQuitIsPaidOnceWithNoRewardWindow) {
+    auto coins = [] { return DataPlayer::GetModule<PlayerInventoryData>().GetCoin(); };
+    const int before = coins();
+    panel->minuteTarget = {300, 600};
+    CountFrom(320);
+    panel->OnOpen();
+    Frames(1);
+    ASSERT_TRUE(Box(0).canReceive);
+    Box(0).OnClick();
+    ASSERT_TRUE(Claimed(0));
+    // The reward window would be made on the next frame: the run ends first.
+    world->Quit();
+    EXPECT_EQ(coins(), before + 20);
+    Again();
+    EXPECT_EQ(coins(), before + 20) << "paid once";
+    EXPECT_TRUE(Claimed(0));
+}
+
+TEST_F(Online, ATableWithoutTheGiftLeavesItUnclaimed) {
+    panel->onlineRewardData.gifts.resize(1);
+    panel->minuteTarget = {300, 600};
+    CountFrom(700);
+    ASSERT_TRUE(Box(1).canReceive);
+    Box(1).OnClick();
+    EXPECT_FALSE(Claimed(1));
+    EXPECT_FALSE(ear->Asked(Placement::RewardPanel));
+    Box(0).OnClick();
+    EXPECT_TRUE(Claimed(0));
+}
+
 TEST_F(Online, TheCountDownReadsNoneForASecondAndTheGiftTurnsClaimableWhenItsTimeIsPast) {
     panel->minuteTarget = {300, 600};
     CountFrom(298);
@@ -173,7 +205,10 @@ TEST_F(Online, ANewDayOfTheMonthStartsAtNoneWithTheClaimsClearedButTheSameDayNex
     for (Case c : {Case{"the same day", R"({"second":754,"date":2})", 0, 754, true, R"({"second":754,"date":2})"},
                    Case{"another day", R"({"second":754,"date":1})", 0, 0, false, R"({"second":0,"date":2})"},
                    Case{"a month on", R"({"second":80,"date":2})", 31, 80, true, R"({"second":80,"date":2})"},
-                   Case{"unreadable", "{second", 0, 0, true, R"({"second":0,"date":2})"}}) {
+                   Case{"unreadable", "{second", 0, 0, true, R"({"second":0,"date":2})"},
+                   Case{"a count below none", R"({"second":-900,"date":2})", 0, 0, true, R"({"second":0,"date":2})"},
+                   Case{"no day of a month", R"({"second":70,"date":40})", 0, 0, true, R"({"second":0,"date":2})"},
+                   Case{"a count as text", R"({"second":"70","date":2})", 0, 0, true, R"({"second":0,"date":2})"}}) {
         SCOPED_TRACE(c.what);
         Again();
         Advance(std::chrono::hours{24 * c.days});
@@ -197,6 +232,9 @@ TEST_F(Online, ANewDayOfTheMonthStartsAtNoneWithTheClaimsClearedButTheSameDayNex
 TEST_F(Online, MidnightWhileCountingStartsTheDayAgainAndSetsThePanelUpAgain) {
     ClaimedBefore(0);
     CountFrom(500);
+    MessageSystem::TriggerEvent(MessageKey::System::UpdateNoti);
+    Frames(2);
+    EXPECT_TRUE(Badge()) << "gift 1 waits";
     EXPECT_TRUE(Box(0).check->ActiveSelf());
     Advance(std::chrono::hours{14});
     Frames(61);
@@ -205,6 +243,7 @@ TEST_F(Online, MidnightWhileCountingStartsTheDayAgainAndSetsThePanelUpAgain) {
     EXPECT_EQ(Stored("TimeOnlineInDay"), R"({"second":0,"date":3})");
     EXPECT_FALSE(Box(0).check->ActiveSelf());
     EXPECT_EQ(panel->idNext, 0);
+    EXPECT_FALSE(Badge()) << "yesterday's waiting gift no longer shows";
 }
 
 TEST_F(Online, TheBarIsEmptyWithoutADivisorAndTheTimeTextsShowHoursOrMinutes) {
