@@ -387,6 +387,58 @@ COLOURS[307] = colours(red=C_RED, pink=C_PINK, blue=C_BROWN, walnut=C_WALNUT, am
                        crimson=C_TANGERINE, violet=C_CRIMSON)
 
 
+@layout(308)
+def beach_umbrella(L):
+    # A day at the beach: a striped umbrella on its slanting pole, a towel in its shade, an upturned bucket and a beach
+    # ball, a starfish, the sea's waves and the sand with a shell and a starfish on it, and the sun between two clouds.
+    canopy = L.plate("SPECIAL_9", -0.8, 2.7, 0, RED, scale=1.25)
+    L.screw(*spot(canopy, -2.5, 2.4))
+    L.screw(*spot(canopy, 0.9, 2.4))
+    L.plate("CIRCLE_2", -0.8, 4.35, 0, ORANGE, scale=0.32)
+    L.screw(-0.8, 4.35)
+    L.plate("I7", -0.4, -0.45, 97.5, BROWN, scale=0.9)
+    for d in (2.35, -2.35):
+        x, y = polar(d, 97.5)
+        L.screw(-0.4 + x, -0.45 + y)
+    L.plate("I10", 0, -4.85, 0, YELLOW, sx=0.92, sy=1.5)
+    for x in (-3.6, 3.6):
+        L.screw(x, -4.85)
+    L.plate("Wave", 0, -3.55, 0, BLUE, sx=1.7, sy=0.7)
+    L.screw(-3.15, -3.38)
+    L.screw(3.15, -3.72)
+    L.plate("SQUARE_3X3", -2.9, -2.2, 0, GREEN, sx=1.0, sy=0.45)
+    L.screw(-3.8, -2.2)
+    L.screw(-2.0, -2.2)
+    ball = L.plate("CIRCLE_3", 3.1, -1.7, 0, PINK, scale=0.6)
+    L.plate("I3", 3.1, -1.7, 90, VIOLET, scale=0.62)
+    L.screw(3.1, -1.35)
+    bucket = L.plate("SPECIAL_2", 1.45, -2.15, 0, TURQUOISE, scale=0.62)
+    hold(L, bucket, 0.15)
+    star = L.plate("Star", -0.9, -2.2, 0, AMBER, scale=0.4)
+    hang(L, star, 0.1)
+    L.plate("SPECIAL_12", 3.4, 4.15, 0, ORANGE, scale=0.55)
+    L.plate("CIRCLE_2", 3.4, 4.15, 0, AMBER, scale=0.55)
+    L.screw(3.4, 4.15)
+    for kind, x, y in (("Cloud", -3.25, 4.6), ("Cloud_1", 0.95, 4.85)):
+        cloud = L.plate(kind, x, y, 0, TURQUOISE, scale=0.5)
+        hold(L, cloud, 0.1)
+    star = L.plate("Star", -1.9, -4.8, 0, CRIMSON, scale=0.36)
+    hang(L, star, 0.05)
+    shell = L.plate("SPECIAL_8", 1.2, -4.8, 0, PINK, scale=0.35)
+    hold(L, shell, 0.05)
+    L.hole(-0.8, 5.3)
+    L.hole(2.1, 5.35)
+    L.hole(-4.4, 1.0)
+    L.hole(-2.9, -2.2)  # under the towel
+    L.hole(3.1, -2.25)  # under the ball
+    L.hole(4.35, 1.0, ad=True)
+
+
+COLOURS[308] = colours(red=C_RED, orange=C_ORANGE, brown=C_WALNUT, yellow=C_YELLOW, blue=C_BLUE, green=C_GREEN,
+                       pink=C_PINK, violet=C_VIOLET, turquoise=C_TURQUOISE, amber=C_AMBER, walnut=C_BROWN,
+                       crimson=C_YELLOW)
+
+
 def slack(L, board):
     """Room left when the plate with the most board holes under it is the last: every screw must then stand in a
     hole outside it. Below zero the layout cannot be cleared."""
