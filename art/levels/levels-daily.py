@@ -424,7 +424,7 @@ def beach_umbrella(L):
         hold(L, cloud, 0.1)
     star = L.plate("Star", -1.9, -4.8, 0, CRIMSON, scale=0.36)
     hang(L, star, 0.05)
-    shell = L.plate("SPECIAL_8", 1.2, -4.8, 0, PINK, scale=0.35)
+    shell = L.plate("SPECIAL_8", 1.2, -4.8, 0, WALNUT, scale=0.35)
     hold(L, shell, 0.05)
     L.hole(-0.8, 5.3)
     L.hole(2.1, 5.35)
@@ -435,8 +435,8 @@ def beach_umbrella(L):
 
 
 COLOURS[308] = colours(red=C_RED, orange=C_ORANGE, brown=C_WALNUT, yellow=C_YELLOW, blue=C_BLUE, green=C_GREEN,
-                       pink=C_PINK, violet=C_VIOLET, turquoise=C_TURQUOISE, amber=C_AMBER, walnut=C_BROWN,
-                       crimson=C_YELLOW)
+                       pink=C_PINK, violet=C_VIOLET, turquoise=C_TURQUOISE, amber=C_AMBER, walnut=C_PINK,
+                       crimson=C_CRIMSON)
 
 
 def slack(L, board):
