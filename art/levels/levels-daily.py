@@ -334,6 +334,7 @@ def easter_egg(L):
     for x, kind in ((-3.6, "SPECIAL_35"), (3.6, "SPECIAL_8")):
         L.plate("I3", x, 2.3, 90, GREEN, scale=0.8)
         L.screw(x, 1.6)
+        L.hole(x, 2.28)  # under the stem
         flower = L.plate(kind, x, 3.95, 0, RED, scale=0.5)
         L.screw(x, 2.95)
         hang(L, flower, 0.15)
