@@ -440,6 +440,50 @@ COLOURS[308] = colours(red=C_RED, orange=C_ORANGE, brown=C_WALNUT, yellow=C_YELL
                        crimson=C_CRIMSON)
 
 
+@layout(309)
+def ice_cream(L):
+    # An ice cream cone: two scoops with sprinkles and a cherry on its stalk; beside it two lollipops on their
+    # sticks, and the sun.
+    cone = L.plate("TRIANGLE_2", 0, -2.7, 180, BROWN, scale=1.1)
+    L.screw(*spot(cone, -0.95, -1.85))
+    L.screw(*spot(cone, 0.95, -1.85))
+    L.screw(*spot(cone, 0, -3.7))
+    low = L.plate("CIRCLE_3", 0, -0.55, 0, PINK, scale=0.85)
+    top = L.plate("CIRCLE_3", 0, 1.25, 0, GREEN, scale=0.8)
+    for x, y in ((-0.75, -0.95), (0.75, -0.95)):
+        L.plate("CIRCLE_2", x, y, 0, YELLOW, scale=0.3)
+        L.screw(x, y)
+    for x, y in ((-0.6, 1.45), (0.6, 1.45)):
+        L.plate("CIRCLE_2", x, y, 0, VIOLET, scale=0.3)
+        L.screw(x, y)
+    L.screw(0, 0.45)  # through both scoops
+    L.plate("I3", 0.35, 2.95, 90, CRIMSON, scale=0.5)
+    L.screw(0.35, 3.3)
+    cherry = L.plate("CIRCLE_2", 0.1, 2.55, 0, RED, scale=0.5)
+    L.screw(0.1, 2.6)
+    for x, d in ((-3.4, 1), (3.35, -1)):
+        L.plate("I6", x, -2.3, 90, TURQUOISE, scale=0.75)
+        L.screw(x, -3.6)
+        L.screw(x, -1.2)
+        L.plate("DONUT_2", x, 0.75, 0, BLUE if x < 0 else ORANGE, scale=0.55)
+        L.plate("CIRCLE_2", x, 0.75, 0, WALNUT, scale=0.5)
+        L.screw(x, 0.75)
+        L.screw(x, 0.75 + 0.78)
+    sun = L.plate("SPECIAL_12", 3.3, 4.2, 0, AMBER, scale=0.45)
+    L.screw(3.3, 4.2)
+    L.hole(-2.0, 5.25)
+    L.hole(0.9, 5.3)
+    L.hole(-4.35, 3.0)
+    L.hole(0, -2.75)  # under the cone
+    L.hole(3.3, 3.55)  # under the sun
+    L.hole(-3.4, -4.5, ad=True)
+
+
+COLOURS[309] = colours(brown=C_AMBER, pink=C_PINK, green=C_TURQUOISE, yellow=C_YELLOW, violet=C_VIOLET, red=C_RED,
+                       crimson=C_GREEN, amber=C_ORANGE, turquoise=C_BROWN, blue=C_BLUE, orange=C_RED,
+                       walnut=C_YELLOW)
+
+
 def slack(L, board):
     """Room left when the plate with the most board holes under it is the last: every screw must then stand in a
     hole outside it. Below zero the layout cannot be cleared."""
