@@ -1,4 +1,4 @@
-"""The daily challenge's layouts, 301 to 331: the calendar and everyday things, one picture a day.
+"""The daily challenge's layouts, 301 to 331 (301 to 309 so far): the calendar and everyday things, one picture a day.
 
     python3 art/levels/levels-daily.py 301 302     # compose, check and solve those layouts, and write them
     python3 art/levels/levels-daily.py --check 301  # only the faults, the model's moves and the careless rate
@@ -129,7 +129,6 @@ def birthday_cake(L):
     L.hole(0, 0.1)  # under the top tier
     L.hole(-4.3, -2.6)
     L.hole(4.3, -2.6)
-    L.hole(0.65, 5.2, ad=True)
 
 
 @layout(302)
@@ -213,7 +212,6 @@ def pumpkin(L):
         hang(L, star, 0.05)
     L.hole(-2.4, 5.3)
     L.hole(3.0, 5.35)
-    L.hole(-1.0, 1.9, ad=True)
     L.hole(0, -0.95)  # under the stem
     L.hole(-3.5, 0.85)  # under the cat
     L.hole(-2.85, 4.45)  # under the moon
@@ -298,7 +296,6 @@ def fireworks(L):
     L.hole(4.35, 1.3)
     L.hole(-4.4, 0.0)
     L.hole(0.4, -2.6)
-    L.hole(4.35, -3.4, ad=True)
 
 
 COLOURS[305] = colours(violet=C_YELLOW, red=C_RED, yellow=C_YELLOW, turquoise=C_TURQUOISE, pink=C_PINK,
@@ -432,7 +429,6 @@ def beach_umbrella(L):
     L.hole(-4.4, 1.0)
     L.hole(-2.9, -2.2)  # under the towel
     L.hole(3.1, -2.25)  # under the ball
-    L.hole(4.35, 1.0, ad=True)
 
 
 COLOURS[308] = colours(red=C_RED, orange=C_ORANGE, brown=C_WALNUT, yellow=C_YELLOW, blue=C_BLUE, green=C_GREEN,
