@@ -1,4 +1,4 @@
-"""The daily challenge's layouts, 301 to 331 (301 to 309 so far): the calendar and everyday things, one picture a day.
+"""The daily challenge's layouts, 301 to 331 (301 to 310 so far): the calendar and everyday things, one picture a day.
 
     python3 art/levels/levels-daily.py 301 302     # compose, check and solve those layouts, and write them
     python3 art/levels/levels-daily.py --check 301  # only the faults, the model's moves and the careless rate
@@ -478,6 +478,47 @@ def ice_cream(L):
 COLOURS[309] = colours(brown=C_AMBER, pink=C_PINK, green=C_TURQUOISE, yellow=C_YELLOW, violet=C_VIOLET, red=C_RED,
                        crimson=C_GREEN, amber=C_ORANGE, turquoise=C_BROWN, blue=C_BLUE, orange=C_RED,
                        walnut=C_YELLOW)
+
+
+@layout(310)
+def alarm_clock(L):
+    # An alarm clock: the red case and its dial with four hour marks, the two hands on their pivot, two bells
+    # and the handle on top, two feet, and two stars of the night it rings in. The minute hand's top screw is
+    # locked; its key lies under the left star.
+    cy = -0.6
+    L.plate("CIRCLE_4", 0, cy, 0, RED, scale=1.35)
+    L.plate("CIRCLE_4", 0, cy, 0, YELLOW, scale=1.1)
+    for x, y in ((1.6, cy), (0, cy - 1.6), (-1.6, cy)):
+        L.plate("CIRCLE_2", x, y, 0, BLUE, scale=0.4)
+        L.screw(x, y)
+    L.plate("CIRCLE_2", 0, cy + 1.6, 0, BLUE, scale=0.4)
+    L.screw(0, cy + 1.6, lock=RED_LOCK, key=(-3.5, 1.4))
+    L.plate("I4", 0, cy + 0.9, 90, WALNUT, scale=0.7)
+    L.plate("I4", 0.55, cy, 0, CRIMSON, scale=0.7)
+    L.plate("CIRCLE_2", 0, cy, 0, VIOLET, scale=0.32)
+    L.screw(0, cy)
+    for x in (-1.65, 1.65):
+        bell = L.plate("HalfCircle", x, 2.2, 0, CRIMSON, scale=0.72)
+        hang(L, bell, 0.2)
+        foot = L.plate("TRIANGLE_1", x * 0.95, -3.5, 180, WALNUT, scale=0.42)
+        hang(L, foot, 0.1)
+    L.plate("I3", 0, 3.2, 0, WALNUT)
+    L.screw(-0.9, 3.2)
+    L.screw(0.9, 3.2)
+    for x, y in ((-3.5, 3.4), (3.45, 3.9)):
+        star = L.plate("Star", x, y, 0, AMBER, scale=0.34)
+        hang(L, star, 0.05)
+    L.hole(-2.1, 5.25)
+    L.hole(0.4, 5.35)
+    L.hole(2.2, 5.25)
+    L.hole(-4.35, -1.6)
+    L.hole(4.35, -1.6)
+    L.hole(0, 3.2)  # under the handle
+    L.hole(4.1, 1.2, ad=True)
+
+
+COLOURS[310] = colours(red=C_RED, yellow=C_YELLOW, blue=C_BLUE, walnut=C_WALNUT, crimson=C_CRIMSON,
+                       violet=C_VIOLET, amber=C_ORANGE)
 
 
 def slack(L, board):
