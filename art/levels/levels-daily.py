@@ -1,4 +1,4 @@
-"""The daily challenge's layouts, 301 to 331: the calendar and everyday things, one picture a day.
+"""The daily challenge's layouts, 301 to 331 (301 to 310 so far): the calendar and everyday things, one picture a day.
 
     python3 art/levels/levels-daily.py 301 302     # compose, check and solve those layouts, and write them
     python3 art/levels/levels-daily.py --check 301  # only the faults, the model's moves and the careless rate
@@ -129,7 +129,6 @@ def birthday_cake(L):
     L.hole(0, 0.1)  # under the top tier
     L.hole(-4.3, -2.6)
     L.hole(4.3, -2.6)
-    L.hole(0.65, 5.2, ad=True)
 
 
 @layout(302)
@@ -213,7 +212,6 @@ def pumpkin(L):
         hang(L, star, 0.05)
     L.hole(-2.4, 5.3)
     L.hole(3.0, 5.35)
-    L.hole(-1.0, 1.9, ad=True)
     L.hole(0, -0.95)  # under the stem
     L.hole(-3.5, 0.85)  # under the cat
     L.hole(-2.85, 4.45)  # under the moon
@@ -298,7 +296,6 @@ def fireworks(L):
     L.hole(4.35, 1.3)
     L.hole(-4.4, 0.0)
     L.hole(0.4, -2.6)
-    L.hole(4.35, -3.4, ad=True)
 
 
 COLOURS[305] = colours(violet=C_YELLOW, red=C_RED, yellow=C_YELLOW, turquoise=C_TURQUOISE, pink=C_PINK,
@@ -334,6 +331,7 @@ def easter_egg(L):
     for x, kind in ((-3.6, "SPECIAL_35"), (3.6, "SPECIAL_8")):
         L.plate("I3", x, 2.3, 90, GREEN, scale=0.8)
         L.screw(x, 1.6)
+        L.hole(x, 2.28)  # under the stem
         flower = L.plate(kind, x, 3.95, 0, RED, scale=0.5)
         L.screw(x, 2.95)
         hang(L, flower, 0.15)
@@ -385,6 +383,142 @@ def heart_box(L):
 
 COLOURS[307] = colours(red=C_RED, pink=C_PINK, blue=C_BROWN, walnut=C_WALNUT, amber=C_ORANGE, yellow=C_YELLOW,
                        crimson=C_TANGERINE, violet=C_CRIMSON)
+
+
+@layout(308)
+def beach_umbrella(L):
+    # A day at the beach: a striped umbrella on its slanting pole, a towel in its shade, an upturned bucket and a beach
+    # ball, a starfish, the sea's waves and the sand with a shell and a starfish on it, and the sun between two clouds.
+    canopy = L.plate("SPECIAL_9", -0.8, 2.7, 0, RED, scale=1.25)
+    L.screw(*spot(canopy, -2.5, 2.4))
+    L.screw(*spot(canopy, 0.9, 2.4))
+    L.plate("CIRCLE_2", -0.8, 4.35, 0, ORANGE, scale=0.32)
+    L.screw(-0.8, 4.35)
+    L.plate("I7", -0.4, -0.45, 97.5, BROWN, scale=0.9)
+    for d in (2.35, -2.35):
+        x, y = polar(d, 97.5)
+        L.screw(-0.4 + x, -0.45 + y)
+    L.plate("I10", 0, -4.85, 0, YELLOW, sx=0.92, sy=1.5)
+    for x in (-3.6, 3.6):
+        L.screw(x, -4.85)
+    L.plate("Wave", 0, -3.55, 0, BLUE, sx=1.7, sy=0.7)
+    L.screw(-3.15, -3.38)
+    L.screw(3.15, -3.72)
+    L.plate("SQUARE_3X3", -2.9, -2.2, 0, GREEN, sx=1.0, sy=0.45)
+    L.screw(-3.8, -2.2)
+    L.screw(-2.0, -2.2)
+    ball = L.plate("CIRCLE_3", 3.1, -1.7, 0, PINK, scale=0.6)
+    L.plate("I3", 3.1, -1.7, 90, VIOLET, scale=0.62)
+    L.screw(3.1, -1.35)
+    bucket = L.plate("SPECIAL_2", 1.45, -2.15, 0, TURQUOISE, scale=0.62)
+    hold(L, bucket, 0.15)
+    star = L.plate("Star", -0.9, -2.2, 0, AMBER, scale=0.4)
+    hang(L, star, 0.1)
+    L.plate("SPECIAL_12", 3.4, 4.15, 0, ORANGE, scale=0.55)
+    L.plate("CIRCLE_2", 3.4, 4.15, 0, AMBER, scale=0.55)
+    L.screw(3.4, 4.15)
+    for kind, x, y in (("Cloud", -3.25, 4.6), ("Cloud_1", 0.95, 4.85)):
+        cloud = L.plate(kind, x, y, 0, TURQUOISE, scale=0.5)
+        hold(L, cloud, 0.1)
+    star = L.plate("Star", -1.9, -4.8, 0, CRIMSON, scale=0.36)
+    hang(L, star, 0.05)
+    shell = L.plate("SPECIAL_8", 1.2, -4.8, 0, WALNUT, scale=0.35)
+    hold(L, shell, 0.05)
+    L.hole(-0.8, 5.3)
+    L.hole(2.1, 5.35)
+    L.hole(-4.4, 1.0)
+    L.hole(-2.9, -2.2)  # under the towel
+    L.hole(3.1, -2.25)  # under the ball
+
+
+COLOURS[308] = colours(red=C_RED, orange=C_ORANGE, brown=C_WALNUT, yellow=C_YELLOW, blue=C_BLUE, green=C_GREEN,
+                       pink=C_PINK, violet=C_VIOLET, turquoise=C_TURQUOISE, amber=C_AMBER, walnut=C_PINK,
+                       crimson=C_CRIMSON)
+
+
+@layout(309)
+def ice_cream(L):
+    # An ice cream cone: two scoops with sprinkles and a cherry on its stalk; beside it two lollipops on their
+    # sticks, and the sun.
+    cone = L.plate("TRIANGLE_2", 0, -2.7, 180, BROWN, scale=1.1)
+    L.screw(*spot(cone, -0.95, -1.85))
+    L.screw(*spot(cone, 0.95, -1.85))
+    L.screw(*spot(cone, 0, -3.7))
+    low = L.plate("CIRCLE_3", 0, -0.55, 0, PINK, scale=0.85)
+    top = L.plate("CIRCLE_3", 0, 1.25, 0, GREEN, scale=0.8)
+    for x, y in ((-0.75, -0.95), (0.75, -0.95)):
+        L.plate("CIRCLE_2", x, y, 0, YELLOW, scale=0.3)
+        L.screw(x, y)
+    for x, y in ((-0.6, 1.45), (0.6, 1.45)):
+        L.plate("CIRCLE_2", x, y, 0, VIOLET, scale=0.3)
+        L.screw(x, y)
+    L.screw(0, 0.45)  # through both scoops
+    L.plate("I3", 0.35, 2.95, 90, CRIMSON, scale=0.5)
+    L.screw(0.35, 3.3)
+    cherry = L.plate("CIRCLE_2", 0.1, 2.55, 0, RED, scale=0.5)
+    L.screw(0.1, 2.6)
+    for x, d in ((-3.4, 1), (3.35, -1)):
+        L.plate("I6", x, -2.3, 90, TURQUOISE, scale=0.75)
+        L.screw(x, -3.6)
+        L.screw(x, -1.2)
+        L.plate("DONUT_2", x, 0.75, 0, BLUE if x < 0 else ORANGE, scale=0.55)
+        L.plate("CIRCLE_2", x, 0.75, 0, WALNUT, scale=0.5)
+        L.screw(x, 0.75)
+        L.screw(x, 0.75 + 0.78)
+    sun = L.plate("SPECIAL_12", 3.3, 4.2, 0, AMBER, scale=0.45)
+    L.screw(3.3, 4.2)
+    L.hole(-2.0, 5.25)
+    L.hole(0.9, 5.3)
+    L.hole(-4.35, 3.0)
+    L.hole(0, -2.75)  # under the cone
+    L.hole(3.3, 3.55)  # under the sun
+    L.hole(-3.4, -4.5, ad=True)
+
+
+COLOURS[309] = colours(brown=C_AMBER, pink=C_PINK, green=C_TURQUOISE, yellow=C_YELLOW, violet=C_VIOLET, red=C_RED,
+                       crimson=C_GREEN, amber=C_ORANGE, turquoise=C_BROWN, blue=C_BLUE, orange=C_RED,
+                       walnut=C_YELLOW)
+
+
+@layout(310)
+def alarm_clock(L):
+    # An alarm clock: the red case and its dial with four hour marks, the two hands on their pivot, two bells
+    # and the handle on top, two feet, and two stars of the night it rings in. The minute hand's top screw is
+    # locked; its key lies under the left star.
+    cy = -0.6
+    L.plate("CIRCLE_4", 0, cy, 0, RED, scale=1.35)
+    L.plate("CIRCLE_4", 0, cy, 0, YELLOW, scale=1.1)
+    for x, y in ((1.6, cy), (0, cy - 1.6), (-1.6, cy)):
+        L.plate("CIRCLE_2", x, y, 0, BLUE, scale=0.4)
+        L.screw(x, y)
+    L.plate("CIRCLE_2", 0, cy + 1.6, 0, BLUE, scale=0.4)
+    L.screw(0, cy + 1.6, lock=RED_LOCK, key=(-3.5, 1.4))
+    L.plate("I4", 0, cy + 0.9, 90, WALNUT, scale=0.7)
+    L.plate("I4", 0.55, cy, 0, CRIMSON, scale=0.7)
+    L.plate("CIRCLE_2", 0, cy, 0, VIOLET, scale=0.32)
+    L.screw(0, cy)
+    for x in (-1.65, 1.65):
+        bell = L.plate("HalfCircle", x, 2.2, 0, CRIMSON, scale=0.72)
+        hang(L, bell, 0.2)
+        foot = L.plate("TRIANGLE_1", x * 0.95, -3.5, 180, WALNUT, scale=0.42)
+        hang(L, foot, 0.1)
+    L.plate("I3", 0, 3.2, 0, WALNUT)
+    L.screw(-0.9, 3.2)
+    L.screw(0.9, 3.2)
+    for x, y in ((-3.5, 3.4), (3.45, 3.9)):
+        star = L.plate("Star", x, y, 0, AMBER, scale=0.34)
+        hang(L, star, 0.05)
+    L.hole(-2.1, 5.25)
+    L.hole(0.4, 5.35)
+    L.hole(2.2, 5.25)
+    L.hole(-4.35, -1.6)
+    L.hole(4.35, -1.6)
+    L.hole(0, 3.2)  # under the handle
+    L.hole(4.1, 1.2, ad=True)
+
+
+COLOURS[310] = colours(red=C_RED, yellow=C_YELLOW, blue=C_BLUE, walnut=C_WALNUT, crimson=C_CRIMSON,
+                       violet=C_VIOLET, amber=C_ORANGE)
 
 
 def slack(L, board):
