@@ -1215,6 +1215,57 @@ def level_37():
 
 
 @layout
+def level_38():
+    """A hedgehog carrying apples: its round back bristling with five spines, two of them spiked with apples,
+    its pale snout, dark nose and eye, falling leaves and the sun. One of its screws is locked; the key lies
+    under the right leaf."""
+    L = Layout(38, NORMAL, "hedgehog")
+
+    def hang(plate, above=0.3):
+        """A screw straight above the plate's centre, so that it hangs still on it alone."""
+        return L.screw(round(plate.centre[0], 3), round(plate.centre[1] + above, 3))
+    back = (-0.6, -3.4)
+    ground = L.plate("I9", 0, -5.0, layer=1, colour="green")
+    spines = []
+    for k, angle in enumerate((165, 135, 105, 75, 45)):
+        a = math.radians(angle)
+        probe = Plate("TRIANGLE_1", 0, 0, angle - 90, 1, "brown2", 0.75, 0.75)
+        x, y = back[0] + SPINE * math.cos(a) - probe.centre[0], back[1] + SPINE * math.sin(a) - probe.centre[1]
+        spines.append(L.plate("TRIANGLE_1", round(x, 3), round(y, 3), angle=angle - 90, layer=2 + k % 2,
+                              colour="brown2", sx=0.75, sy=0.75))
+    L.plate("HalfEgg", -0.6, -2.8, layer=4, colour="brown", sx=1.6, sy=1.6)
+    snout = L.plate("TRIANGLE_1", 2.2, -3.3, angle=-90, layer=5, colour="yellow", sx=0.9, sy=0.9)
+    nose = L.plate("CIRCLE_2", 3.75, -3.3, layer=6, colour="brown2", sx=0.35, sy=0.35)
+    eye = L.plate("CIRCLE_2", 0.8, -2.7, layer=6, colour="brown2", sx=0.35, sy=0.35)
+    leaves = [L.plate("SPECIAL_7", -2.5, 3.5, angle=50, layer=8, colour="orange", sx=0.6, sy=0.6),
+              L.plate("SPECIAL_7", 0.6, 2.8, angle=-45, layer=8, colour="red", sx=0.6, sy=0.6)]
+    sun = L.plate("CIRCLE_3", 3.3, 4.3, layer=8, colour="yellow", sx=0.75, sy=0.75)
+    L.screws_on(ground, (-3.9, 0), (3.9, 0))
+    L.screw(-1.8, -3.8)
+    L.screw(0.6, -3.8, lock=RED_LOCK, key=(0.6, 1.0))
+    apples = []
+    for k, spine in enumerate(spines):
+        at = hang(spine)
+        if k in (1, 3):
+            apples.append(L.plate("CIRCLE_2", L.screws[at]["x"], L.screws[at]["y"], layer=7, colour="red",
+                                  sx=0.55, sy=0.55))
+    hang(snout)
+    for plate in (nose, eye, sun):
+        L.screws_on(plate, (0, 0))
+    for leaf in leaves:
+        hang(leaf, 0.2)
+    L.hole(-3.9, 1.2)
+    L.hole(2.8, 1.0)
+    L.hole(-4.0, 4.8, ad=True)
+    L.hole(-0.6, -4.2)
+    L.hole(0, -5.0)
+    return L
+
+
+SPINE = 2.6
+
+
+@layout
 def level_205():
     """A volcano erupting: a flame leaps from its crater, lava runs down both flanks and drops of it fly, two
     clouds of smoke drift over it; fir trees and green hills on either side. The flame and the right cloud are
