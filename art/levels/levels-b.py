@@ -1266,6 +1266,50 @@ SPINE = 2.6
 
 
 @layout
+def level_39():
+    """A parrot perched on a branch in the jungle: its green body and blue wing, a red head with a bright eye
+    and a beak, three long tail feathers hanging below the branch, leaves around it. One of its body's screws
+    is locked; the key lies under the upper right leaf."""
+    L = Layout(39, NORMAL, "parrot")
+
+    def hang(plate, above=0.3):
+        """A screw straight above the plate's centre, so that it hangs still on it alone."""
+        return L.screw(round(plate.centre[0], 3), round(plate.centre[1] + above, 3))
+    branch = L.plate("I8", 0, -2.0, layer=1, colour="brown")
+    # the tail feathers and the lower leaves hang from screws through the branch: nothing below it would
+    # catch it as it falls
+    tails = [L.plate("I3", x, -3.1, angle=90, layer=layer, colour=colour)
+             for x, layer, colour in ((-0.2, 2, "red"), (0.5, 3, "blue"), (1.2, 2, "red"))]
+    body = L.plate("Water", 0.4, 0.3, angle=180, layer=4, colour="green", sx=1.2, sy=1.2)
+    wing = L.plate("SPECIAL_7", -0.5, 0.5, angle=95, layer=5, colour="blue", sx=0.9, sy=0.9)
+    head = L.plate("CIRCLE_3", 0.6, 3.0, layer=5, colour="red", sx=0.7, sy=0.7)
+    eye = L.plate("CIRCLE_2", 0.6, 3.35, layer=6, colour="yellow", sx=0.4, sy=0.4)
+    beak = L.plate("TRIANGLE_1", 1.85, 2.9, angle=-90, layer=6, colour="orange", sx=0.6, sy=0.6)
+    leaves = [L.plate("SPECIAL_7", x, y, angle=a, layer=3, colour="green", sx=s, sy=s)
+              for x, y, a, s in ((-2.6, -2.85, 80, 0.9), (3.0, -2.85, -80, 0.9), (-3.3, 3.6, 35, 0.9),
+                                 (3.4, 4.3, -30, 0.9))]
+    for tail in tails:
+        L.screw(tail.x, -2.1)
+    L.screw(-0.5, 1.0)
+    L.screw(1.3, 1.0, lock=RED_LOCK, key=(3.4, 2.0))
+    L.screws_on(eye, (0, 0))
+    hang(beak, 0.15)
+    for leaf in leaves[:2]:
+        L.screw(leaf.x, -2.1)
+    for leaf in leaves[2:]:
+        hang(leaf, 0.2)
+    L.hole(-2.4, 1.4)
+    L.hole(2.9, 0.2)
+    L.hole(-1.5, 5.0, ad=True)
+    L.hole(0.4, -0.7)
+    # under the upper leaves and the head: room for the screws once those have gone
+    L.hole(-3.3, 3.15)
+    L.hole(3.4, 3.85)
+    L.hole(0.6, 2.5)
+    return L
+
+
+@layout
 def level_205():
     """A volcano erupting: a flame leaps from its crater, lava runs down both flanks and drops of it fly, two
     clouds of smoke drift over it; fir trees and green hills on either side. The flame and the right cloud are
