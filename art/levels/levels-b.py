@@ -1211,6 +1211,7 @@ def level_37():
     L.hole(0, -4.5)
     L.hole(-3.3, 0.5)
     L.hole(3.3, -0.3)
+    L.hole(-1.6, 1.5)
     return L
 
 
@@ -1348,6 +1349,7 @@ def level_205():
         hang(drop, 0.25)
     for fir in firs:
         hang(fir)
+    L.screws[-2].update(lock=RED_LOCK, key=(-3.6, 2.6))
     L.hole(-4.0, 2.9)
     L.hole(4.1, 1.6)
     L.hole(-4.1, 0.9, ad=True)
