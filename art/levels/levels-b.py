@@ -1212,6 +1212,7 @@ def level_37():
     L.hole(-3.3, 0.5)
     L.hole(3.3, -0.3)
     L.hole(-1.6, 1.5)
+    L.hole(1.6, 2.6)
     return L
 
 
