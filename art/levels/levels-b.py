@@ -1312,6 +1312,55 @@ def level_39():
 
 
 @layout
+def level_40():
+    """A fawn in a meadow: its spotted body on four slender legs, its neck and head raised with one ear up, a
+    short tail, fir trees behind it and flowers in the grass. The neck is locked; its key lies under the right
+    tree."""
+    L = Layout(40, NORMAL, "fawn")
+
+    def hang(plate, above=0.3):
+        """A screw straight above the plate's centre, so that it hangs still on it alone."""
+        return L.screw(round(plate.centre[0], 3), round(plate.centre[1] + above, 3))
+    grass = L.plate("I9", 0, -5.0, layer=1, colour="green")
+    # the legs hang from screws through the body, so that nothing below it would catch it as it falls
+    legs = [L.plate("I3", x, -2.7, angle=90, layer=2 + k % 2, colour="brown2", sx=0.85, sy=0.85)
+            for k, x in enumerate((-1.6, -0.85, 0.2, 0.95))]
+    L.plate("RECTANGLE_3X4", -0.3, -1.0, angle=90, layer=4, colour="brown", sx=0.9, sy=0.9)
+    shoulder, crown = (1.0, -0.4), (2.3, 1.8)
+    L.bar("I4", shoulder, crown, layer=5, colour="brown", sx=0.85, sy=0.85)
+    L.plate("CIRCLE_2", *crown, layer=6, colour="brown", sx=0.85, sy=0.85)
+    ear = L.plate("TRIANGLE_1", 1.75, 2.65, angle=25, layer=7, colour="brown2", sx=0.6, sy=0.6)
+    spots = [L.plate("CIRCLE_2", x, y, layer=5, colour="yellow", sx=0.4, sy=0.4) for x, y in ((-1.3, -0.5),
+                                                                                              (-0.2, -0.3))]
+    tail = L.plate("TRIANGLE_1", -2.35, 0.1, angle=120, layer=7, colour="brown2", sx=0.6, sy=0.6)
+    firs = [L.plate("SPECIAL_25", x, y, layer=8, colour="green", sx=0.7, sy=0.7) for x, y in ((-3.5, 3.0),
+                                                                                            (3.5, 4.1))]
+    flowers = [L.plate("SPECIAL_8", x, -3.4, layer=8, colour="pink", sx=0.6, sy=0.6) for x in (-3.4, 3.3)]
+    L.screws_on(grass, (-3.9, 0), (3.9, 0))
+    for leg in legs:
+        L.screw(leg.x, -1.9)
+    L.screw(*shoulder)
+    L.screw(*crown, lock=RED_LOCK, key=(3.5, 1.9))
+    hang(ear, 0.15)
+    for spot in spots:
+        L.screws_on(spot, (0, 0))
+    hang(tail, 0.15)
+    for fir in firs:
+        hang(fir)
+    for flower in flowers:
+        hang(flower, 0.6)
+    L.hole(-1.2, 2.6)
+    L.hole(0.2, 4.6)
+    L.hole(-4.1, 0.9, ad=True)
+    L.hole(-3.5, 2.55)
+    L.hole(3.5, 3.65)
+    L.hole(-3.4, -3.85)
+    L.hole(3.3, -3.85)
+    L.hole(0, -5.0)
+    return L
+
+
+@layout
 def level_205():
     """A volcano erupting: a flame leaps from its crater, lava runs down both flanks and drops of it fly, two
     clouds of smoke drift over it; fir trees and green hills on either side. The flame and the right cloud are
