@@ -1364,8 +1364,7 @@ def level_40():
 def level_205():
     """A volcano erupting: a flame leaps from its crater, lava runs down both flanks and drops of it fly, two
     clouds of smoke drift over it; fir trees and green hills on either side. The flame and the right cloud are
-    locked, their keys in the paths of the two lower drops, and so is the left tree, its key under the left
-    cloud."""
+    locked; their keys lie in the paths of the two lower drops."""
     L = Layout(205, HARD, "volcano")
 
     def hang(plate, above=0.35):
@@ -1373,7 +1372,7 @@ def level_205():
         return L.screw(round(plate.centre[0], 3), round(plate.centre[1] + above, 3))
     ground = L.plate("I9", 0, -5.0, layer=1, colour="green")
     L.plate("TRIANGLE_2", 0, -2.54, layer=2, colour="brown", sx=1.7, sy=1.7)
-    hills = [L.plate("HalfCircle", 3.2 * s, -3.9, layer=3, colour="green", sx=1.0, sy=1.0) for s in (-1, 1)]
+    hills = [L.plate("HalfCircle", 3.05 * s, -3.9, layer=3, colour="green", sx=1.1, sy=1.1) for s in (-1, 1)]
     vent = (0.0, -0.4)
     for s in (-1, 1):
         L.bar("I4", vent, (1.45 * s, -3.0), layer=4 + (s > 0), colour=("orange", "red")[s > 0])
@@ -1385,7 +1384,7 @@ def level_205():
     firs = [L.plate("SPECIAL_25", 3.5 * s, -0.5, layer=9, colour="green", sx=0.7, sy=0.7) for s in (-1, 1)]
     L.screws_on(ground, (-4.0, 0), (4.0, 0))
     for hill in hills:
-        hang(hill, 0.2)
+        L.screws_on(hill, (-0.9, -0.2), (0.9, -0.2))
     L.screw(*vent)
     for s in (-1, 1):
         L.screw(1.45 * s, -3.0)
@@ -1399,60 +1398,13 @@ def level_205():
         hang(drop, 0.25)
     for fir in firs:
         hang(fir)
-    L.screws[-2].update(lock=RED_LOCK, key=(-3.6, 2.6))
     L.hole(-4.0, 2.9)
     L.hole(4.1, 1.6)
     L.hole(-4.1, 0.9, ad=True)
     L.hole(-2.6, 4.3)
-    return L
-
-
-@layout
-def level_206():
-    """A peacock showing its tail: seven feathers fanned behind its body, long and short in turn, each with an
-    eye at its tip, its head raised, tufts of grass at its feet. Two of the body's screws are locked; their
-    keys lie where the outermost feathers swing down once their eyes have gone."""
-    L = Layout(206, HARD, "peacock")
-
-    def hang(plate, above=0.3):
-        """A screw straight above the plate's centre, so that it hangs still on it alone."""
-        return L.screw(round(plate.centre[0], 3), round(plate.centre[1] + above, 3))
-
-    def polar(r, degrees):
-        a = math.radians(degrees)
-        return round(fan[0] + r * math.cos(a), 3), round(fan[1] + r * math.sin(a), 3)
-    fan = (0.0, -1.4)
-    grass = L.plate("I9", 0, -5.1, layer=1, colour="green")
-    tufts = [L.plate("Wave_1", 3.05 * s, -4.0, layer=2, colour="green", sx=0.75, sy=0.75) for s in (-1, 1)]
-    feathers = []
-    for k, angle in enumerate(range(30, 151, 20)):
-        # long feathers reach in between the short ones, so that no two inner screws crowd together
-        if k % 2 == 0:
-            inner = polar(1.4, angle)
-            feathers.append((L.bar("I4", inner, polar(4.4, angle), layer=3 + k // 2 % 2, colour="green"), inner))
-        else:
-            inner = polar(2.4, angle)
-            feathers.append((L.bar("I3", inner, polar(4.4, angle), layer=5, colour="turquoise"), inner))
-    eyes = [L.plate("CIRCLE_2", *polar(4.4, angle), layer=6, colour="blue", sx=0.6, sy=0.6)
-            for angle in range(30, 151, 20)]
-    body = L.plate("Water", 0, -2.3, layer=7, colour="blue", sx=1.3, sy=1.3)
-    head = L.plate("CIRCLE_2", 0, 0.85, layer=7, colour="blue", sx=0.55, sy=0.55)
-    L.screws_on(grass, (-3.9, 0), (3.9, 0))
-    for tuft in tufts:
-        L.screws_on(tuft, (-1.3, -0.4), (1.3, -0.4))
-    for (feather, inner), eye in zip(feathers, eyes):
-        L.screw(*inner)
-        L.screws_on(eye, (0, 0))
-    hang(body, 0.4)
-    L.screw(-0.9, -3.3, lock=RED_LOCK, key=(-3.4, -1.6))
-    L.screw(0.9, -3.3, lock=BLUE_LOCK, key=(3.4, -1.6))
-    L.hole(-3.9, 4.6)
-    L.hole(3.9, 4.6)
-    L.hole(0, 4.9, ad=True)
-    L.hole(0, -3.9)
-    # under the tufts, clear of the body's way down: room for screws once they have gone
-    L.hole(-3.05, -4.2)
-    L.hole(3.05, -4.2)
+    L.hole(3.05, -4.0)
+    # under the right tree: room for a screw once it has gone
+    L.hole(3.5, -1.2)
     return L
 
 
