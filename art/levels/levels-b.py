@@ -1211,6 +1211,152 @@ def level_37():
     L.hole(0, -4.5)
     L.hole(-3.3, 0.5)
     L.hole(3.3, -0.3)
+    L.hole(-1.6, 1.5)
+    L.hole(1.6, 2.6)
+    return L
+
+
+@layout
+def level_38():
+    """A hedgehog carrying apples: its round back bristling with five spines, two of them spiked with apples,
+    its pale snout, dark nose and eye, falling leaves and the sun. One of its screws is locked; the key lies
+    under the right leaf."""
+    L = Layout(38, NORMAL, "hedgehog")
+
+    def hang(plate, above=0.3):
+        """A screw straight above the plate's centre, so that it hangs still on it alone."""
+        return L.screw(round(plate.centre[0], 3), round(plate.centre[1] + above, 3))
+    back = (-0.6, -3.4)
+    ground = L.plate("I9", 0, -5.0, layer=1, colour="green")
+    spines = []
+    for k, angle in enumerate((165, 135, 105, 75, 45)):
+        a = math.radians(angle)
+        probe = Plate("TRIANGLE_1", 0, 0, angle - 90, 1, "brown2", 0.75, 0.75)
+        x, y = back[0] + SPINE * math.cos(a) - probe.centre[0], back[1] + SPINE * math.sin(a) - probe.centre[1]
+        spines.append(L.plate("TRIANGLE_1", round(x, 3), round(y, 3), angle=angle - 90, layer=2 + k % 2,
+                              colour="brown2", sx=0.75, sy=0.75))
+    L.plate("HalfEgg", -0.6, -2.8, layer=4, colour="brown", sx=1.6, sy=1.6)
+    snout = L.plate("TRIANGLE_1", 2.2, -3.3, angle=-90, layer=5, colour="yellow", sx=0.9, sy=0.9)
+    nose = L.plate("CIRCLE_2", 3.75, -3.3, layer=6, colour="brown2", sx=0.35, sy=0.35)
+    eye = L.plate("CIRCLE_2", 0.8, -2.7, layer=6, colour="brown2", sx=0.35, sy=0.35)
+    leaves = [L.plate("SPECIAL_7", -2.5, 3.5, angle=50, layer=8, colour="orange", sx=0.6, sy=0.6),
+              L.plate("SPECIAL_7", 0.6, 2.8, angle=-45, layer=8, colour="red", sx=0.6, sy=0.6)]
+    sun = L.plate("CIRCLE_3", 3.3, 4.3, layer=8, colour="yellow", sx=0.75, sy=0.75)
+    L.screws_on(ground, (-3.9, 0), (3.9, 0))
+    L.screw(-1.8, -3.8)
+    L.screw(0.6, -3.8, lock=RED_LOCK, key=(0.6, 1.0))
+    apples = []
+    for k, spine in enumerate(spines):
+        at = hang(spine)
+        if k in (1, 3):
+            apples.append(L.plate("CIRCLE_2", L.screws[at]["x"], L.screws[at]["y"], layer=7, colour="red",
+                                  sx=0.55, sy=0.55))
+    hang(snout)
+    for plate in (nose, eye, sun):
+        L.screws_on(plate, (0, 0))
+    for leaf in leaves:
+        hang(leaf, 0.2)
+    L.hole(-3.9, 1.2)
+    L.hole(2.8, 1.0)
+    L.hole(-4.0, 4.8, ad=True)
+    L.hole(-0.6, -4.2)
+    L.hole(0, -5.0)
+    return L
+
+
+SPINE = 2.6
+
+
+@layout
+def level_39():
+    """A parrot perched on a branch in the jungle: its green body and blue wing, a red head with a bright eye
+    and a beak, three long tail feathers hanging below the branch, leaves around it. One of its body's screws
+    is locked; the key lies under the upper right leaf."""
+    L = Layout(39, NORMAL, "parrot")
+
+    def hang(plate, above=0.3):
+        """A screw straight above the plate's centre, so that it hangs still on it alone."""
+        return L.screw(round(plate.centre[0], 3), round(plate.centre[1] + above, 3))
+    branch = L.plate("I8", 0, -2.0, layer=1, colour="brown")
+    # the tail feathers and the lower leaves hang from screws through the branch: nothing below it would
+    # catch it as it falls
+    tails = [L.plate("I3", x, -3.1, angle=90, layer=layer, colour=colour)
+             for x, layer, colour in ((-0.2, 2, "red"), (0.5, 3, "blue"), (1.2, 2, "red"))]
+    body = L.plate("Water", 0.4, 0.3, angle=180, layer=4, colour="green", sx=1.2, sy=1.2)
+    wing = L.plate("SPECIAL_7", -0.5, 0.5, angle=95, layer=5, colour="blue", sx=0.9, sy=0.9)
+    head = L.plate("CIRCLE_3", 0.6, 3.0, layer=5, colour="red", sx=0.7, sy=0.7)
+    eye = L.plate("CIRCLE_2", 0.6, 3.35, layer=6, colour="yellow", sx=0.4, sy=0.4)
+    beak = L.plate("TRIANGLE_1", 1.85, 2.9, angle=-90, layer=6, colour="orange", sx=0.6, sy=0.6)
+    leaves = [L.plate("SPECIAL_7", x, y, angle=a, layer=3, colour="green", sx=s, sy=s)
+              for x, y, a, s in ((-2.6, -2.85, 80, 0.9), (3.0, -2.85, -80, 0.9), (-3.3, 3.6, 35, 0.9),
+                                 (3.4, 4.3, -30, 0.9))]
+    for tail in tails:
+        L.screw(tail.x, -2.1)
+    L.screw(-0.5, 1.0)
+    L.screw(1.3, 1.0, lock=RED_LOCK, key=(3.4, 2.0))
+    L.screws_on(eye, (0, 0))
+    hang(beak, 0.15)
+    for leaf in leaves[:2]:
+        L.screw(leaf.x, -2.1)
+    for leaf in leaves[2:]:
+        hang(leaf, 0.2)
+    L.hole(-2.4, 1.4)
+    L.hole(2.9, 0.2)
+    L.hole(-1.5, 5.0, ad=True)
+    L.hole(0.4, -0.7)
+    # under the upper leaves and the head: room for the screws once those have gone
+    L.hole(-3.3, 3.15)
+    L.hole(3.4, 3.85)
+    L.hole(0.6, 2.5)
+    return L
+
+
+@layout
+def level_40():
+    """A fawn in a meadow: its spotted body on four slender legs, its neck and head raised with one ear up, a
+    short tail, fir trees behind it and flowers in the grass. The neck is locked; its key lies under the right
+    tree."""
+    L = Layout(40, NORMAL, "fawn")
+
+    def hang(plate, above=0.3):
+        """A screw straight above the plate's centre, so that it hangs still on it alone."""
+        return L.screw(round(plate.centre[0], 3), round(plate.centre[1] + above, 3))
+    grass = L.plate("I9", 0, -5.0, layer=1, colour="green")
+    # the legs hang from screws through the body, so that nothing below it would catch it as it falls
+    legs = [L.plate("I3", x, -2.7, angle=90, layer=2 + k % 2, colour="brown2", sx=0.85, sy=0.85)
+            for k, x in enumerate((-1.6, -0.85, 0.2, 0.95))]
+    L.plate("RECTANGLE_3X4", -0.3, -1.0, angle=90, layer=4, colour="brown", sx=0.9, sy=0.9)
+    shoulder, crown = (1.0, -0.4), (2.3, 1.8)
+    L.bar("I4", shoulder, crown, layer=5, colour="brown", sx=0.85, sy=0.85)
+    L.plate("CIRCLE_2", *crown, layer=6, colour="brown", sx=0.85, sy=0.85)
+    ear = L.plate("TRIANGLE_1", 1.75, 2.65, angle=25, layer=7, colour="brown2", sx=0.6, sy=0.6)
+    spots = [L.plate("CIRCLE_2", x, y, layer=5, colour="yellow", sx=0.4, sy=0.4) for x, y in ((-1.3, -0.5),
+                                                                                              (-0.2, -0.3))]
+    tail = L.plate("TRIANGLE_1", -2.35, 0.1, angle=120, layer=7, colour="brown2", sx=0.6, sy=0.6)
+    firs = [L.plate("SPECIAL_25", x, y, layer=8, colour="green", sx=0.7, sy=0.7) for x, y in ((-3.5, 3.0),
+                                                                                            (3.5, 4.1))]
+    flowers = [L.plate("SPECIAL_8", x, -3.4, layer=8, colour="pink", sx=0.6, sy=0.6) for x in (-3.4, 3.3)]
+    L.screws_on(grass, (-3.9, 0), (3.9, 0))
+    for leg in legs:
+        L.screw(leg.x, -1.9)
+    L.screw(*shoulder)
+    L.screw(*crown, lock=RED_LOCK, key=(3.5, 1.9))
+    hang(ear, 0.15)
+    for spot in spots:
+        L.screws_on(spot, (0, 0))
+    hang(tail, 0.15)
+    for fir in firs:
+        hang(fir)
+    for flower in flowers:
+        hang(flower, 0.6)
+    L.hole(-1.2, 2.6)
+    L.hole(0.2, 4.6)
+    L.hole(-4.1, 0.9, ad=True)
+    L.hole(-3.5, 2.55)
+    L.hole(3.5, 3.65)
+    L.hole(-3.4, -3.85)
+    L.hole(3.3, -3.85)
+    L.hole(0, -5.0)
     return L
 
 
@@ -1218,8 +1364,7 @@ def level_37():
 def level_205():
     """A volcano erupting: a flame leaps from its crater, lava runs down both flanks and drops of it fly, two
     clouds of smoke drift over it; fir trees and green hills on either side. The flame and the right cloud are
-    locked, their keys in the paths of the two lower drops, and so is the left tree, its key under the left
-    cloud."""
+    locked; their keys lie in the paths of the two lower drops."""
     L = Layout(205, HARD, "volcano")
 
     def hang(plate, above=0.35):
@@ -1227,7 +1372,7 @@ def level_205():
         return L.screw(round(plate.centre[0], 3), round(plate.centre[1] + above, 3))
     ground = L.plate("I9", 0, -5.0, layer=1, colour="green")
     L.plate("TRIANGLE_2", 0, -2.54, layer=2, colour="brown", sx=1.7, sy=1.7)
-    hills = [L.plate("HalfCircle", 3.2 * s, -3.9, layer=3, colour="green", sx=1.0, sy=1.0) for s in (-1, 1)]
+    hills = [L.plate("HalfCircle", 3.05 * s, -3.9, layer=3, colour="green", sx=1.1, sy=1.1) for s in (-1, 1)]
     vent = (0.0, -0.4)
     for s in (-1, 1):
         L.bar("I4", vent, (1.45 * s, -3.0), layer=4 + (s > 0), colour=("orange", "red")[s > 0])
@@ -1239,7 +1384,7 @@ def level_205():
     firs = [L.plate("SPECIAL_25", 3.5 * s, -0.5, layer=9, colour="green", sx=0.7, sy=0.7) for s in (-1, 1)]
     L.screws_on(ground, (-4.0, 0), (4.0, 0))
     for hill in hills:
-        hang(hill, 0.2)
+        L.screws_on(hill, (-0.9, -0.2), (0.9, -0.2))
     L.screw(*vent)
     for s in (-1, 1):
         L.screw(1.45 * s, -3.0)
@@ -1257,55 +1402,9 @@ def level_205():
     L.hole(4.1, 1.6)
     L.hole(-4.1, 0.9, ad=True)
     L.hole(-2.6, 4.3)
-    return L
-
-
-@layout
-def level_206():
-    """A peacock showing its tail: seven feathers fanned behind its body, long and short in turn, each with an
-    eye at its tip, its head raised, tufts of grass at its feet. Two of the body's screws are locked; their
-    keys lie where the outermost feathers swing down once their eyes have gone."""
-    L = Layout(206, HARD, "peacock")
-
-    def hang(plate, above=0.3):
-        """A screw straight above the plate's centre, so that it hangs still on it alone."""
-        return L.screw(round(plate.centre[0], 3), round(plate.centre[1] + above, 3))
-
-    def polar(r, degrees):
-        a = math.radians(degrees)
-        return round(fan[0] + r * math.cos(a), 3), round(fan[1] + r * math.sin(a), 3)
-    fan = (0.0, -1.4)
-    grass = L.plate("I9", 0, -5.1, layer=1, colour="green")
-    tufts = [L.plate("Wave_1", 3.05 * s, -4.0, layer=2, colour="green", sx=0.75, sy=0.75) for s in (-1, 1)]
-    feathers = []
-    for k, angle in enumerate(range(30, 151, 20)):
-        # long feathers reach in between the short ones, so that no two inner screws crowd together
-        if k % 2 == 0:
-            inner = polar(1.4, angle)
-            feathers.append((L.bar("I4", inner, polar(4.4, angle), layer=3 + k // 2 % 2, colour="green"), inner))
-        else:
-            inner = polar(2.4, angle)
-            feathers.append((L.bar("I3", inner, polar(4.4, angle), layer=5, colour="turquoise"), inner))
-    eyes = [L.plate("CIRCLE_2", *polar(4.4, angle), layer=6, colour="blue", sx=0.6, sy=0.6)
-            for angle in range(30, 151, 20)]
-    body = L.plate("Water", 0, -2.3, layer=7, colour="blue", sx=1.3, sy=1.3)
-    head = L.plate("CIRCLE_2", 0, 0.85, layer=7, colour="blue", sx=0.55, sy=0.55)
-    L.screws_on(grass, (-3.9, 0), (3.9, 0))
-    for tuft in tufts:
-        L.screws_on(tuft, (-1.3, -0.4), (1.3, -0.4))
-    for (feather, inner), eye in zip(feathers, eyes):
-        L.screw(*inner)
-        L.screws_on(eye, (0, 0))
-    hang(body, 0.4)
-    L.screw(-0.9, -3.3, lock=RED_LOCK, key=(-3.4, -1.6))
-    L.screw(0.9, -3.3, lock=BLUE_LOCK, key=(3.4, -1.6))
-    L.hole(-3.9, 4.6)
-    L.hole(3.9, 4.6)
-    L.hole(0, 4.9, ad=True)
-    L.hole(0, -3.9)
-    # under the tufts, clear of the body's way down: room for screws once they have gone
-    L.hole(-3.05, -4.2)
-    L.hole(3.05, -4.2)
+    L.hole(3.05, -4.0)
+    # under the right tree: room for a screw once it has gone
+    L.hole(3.5, -1.2)
     return L
 
 
