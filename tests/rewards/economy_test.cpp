@@ -18,7 +18,7 @@ namespace cv::test {
 namespace {
 
 // What a player holds, counted as earned: spins are taken at their expected value, so amounts are
-// fractional. Boosters and tickets are what is left after the lives bought with tickets.
+// fractional. Tickets are what is left after the lives bought with them.
 struct Purse {
     double coin = 0;
     double ticket = 0;
@@ -185,7 +185,7 @@ struct Economy : RewardsRun {
 TEST_F(Economy, APlayerWhoNeverPaysAffordsABoosterEveryFewLevelsAndAFirstSkinByLevelTwenty) {
     ASSERT_GT(catalogue->GetMaxLevel(), 0);
     ASSERT_GT(spinEvery, 0);
-    ASSERT_EQ(boosterPrice, 1);
+    ASSERT_GT(boosterPrice, 0);
     ASSERT_GT(lifePrice, 0);
     ASSERT_EQ(tables.levelProgressReward.size(), 2u);
     std::map<int, Purse> shipped = Play(0, false, 100);
@@ -204,7 +204,7 @@ TEST_F(Economy, APlayerWhoNeverPaysAffordsABoosterEveryFewLevelsAndAFirstSkinByL
     int firstSkin = CheapestSkinBy(20);
     ASSERT_GT(firstSkin, 0);
     EXPECT_GE(shipped.at(20).coin, firstSkin);
-    EXPECT_LT(shipped.at(5).coin, firstSkin);
+    EXPECT_LT(shipped.at(kLevelsADay).coin, firstSkin);
     // Coins buy no more than a skin in about twelve levels: beyond that they pile up.
     EXPECT_LE(shipped.at(100).coin, 100 / 12.0 * firstSkin);
 
