@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <vector>
 
 #include "core/data/data_assets.h"
 #include "gameplay/boosters/tutorial_booster_popup.h"
@@ -34,7 +34,7 @@ struct Purse {
 // is online twenty minutes a day (the online gifts at 3, 8 and 15 minutes), takes the daily gift every
 // day, spins once a day when a spin ticket or the first free spin allows, and runs out of lives every
 // sixteen levels, refilling them with tickets when there are enough. With videos, one offer in three
-// (a level's x2, a gift's x2, a milestone's bonus) is watched.
+// (a level's x2, a gift's or a spin's x2, a milestone's bonus) is watched.
 constexpr int kLevelsADay = 8;
 constexpr int kOnlineGiftsADay = 3;
 constexpr int kLevelsPerRefill = 16;
