@@ -127,6 +127,11 @@ TEST_F(Online, AVideoSkipIsMeasuredAgainWhenItPaysAndClaimsNothingWhenNoTargetIs
 TEST_F(Online, AGiftClaimedJustBeforeAQuitIsPaidOnceWithNoRewardWindow) {
     auto coins = [] { return DataPlayer::GetModule<PlayerInventoryData>().GetCoin(); };
     const int before = coins();
+    // The first gift's coins, as the shipped table sets them.
+    ASSERT_FALSE(panel->onlineRewardData.gifts.empty());
+    const BrennicRewardData& first = panel->onlineRewardData.gifts.front().reward.at(0);
+    ASSERT_EQ(first.rewardType, BrennicRewardType::Coin);
+    const int gift = first.value;
     panel->minuteTarget = {300, 600};
     CountFrom(320);
     panel->OnOpen();
@@ -136,9 +141,9 @@ TEST_F(Online, AGiftClaimedJustBeforeAQuitIsPaidOnceWithNoRewardWindow) {
     ASSERT_TRUE(Claimed(0));
     // The reward window would be made on the next frame: the run ends first.
     world->Quit();
-    EXPECT_EQ(coins(), before + 20);
+    EXPECT_EQ(coins(), before + gift);
     Again();
-    EXPECT_EQ(coins(), before + 20) << "paid once";
+    EXPECT_EQ(coins(), before + gift) << "paid once";
     EXPECT_TRUE(Claimed(0));
 }
 
