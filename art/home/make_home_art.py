@@ -126,8 +126,8 @@ def tab_on():
 
 
 def top_fade():
-    # The sky behind the counters, tinted in the layout: opaque where the path's clip edge lies and fading
-    # out below it, so a node leaving the top melts into the sky instead of being cut in half.
+    # The sky behind the counters, tinted in the layout: opaque at the top and fading out below, so a node
+    # scrolled up melts into the sky instead of running into the counters.
     w, h = 16, 320
     defs = ('<linearGradient id="fade" x2="0" y2="1"><stop stop-color="#fff"/><stop offset=".53" stop-color="#fff"/>'
             '<stop offset=".68" stop-color="#fff" stop-opacity=".75"/><stop offset=".84" stop-color="#fff" '
