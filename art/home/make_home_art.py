@@ -211,7 +211,7 @@ def main():
     play_tag("play_tag_super_hard", "#c98aff", "#7b34d8", "#3e137a")
     path()
     feature("feature", "#c58bff", "#7236d6", "#3c137a", "#f2e4ff")
-    feature("feature_locked", "#d59a5c", "#9a5a26", "#5a300c", "#f6dcb8")
+    feature("feature_locked", "#d99c5e", "#9a5a26", "#4a2608", "#7a4318")
     bottom_bar()
     tab_on()
     top_fade()
