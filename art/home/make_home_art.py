@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the home screen's own sprites into art/sprites/home/: the round level nodes in their five
 looks, the focus ring, the difficulty tags, the path, the Play tag's borders, the feature-button faces,
-the bottom bar, the sky fade over the path's top and the landscape. Run it after changing a colour here; the build bakes the SVGs."""
+the bottom bar, the sky fade over the path's top and the landscape. Run it after changing a colour
+here; the build bakes the SVGs."""
 from pathlib import Path
 
 OUT = Path(__file__).resolve().parent.parent / "sprites" / "home"
