@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the home screen's own sprites into art/sprites/home/: the round level nodes in their five
 looks, the focus ring, the difficulty tags, the path, the Play tag's borders, the feature-button faces,
-the bottom bar and the landscape. Run it after changing a colour here; the build bakes the SVGs."""
+the bottom bar, the sky fade over the path's top and the landscape. Run it after changing a colour
+here; the build bakes the SVGs."""
 from pathlib import Path
 
 OUT = Path(__file__).resolve().parent.parent / "sprites" / "home"
@@ -125,6 +126,16 @@ def tab_on():
     write("tab_on", w, h, body, defs)
 
 
+def top_fade():
+    # The sky behind the counters, tinted in the layout: opaque at the top and fading out below, so a node
+    # scrolled up melts into the sky instead of running into the counters.
+    w, h = 16, 320
+    defs = ('<linearGradient id="fade" x2="0" y2="1"><stop stop-color="#fff"/><stop offset=".53" stop-color="#fff"/>'
+            '<stop offset=".68" stop-color="#fff" stop-opacity=".75"/><stop offset=".84" stop-color="#fff" '
+            'stop-opacity=".3"/><stop offset="1" stop-color="#fff" stop-opacity="0"/></linearGradient>')
+    write("top_fade", w, h, f'<rect width="{w}" height="{h}" fill="url(#fade)"/>', defs)
+
+
 def cloud(cx, cy, s, opacity=1.0):
     parts = [(-110, 10, 62), (-50, -30, 82), (30, -48, 96), (110, -10, 74), (160, 18, 52), (-150, 30, 44)]
     circles = "".join(f'<circle cx="{x}" cy="{y}" r="{r}"/>' for x, y, r in parts)
@@ -201,9 +212,10 @@ def main():
     play_tag("play_tag_super_hard", "#c98aff", "#7b34d8", "#3e137a")
     path()
     feature("feature", "#c58bff", "#7236d6", "#3c137a", "#f2e4ff")
-    feature("feature_locked", "#d59a5c", "#9a5a26", "#5a300c", "#f6dcb8")
+    feature("feature_locked", "#d99c5e", "#9a5a26", "#4a2608", "#7a4318")
     bottom_bar()
     tab_on()
+    top_fade()
     cloud_tile()
     background()
 
