@@ -303,48 +303,54 @@ def space_station(L):
 
 
 @layout(76)
-def dragon(L):
-    # A dragon on its hoard, facing right: the long body with spikes along its back, two wings raised, the neck
-    # and horned head breathing fire, two legs, the tail ending in a spade, and a pile of gold under it. The
-    # body's hind screw is locked; its key lies where the fire falls.
-    L.plate("SPECIAL_7", -0.3, -0.9, 0, GREEN, sx=1.55, sy=1.15)  # the body
-    screw(L, -1.75, -0.7)
-    locked(L, 1.05, -0.75, RED_LOCK, (3.9, -0.7))
-    for x, y, a in ((-1.5, -0.1, 12), (1.0, -0.05, -10)):
-        L.plate("TRIANGLE_1", x, y, a, YELLOW, scale=0.42)  # spikes
-        hang(L, L.plates[-1], 0.05)
-    L.plate("SPECIAL_5", -1.0, 1.95, 8, RED, scale=0.85)  # the far wing
-    screw(L, -0.75, 0.8)
-    screw(L, -0.55, 3.25)
-    L.plate("SPECIAL_5", 0.25, 1.75, -12, CRIMSON, scale=0.8)  # the near wing
-    screw(L, 0.25, 0.7)
-    screw(L, 0.75, 2.6)
-    bar(L, (1.55, -0.4), (2.55, 2.05), TURQUOISE)  # the neck
-    screw(L, 1.55, -0.4)
-    screw(L, 2.55, 2.05)
-    L.plate("SPECIAL_24", 2.85, 2.75, -10, GREEN, scale=0.55)  # the head, its ears for horns
-    screw(L, 3.2, 2.6)
-    fire = L.plate("SPECIAL_22", 3.85, 1.55, -70, TANGERINE, scale=0.42)
-    hang(L, fire, 0.2)
-    for x in (-1.3, 0.6):
-        bar(L, (x, -1.35), (x - 0.2, -3.0), BROWN)  # a leg
-        screw(L, x - 0.2, -3.0)
-    screw(L, -1.3, -1.35)
-    screw(L, 0.6, -1.35)
-    bar(L, (-2.35, -1.15), (-3.7, -2.6), TURQUOISE)  # the tail
-    screw(L, -2.35, -1.15)
-    screw(L, -3.7, -2.6)
-    L.plate("TRIANGLE_1", -3.85, -3.35, 180, YELLOW, scale=0.45)  # its spade
-    hang(L, L.plates[-1], 0.15)
-    # The hoard: a pile of coins.
-    for x, y in ((-1.3, -4.55), (0.0, -4.6), (1.3, -4.55), (-0.65, -3.75), (0.65, -3.8)):
-        L.plate("CIRCLE_2", x, y, 0, AMBER if y < -4 else ORANGE, scale=0.58)
-        screw(L, x, y)
-    L.hole(-2.0, 5.2)
-    L.hole(0.0, 5.3)
-    L.hole(2.2, 5.2)
-    L.hole(-0.3, -1.3)  # under the body
-    L.hole(3.9, -4.3, ad=True)
+def lantern_festival(L):
+    # A lantern festival over the rooftops: two strings sagging across the night sky, round and diamond lanterns
+    # hanging from them, the moon, and two houses below with lit windows. A lantern's screw on the lower string
+    # is locked; its key lies where a lantern of the upper string falls.
+    def string(y_end, y_mid, layers):
+        left, mid, right = (-4.25, y_end), (0, y_mid), (4.25, y_end)
+        bar(L, left, mid, layers[0])
+        bar(L, mid, right, layers[1])
+        for q in (left, mid, right):
+            screw(L, *q)
+        return left, mid, right
+
+    def on(q0, q1, f):
+        return round(q0[0] + (q1[0] - q0[0]) * f, 3), round(q0[1] + (q1[1] - q0[1]) * f, 3)
+
+    left, mid, right = string(4.6, 3.9, (ORANGE, BROWN))
+    for q, kind in ((on(left, mid, 0.5), "CIRCLE_2"), (mid, "SQUARE_2X2"), (on(mid, right, 0.5), "CIRCLE_2")):
+        screw(L, *q)
+        if kind == "CIRCLE_2":
+            L.plate(kind, q[0], q[1] - 0.4, 0, CRIMSON, scale=0.75)
+        else:
+            L.plate(kind, q[0], q[1] - 0.35, 45, AMBER, scale=0.8)
+    left, mid, right = string(1.7, 0.9, (GREEN, TURQUOISE))
+    for k, f in enumerate((0.25, 0.75)):
+        for half, (q0, q1) in enumerate(((left, mid), (mid, right))):
+            q = on(q0, q1, f)
+            if half == 0 and k == 1:
+                locked(L, *q, RED_LOCK, (-2.3, -0.7))
+            else:
+                screw(L, *q)
+            L.plate("CIRCLE_2" if k != half else "SQUARE_2X2", q[0], q[1] - (0.4 if k != half else 0.35),
+                    0 if k != half else 45, PINK if k != half else YELLOW, scale=0.75 if k != half else 0.8)
+    moon = L.plate("Moon", -3.55, -1.0, 0, VIOLET, scale=0.5)
+    hang(L, moon, 0.25)
+    for x, w in ((-1.9, 1.0), (2.2, 1.1)):
+        L.plate("SQUARE_3X3", x, -3.85, 0, BLUE, sx=w, sy=0.8)  # a house
+        screw(L, x - 0.85 * w, -4.35)
+        screw(L, x + 0.85 * w, -3.35)
+        L.plate("TRIANGLE_2", x, -1.95, 0, CRIMSON, sx=0.75 * w, sy=0.5)  # its roof
+        screw(L, x - 0.6 * w, -2.2)
+        screw(L, x + 0.6 * w, -2.2)
+        L.plate("SQUARE_2X2", x, -3.75, 0, TANGERINE, scale=0.4)  # a lit window
+        screw(L, x, -3.75)
+    L.hole(-2.2, 5.35)
+    L.hole(2.2, 5.35)
+    L.hole(4.2, -1.2)
+    L.hole(-1.9, -4.5)  # behind a house
+    L.hole(0.1, -4.4, ad=True)
 
 
 @layout(78)
