@@ -3,7 +3,8 @@
     python3 art/levels/levels-d.py 95 72        # compose, check and solve those layouts, and write them
     python3 art/levels/levels-d.py --check 95   # only report faults and the careless player's rate
     python3 art/levels/levels-d.py 95 --verify  # then save, replay in the real physics, else solve there
-    python3 art/levels/levels-d.py 95 --sketch  # an SVG and PNG of each layout in /tmp
+    python3 art/levels/levels-d.py 95 --sketch  # an SVG and PNG of each layout in the temporary folder
+    python3 art/levels/levels-d.py --drafts     # with the compositions that do not clear yet
 
 Each layout is drawn here as a picture: positions in board units (x right, y up), one colour per layer (the
 layer picks the plate's colour). A solution is searched in the sketch of the board in levels_c_board.py; the
@@ -15,6 +16,7 @@ import math
 import os
 import subprocess
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from levels_c_board import ROOT, Board, Layout, centroid, sketch, write  # noqa: E402
@@ -27,6 +29,9 @@ NORMAL, HARD, SUPER_HARD = 0, 1, 2
 RED_LOCK, BLUE_LOCK = 1, 2
 
 LAYOUTS = {}
+# Compositions that do not clear in the real physics yet: written only when named or with --drafts.
+DRAFTS = {72, 79}
+SKETCHES = os.path.join(tempfile.gettempdir(), "levels-d")
 
 
 def layout(number, level_type=NORMAL):
@@ -303,48 +308,54 @@ def space_station(L):
 
 
 @layout(76)
-def dragon(L):
-    # A dragon on its hoard, facing right: the long body with spikes along its back, two wings raised, the neck
-    # and horned head breathing fire, two legs, the tail ending in a spade, and a pile of gold under it. The
-    # body's hind screw is locked; its key lies where the fire falls.
-    L.plate("SPECIAL_7", -0.3, -0.9, 0, GREEN, sx=1.55, sy=1.15)  # the body
-    screw(L, -1.75, -0.7)
-    locked(L, 1.05, -0.75, RED_LOCK, (3.9, -0.7))
-    for x, y, a in ((-1.5, -0.1, 12), (1.0, -0.05, -10)):
-        L.plate("TRIANGLE_1", x, y, a, YELLOW, scale=0.42)  # spikes
-        hang(L, L.plates[-1], 0.05)
-    L.plate("SPECIAL_5", -1.0, 1.95, 8, RED, scale=0.85)  # the far wing
-    screw(L, -0.75, 0.8)
-    screw(L, -0.55, 3.25)
-    L.plate("SPECIAL_5", 0.25, 1.75, -12, CRIMSON, scale=0.8)  # the near wing
-    screw(L, 0.25, 0.7)
-    screw(L, 0.75, 2.6)
-    bar(L, (1.55, -0.4), (2.55, 2.05), TURQUOISE)  # the neck
-    screw(L, 1.55, -0.4)
-    screw(L, 2.55, 2.05)
-    L.plate("SPECIAL_24", 2.85, 2.75, -10, GREEN, scale=0.55)  # the head, its ears for horns
-    screw(L, 3.2, 2.6)
-    fire = L.plate("SPECIAL_22", 3.85, 1.55, -70, TANGERINE, scale=0.42)
-    hang(L, fire, 0.2)
-    for x in (-1.3, 0.6):
-        bar(L, (x, -1.35), (x - 0.2, -3.0), BROWN)  # a leg
-        screw(L, x - 0.2, -3.0)
-    screw(L, -1.3, -1.35)
-    screw(L, 0.6, -1.35)
-    bar(L, (-2.35, -1.15), (-3.7, -2.6), TURQUOISE)  # the tail
-    screw(L, -2.35, -1.15)
-    screw(L, -3.7, -2.6)
-    L.plate("TRIANGLE_1", -3.85, -3.35, 180, YELLOW, scale=0.45)  # its spade
-    hang(L, L.plates[-1], 0.15)
-    # The hoard: a pile of coins.
-    for x, y in ((-1.3, -4.55), (0.0, -4.6), (1.3, -4.55), (-0.65, -3.75), (0.65, -3.8)):
-        L.plate("CIRCLE_2", x, y, 0, AMBER if y < -4 else ORANGE, scale=0.58)
-        screw(L, x, y)
-    L.hole(-2.0, 5.2)
-    L.hole(0.0, 5.3)
-    L.hole(2.2, 5.2)
-    L.hole(-0.3, -1.3)  # under the body
-    L.hole(3.9, -4.3, ad=True)
+def lantern_festival(L):
+    # A lantern festival over the rooftops: two strings sagging across the night sky, round and diamond lanterns
+    # hanging from them, the moon, and two houses below with lit windows. A lantern's screw on the lower string
+    # is locked; its key lies where a lantern of the upper string falls.
+    def string(y_end, y_mid, layers):
+        left, mid, right = (-4.25, y_end), (0, y_mid), (4.25, y_end)
+        bar(L, left, mid, layers[0])
+        bar(L, mid, right, layers[1])
+        for q in (left, mid, right):
+            screw(L, *q)
+        return left, mid, right
+
+    def on(q0, q1, f):
+        return round(q0[0] + (q1[0] - q0[0]) * f, 3), round(q0[1] + (q1[1] - q0[1]) * f, 3)
+
+    left, mid, right = string(4.6, 3.9, (ORANGE, BROWN))
+    for q, kind in ((on(left, mid, 0.5), "CIRCLE_2"), (mid, "SQUARE_2X2"), (on(mid, right, 0.5), "CIRCLE_2")):
+        screw(L, *q)
+        if kind == "CIRCLE_2":
+            L.plate(kind, q[0], q[1] - 0.4, 0, CRIMSON, scale=0.75)
+        else:
+            L.plate(kind, q[0], q[1] - 0.35, 45, AMBER, scale=0.8)
+    left, mid, right = string(1.7, 0.9, (GREEN, TURQUOISE))
+    for k, f in enumerate((0.25, 0.75)):
+        for half, (q0, q1) in enumerate(((left, mid), (mid, right))):
+            q = on(q0, q1, f)
+            if half == 0 and k == 1:
+                locked(L, *q, RED_LOCK, (-2.3, -0.7))
+            else:
+                screw(L, *q)
+            L.plate("CIRCLE_2" if k != half else "SQUARE_2X2", q[0], q[1] - (0.4 if k != half else 0.35),
+                    0 if k != half else 45, PINK if k != half else YELLOW, scale=0.75 if k != half else 0.8)
+    moon = L.plate("Moon", -3.55, -1.0, 0, VIOLET, scale=0.5)
+    hang(L, moon, 0.25)
+    for x, w in ((-1.9, 1.0), (2.2, 1.1)):
+        L.plate("SQUARE_3X3", x, -3.85, 0, BLUE, sx=w, sy=0.8)  # a house
+        screw(L, x - 0.85 * w, -4.35)
+        screw(L, x + 0.85 * w, -3.35)
+        L.plate("TRIANGLE_2", x, -1.95, 0, CRIMSON, sx=0.75 * w, sy=0.5)  # its roof
+        screw(L, x - 0.6 * w, -2.2)
+        screw(L, x + 0.6 * w, -2.2)
+        L.plate("SQUARE_2X2", x, -3.75, 0, TANGERINE, scale=0.4)  # a lit window
+        screw(L, x, -3.75)
+    L.hole(-2.2, 5.35)
+    L.hole(2.2, 5.35)
+    L.hole(4.2, -1.2)
+    L.hole(-1.9, -4.5)  # behind a house
+    L.hole(0.1, -4.4, ad=True)
 
 
 @layout(78)
@@ -442,19 +453,15 @@ def circus_tent(L):
     screw(L, 3.0, -4.95)
     wall = -2.8
     L.plate("RECTANGLE_3X5", 0, wall, 90, YELLOW, sx=1.0, sy=0.9)  # the wall: 4.84 by 2.56
-    screw(L, -1.25, wall - 0.85)
-    screw(L, 1.25, wall + 0.8)
-    for x in (-1.85, -0.6, 0.65, 1.9):
+    for x in (-1.6, 0.0, 1.6):  # the stripes' screws hold the wall too
         L.plate("I3", x, wall, 90, CRIMSON, sx=0.6, sy=0.72)  # a stripe
         screw(L, x, wall + 0.7)
         screw(L, x, wall - 0.7)
     L.plate("SPECIAL_30", 0.0, -4.15, 0, VIOLET, scale=0.45)  # the door
     locked(L, 0.62, -4.2, RED_LOCK, (-3.9, -2.6))
     screw(L, -0.62, -4.2)
+    # The roof is held by its stripes' screws.
     L.plate("TRIANGLE_2", 0, -0.05, 0, RED, sx=1.75, sy=1.15)  # the roof
-    screw(L, -2.0, -1.05)
-    screw(L, 2.0, -1.05)
-    screw(L, 0, 0.9)
     for side in (-1, 1):
         bar(L, (0.35 * side, 1.7), (1.4 * side, -1.1), YELLOW if side < 0 else AMBER)  # a stripe on the roof
         screw(L, 0.35 * side, 1.7)
@@ -462,7 +469,7 @@ def circus_tent(L):
     flag = L.plate("SPECIAL_31", 0.775, 3.15, 0, BLUE, sx=0.5, sy=0.5)
     hang(L, flag, 0.3)
     for side in (-1, 1):
-        for k, (x, y) in enumerate(((2.85, 0.3), (3.5, -0.25), (4.15, -0.8))):
+        for k, (x, y) in enumerate(((3.0, 0.2), (3.9, -0.55))):
             L.plate("TRIANGLE_1", x * side, y, 180, TURQUOISE if k % 2 else GREEN, scale=0.36)  # bunting
             hang(L, L.plates[-1], 0.05)
     for x, y in ((-3.4, 3.9), (3.3, 4.2)):
@@ -473,7 +480,7 @@ def circus_tent(L):
     L.hole(-1.6, 5.2)
     L.hole(1.6, 5.2)
     L.hole(0, 4.9)
-    L.hole(-1.25, wall + 0.3)  # behind the wall
+    L.hole(-0.8, wall + 0.3)  # behind the wall
     L.hole(3.9, -3.4, ad=True)
 
 
@@ -494,7 +501,9 @@ def build(number):
 
 def main(args):
     check_only = "--check" in args
-    numbers = [int(a) for a in args if a.isdigit()] or sorted(LAYOUTS)
+    numbers = [int(a) for a in args if a.isdigit()] or sorted(
+        n for n in LAYOUTS if n not in DRAFTS or "--drafts" in args)
+    os.makedirs(SKETCHES, exist_ok=True)
     for number in numbers:
         L = build(number)
         faults = L.problems()
@@ -503,8 +512,9 @@ def main(args):
         for fault in faults:
             print("  fault:", fault)
         if "--sketch" in args:
-            sketch(L, f"/tmp/lvd4/{number}.svg")
-            os.system(f"rsvg-convert /tmp/lvd4/{number}.svg -o /tmp/lvd4/{number}.png")
+            svg = os.path.join(SKETCHES, f"{number}.svg")
+            sketch(L, svg)
+            subprocess.run(["rsvg-convert", svg, "-o", svg[:-3] + "png"], check=False)
         if faults:
             continue
         board = Board(L)
@@ -517,8 +527,9 @@ def main(args):
         if moves is None:
             st = board.stuck
             print("  no solution in the sketch; stuck with", sorted(st.present), "free", board.free_holes(st))
-            sketch(L, f"/tmp/lvd4/{number}_stuck.svg", st, board)
-            os.system(f"rsvg-convert /tmp/lvd4/{number}_stuck.svg -o /tmp/lvd4/{number}_stuck.png")
+            svg = os.path.join(SKETCHES, f"{number}_stuck.svg")
+            sketch(L, svg, st, board)
+            subprocess.run(["rsvg-convert", svg, "-o", svg[:-3] + "png"], check=False)
         else:
             print(f"  solved in {len(moves)} moves in the sketch; careless player wins {board.greedy_rate():.0%}")
         if check_only:
@@ -526,25 +537,27 @@ def main(args):
         solution = os.path.join(ROOT, "tools", "levels", "solutions", f"Level_{number}.json")
         stored = open(solution).read() if os.path.exists(solution) else None
         write(L, moves or [])
-        if "--verify" not in args:
-            continue
-        tool("arrange", number)
-        # A solution proven in the real physics is tried first, then the sketch's, then the tool's own search.
-        ok = False
         if stored:
+            # A solution proven in the real physics is kept; only --verify may replace it.
             with open(solution, "w") as f:
                 f.write(stored)
+        # Saved as the level maker saves it, plates sorted under their layers.
+        tool("arrange", number)
+        if "--verify" not in args:
+            continue
+        # The stored solution is tried first, then the sketch's, then the tool's own search.
+        ok = False
+        if stored:
             ok, lines = tool("check", number)
             report(lines, "stored")
-            if not ok and moves:
-                write(L, moves)
         if not ok and moves:
+            write(L, moves)
+            tool("arrange", number)
             ok, lines = tool("check", number)
             report(lines, "sketch")
         if not ok:
             ok, lines = tool("solve", number)
             report(lines, "solver")
-
 
 def report(lines, what):
     shown = [line for line in lines if line.startswith("Level_") or "board as left" in line]
