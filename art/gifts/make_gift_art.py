@@ -2,7 +2,12 @@
 """Draws the gift windows' own sprites into art/sprites/gifts/: the calendar's three day cards (still to
 come, today's glowing one, claimed), the claimed tick, and the online gifts' box stand and claim glow.
 Run it after changing a colour here; the build bakes the SVGs."""
+import sys
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import svgkit  # noqa: E402
+from svgkit import blur  # noqa: E402,F401
 
 OUT = Path(__file__).resolve().parent.parent / "sprites" / "gifts"
 GLOSS = ('<linearGradient id="gloss" x2="0" y2="1"><stop stop-color="#fff" stop-opacity=".6"/>'
@@ -10,14 +15,7 @@ GLOSS = ('<linearGradient id="gloss" x2="0" y2="1"><stop stop-color="#fff" stop-
 
 
 def write(name, width, height, body, defs=""):
-    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-           f'viewBox="0 0 {width} {height}">\n<defs>\n{defs}\n</defs>\n{body}\n</svg>\n')
-    (OUT / f"{name}.svg").write_text(svg)
-
-
-def blur(fid, w, h, dev):
-    return (f'<filter id="{fid}" filterUnits="userSpaceOnUse" x="0" y="0" width="{w}" height="{h}">'
-            f'<feGaussianBlur stdDeviation="{dev}"/></filter>')
+    svgkit.write(OUT, name, width, height, body, defs)
 
 
 def card(name, top, bottom, lip, rim, halo=None):

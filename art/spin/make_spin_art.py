@@ -7,7 +7,12 @@ after changing a colour here; the build bakes the SVGs.
 The face's slices have their borders at whole multiples of 45 degrees from the top, and a stud in the
 middle of each: the pointer catches on the studs as the wheel turns."""
 import math
+import sys
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import svgkit  # noqa: E402
+from svgkit import blur  # noqa: E402,F401
 
 OUT = Path(__file__).resolve().parent.parent / "sprites" / "spin"
 
@@ -25,14 +30,7 @@ SLICES = [
 
 
 def write(name, width, height, body, defs=""):
-    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-           f'viewBox="0 0 {width} {height}">\n<defs>\n{defs}\n</defs>\n{body}\n</svg>\n')
-    (OUT / f"{name}.svg").write_text(svg)
-
-
-def blur(fid, w, h, dev):
-    return (f'<filter id="{fid}" filterUnits="userSpaceOnUse" x="0" y="0" width="{w}" height="{h}">'
-            f'<feGaussianBlur stdDeviation="{dev}"/></filter>')
+    svgkit.write(OUT, name, width, height, body, defs)
 
 
 def at(c, r, degrees):
