@@ -341,8 +341,8 @@ def chess_pieces(L):
 @layout(54)
 def robot(L):
     # A robot: feet, legs, a boxy body with a chest panel, arms out at the shoulders with round hands, a head
-    # with ears, eyes and an antenna. The antenna's screw is locked; its key lies under the left hand. Down the
-    # middle no screw stands in the way of the antenna and the head as they drop.
+    # with ears, eyes and a round lamp on top. The lamp's screw is locked; its key lies under the left hand. Down
+    # the middle no screw stands in the way of the lamp and the head as they drop.
     # Legs wide apart and feet hung from one screw each, so that the body drops clear between them.
     for side in (-1, 1):
         L.plate("I4", 2.2 * side, -3.1, 90, BLUE)
@@ -367,9 +367,8 @@ def robot(L):
         L.screw(0.9 * side, 3.05)
         L.plate("SQUARE_2X2", 1.6 * side, 2.75, 0, VIOLET, scale=0.4)
         L.screw(1.6 * side, 2.75)
-    L.plate("SQUARE_2X2", 0, 4.45, 0, CRIMSON, sx=0.62, sy=0.85)
-    L.plate("CIRCLE_2", 0, 4.85, 0, YELLOW, scale=0.5)
-    L.screw(0, 4.85, lock=1, key=(-3.75, -8.05))
+    L.plate("CIRCLE_2", 0, 4.5, 0, CRIMSON, scale=0.6)
+    L.screw(0, 4.5, lock=1, key=(-3.75, -7.7))
     L.hole(-3.4, 4.6)
     L.hole(3.4, 4.6)
     L.hole(0, -0.3)  # under the body
@@ -390,16 +389,17 @@ def lanterns(L):
     L.plate("CIRCLE_4", 0, 1.0, 0, RED, scale=1.2)
     L.plate("I5", 0, 1.0, 90, CRIMSON, sx=1, sy=0.95)
     L.screw(0, 2.75)
-    L.screw(0, -0.75)
+    L.screw(0, -0.2)
     for side in (-1, 1):
         L.plate("I4", 1.3 * side, 1.0, 90, YELLOW)
         L.screw(1.3 * side, 2.35)
         L.screw(1.3 * side, -0.35)
-    L.plate("I5", 0, -1.65, 0, WALNUT, sx=0.7, sy=1)
-    L.screw(-1.2, -1.65)
-    L.screw(1.2, -1.65)
-    L.plate("TRIANGLE_1", 0, -2.75, 180, PINK, scale=0.7)
-    L.screw(0, -2.45)
+    # The bottom cap's screws go through the body too, so that the body never drops onto them.
+    L.plate("I5", 0, -1.05, 0, WALNUT, sx=0.7, sy=1)
+    L.screw(-0.85, -0.85)
+    L.screw(0.85, -0.85)
+    L.plate("TRIANGLE_1", 0, -2.45, 180, PINK, scale=0.7)
+    L.screw(0, -2.15)
     L.plate("SPECIAL_19", 0, -4.35, 180, BLUE, scale=0.6)
     L.screw(0, -4.0)
     for side in (-1, 1):
@@ -448,6 +448,8 @@ def rosette(L):
     L.hole(-3.7, 5.0)
     L.hole(3.7, 5.0)
     L.hole(-3.4, -3.6)
+    L.hole(-4.3, -1.2)
+    L.hole(4.3, -1.9)
     L.hole(3.6, -4.4, ad=True)
 
 
@@ -565,6 +567,94 @@ def stained_glass(L):
     L.hole(-3.9, -2.0)
     L.hole(0, 1.95)  # behind the rose
     L.hole(3.9, -2.0, ad=True)
+
+
+def bar_between(L, a, b, layer):
+    """The shortest bar whose screw holes, a whole number of units apart or less, reach from a to b."""
+    d = math.dist(a, b)
+    kind = next(k for k in ("I3", "I4", "I5", "I6", "I7", "I8", "I9") if int(k[1:]) - 1.0 >= d + 0.05)
+    angle = round(math.degrees(math.atan2(b[1] - a[1], b[0] - a[0])), 2)
+    return L.plate(kind, round((a[0] + b[0]) / 2, 3), round((a[1] + b[1]) / 2, 3), angle, layer)
+
+
+@layout(59)
+def bridge(L):
+    # A suspension bridge over the water: two red towers joined by a portal beam, the deck through both, main
+    # cables sagging to the middle and back-stays to the deck's ends; a boat under the deck, the sun and a
+    # cloud above. The sun's screw is locked; its key lies where the cloud falls.
+    for side, layer in ((-1, BLUE), (1, TURQUOISE)):
+        L.plate("Wave_1", 2.3 * side, -4.5, 0, layer)
+        L.screw(2.3 * side - 1.3, -4.75)
+        L.screw(2.3 * side + 1.3, -4.75)
+    top, deck = 2.8, -1.6
+    for side in (-1, 1):
+        L.plate("I8", 2.4 * side, -0.4, 90, RED)
+        L.screw(2.4 * side, -3.4)
+        L.screw(2.4 * side, top)
+        L.screw(2.4 * side, deck)
+        L.screw(2.4 * side, 1.9)
+        L.plate("SQUARE_2X2", 2.4 * side, top + 0.85, 45, CRIMSON, scale=0.42)
+        L.screw(2.4 * side, top + 0.85)
+    L.plate("I10", 0, deck, 0, WALNUT, sx=0.93, sy=1)
+    L.screw(-4.1, deck)
+    L.screw(4.1, deck)
+    L.plate("I6", 0, 1.9, 0, BROWN, sx=0.95, sy=1)
+    low = (0, 0.15)
+    for side, layer in ((-1, ORANGE), (1, TANGERINE)):
+        bar_between(L, (2.4 * side, top), low, layer)
+        bar_between(L, (2.4 * side, top), (4.1 * side, deck), AMBER)
+    L.screw(*low)
+    boat = L.plate("SPECIAL_4", 0, -3.35, 0, VIOLET, scale=0.5)
+    c = centroid(boat.poly)
+    L.screw(round(c[0], 3), round(c[1] + 0.12, 3))
+    L.plate("TRIANGLE_1", 0.1, -2.35, 0, YELLOW, sx=0.55, sy=0.45)
+    L.screw(0.1, -2.2)
+    L.plate("CIRCLE_3", 3.6, 4.45, 0, YELLOW, scale=0.55)
+    L.screw(3.6, 4.45, lock=1, key=(-7.1, -1.25))
+    cloud = L.plate("Cloud_1", -3.1, 4.5, 0, PINK, scale=0.6)
+    c = centroid(cloud.poly)
+    L.screw(round(c[0], 2), round(c[1] + 0.3, 2))
+    L.hole(-0.9, 5.2)
+    L.hole(-4.2, 0.6)
+    L.hole(0, 3.1)  # between the towers, over the portal
+    L.hole(4.2, 0.6, ad=True)
+
+
+@layout(60)
+def hourglass(L):
+    # An hourglass in its frame: top and bottom boards with round knobs, two posts, the two glass bulbs meeting
+    # at their tips, sand running from the upper into the lower, feet below and a star on each side. The upper
+    # sand's screw is locked; its key lies where the left star falls.
+    top, bottom = 4.4, -4.6
+    for y in (top, bottom):
+        L.plate("I9", 0, y, 0, WALNUT, sx=0.8, sy=1)
+    for side in (-1, 1):
+        L.plate("I10", 3.0 * side, -0.1, 90, BROWN)
+        for y in (top, bottom):
+            L.plate("CIRCLE_2", 3.0 * side, y, 0, AMBER, scale=0.5)
+            L.screw(3.0 * side, y)
+        L.screw(3.0 * side, 0.9)
+    L.plate("TRIANGLE_2", 0, 2.1, 180, TURQUOISE, sx=1.3, sy=1.25)
+    L.plate("TRIANGLE_2", 0, -2.3, 0, BLUE, sx=1.3, sy=1.25)
+    for side in (-1, 1):
+        L.screw(1.0 * side, 2.9)
+        L.screw(1.0 * side, -3.3)
+    L.plate("TRIANGLE_2", 0, 2.55, 180, YELLOW, sx=0.75, sy=0.6)
+    L.screw(0, 2.75, lock=1, key=(-4.2, -5.25))
+    L.plate("HalfCircle", 0, -3.0, 0, YELLOW, scale=0.75)
+    L.screw(0, -2.75)
+    for y in (-0.65, -1.6):
+        L.plate("CIRCLE_2", 0, y, 0, AMBER, scale=0.3)
+        L.screw(0, y)
+    for side in (-1, 1):
+        star = L.plate("Star", 4.15 * side, 0.9, 0, PINK if side < 0 else VIOLET, scale=0.3)
+        c = centroid(star.poly)
+        L.screw(round(c[0], 3), round(c[1], 3))
+    L.hole(-1.6, 5.25)
+    L.hole(1.6, 5.25)
+    L.hole(0, 4.4)  # under the top board's middle
+    L.hole(4.2, -2.4)
+    L.hole(-4.3, 4.9, ad=True)
 
 
 def build(number):
