@@ -380,8 +380,8 @@ def robot(L):
 @layout(55)
 def lanterns(L):
     # A paper lantern between two small ones: a hanger, top and bottom caps, a round body with three ribs, a
-    # tassel on its cord; the small lanterns each hang with a tassel below. The big hanger's screw is locked;
-    # its key lies where the right tassel falls.
+    # tassel on its cord; the small lanterns each hang with a tassel below. The left small lantern's screw is
+    # locked; its key lies where the right tassel falls.
     L.plate("SQUARE_2X2", 0, 4.6, 0, BROWN, sx=0.62, sy=0.77)
     L.plate("I5", 0, 3.75, 0, WALNUT, sx=0.7, sy=1)
     L.screw(-1.2, 3.75)
@@ -407,10 +407,13 @@ def lanterns(L):
         L.plate("SQUARE_2X2", x, 3.2, 0, TURQUOISE, sx=0.62, sy=0.7)
         L.screw(x, 3.5)
         L.plate("CIRCLE_3", x, 1.9, 0, GREEN, scale=0.55)
-        L.screw(x, 1.9)
+        if side < 0:
+            L.screw(x, 1.9, lock=1, key=(7.2, -4.45))
+        else:
+            L.screw(x, 1.9)
         L.plate("SQUARE_2X2", x, 0.75, 45, VIOLET, scale=0.35)
         L.screw(x, 0.75)
-    L.screw(0, 4.95, lock=1, key=(3.6, -7.5))
+    L.screw(0, 4.95)
     L.hole(-2.3, 5.1)
     L.hole(2.3, 5.1)
     L.hole(0, 1.0)  # behind the lantern's middle
@@ -457,8 +460,8 @@ def rosette(L):
 def pagoda(L):
     # A pagoda of four tiers between two pines, under two clouds: each tier a wall under a roof, narrower going
     # up, lit windows in the lower two, lanterns under the lower eaves and a spire on top. The tiers stand over
-    # one another, so a screw parked in the middle is in the way of everything above it. The spire's screw is
-    # locked, its key where the left cloud falls; so is the left pine's, its key where the right cloud falls.
+    # one another, so a screw parked in the middle is in the way of everything above it. The windows are
+    # locked until the clouds fall.
     L.plate("I9", 0, -5.0, 0, WALNUT, sx=0.95, sy=1)
     L.screw(-3.6, -5.0)
     L.screw(3.6, -5.0)
@@ -473,7 +476,10 @@ def pagoda(L):
             L.screw(-(w / 2 - 0.35), yw + 0.1)
             L.screw(w / 2 - 0.35, yw + 0.1)
             L.plate("SQUARE_2X2", 0, yw - 0.05, 0, YELLOW, scale=0.32)
-            L.screw(0, yw - 0.05)
+            # The windows' screws are locked: the lower one's key lies where the right cloud falls, the upper
+            # one's where the left cloud falls.
+            key = (2.8, -0.3 - (yw - 0.05)) if k == 0 else (-3.3, 2.4 - (yw - 0.05))
+            L.screw(0, yw - 0.05, lock=2 if k == 0 else 1, key=tuple(round(v, 3) for v in key))
         else:
             L.screw(0, yw + 0.28)
         r = roofs[k]
@@ -489,15 +495,11 @@ def pagoda(L):
         if k < 2:
             L.hole(0, yr + 0.25)  # under the roof
     L.plate("SQUARE_2X2", 0, 4.55, 0, AMBER, sx=0.62, sy=0.62)
-    L.screw(0, 4.85, lock=1, key=(-3.3, -2.45))
+    L.screw(0, 4.85)
     for side in (-1, 1):
         tree = L.plate("SPECIAL_25", 3.65 * side, -3.3, 0, GREEN, scale=0.6)
         c = centroid(tree.poly)
-        x, y = round(c[0], 2), round(c[1] + 0.45, 2)
-        if side < 0:
-            L.screw(x, y, lock=2, key=(round(2.8 - x, 2), round(-0.3 - y, 2)))
-        else:
-            L.screw(x, y)
+        L.screw(round(c[0], 2), round(c[1] + 0.45, 2))
         cloud = L.plate("Cloud", 3.3 * side, 4.5 if side < 0 else 3.8, 0, BLUE, scale=0.55)
         c = centroid(cloud.poly)
         L.screw(round(c[0], 2), round(c[1] + 0.3, 2))
