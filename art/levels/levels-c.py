@@ -1,11 +1,15 @@
-"""Layouts 47 to 71 and the second stages 209 to 213: patterns and things (47 to 52 and 209 before; 53 onwards here).
+"""Layouts 47 to 71 and the second stages 209 to 213: patterns and things.
 
-    python3 art/levels/levels-c.py 47 48      # compose, check and solve those layouts, and write them
-    python3 art/levels/levels-c.py --check 47  # only report faults and the careless player's rate
+    python3 art/levels/levels-c.py 53 54       # compose, check and solve those layouts, and write them
+    python3 art/levels/levels-c.py --check 53  # only report faults (and the sketch's solution, if it finds one)
+    python3 art/levels/levels-c.py --write 53  # write the layout alone, to see it rest in the proof first
+    python3 art/levels/levels-c.py --shorten 53  # drop needless moves from the stored solution
 
 Each layout is drawn here as a picture: positions in board units (x right, y up), one colour per layer (the
-layer picks the plate's colour). A solution is searched in the sketch of the board in levels_c_board.py and
-then proven by the game's own level proof, which replays it in the real physics.
+layer picks the plate's colour). A solution is searched in the sketch of the board in levels_c_board.py; when
+the sketch finds none, or the game's replay of it fails, the level maker's own search in the real physics is
+run, and the moves it stores are then shortened while they still win at all three paces. The game's level
+proof replays every stored solution.
 """
 
 import json
@@ -21,11 +25,15 @@ from levels_c_board import ROOT, Board, Layout, centroid, sketch, write  # noqa:
 ORANGE, GREEN, BROWN, RED, TURQUOISE, PINK, BLUE, YELLOW, CRIMSON, VIOLET, WALNUT, AMBER, TANGERINE = range(7, 20)
 
 LAYOUTS = {}
+# Compositions that the real physics has not cleared yet: composed and checked only when named.
+DRAFTS = set()
 
 
-def layout(number, level_type=0):
+def layout(number, level_type=0, draft=False):
     def register(make):
         LAYOUTS[number] = (make, level_type)
+        if draft:
+            DRAFTS.add(number)
         return make
 
     return register
@@ -377,7 +385,8 @@ def robot(L):
     L.hole(3.9, 2.7, ad=True)
 
 
-@layout(55)
+# A draft: the search runs out of time with the body still on its screws.
+@layout(55, draft=True)
 def lanterns(L):
     # A paper lantern between two small ones: a hanger, top and bottom caps, a round body with three ribs, a
     # tassel on its cord; the small lanterns each hang with a tassel below. The left small lantern's screw is
@@ -579,7 +588,8 @@ def bar_between(L, a, b, layer):
     return L.plate(kind, round((a[0] + b[0]) / 2, 3), round((a[1] + b[1]) / 2, 3), angle, layer)
 
 
-@layout(59)
+# A draft: towers and deck lock each other in until no hole is left free.
+@layout(59, draft=True)
 def bridge(L):
     # A suspension bridge over the water: two red towers joined by a portal beam, the deck through both, main
     # cables sagging to the middle and back-stays to the deck's ends; a boat under the deck, the sun and a
@@ -617,7 +627,9 @@ def bridge(L):
     c = centroid(cloud.poly)
     L.screw(round(c[0], 2), round(c[1] + 0.3, 2))
     L.hole(-0.9, 5.2)
+    L.hole(1.0, 5.2)
     L.hole(-4.2, 0.6)
+    L.hole(-4.3, -2.7)
     L.hole(0, 3.1)  # between the towers, over the portal
     L.hole(4.2, 0.6, ad=True)
 
@@ -699,7 +711,7 @@ def main(args):
             shorten(number)
         return
     check_only = "--check" in args
-    numbers = [int(a) for a in args if a.isdigit()] or sorted(LAYOUTS)
+    numbers = [int(a) for a in args if a.isdigit()] or sorted(set(LAYOUTS) - DRAFTS)
     for number in numbers:
         L = build(number)
         faults = L.problems()
