@@ -432,7 +432,8 @@ def lanterns(L):
     L.hole(-3.8, -1.6, ad=True)
 
 
-@layout(56)
+# A draft: the ring swings on its last screw over the holes it needs.
+@layout(56, draft=True)
 def rosette(L):
     # A prize rosette: a gold button in a red ring, twelve pleats round it in two alternating layers, and two
     # ribbon tails below. The button's screw is locked; its key lies where the right-hand pleat falls.
@@ -634,7 +635,8 @@ def bridge(L):
     L.hole(4.2, 0.6, ad=True)
 
 
-@layout(60)
+# A draft: its stored solutions win at one or two of the three paces, not all three.
+@layout(60, draft=True)
 def hourglass(L):
     # An hourglass in its frame: top and bottom boards with round knobs, two posts, the two glass bulbs meeting
     # at their tips, sand running from the upper into the lower, feet below and a star on each side. The upper
