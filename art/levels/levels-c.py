@@ -466,7 +466,8 @@ def rosette(L):
     L.hole(3.6, -4.4, ad=True)
 
 
-@layout(210, 1)
+# A draft: roofs and walls come to rest on the screws parked below them until no hole is left free.
+@layout(210, 1, draft=True)
 def pagoda(L):
     # A pagoda of four tiers between two pines, under two clouds: each tier a wall under a roof, narrower going
     # up, lit windows in the lower two, lanterns under the lower eaves and a spire on top. The tiers stand over
