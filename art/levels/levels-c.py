@@ -1,11 +1,15 @@
-"""Layouts 47 to 71 and the second stages 209 to 213: patterns and things (47 to 52 and 209 before; 53 onwards here).
+"""Layouts 47 to 71 and the second stages 209 to 213: patterns and things.
 
-    python3 art/levels/levels-c.py 47 48      # compose, check and solve those layouts, and write them
-    python3 art/levels/levels-c.py --check 47  # only report faults and the careless player's rate
+    python3 art/levels/levels-c.py 53 54       # compose, check and solve those layouts, and write them
+    python3 art/levels/levels-c.py --check 53  # only report faults (and the sketch's solution, if it finds one)
+    python3 art/levels/levels-c.py --write 53  # write the layout alone, to see it rest in the proof first
+    python3 art/levels/levels-c.py --shorten 53  # drop needless moves from the stored solution
 
 Each layout is drawn here as a picture: positions in board units (x right, y up), one colour per layer (the
-layer picks the plate's colour). A solution is searched in the sketch of the board in levels_c_board.py and
-then proven by the game's own level proof, which replays it in the real physics.
+layer picks the plate's colour). A solution is searched in the sketch of the board in levels_c_board.py; when
+the sketch finds none, or the game's replay of it fails, the level maker's own search in the real physics is
+run, and the moves it stores are then shortened while they still win at all three paces. The game's level
+proof replays every stored solution.
 """
 
 import json
@@ -21,11 +25,15 @@ from levels_c_board import ROOT, Board, Layout, centroid, sketch, write  # noqa:
 ORANGE, GREEN, BROWN, RED, TURQUOISE, PINK, BLUE, YELLOW, CRIMSON, VIOLET, WALNUT, AMBER, TANGERINE = range(7, 20)
 
 LAYOUTS = {}
+# Compositions that the real physics has not cleared yet: composed and checked only when named.
+DRAFTS = set()
 
 
-def layout(number, level_type=0):
+def layout(number, level_type=0, draft=False):
     def register(make):
         LAYOUTS[number] = (make, level_type)
+        if draft:
+            DRAFTS.add(number)
         return make
 
     return register
@@ -341,8 +349,8 @@ def chess_pieces(L):
 @layout(54)
 def robot(L):
     # A robot: feet, legs, a boxy body with a chest panel, arms out at the shoulders with round hands, a head
-    # with ears, eyes and an antenna. The antenna's screw is locked; its key lies under the left hand. Down the
-    # middle no screw stands in the way of the antenna and the head as they drop.
+    # with ears, eyes and a round lamp on top. The lamp's screw is locked; its key lies under the left hand. Down
+    # the middle no screw stands in the way of the lamp and the head as they drop.
     # Legs wide apart and feet hung from one screw each, so that the body drops clear between them.
     for side in (-1, 1):
         L.plate("I4", 2.2 * side, -3.1, 90, BLUE)
@@ -367,9 +375,8 @@ def robot(L):
         L.screw(0.9 * side, 3.05)
         L.plate("SQUARE_2X2", 1.6 * side, 2.75, 0, VIOLET, scale=0.4)
         L.screw(1.6 * side, 2.75)
-    L.plate("SQUARE_2X2", 0, 4.45, 0, CRIMSON, sx=0.62, sy=0.85)
-    L.plate("CIRCLE_2", 0, 4.85, 0, YELLOW, scale=0.5)
-    L.screw(0, 4.85, lock=1, key=(-3.75, -8.05))
+    L.plate("CIRCLE_2", 0, 4.5, 0, CRIMSON, scale=0.6)
+    L.screw(0, 4.5, lock=1, key=(-3.75, -7.7))
     L.hole(-3.4, 4.6)
     L.hole(3.4, 4.6)
     L.hole(0, -0.3)  # under the body
@@ -378,11 +385,12 @@ def robot(L):
     L.hole(3.9, 2.7, ad=True)
 
 
-@layout(55)
+# A draft: the search runs out of time with the body still on its screws.
+@layout(55, draft=True)
 def lanterns(L):
     # A paper lantern between two small ones: a hanger, top and bottom caps, a round body with three ribs, a
-    # tassel on its cord; the small lanterns each hang with a tassel below. The big hanger's screw is locked;
-    # its key lies where the right tassel falls.
+    # tassel on its cord; the small lanterns each hang with a tassel below. The left small lantern's screw is
+    # locked; its key lies where the right tassel falls.
     L.plate("SQUARE_2X2", 0, 4.6, 0, BROWN, sx=0.62, sy=0.77)
     L.plate("I5", 0, 3.75, 0, WALNUT, sx=0.7, sy=1)
     L.screw(-1.2, 3.75)
@@ -390,16 +398,17 @@ def lanterns(L):
     L.plate("CIRCLE_4", 0, 1.0, 0, RED, scale=1.2)
     L.plate("I5", 0, 1.0, 90, CRIMSON, sx=1, sy=0.95)
     L.screw(0, 2.75)
-    L.screw(0, -0.75)
+    L.screw(0, -0.2)
     for side in (-1, 1):
         L.plate("I4", 1.3 * side, 1.0, 90, YELLOW)
         L.screw(1.3 * side, 2.35)
         L.screw(1.3 * side, -0.35)
-    L.plate("I5", 0, -1.65, 0, WALNUT, sx=0.7, sy=1)
-    L.screw(-1.2, -1.65)
-    L.screw(1.2, -1.65)
-    L.plate("TRIANGLE_1", 0, -2.75, 180, PINK, scale=0.7)
-    L.screw(0, -2.45)
+    # The bottom cap's screws go through the body too, so that the body never drops onto them.
+    L.plate("I5", 0, -1.05, 0, WALNUT, sx=0.7, sy=1)
+    L.screw(-0.85, -0.85)
+    L.screw(0.85, -0.85)
+    L.plate("TRIANGLE_1", 0, -2.45, 180, PINK, scale=0.7)
+    L.screw(0, -2.15)
     L.plate("SPECIAL_19", 0, -4.35, 180, BLUE, scale=0.6)
     L.screw(0, -4.0)
     for side in (-1, 1):
@@ -407,10 +416,13 @@ def lanterns(L):
         L.plate("SQUARE_2X2", x, 3.2, 0, TURQUOISE, sx=0.62, sy=0.7)
         L.screw(x, 3.5)
         L.plate("CIRCLE_3", x, 1.9, 0, GREEN, scale=0.55)
-        L.screw(x, 1.9)
+        if side < 0:
+            L.screw(x, 1.9, lock=1, key=(7.2, -4.45))
+        else:
+            L.screw(x, 1.9)
         L.plate("SQUARE_2X2", x, 0.75, 45, VIOLET, scale=0.35)
         L.screw(x, 0.75)
-    L.screw(0, 4.95, lock=1, key=(3.6, -7.5))
+    L.screw(0, 4.95)
     L.hole(-2.3, 5.1)
     L.hole(2.3, 5.1)
     L.hole(0, 1.0)  # behind the lantern's middle
@@ -420,7 +432,8 @@ def lanterns(L):
     L.hole(-3.8, -1.6, ad=True)
 
 
-@layout(56)
+# A draft: the ring swings on its last screw over the holes it needs.
+@layout(56, draft=True)
 def rosette(L):
     # A prize rosette: a gold button in a red ring, twelve pleats round it in two alternating layers, and two
     # ribbon tails below. The button's screw is locked; its key lies where the right-hand pleat falls.
@@ -448,15 +461,18 @@ def rosette(L):
     L.hole(-3.7, 5.0)
     L.hole(3.7, 5.0)
     L.hole(-3.4, -3.6)
+    L.hole(-4.3, -1.2)
+    L.hole(4.3, -1.9)
     L.hole(3.6, -4.4, ad=True)
 
 
-@layout(210, 1)
+# A draft: roofs and walls come to rest on the screws parked below them until no hole is left free.
+@layout(210, 1, draft=True)
 def pagoda(L):
     # A pagoda of four tiers between two pines, under two clouds: each tier a wall under a roof, narrower going
     # up, lit windows in the lower two, lanterns under the lower eaves and a spire on top. The tiers stand over
-    # one another, so a screw parked in the middle is in the way of everything above it. The spire's screw is
-    # locked, its key where the left cloud falls; so is the left pine's, its key where the right cloud falls.
+    # one another, so a screw parked in the middle is in the way of everything above it. The windows are
+    # locked until the clouds fall.
     L.plate("I9", 0, -5.0, 0, WALNUT, sx=0.95, sy=1)
     L.screw(-3.6, -5.0)
     L.screw(3.6, -5.0)
@@ -471,7 +487,10 @@ def pagoda(L):
             L.screw(-(w / 2 - 0.35), yw + 0.1)
             L.screw(w / 2 - 0.35, yw + 0.1)
             L.plate("SQUARE_2X2", 0, yw - 0.05, 0, YELLOW, scale=0.32)
-            L.screw(0, yw - 0.05)
+            # The windows' screws are locked: the lower one's key lies where the right cloud falls, the upper
+            # one's where the left cloud falls.
+            key = (2.8, -0.3 - (yw - 0.05)) if k == 0 else (-3.3, 2.4 - (yw - 0.05))
+            L.screw(0, yw - 0.05, lock=2 if k == 0 else 1, key=tuple(round(v, 3) for v in key))
         else:
             L.screw(0, yw + 0.28)
         r = roofs[k]
@@ -487,15 +506,11 @@ def pagoda(L):
         if k < 2:
             L.hole(0, yr + 0.25)  # under the roof
     L.plate("SQUARE_2X2", 0, 4.55, 0, AMBER, sx=0.62, sy=0.62)
-    L.screw(0, 4.85, lock=1, key=(-3.3, -2.45))
+    L.screw(0, 4.85)
     for side in (-1, 1):
         tree = L.plate("SPECIAL_25", 3.65 * side, -3.3, 0, GREEN, scale=0.6)
         c = centroid(tree.poly)
-        x, y = round(c[0], 2), round(c[1] + 0.45, 2)
-        if side < 0:
-            L.screw(x, y, lock=2, key=(round(2.8 - x, 2), round(-0.3 - y, 2)))
-        else:
-            L.screw(x, y)
+        L.screw(round(c[0], 2), round(c[1] + 0.45, 2))
         cloud = L.plate("Cloud", 3.3 * side, 4.5 if side < 0 else 3.8, 0, BLUE, scale=0.55)
         c = centroid(cloud.poly)
         L.screw(round(c[0], 2), round(c[1] + 0.3, 2))
@@ -567,6 +582,98 @@ def stained_glass(L):
     L.hole(3.9, -2.0, ad=True)
 
 
+def bar_between(L, a, b, layer):
+    """The shortest bar whose screw holes, a whole number of units apart or less, reach from a to b."""
+    d = math.dist(a, b)
+    kind = next(k for k in ("I3", "I4", "I5", "I6", "I7", "I8", "I9") if int(k[1:]) - 1.0 >= d + 0.05)
+    angle = round(math.degrees(math.atan2(b[1] - a[1], b[0] - a[0])), 2)
+    return L.plate(kind, round((a[0] + b[0]) / 2, 3), round((a[1] + b[1]) / 2, 3), angle, layer)
+
+
+# A draft: towers and deck lock each other in until no hole is left free.
+@layout(59, draft=True)
+def bridge(L):
+    # A suspension bridge over the water: two red towers joined by a portal beam, the deck through both, main
+    # cables sagging to the middle and back-stays to the deck's ends; a boat under the deck, the sun and a
+    # cloud above. The sun's screw is locked; its key lies where the cloud falls.
+    for side, layer in ((-1, BLUE), (1, TURQUOISE)):
+        L.plate("Wave_1", 2.3 * side, -4.5, 0, layer)
+        L.screw(2.3 * side - 1.3, -4.75)
+        L.screw(2.3 * side + 1.3, -4.75)
+    top, deck = 2.8, -1.6
+    for side in (-1, 1):
+        L.plate("I8", 2.4 * side, -0.4, 90, RED)
+        L.screw(2.4 * side, -3.4)
+        L.screw(2.4 * side, top)
+        L.screw(2.4 * side, deck)
+        L.screw(2.4 * side, 1.9)
+        L.plate("SQUARE_2X2", 2.4 * side, top + 0.85, 45, CRIMSON, scale=0.42)
+        L.screw(2.4 * side, top + 0.85)
+    L.plate("I10", 0, deck, 0, WALNUT, sx=0.93, sy=1)
+    L.screw(-4.1, deck)
+    L.screw(4.1, deck)
+    L.plate("I6", 0, 1.9, 0, BROWN, sx=0.95, sy=1)
+    low = (0, 0.15)
+    for side, layer in ((-1, ORANGE), (1, TANGERINE)):
+        bar_between(L, (2.4 * side, top), low, layer)
+        bar_between(L, (2.4 * side, top), (4.1 * side, deck), AMBER)
+    L.screw(*low)
+    boat = L.plate("SPECIAL_4", 0, -3.35, 0, VIOLET, scale=0.5)
+    c = centroid(boat.poly)
+    L.screw(round(c[0], 3), round(c[1] + 0.12, 3))
+    L.plate("TRIANGLE_1", 0.1, -2.35, 0, YELLOW, sx=0.55, sy=0.45)
+    L.screw(0.1, -2.2)
+    L.plate("CIRCLE_3", 3.6, 4.45, 0, YELLOW, scale=0.55)
+    L.screw(3.6, 4.45, lock=1, key=(-7.1, -1.25))
+    cloud = L.plate("Cloud_1", -3.1, 4.5, 0, PINK, scale=0.6)
+    c = centroid(cloud.poly)
+    L.screw(round(c[0], 2), round(c[1] + 0.3, 2))
+    L.hole(-0.9, 5.2)
+    L.hole(1.0, 5.2)
+    L.hole(-4.2, 0.6)
+    L.hole(-4.3, -2.7)
+    L.hole(0, 3.1)  # between the towers, over the portal
+    L.hole(4.2, 0.6, ad=True)
+
+
+# A draft: its stored solutions win at one or two of the three paces, not all three.
+@layout(60, draft=True)
+def hourglass(L):
+    # An hourglass in its frame: top and bottom boards with round knobs, two posts, the two glass bulbs meeting
+    # at their tips, sand running from the upper into the lower, feet below and a star on each side. The upper
+    # sand's screw is locked; its key lies where the left star falls.
+    top, bottom = 4.4, -4.6
+    for y in (top, bottom):
+        L.plate("I9", 0, y, 0, WALNUT, sx=0.8, sy=1)
+    for side in (-1, 1):
+        L.plate("I10", 3.0 * side, -0.1, 90, BROWN)
+        for y in (top, bottom):
+            L.plate("CIRCLE_2", 3.0 * side, y, 0, AMBER, scale=0.5)
+            L.screw(3.0 * side, y)
+        L.screw(3.0 * side, 0.9)
+    L.plate("TRIANGLE_2", 0, 2.1, 180, TURQUOISE, sx=1.3, sy=1.25)
+    L.plate("TRIANGLE_2", 0, -2.3, 0, BLUE, sx=1.3, sy=1.25)
+    for side in (-1, 1):
+        L.screw(1.0 * side, 2.9)
+        L.screw(1.0 * side, -3.3)
+    L.plate("TRIANGLE_2", 0, 2.55, 180, YELLOW, sx=0.75, sy=0.6)
+    L.screw(0, 2.75, lock=1, key=(-4.2, -5.25))
+    L.plate("HalfCircle", 0, -3.0, 0, YELLOW, scale=0.75)
+    L.screw(0, -2.75)
+    for y in (-0.65, -1.6):
+        L.plate("CIRCLE_2", 0, y, 0, AMBER, scale=0.3)
+        L.screw(0, y)
+    for side in (-1, 1):
+        star = L.plate("Star", 4.15 * side, 0.9, 0, PINK if side < 0 else VIOLET, scale=0.3)
+        c = centroid(star.poly)
+        L.screw(round(c[0], 3), round(c[1], 3))
+    L.hole(-1.6, 5.25)
+    L.hole(1.6, 5.25)
+    L.hole(0, 4.4)  # under the top board's middle
+    L.hole(4.2, -2.4)
+    L.hole(-4.3, 4.9, ad=True)
+
+
 def build(number):
     make, level_type = LAYOUTS[number]
     L = Layout(number, level_type)
@@ -607,7 +714,7 @@ def main(args):
             shorten(number)
         return
     check_only = "--check" in args
-    numbers = [int(a) for a in args if a.isdigit()] or sorted(LAYOUTS)
+    numbers = [int(a) for a in args if a.isdigit()] or sorted(set(LAYOUTS) - DRAFTS)
     for number in numbers:
         L = build(number)
         faults = L.problems()
