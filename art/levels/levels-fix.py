@@ -80,8 +80,15 @@ def clock(layout):
     drop_holes(layout, [(3.6, 4.2)])
 
 
+def sailboat(layout):
+    # Level 11, the sailboat: with two free holes nearly every careless order jammed. A third, out to the
+    # left of the sails where no plate reaches, gives room to undo a wrong first move.
+    add_hole(layout, -3.8, 0.0)
+
+
 MENDS = {
     6: clock,
+    11: sailboat,
 }
 
 
