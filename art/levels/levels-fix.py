@@ -86,9 +86,18 @@ def sailboat(layout):
     add_hole(layout, -3.8, 0.0)
 
 
+def mushrooms(layout):
+    # Level 17, the mushrooms: six free holes round the edge. Three go under the big cap and the grass bar,
+    # so the cap's screws have to come out before its holes can be used.
+    move_hole(layout, (-3.9, -3.3), (0.0, -4.0))
+    move_hole(layout, (-3.9, -2.0), (-3.5, 3.0))
+    move_hole(layout, (-4.0, 3.9), (0.5, 3.0))
+
+
 MENDS = {
     6: clock,
     11: sailboat,
+    17: mushrooms,
 }
 
 
