@@ -94,9 +94,16 @@ def mushrooms(layout):
     move_hole(layout, (-4.0, 3.9), (0.5, 3.0))
 
 
+def flower(layout):
+    # Level 14, the flower: four free holes let any order through. The one out on the right goes under the
+    # left leaf, and opens once the leaf is off.
+    move_hole(layout, (3.4, -0.9), (-1.5, -1.0))
+
+
 MENDS = {
     6: clock,
     11: sailboat,
+    14: flower,
     17: mushrooms,
 }
 
