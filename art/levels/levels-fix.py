@@ -100,8 +100,15 @@ def flower(layout):
     move_hole(layout, (3.4, -0.9), (-1.5, -1.0))
 
 
+def fish(layout):
+    # Layout 10, the fish (level 9): three free holes in the top row made it easy. The middle one goes down
+    # under the pink weed on the left, free only once the weed is down.
+    move_hole(layout, (0.2, 5.5), (-3.5, -4.0))
+
+
 MENDS = {
     6: clock,
+    10: fish,
     11: sailboat,
     14: flower,
     17: mushrooms,
