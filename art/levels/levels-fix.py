@@ -106,8 +106,18 @@ def fish(layout):
     move_hole(layout, (0.2, 5.5), (-3.5, -4.0))
 
 
+def window(layout):
+    # Layout 8, the window (level 5's hard stage): most careless orders won. Its four hidden holes move
+    # behind the middle bar and the panes, where each opens only late in the order.
+    move_hole(layout, (1.5, -3.6), (0.0, -2.0))
+    move_hole(layout, (-1.5, 2.4), (0.0, 1.5))
+    move_hole(layout, (1.5, -0.6), (-2.5, 0.5))
+    move_hole(layout, (-1.5, -3.6), (2.0, -4.0))
+
+
 MENDS = {
     6: clock,
+    8: window,
     10: fish,
     11: sailboat,
     14: flower,
