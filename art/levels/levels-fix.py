@@ -115,8 +115,25 @@ def window(layout):
     move_hole(layout, (-1.5, -3.6), (2.0, -4.0))
 
 
+def birdhouse(layout):
+    # Level 5, the birdhouse: six free holes round it. Three move behind the roof, the house and the pole's
+    # foot, so the roof must come off before the house's holes can be used.
+    move_hole(layout, (3.6, 0.0), (-1.5, 3.0))
+    move_hole(layout, (-3.6, 0.0), (-1.0, -5.0))
+    move_hole(layout, (-3.6, 3.2), (0.0, -1.5))
+
+
+def lamp(layout):
+    # Level 7, the lamp: nearly every careless order jammed. Its two hidden holes both move under the
+    # shade, so taking the shade down gives room to work the base.
+    move_hole(layout, (2.7, -4.4), (0.0, 2.5))
+    move_hole(layout, (-1.8, 2.4), (-0.5, 3.5))
+
+
 MENDS = {
+    5: birdhouse,
     6: clock,
+    7: lamp,
     8: window,
     10: fish,
     11: sailboat,
