@@ -544,7 +544,7 @@ def snow_globe(L):
     L.screw(1.1, -1.0)
     L.plate("CIRCLE_2", 1.1, 0.15, 0, VIOLET, scale=0.44)
     L.screw(1.1, 0.25, lock=RED_LOCK, key=(2.8, 1.05))
-    L.plate("ADD_4X4", 0.1, 1.85, 45, YELLOW, scale=0.24)
+    L.plate("ADD_4X4", 0.1, 1.85, 45, YELLOW, scale=0.3)
     L.screw(0.1, 1.85)
     for x in (-3.95, 3.95):
         for y, layer in ((3.0, PINK), (0.0, RED)):
@@ -553,8 +553,8 @@ def snow_globe(L):
     for x, y in ((-3.0, 4.55), (3.0, 4.4)):
         star = L.plate("Star", x, y, 0, CRIMSON, scale=0.34)
         hang(L, star, 0.05)
-    L.plate("ADD_4X4", -1.5, 4.85, 45, YELLOW, scale=0.2)
-    L.screw(-1.5, 4.85)
+    L.plate("ADD_4X4", -1.5, 4.75, 45, YELLOW, scale=0.3)
+    L.screw(-1.5, 4.75)
     L.hole(-2.1, 5.3)
     L.hole(0.3, 5.35)
     L.hole(2.2, 5.3)
