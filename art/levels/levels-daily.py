@@ -1,4 +1,4 @@
-"""The daily challenge's layouts, 301 to 331 (301 to 310 so far): the calendar and everyday things, one picture a day.
+"""The daily challenge's layouts, 301 to 331 (301 to 311 so far): the calendar and everyday things, one picture a day.
 
     python3 art/levels/levels-daily.py 301 302     # compose, check and solve those layouts, and write them
     python3 art/levels/levels-daily.py --check 301  # only the faults, the model's moves and the careless rate
@@ -519,6 +519,53 @@ def alarm_clock(L):
 
 COLOURS[310] = colours(red=C_RED, yellow=C_YELLOW, blue=C_BLUE, walnut=C_WALNUT, crimson=C_CRIMSON,
                        violet=C_VIOLET, amber=C_ORANGE)
+
+
+@layout(311)
+def snow_globe(L):
+    # A snow globe on its wooden stand with a gold band: inside, a fir tree on its trunk, a snowman and a
+    # snowflake; outside, snow falling in two columns and stars in the night sky. The snowman's head is locked;
+    # its key lies in the open sky on the right.
+    # Nothing may stay below the globe when it falls: the stand's and band's screws sit clear of its column.
+    L.plate("I10", 0, -4.6, 0, WALNUT, sx=0.85, sy=1.8)
+    L.screw(-3.2, -4.6)
+    L.screw(3.2, -4.6)
+    L.plate("I7", 0, -3.5, 0, AMBER, sx=1.0, sy=0.8)
+    L.screw(-3.1, -3.5)
+    L.screw(3.1, -3.5)
+    L.plate("CIRCLE_4", 0, 0, 0, ORANGE, scale=1.45)
+    L.screw(-2.1, -1.25)
+    L.screw(2.1, -1.25)
+    tree = L.plate("SPECIAL_25", -1.05, 0.1, 0, GREEN, scale=0.62)
+    L.screw(*spot(tree, -1.05, 0.3, 0.3))
+    L.plate("SQUARE_2X2", -1.05, -1.3, 0, BROWN, sx=0.32, sy=0.4)
+    L.screw(-1.05, -1.3)
+    L.plate("CIRCLE_2", 1.1, -1.0, 0, VIOLET, scale=0.62)
+    L.screw(1.1, -1.0)
+    L.plate("CIRCLE_2", 1.1, 0.15, 0, VIOLET, scale=0.44)
+    L.screw(1.1, 0.25, lock=RED_LOCK, key=(2.8, 1.05))
+    L.plate("ADD_4X4", 0.1, 1.85, 45, YELLOW, scale=0.3)
+    L.screw(0.1, 1.85)
+    for x in (-3.95, 3.95):
+        for y, layer in ((3.0, PINK), (0.0, RED)):
+            L.plate("ADD_4X4", x, y, 45, layer, scale=0.32)
+            L.screw(x, y)
+    for x, y in ((-3.0, 4.55), (3.0, 4.4)):
+        star = L.plate("Star", x, y, 0, CRIMSON, scale=0.34)
+        hang(L, star, 0.05)
+    L.plate("ADD_4X4", -1.5, 4.75, 45, YELLOW, scale=0.3)
+    L.screw(-1.5, 4.75)
+    L.hole(-2.1, 5.3)
+    L.hole(0.3, 5.35)
+    L.hole(2.2, 5.3)
+    for x in (-3.85, 0, 3.85):
+        L.hole(x, -4.75)  # under the stand
+    for x in (-1.6, 1.6):
+        L.hole(x, -3.5)  # under the band
+
+
+COLOURS[311] = colours(orange=C_TURQUOISE, walnut=C_WALNUT, amber=C_YELLOW, green=C_GREEN, brown=C_BROWN,
+                       violet=C_VIOLET, red=C_BLUE, yellow=C_AMBER, pink=C_PINK, crimson=C_YELLOW)
 
 
 def slack(L, board):
