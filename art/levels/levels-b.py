@@ -1452,10 +1452,7 @@ def level_207():
     L.hole(-1.3, 1.5)
     L.hole(1.3, 1.9)
     L.hole(-4.1, -3.6, ad=True)
-    # under the bees, the sun and the flowers: room for screws once those have gone
-    L.hole(-2.7, 1.95)
-    L.hole(2.2, 2.25)
-    L.hole(3.7, 4.4)
+    # under the right flower: room for one screw once it has gone
     L.hole(3.7, -2.1)
     L.hole(0, -5.0)
     return L
