@@ -1360,6 +1360,103 @@ def level_40():
     return L
 
 
+
+@layout
+def level_41():
+    """A ladybird climbing a leaf stem: its round red back with dark spots on four legs, its head with two
+    bright eyes, leaves in the corners and flowers beside it, the sun above. The head is locked; its key lies
+    beside it, below the upper left leaf."""
+    L = Layout(41, NORMAL, "ladybird")
+
+    def hang(plate, above=0.3):
+        """A screw straight above the plate's centre, so that it hangs still on it alone."""
+        return L.screw(round(plate.centre[0], 3), round(plate.centre[1] + above, 3))
+    stem = L.plate("I9", 0, -5.0, layer=1, colour="green")
+    # the legs hang from screws through the back, so that nothing below it would catch it as it falls
+    legs = [L.plate("I3", x, -2.4, angle=90, layer=2 + k % 2, colour="violet", sx=0.8, sy=0.8)
+            for k, x in enumerate((-1.2, -0.4, 0.4, 1.2))]
+    L.plate("CIRCLE_4", 0, -0.5, layer=4, colour="red")
+    spots = [L.plate("CIRCLE_2", x, y, layer=5, colour="violet", sx=0.45, sy=0.45)
+             for x, y in ((-1.0, 0.3), (1.0, 0.3), (0.0, -0.7))]
+    head = L.plate("CIRCLE_2", 0, 2.1, layer=6, colour="blue", sx=0.9, sy=0.9)
+    eyes = [L.plate("CIRCLE_2", x, 1.95, layer=7, colour="yellow", sx=0.4, sy=0.4) for x in (-0.45, 0.45)]
+    leaves = [L.plate("SPECIAL_7", x, y, angle=a, layer=3, colour="green", sx=s, sy=s)
+              for x, y, a, s in ((-3.3, 3.7, 35, 0.9), (3.4, 4.2, -30, 0.9), (-3.1, -2.9, 80, 0.8),
+                                 (3.1, -2.9, -80, 0.8))]
+    flowers = [L.plate("SPECIAL_8", x, y, layer=8, colour="pink", sx=0.55, sy=0.55)
+               for x, y in ((-3.5, 0.8), (3.5, 1.0))]
+    sun = L.plate("Star", 0, 4.5, layer=8, colour="orange", sx=0.5, sy=0.5)
+    L.screws_on(stem, (-3.9, 0), (3.9, 0))
+    for leg in legs:
+        L.screw(leg.x, -1.6)
+    for spot in spots:
+        L.screws_on(spot, (0, 0))
+    L.screw(0, 2.5, lock=RED_LOCK, key=(-2.2, 1.9))
+    for eye in eyes:
+        L.screws_on(eye, (0, 0))
+    for leaf in leaves:
+        hang(leaf, 0.2)
+    for flower in flowers:
+        hang(flower, 0.4)
+    hang(sun, 0.3)
+    L.hole(-1.6, 3.2)
+    L.hole(1.7, 2.9)
+    L.hole(4.1, -0.9, ad=True)
+    # under the leaves and the flowers: room for screws once those have gone
+    L.hole(-3.3, 3.25)
+    L.hole(3.4, 3.75)
+    L.hole(-3.5, -0.1)
+    L.hole(0, -5.0)
+    return L
+
+
+@layout
+def level_207():
+    """A beehive in a meadow: a straw skep of six rings narrowing to its top with a dark door at its foot,
+    three bees with pale wings buzzing over it, flowers on either side and the sun in the corner. Two rings are
+    locked; the keys lie in the open air beside the hive."""
+    L = Layout(207, SUPER_HARD, "beehive")
+
+    def hang(plate, above=0.3):
+        """A screw straight above the plate's centre, so that it hangs still on it alone."""
+        return L.screw(round(plate.centre[0], 3), round(plate.centre[1] + above, 3))
+    ground = L.plate("I9", 0, -5.0, layer=1, colour="green")
+    # wide rings low, narrow ones above: a ring set free falls clear of the screws of the rings below it
+    rings = [L.plate(kind, 0, y, layer=2 + k % 2, colour=("yellow", "orange")[k % 2])
+             for k, (kind, y) in enumerate((("I6", -3.6), ("I6", -2.8), ("I5", -2.0), ("I5", -1.2), ("I4", -0.4),
+                                             ("I3", 0.4)))]
+    door = L.plate("CIRCLE_2", 0, -3.6, layer=4, colour="brown", sx=0.55, sy=0.55)
+    flowers = [L.plate("SPECIAL_8", 3.7 * s, -1.6, layer=5, colour=("pink", "violet")[s > 0], sx=0.55, sy=0.55)
+               for s in (-1, 1)]
+    bees = [(-2.7, 2.6), (2.2, 2.9), (-0.3, 4.1)]
+    bodies = [L.plate("CIRCLE_2", x, y, layer=6, colour="yellow", sx=0.7, sy=0.7) for x, y in bees]
+    wings = [L.plate("CIRCLE_2", x + dx, y + 0.8, layer=7, colour="turquoise", sx=0.4, sy=0.4)
+             for x, y in bees for dx in (-0.55, 0.55)]
+    sun = L.plate("CIRCLE_3", 3.7, 4.75, layer=6, colour="orange", sx=0.6, sy=0.6)
+    leaves = [L.plate("SPECIAL_7", 3.7 * s, 1.3, angle=60 * s, layer=4, colour="green", sx=0.7, sy=0.7)
+              for s in (-1, 1)]
+    L.screws_on(ground, (-3.9, 0), (3.9, 0))
+    for ring, x in zip(rings, (2.3, 1.8, 1.4, 1.9, 1.3, 0.95)):
+        L.screw(-x, ring.y)
+        L.screw(x, ring.y)
+    L.screws[2 + 2 * 1 + 1].update(lock=BLUE_LOCK, key=(2.4, 0.9))
+    L.screws[2 + 2 * 4].update(lock=RED_LOCK, key=(-2.3, 0.7))
+    L.screws_on(door, (0, 0))
+    for flower in flowers:
+        hang(flower, 0.4)
+    for plate in bodies + wings:
+        L.screws_on(plate, (0, 0))
+    hang(sun, 0.3)
+    for leaf in leaves:
+        hang(leaf, 0.2)
+    L.hole(-1.3, 1.5)
+    L.hole(1.3, 1.9)
+    L.hole(-4.1, -3.6, ad=True)
+    # under the right flower: room for one screw once it has gone
+    L.hole(3.7, -2.1)
+    L.hole(0, -5.0)
+    return L
+
 @layout
 def level_205():
     """A volcano erupting: a flame leaps from its crater, lava runs down both flanks and drops of it fly, two
