@@ -2,8 +2,8 @@
 #include <array>
 
 #include "core/windows/popup.h"
-#include "home/gifts/gift_request.h"
 #include "platform/clock.h"
+#include "rewards/reward_delivery.h"
 
 namespace cv {
 
@@ -58,7 +58,7 @@ public:
 
 private:
     void CountDown();
-    GiftRequest request_;
+    RewardDelivery request_{"a daily gift"};
 };
 
 }  // namespace cv

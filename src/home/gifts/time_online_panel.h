@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/windows/panel.h"
-#include "home/gifts/gift_request.h"
+#include "rewards/reward_delivery.h"
 #include "rewards/reward_tables.h"
 
 namespace cv {
@@ -93,7 +93,7 @@ public:
 private:
     void Refresh();
     float Online() const;
-    GiftRequest request_;
+    RewardDelivery request_{"an online-time gift"};
 };
 
 // What the online-time panel shows as seconds left: "1h5m" when the hours part is not zero, else

@@ -124,10 +124,10 @@ void SpinPopup::OnQuit() {
 }
 
 void SpinPopup::PayUnshown() {
+    delivery_.PayUntaken();
     if (prizeDue_ < 0) return;
     const RewardGiftData gift = std::move(prize_);
     prizeDue_ = -1;
-    prizeAsked_ = false;
     kLog.Info("The wheel's prize was not handed to the reward window; paying it at once");
     for (const BrennicRewardData& reward : gift.reward) UtilityManager::Receive(reward);
 }
@@ -155,7 +155,7 @@ void SpinPopup::TakeTable(const FeatureRateReward& table) {
 void SpinPopup::Show() {
     // A second request while the wheel turns, or before its prize is handed on, would draw the wheel
     // again under the prize and free the spin button early.
-    if (onSpinning || prizeDue_ >= 0) return;
+    if (onSpinning || prizeDue_ >= 0 || delivery_.Pending()) return;
     if (HomeUIHandle* home = HomeUIHandle::Instance()) home->SetHomeState(HomeState::Spin);
     Sfx(SoundSfx::SpinShow, 1);
     SetBtn(false);
@@ -292,19 +292,9 @@ Routine SpinPopup::OnReward(Ref<SpinPopup> self, int k) {
 }
 
 void SpinPopup::OnEarnedReward(int k) {
-    if (prizeDue_ != k || prizeAsked_) return;
-    prizeAsked_ = true;
-    // The prize stays the wheel's until the reward window has been made and takes it: the window comes a
-    // frame later, and a quit or a scene change in between pays it as the wheel goes.
-    Ref<SpinPopup> self(this);
-    MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, Placement::RewardPanel, Action([self, k] {
-                                    SpinPopup* popup = self.TryGet();
-                                    if (!popup || popup->prizeDue_ != k || !popup->prizeAsked_) return;
-                                    RewardGiftData gift = std::move(popup->prize_);
-                                    popup->prizeDue_ = -1;
-                                    popup->prizeAsked_ = false;
-                                    MessageSystem::TriggerEvent(MessageKey::Panel::ShowReward, gift, Action());
-                                }));
+    if (prizeDue_ != k) return;
+    prizeDue_ = -1;
+    delivery_.Send(std::exchange(prize_, {}));
 }
 
 void SpinPopup::OnUpdate(float) {

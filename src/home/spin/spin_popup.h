@@ -4,6 +4,7 @@
 
 #include "core/windows/popup.h"
 #include "engine/anim/routine.h"
+#include "rewards/reward_delivery.h"
 #include "rewards/reward_tables.h"
 
 namespace cv {
@@ -84,14 +85,14 @@ private:
     Node* lights_ = nullptr;
     bool drawn_ = false;
     std::optional<FeatureRateReward> pending_;
-    // The slot drawn for the spin under way and its prize, until the reward window has taken it; whatever
-    // tears the wheel down before that (a quit, a scene change) pays it with no window. A kill from the
-    // press until the reward window has granted it loses the prize, while the ticket spent on it stays
-    // spent.
+    // The slot drawn for the spin under way and its prize, until it is handed to the reward window;
+    // whatever tears the wheel down before that (a quit, a scene change) pays it with no window. A kill
+    // from the press until the reward window has granted it loses the prize, while the ticket spent on it
+    // stays spent.
     int prizeDue_ = -1;
     RewardGiftData prize_;
-    // The reward window has been asked for and is still to be made.
-    bool prizeAsked_ = false;
+    // The prize handed on, until the reward window is made and takes it.
+    RewardDelivery delivery_{"the wheel's prize"};
 };
 
 }  // namespace cv

@@ -10,8 +10,6 @@
 #include "core/prefs/device.h"
 #include "core/save/data_player.h"
 #include "core/save/player_level_data.h"
-#include "core/util/utility_manager.h"
-#include "core/windows/placement.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/world.h"
 #include "platform/log.h"
@@ -31,36 +29,7 @@ struct ManagerStatics {
     std::set<int> damagedReported;
 };
 
-void Grant(const RewardGiftData& gift) {
-    for (const BrennicRewardData& reward : gift.reward) UtilityManager::Receive(reward);
-}
-
 }  // namespace
-
-// A bundle on its way to the reward window. The window manager makes the window on the next frame, from
-// a routine that a scene change stops: a bundle whose window never came is granted when the last copy
-// of its callback goes, and one still on its way at a quit is granted then.
-struct LevelProgressManger::Delivery {
-    RewardGiftData gift;
-    std::shared_ptr<Life> owner;
-    bool taken = false;
-
-    // True the first time: the caller then pays.
-    bool Take() {
-        if (taken) return false;
-        taken = true;
-        return true;
-    }
-    ~Delivery() {
-        if (taken || !owner || !owner->alive) return;
-        try {
-            kLog.Warn("a milestone's window was never made: its gift is granted without it");
-            Grant(gift);
-        } catch (const std::exception& e) {
-            kLog.Error("a milestone's gift could not be granted: {}", e.what());
-        }
-    }
-};
 
 LevelProgressManger* LevelProgressManger::instance() {
     World* world = World::TryCurrent();
@@ -96,26 +65,13 @@ void LevelProgressManger::Own() {
 }
 
 void LevelProgressManger::OnDestroyed() {
-    PayUndelivered();
+    delivery_.PayUntaken();
     auto& statics = GetWorld().Statics<ManagerStatics>();
     if (statics.instance == this) statics.instance.Reset();
 }
 
 void LevelProgressManger::OnQuit() {
-    PayUndelivered();
-}
-
-void LevelProgressManger::PayUndelivered() {
-    for (const auto& weak : deliveries_) {
-        std::shared_ptr<Delivery> delivery = weak.lock();
-        if (!delivery || !delivery->Take()) continue;
-        try {
-            Grant(delivery->gift);
-        } catch (const std::exception& e) {
-            kLog.Error("a milestone's gift could not be granted: {}", e.what());
-        }
-    }
-    deliveries_.clear();
+    delivery_.PayUntaken();
 }
 
 std::string LevelProgressManger::ClaimKey(int levelTarget) {
@@ -196,28 +152,7 @@ bool LevelProgressManger::CheckHasGift(const std::function<void(const RewardGift
 }
 
 void LevelProgressManger::ClaimGift(const RewardGiftData& gift) {
-    auto delivery = std::make_shared<Delivery>();
-    delivery->gift = gift;
-    delivery->owner = LifeToken();
-    std::erase_if(deliveries_, [](const std::weak_ptr<Delivery>& weak) { return weak.expired(); });
-    deliveries_.push_back(delivery);
-    MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, Placement::RewardPanel,
-                                Action([delivery] { Deliver(*delivery); }));
-}
-
-void LevelProgressManger::Deliver(Delivery& delivery) {
-    if (!delivery.Take()) return;
-    // The window that takes the bundle keeps its closing action until it has paid; a window that could
-    // not be made takes nothing, and the bundle is then granted here.
-    auto kept = std::make_shared<bool>();
-    MessageSystem::TriggerEvent(MessageKey::Panel::ShowReward, delivery.gift, Action([kept] {}));
-    if (kept.use_count() > 1) return;
-    kLog.Warn("no reward window took a milestone's gift: it is granted without one");
-    try {
-        Grant(delivery.gift);
-    } catch (const std::exception& e) {
-        kLog.Error("a milestone's gift could not be granted: {}", e.what());
-    }
+    delivery_.Send(gift);
 }
 
 void LevelProgressManger::CreatTasksFromData(std::string_view text) {

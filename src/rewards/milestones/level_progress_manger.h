@@ -8,6 +8,7 @@
 
 #include "core/util/reward_kinds.h"
 #include "engine/scene/component.h"
+#include "rewards/reward_delivery.h"
 #include "rewards/reward_tables.h"
 
 namespace cv {
@@ -61,13 +62,10 @@ public:
     static int LevelCurrent();
 
 private:
-    struct Delivery;
-    static void Deliver(Delivery& delivery);
     void Own();
-    void PayUndelivered();
 
     bool owned_ = false;
-    std::vector<std::weak_ptr<Delivery>> deliveries_;
+    RewardDelivery delivery_{"a milestone's gift"};
 };
 
 }  // namespace cv

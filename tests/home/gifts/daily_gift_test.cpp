@@ -183,16 +183,20 @@ TEST_F(DailyWindow, TodaysGiftIsMarkedClaimedBeforeTheRewardWindowIsAskedForAndT
 }
 
 // Keeps what is to run once a window has been made, as the window manager does until the next frame, and
-// counts the bundles sent to a reward window.
+// takes the bundles sent to a reward window, keeping their closing actions as the window does.
 struct WindowKeeper : Component {
     std::vector<Action> made;
+    std::vector<Action> closes;
     int bundles = 0;
     void OnActivated() override {
         MessageSystem::StartListening(MessageKey::Windows::ShowWindows, this, &WindowKeeper::Window);
         MessageSystem::StartListening(MessageKey::Panel::ShowReward, this, &WindowKeeper::Bundle);
     }
     void Window(Placement, Action then) { made.push_back(std::move(then)); }
-    void Bundle(RewardGiftData, Action) { ++bundles; }
+    void Bundle(RewardGiftData, Action close) {
+        ++bundles;
+        closes.push_back(std::move(close));
+    }
 };
 
 TEST_F(DailyWindow, AClaimedGiftIsPaidOnceWhenTheRunOrTheScreenGoesBeforeItsRewardWindowTakesIt) {

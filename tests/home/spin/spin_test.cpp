@@ -38,6 +38,8 @@ struct SpinEar : Component {
     std::vector<Action> callbacks;
     int useSpin = 0;
     std::vector<RewardGiftData> prizes;
+    // Kept as the reward window keeps them until it has paid.
+    std::vector<Action> closes;
     void OnActivated() override {
         MessageSystem::StartListening(MessageKey::Windows::ShowWindows, this, &SpinEar::Window);
         MessageSystem::StartListening(MessageKey::Spin::UseSpin, this, &SpinEar::UseSpin);
@@ -48,7 +50,10 @@ struct SpinEar : Component {
         callbacks.push_back(std::move(callback));
     }
     void UseSpin() { ++useSpin; }
-    void Prize(RewardGiftData gift, Action) { prizes.push_back(std::move(gift)); }
+    void Prize(RewardGiftData gift, Action close) {
+        prizes.push_back(std::move(gift));
+        closes.push_back(std::move(close));
+    }
     int Asked(Placement placement) const {
         return static_cast<int>(std::count(windows.begin(), windows.end(), placement));
     }
