@@ -9,6 +9,8 @@
 #include "gameplay/board/solution.h"
 #include "gameplay/board/solution_player.h"
 #include "gameplay/flow/level_manager.h"
+#include "gameplay/results/level_failed_popup.h"
+#include "gameplay/results/win_popup.h"
 
 namespace cv::drive {
 
@@ -132,8 +134,14 @@ void Driver::Solve(const Command& command) {
     const Level* playedBoard = nullptr;
     int playedLayout = -1;
     bool playedSubLevel = false;
+    // The win or lose window's own buttons: a full-screen ad's Continue is not the result screen.
     auto result = [this] {
-        return Find(Target{Target::Kind::Id, "continue"}) || Find(Target{Target::Kind::Id, "double"});
+        for (const char* id : {"continue", "double"}) {
+            std::optional<Found> found = Find(Target{Target::Kind::Id, id});
+            if (found && (found->node->GetInParent<WinPopup>() || found->node->GetInParent<LevelFailedPopup>()))
+                return true;
+        }
+        return false;
     };
     for (int frame = 0; frame < static_cast<int>(kLimit / kFrame); ++frame) {
         if (!app_ || !app_->Running()) throw DriveFailure(Where(command) + ": the game ended before the result screen");

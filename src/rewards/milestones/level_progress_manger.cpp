@@ -5,8 +5,6 @@
 #include <exception>
 #include <set>
 
-#include "core/bus/message_key.h"
-#include "core/bus/message_system.h"
 #include "core/prefs/device.h"
 #include "core/save/data_player.h"
 #include "core/save/player_level_data.h"
