@@ -22,11 +22,8 @@ EventLinks& EventLinks::Current() {
 
 void LiveEventManager::Adopt() {
     ProgressEventBase& model = Model();
-    World* world = &GetWorld();
-    model.playerName = [world] {
-        const EventLinks& links = EventLinks::Of(*world);
-        return links.playerName ? links.playerName() : std::string();
-    };
+    model.links = &EventLinks::Of(GetWorld());
+    model.host = this;
     model.LoadReward();
     model.OnEndEvent.Connect(*this, [this](bool isWin) { OnEnd(isWin); });
 }

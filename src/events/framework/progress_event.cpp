@@ -9,6 +9,7 @@
 #include "core/util/log_extension.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
+#include "platform/random.h"
 
 namespace cv {
 
@@ -148,7 +149,13 @@ void ProgressEventBase::Log(std::string_view message) const {
 }
 
 std::string ProgressEventBase::_PlayerName() const {
-    return playerName ? playerName() : std::string();
+    return Profile().name;
+}
+
+Random& ProgressEventBase::Rand() const {
+    if (device_->random) return *device_->random;
+    if (!fallbackRandom_) fallbackRandom_ = std::make_unique<Random>(1);
+    return *fallbackRandom_;
 }
 
 // Life cycle.

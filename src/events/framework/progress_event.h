@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,11 +13,15 @@
 
 #include "core/util/reward_kinds.h"
 #include "core/widgets/countdown_labels.h"
+#include "engine/scene/ref.h"
 #include "engine/scene/signal.h"
+#include "events/framework/event_links.h"
 #include "platform/clock.h"
+#include "platform/random.h"
 
 namespace cv {
 
+class Component;
 class Preferences;
 struct Device;
 
@@ -87,7 +92,7 @@ struct EventTimeError : std::runtime_error {
 // from state to state. A model derives from `ProgressEvent` of itself (below); everything it stores is
 // keyed by its class name. It reads the save and the clock of the device it was made with, so a test
 // can run it in simulated time.
-class ProgressEventBase {
+class ProgressEventBase : public Object {
 public:
     // The saved record.
     struct DataInfo {
@@ -107,9 +112,7 @@ public:
         static DataInfo Parse(std::string_view text);
     };
 
-    virtual ~ProgressEventBase() = default;
-    ProgressEventBase(const ProgressEventBase&) = delete;
-    ProgressEventBase& operator=(const ProgressEventBase&) = delete;
+    ~ProgressEventBase() override = default;
 
     Signal<> OnOpenEvent;
     Signal<> OnCloseEvent;
@@ -118,8 +121,11 @@ public:
     Signal<bool> OnEndEvent;  // isWin
     Signal<> OnUpdateBot;
 
-    // Where `_PlayerName` comes from: the manager sets it from the player's profile.
-    std::function<std::string()> playerName;
+    // What the model reads of the player's profile; the manager sets the app's links.
+    const EventLinks* links = nullptr;
+    // Hosts the routines of a join (the names of the generated opponents arrive on a later frame); the
+    // manager sets itself. Without one a join completes at once.
+    Component* host = nullptr;
 
     // The life cycle, in the order of the framework's slots.
     virtual void InitEvent();
@@ -142,6 +148,8 @@ public:
     virtual void ClearReward();
 
     bool hasInfo() const { return info.has_value(); }
+    // The loaded record, for the windows and the tests to read.
+    const std::optional<DataInfo>& Info() const { return info; }
     // The window is open: its record is stored and reads.
     bool IsOpenEvent() const;
     // A session is running.
@@ -193,6 +201,8 @@ protected:
     LocalTime TimeToEndSession(float duration) const;
     LocalTime Now() const;
     Preferences& Prefs() const;
+    Random& Rand() const;
+    EventPlayerInfo Profile() const { return links ? links->Player() : EventPlayerInfo{}; }
     // An editor-only warning line tagged with the model's class name.
     void Log(std::string_view message) const;
 
@@ -207,6 +217,8 @@ private:
     std::string name_;
     Device* device_;
     mutable bool damageReported_ = false;
+    // Stands in when the device names no random source.
+    mutable std::unique_ptr<Random> fallbackRandom_;
 };
 
 // The base of a model class M: `class Competition : public ProgressEvent<Competition>`, with
