@@ -4,6 +4,7 @@
 #include "core/save/player_level_data.h"
 #include "engine/scene/world.h"
 #include "events/framework/event_links.h"
+#include "events/framework/event_registry.h"
 #include "platform/log.h"
 
 namespace cv {
@@ -30,7 +31,9 @@ void LiveEventManager::Adopt() {
 
 void LiveEventManager::OnStarted() {
     if (!Model().IsOpenEvent()) return;
-    Model().InitEvent();
+    // The scheduler's first pass may have loaded it already: a second load would count the
+    // opponents' time away twice.
+    EnsureLoaded();
     StartCountDown();
 }
 
@@ -67,6 +70,28 @@ Routine LiveEventManager::CountDown(Ref<LiveEventManager> self) {
 
 void LiveEventManager::CloseEventIfNotJoin() {
     if (!Model().HasEndTime()) Model().CloseEvent();
+}
+
+bool LiveEventManager::IntroDue() const {
+    return IsUnlocked() && RemainUntilClose().count() > 0 && EventState() == cv::EventState::Ready &&
+           !HasUnclaimReward();
+}
+
+void LiveEventManager::EnsureLoaded() {
+    if (!Model().hasInfo() && Model().IsOpenEvent()) Model().InitEvent();
+}
+
+EventRegistry& EventRegistry::Of(World& world) {
+    return world.Statics<EventRegistry>();
+}
+
+void EventRegistry::Register(EventId id, LiveEventManager& manager) {
+    managers[static_cast<size_t>(id)] = Ref<LiveEventManager>(&manager);
+}
+
+LiveEventManager* EventRegistry::Get(int id) const {
+    if (id < 0 || id >= kIds) return nullptr;
+    return managers[static_cast<size_t>(id)].TryGet();
 }
 
 bool LiveEventManager::IsUnlocked() const {

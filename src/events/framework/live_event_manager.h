@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <vector>
 
 #include "engine/anim/routine.h"
 #include "engine/scene/component.h"
@@ -19,6 +20,17 @@ public:
     virtual bool IsUnlocked() const;
     cv::EventState EventState() const { return Model()._EventState(); }
     bool HasUnclaimReward() const { return Model().HasRewardUnclaim(); }
+
+    // The scheduler's opening call: the event's remote list, the start date its days count from, and the
+    // list type it was opened for (0 special, 1 and 2 the halves of the week). Each event does what its
+    // own rules say: take the values and open the window, or leave an open one as it is.
+    virtual void OpenFromScheduler(const std::vector<int>& remotes, LocalTime startDate, int listType) = 0;
+    // The home intro: whether it may show now, and showing it. The common rule is an unlocked, open
+    // window not yet joined, with no reward waiting.
+    virtual bool IntroDue() const;
+    virtual void ShowIntro() = 0;
+    // Loads the stored record if it is not yet held (the scheduler's first pass needs it).
+    void EnsureLoaded();
 
     // Stops a running count-down and starts it afresh: after a window opens or a session is joined.
     void StartCountDown();

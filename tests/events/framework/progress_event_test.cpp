@@ -278,6 +278,8 @@ struct TrialManager : LiveEventManager {
     void OnCreated() override { Adopt(); }
     ProgressEventBase& Model() override { return model; }
     const ProgressEventConfig& Config() const override { return config; }
+    void OpenFromScheduler(const std::vector<int>&, LocalTime, int) override {}
+    void ShowIntro() override {}
     void OnEnd(bool isWin) override {
         ends.push_back(isWin);
         model.SetUnlaimReward(1, model.GetReward().rws, "");
