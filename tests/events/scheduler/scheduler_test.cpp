@@ -123,6 +123,41 @@ TEST_F(Scheduler, WeeksCountFromMondaySeventhOfOctober2024) {
     EXPECT_EQ(scheduler->GetCurrentWeek(), before + 1) << "Monday 5 January 2026 starts a week";
 }
 
+TEST_F(Scheduler, AYearOfDaysTurnsTheListsInOrderAcrossSummerTimeAndNewYearAndAClockSetBack) {
+    const std::vector<std::string> weeks(3, "2,3,0,0,0,0,5,4,0,0,0,0");
+    clock = SimulatedClock(LocalTime{date::local_days{date::year{2026} / 3 / 2}} + std::chrono::hours{9},
+                           Zone("Europe/Berlin"));
+    Device::Of(*world).clock = &clock;
+    Events<3, 4>();
+    // One run a day, as a player opening the game each morning: the in-memory lists last a run.
+    auto run = [&] {
+        if (scheduler) {
+            scheduler->GetNode().Destroy();
+            world->Step(1.0 / 60);
+        }
+        Make(weeks);
+        plan.calls.clear();
+        scheduler->SetRemote();
+        return static_cast<int>(plan.calls.size());
+    };
+    int opened = 0;
+    int lastWeek = -1;
+    for (int day = 0; day < 400; ++day) {
+        opened += run();
+        int week = scheduler->GetCurrentWeek();
+        ASSERT_GE(week, lastWeek) << "weeks never run backwards while the clock runs on";
+        lastWeek = week;
+        clock.AdvanceSeconds(24 * 3600);
+    }
+    // Each week opens Zarezo Rov in its first half and Dive Zozi in its second, once: the lists come
+    // round every three weeks and are written afresh each time.
+    EXPECT_GE(opened, 2 * 56);
+    EXPECT_LE(opened, 2 * 58);
+    // Set back a week: that week's lists are already written, and nothing opens twice.
+    clock.AdvanceSeconds(-7 * 24 * 3600);
+    EXPECT_EQ(run(), 0);
+}
+
 TEST_F(Scheduler, EachHalfOfTheWeekOpensItsEventsOnceFromItsFirstDay) {
     Events<1, 2, 3, 4, 5, 6, 7, 8, 9>();
     Make({"2,3,4,1,2,7,5,5,6,8,9,0"});
