@@ -186,6 +186,9 @@ public:
     void SetUnlaimReward(int32_t rank, std::vector<ListProgressRW> rewards, std::string data);
     void LoadReward();
 
+    // The run's random source (a seeded one of the model's own when the device names none).
+    Random& Rand() const;
+
     // The class name that keys the event's records ("Competition").
     const std::string& Name() const { return name_; }
     std::string InfoKey() const { return "Event" + name_; }
@@ -201,7 +204,6 @@ protected:
     LocalTime TimeToEndSession(float duration) const;
     LocalTime Now() const;
     Preferences& Prefs() const;
-    Random& Rand() const;
     EventPlayerInfo Profile() const { return links ? links->Player() : EventPlayerInfo{}; }
     // An editor-only warning line tagged with the model's class name.
     void Log(std::string_view message) const;

@@ -260,6 +260,8 @@ void from_json(const json& in, BoltRushConfig& config) {
     from_json(in, static_cast<CollectibleConfig&>(config));
     config.levelrequirePhase2 = in.value("levelrequirePhase2", 0);
     config.levelrequirePhase3 = in.value("levelrequirePhase3", 0);
+    config.timeBreakWin = in.value("timeBreakWin", 0);
+    config.timeBreakLose = in.value("timeBreakLose", 0);
     config.bots.clear();
     for (const json& group : in.value("bots", json::array())) {
         CollectibleBot bot;

@@ -42,6 +42,8 @@ struct CollectibleConfig : ProgressEventConfig {
 struct BoltRushConfig : CollectibleConfig {
     int32_t levelrequirePhase2 = 0;
     int32_t levelrequirePhase3 = 0;
+    int32_t timeBreakWin = 0;   // seconds of break after a claimed prize
+    int32_t timeBreakLose = 0;  // after any other session
     std::vector<CollectibleBot> bots;
 
     // The phase of a current level: 0, 1 from `levelrequirePhase2`, 2 from `levelrequirePhase3`.
