@@ -33,7 +33,7 @@ public:
     void EnsureLoaded();
 
     // Stops a running count-down and starts it afresh: after a window opens or a session is joined.
-    void StartCountDown();
+    virtual void StartCountDown();
 
     virtual ProgressEventBase& Model() = 0;
     const ProgressEventBase& Model() const { return const_cast<LiveEventManager*>(this)->Model(); }

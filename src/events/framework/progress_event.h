@@ -186,6 +186,9 @@ public:
     void SetUnlaimReward(int32_t rank, std::vector<ListProgressRW> rewards, std::string data);
     void LoadReward();
 
+    // The end of a session that starts now and lasts `duration` seconds; 0 lasts until the window
+    // closes (strict: throws EventTimeError without a readable close time).
+    LocalTime TimeToEndSession(float duration) const;
     // The run's random source (a seeded one of the model's own when the device names none).
     Random& Rand() const;
 
@@ -199,9 +202,6 @@ protected:
     ProgressEventBase(std::string name, Device& device);
 
     std::string _PlayerName() const;
-    // The end of a session that starts now and lasts `duration` seconds; 0 lasts until the window
-    // closes (strict: throws EventTimeError without a readable close time).
-    LocalTime TimeToEndSession(float duration) const;
     LocalTime Now() const;
     Preferences& Prefs() const;
     EventPlayerInfo Profile() const { return links ? links->Player() : EventPlayerInfo{}; }
