@@ -174,7 +174,9 @@ def countries():
             continue
         name = RENAMED.get(code, entry.get("common_name") or entry["name"]).upper()
         rows.append({"code": entry["alpha_2"], "name": name, "flag": f"flags/{code}"})
-    rows.sort(key=lambda row: unicodedata.normalize("NFD", row["name"]))
+    # Alphabetical as a reader expects it: accents do not move a name (Åland sorts with the other A's).
+    rows.sort(key=lambda row: "".join(c for c in unicodedata.normalize("NFD", row["name"])
+                                      if not unicodedata.combining(c)))
     return rows
 
 

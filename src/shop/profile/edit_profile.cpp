@@ -2,6 +2,8 @@
 
 #include <utf8proc.h>
 
+#include <vector>
+
 #include "core/bus/message_key.h"
 #include "core/bus/message_system.h"
 #include "core/prefs/device.h"
@@ -89,6 +91,10 @@ void EditProfile::OnCreated() {
     const Node& looks = node.Require("looks");
     correct = looks.Find<Image>("look-correct").color;
     unCorrect = looks.Find<Image>("look-wrong").color;
+    // A field's colour attribute tints its frame, so the typed text takes its colour from a look.
+    std::vector<Text*> labels;
+    nameTxt->GetNode().GetInChildren(labels, true);
+    for (Text* label : labels) label->color = looks.Find<Image>("look-input-text").color;
 }
 
 void EditProfile::OnActivated() {

@@ -58,6 +58,7 @@ void FlagBtn::OnCreated() {
         tooltip->target = tip;
         tooltipMess = &tip->Find<Text>("tooltip-text");
         tooltip->toolTipMsg = tooltipMess;
+        tooltip->onClick = tooltipGroup;
     }
 }
 

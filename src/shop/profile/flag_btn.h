@@ -29,6 +29,8 @@ public:
     const SpriteFrame* coin = nullptr;
     TooltipBtn* tooltip = nullptr;  // may be absent
     std::function<void(int)> act;
+    // The grid's handler of tooltips, which opens one at a time.
+    std::function<void(TooltipBtn*)> tooltipGroup;
     int id = 0;
     int tab = 0;  // 0 flag, 1 avatar, 2 frame
 

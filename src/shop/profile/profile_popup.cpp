@@ -57,9 +57,10 @@ void ProfilePopUp::OnCreated() {
     Node& node = GetNode();
     ava = &Find<Image>("ava");
     flag = &Find<Image>("flag");
-    frame = &Find<Image>("frame");
+    frame = &Find<Image>("ava-frame");
     name = &Find<Text>("name");
     level = &Find<Text>("level");
+    if (Node* label = node.FindById("country")) country = label->Get<Text>();
     selectFrame = &node.Require("select-flag");
     selectFrame2 = &node.Require("select");
     content = &node.Require("grid");
@@ -87,10 +88,12 @@ void ProfilePopUp::OnCreated() {
         for (int tab = 0; tab < kTabs; ++tab) cells = std::max(cells, ItemCount(*profile, tab));
     for (int i = 0; i < cells; ++i) {
         Node& cell = Layouts::Instantiate("profile/cell", *content);
+        // Each cell answers to its place in the grid ("#cell-4"), for play scripts and the debugger.
+        cell.id = fmt::format("cell-{}", i);
         auto& button = cell.Add<FlagBtn>();
         button.ad = adSprite;
         button.coin = coinSprite;
-        if (button.tooltip) button.tooltip->onClick = [this](TooltipBtn* shown) { OnTooltip(shown); };
+        button.tooltipGroup = [this](TooltipBtn* shown) { OnTooltip(shown); };
         cell.SetActive(false);
         flagLists.push_back(&button);
     }
@@ -115,6 +118,9 @@ void ProfilePopUp::OnDestroyed() {
 }
 
 void ProfilePopUp::Show() {
+    // The content comes alive first, so that the cells are made (and find their parts) before they are
+    // filled; the show animation starts from nothing in this same frame.
+    parent->SetActive(true);
     SetUpList(0);
     SetInfo();
     PlayShowAnimation([this] { Popup::Show(); });
@@ -151,6 +157,7 @@ void ProfilePopUp::SetUpList(int tab) {
             continue;
         }
         node.SetActive(true);
+        if (!cell.btn) continue;  // not made yet: the window is not showing
         cell.btn->GetNode().Get<Image>()->sprite = cellLooks_[tab == 0 ? 0 : 1];
         const SpriteFrame* picture = nullptr;
         std::function<void(int)> pick;
@@ -178,8 +185,16 @@ void ProfilePopUp::SetInfo() {
     level->Set(std::to_string(UserData::SCORE()));
     ProfileManager* profile = ProfileManager::Instance();
     if (!profile) return;
-    ShowPicture(*flag, profile->GetFlag(UserData::COUNTRY()));
+    ShowCountry();
     ShowPicture(*ava, profile->GetAvaAt(UserData::Info().extra.ava));
+}
+
+void ProfilePopUp::ShowCountry() {
+    ProfileManager* profile = ProfileManager::Instance();
+    if (!profile) return;
+    ShowPicture(*flag, profile->GetFlag(UserData::COUNTRY()));
+    // Under the flag, its country's name, so that a flag that looks like another is told apart.
+    if (country) country->Set(UserData::COUNTRY());
 }
 
 void ProfilePopUp::SetGroup(int tab) {
@@ -221,7 +236,7 @@ void ProfilePopUp::OnClickFlag(int index) {
     if (!profile) return;
     UserData::UpdateUserInfo("country", profile->GetCountry(index));
     OnSelectItems(index);
-    ShowPicture(*flag, profile->GetFlag(UserData::COUNTRY()));
+    ShowCountry();
     Device::LogEvent(fmt::format("Profile_Country_{:02}", index));
     Picked();
 }

@@ -23,6 +23,7 @@ public:
     Image* frame = nullptr;
     Text* name = nullptr;
     Text* level = nullptr;
+    Text* country = nullptr;  // the flag's country, when the layout has the label
     // The grid's cells, enough for the longest list.
     std::vector<FlagBtn*> flagLists;
     Node* selectFrame = nullptr;   // the flag tab's mark
@@ -56,6 +57,7 @@ private:
     // The tooltips of the grid open one at a time; none closes them all.
     void OnTooltip(TooltipBtn* shown);
     void Picked();
+    void ShowCountry();
     std::vector<const GridLayout*> looks_;                  // the grid of each tab
     const SpriteFrame* cellLooks_[2] = {nullptr, nullptr};  // the flag cell, the avatar and frame cell
 };
