@@ -59,6 +59,15 @@ void FlagBtn::OnCreated() {
         tooltipMess = &tip->Find<Text>("tooltip-text");
         tooltip->toolTipMsg = tooltipMess;
         tooltip->onClick = tooltipGroup;
+        // Over the cells after this one: one band above the window's own.
+        int band = 0;
+        for (Node* up = node.Parent(); up; up = up->Parent())
+            if (up->overrideSorting) {
+                band = up->sortingOrder;
+                break;
+            }
+        tip->overrideSorting = true;
+        tip->sortingOrder = band + 1;
     }
 }
 
