@@ -75,13 +75,15 @@ void FlagBtn::OnDestroyed() {
     KillTweens(GetNode());
 }
 
-void FlagBtn::Bind(std::function<void()> click) {
+void FlagBtn::Bind(std::function<void()> click, bool playsOwnSound) {
     btn->onClick.Disconnect(*this);
+    // Picking an item plays its own click; a tap on a locked one sounds as any button does.
+    btn->silent = playsOwnSound;
     if (click) btn->OnClick(*this, std::move(click));
 }
 
 void FlagBtn::SetUp(int tab_, int index, std::function<void(int)> callback, const SpriteFrame* picture) {
-    Bind(nullptr);
+    Bind(nullptr, false);
     lockIcon->sprite = lockSprite_;
     priceText->GetNode().SetActive(false);
     ShowPicture(*flag, picture);
@@ -89,7 +91,7 @@ void FlagBtn::SetUp(int tab_, int index, std::function<void(int)> callback, cons
     id = index;
     tab = tab_;
     bool unlocked = IsUnlock();
-    if (unlocked) Bind([this] { OnClickSetItem(); });
+    if (unlocked) Bind([this] { OnClickSetItem(); }, true);
 
     Node& node = GetNode();
     KillTweens(node);
@@ -122,14 +124,16 @@ void FlagBtn::SetUpLock(int tab_) {
             case UnlockType::Free:
                 // Used at once, never recorded as unlocked.
                 lockUI->SetActive(false);
-                Bind([this] {
-                    if (act) act(id);
-                });
+                Bind(
+                    [this] {
+                        if (act) act(id);
+                    },
+                    true);
                 break;
             case UnlockType::Coin:
             case UnlockType::Ads:
             case UnlockType::Special:
-                Bind([this, tab_] { OnClickBuy(tab_); });
+                Bind([this, tab_] { OnClickBuy(tab_); }, false);
                 SetUpInfo(info);
                 break;
         }
@@ -193,7 +197,7 @@ void FlagBtn::OnClickBuy(int tab_) {
 
 void FlagBtn::UnlockItem() {
     SetUnlock();
-    Bind([this] { OnClickSetItem(); });
+    Bind([this] { OnClickSetItem(); }, true);
     lockUI->SetActive(false);
     OnClickSetItem();
 }

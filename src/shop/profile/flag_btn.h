@@ -47,7 +47,7 @@ public:
     void OnClickSetItem();
 
 private:
-    void Bind(std::function<void()> click);
+    void Bind(std::function<void()> click, bool playsOwnSound);
     const SpriteFrame* lockSprite_ = nullptr;
 };
 

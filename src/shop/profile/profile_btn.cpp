@@ -71,6 +71,8 @@ void ProfileBtn::UpdateUI() {
 
 void ProfileBtn::OnClick() {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Click, 1);
+    // Opened by the player: closing it brings no event intro.
+    HomeUIHandle::canShowEventPopup() = false;
     if (HomeUIHandle* home = HomeUIHandle::Instance()) home->SetHomeState(HomeState::Profile);
     MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, Placement::ProfilePopup, Action(AskForProfile));
 }
