@@ -53,6 +53,9 @@ void FlagBtn::OnCreated() {
     lockSprite_ = lockIcon->sprite;
     btn = node.Get<Button>();
     priceText = &Find<Text>("price");
+    // The price sits on a plate, which shows and hides with it.
+    pricePlate_ = node.FindById("price-plate");
+    if (!pricePlate_) pricePlate_ = &priceText->GetNode();
     if (Node* tip = node.FindById("tooltip")) {
         tooltip = &node.Add<TooltipBtn>();
         tooltip->target = tip;
@@ -85,7 +88,7 @@ void FlagBtn::Bind(std::function<void()> click, bool playsOwnSound) {
 void FlagBtn::SetUp(int tab_, int index, std::function<void(int)> callback, const SpriteFrame* picture) {
     Bind(nullptr, false);
     lockIcon->sprite = lockSprite_;
-    priceText->GetNode().SetActive(false);
+    pricePlate_->SetActive(false);
     ShowPicture(*flag, picture);
     act = std::move(callback);
     id = index;
@@ -150,7 +153,7 @@ void FlagBtn::SetUpInfo(const UnlockInfo& info) {
     else
         lockIcon->sprite = lockSprite_;
     priceText->Set(std::to_string(info.price));
-    priceText->GetNode().SetActive(info.type == UnlockType::Coin);
+    pricePlate_->SetActive(info.type == UnlockType::Coin);
     if (tooltip) {
         tooltip->Hide();
         tooltipMess->Set(info.unlockMess);

@@ -49,6 +49,7 @@ public:
 private:
     void Bind(std::function<void()> click, bool playsOwnSound);
     const SpriteFrame* lockSprite_ = nullptr;
+    Node* pricePlate_ = nullptr;
 };
 
 }  // namespace cv

@@ -208,11 +208,7 @@ void ProfilePopUp::SetGroup(int tab) {
 }
 
 void ProfilePopUp::SetButton(int tab) {
-    for (size_t i = 0; i < imagesTab.size(); ++i) {
-        Image& image = *imagesTab[i];
-        image.sprite = spriteTab[static_cast<int>(i) == tab ? 0 : 1];
-        if (Node* label = image.GetNode().FindById("on")) label->SetActive(static_cast<int>(i) == tab);
-    }
+    for (size_t i = 0; i < imagesTab.size(); ++i) imagesTab[i]->sprite = spriteTab[static_cast<int>(i) == tab ? 0 : 1];
 }
 
 void ProfilePopUp::OnSelectItems(int index) {
