@@ -147,13 +147,10 @@ App::App(AppOptions options) : options_(std::move(options)) {
     device.preferences = &platform_->preferences;
     device.clock = platform_->clock.get();
     device.random = &platform_->random;
+    // The given locale, else the desktop's as the C library reads it: the first of these that is set.
     device.locale = options_.locale;
-    // The desktop's locale, as the C library reads it: the first of these that is set.
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(name);
-        if (!device.locale.empty() || !value || !*value) continue;
-        device.locale = value;
-    }
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(name); device.locale.empty() && value && *value) device.locale = value;
     device.logEvent = [](std::string_view name) {
         if (FireBaseManager* analytics = FireBaseManager::Instance()) analytics->LogEvent(std::string(name));
     };
