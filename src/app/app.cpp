@@ -38,6 +38,7 @@
 #include "gameplay/boosters/tutorial_booster_popup.h"
 #include "gameplay/boosters/tutorial_booster_popup_ver1.h"
 #include "gameplay/flow/debug_console.h"
+#include "gameplay/flow/flow_links.h"
 #include "gameplay/flow/gameplay_scene.h"
 #include "gameplay/flow/level_manager.h"
 #include "gameplay/results/congrats_panel.h"
@@ -92,6 +93,10 @@
 #include "services/outside_sheets.h"
 #include "services/root/master_control.h"
 #include "services/service_links.h"
+#include "shop/profile/edit_profile.h"
+#include "shop/profile/profile_btn.h"
+#include "shop/profile/profile_manager.h"
+#include "shop/profile/profile_popup.h"
 
 #ifndef CINDERVALE_VERSION
 #define CINDERVALE_VERSION "0.0.0"
@@ -142,6 +147,10 @@ App::App(AppOptions options) : options_(std::move(options)) {
     device.preferences = &platform_->preferences;
     device.clock = platform_->clock.get();
     device.random = &platform_->random;
+    // The given locale, else the desktop's as the C library reads it: the first of these that is set.
+    device.locale = options_.locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(name); device.locale.empty() && value && *value) device.locale = value;
     device.logEvent = [](std::string_view name) {
         if (FireBaseManager* analytics = FireBaseManager::Instance()) analytics->LogEvent(std::string(name));
     };
@@ -245,6 +254,8 @@ void App::RegisterHomeWindows() {
     });
     WindowsManager::Register<LiveOfferPopup>("lives/live_offer");
     WindowsManager::Register<MoreLivesPopup>("lives/more_lives");
+    WindowsManager::Register<ProfilePopUp>("profile/profile");
+    WindowsManager::Register<EditProfile>("profile/edit_profile");
 }
 
 void App::RegisterScenes() {
@@ -262,7 +273,8 @@ void App::RegisterScenes() {
         if (options_.layout > 0) AddTestRun(screen);
     });
     // The home screen: the level path, Play and the feature buttons.
-    scenes_->Register(SceneAddress(SceneName::Home), [](Node& root) { BuildHomeScene(ContentCanvas(root)); });
+    scenes_->Register(SceneAddress(SceneName::Home),
+                      [](Node& root) { ProfileBtn::Attach(BuildHomeScene(ContentCanvas(root))); });
     scenes_->Register("Viewer", [this](Node& root) { BuildViewer(root); });
 }
 
@@ -343,6 +355,11 @@ void App::BuildMainScene(Node& root) {
     }
     root.AddChild("LevelProgressManger").Add<LevelProgressManger>();
     SpinController::Place(root);
+    // The player's profile: its catalogue, and the record it loads; a won level raises its score.
+    ProfileManager::Place(root);
+    FlowLinks::Current().updateFinishLevel = [] {
+        if (ProfileManager* profile = ProfileManager::Instance()) profile->UpdateFinishLevel();
+    };
     // What opens over the home screen at each visit; a won level lets the visit start with its fly-in.
     ShowPopUpHandle& entrance = ShowPopUpHandle::Build(root);
     ResultLinks::Current().listeners.push_back(&entrance.GetNode().Add<WinProgressListener>());

@@ -47,6 +47,8 @@ struct AppOptions {
     bool simulatedTime = false;
     std::string now = "2026-03-02T10:00:00";
     std::string zone = "UTC";
+    // The device's locale ("en_US"); empty reads it from the environment.
+    std::string locale;
     std::optional<uint64_t> seed;
 };
 

@@ -82,6 +82,7 @@ void Driver::Start() {
     options.drawEveryFrame = false;
     options.now = options_.now;
     options.zone = options_.zone;
+    options.locale = options_.locale;
     options.seed = options_.seed;
     options.layout = options_.layout;
     app_ = std::make_unique<App>(std::move(options));

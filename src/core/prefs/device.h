@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "platform/clock.h"
@@ -20,6 +21,8 @@ struct Device {
     Random* random = nullptr;
     // Fire and forget: an analytics event by name. Unset, events go to the log only.
     std::function<void(std::string_view)> logEvent;
+    // The device's locale, as "en_US.UTF-8": the player's region comes from it. Empty when unknown.
+    std::string locale;
 
     static Device& Of(World& world);
     // The running world's; throws std::logic_error naming what is missing when it is not set.
