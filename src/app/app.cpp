@@ -92,6 +92,7 @@
 #include "services/outside_sheets.h"
 #include "services/root/master_control.h"
 #include "services/service_links.h"
+#include "shop/themes/skin_hooks.h"
 
 #ifndef CINDERVALE_VERSION
 #define CINDERVALE_VERSION "0.0.0"
@@ -259,10 +260,12 @@ void App::RegisterScenes() {
     // The level scene: the board, and the HUD over it, connected to the level flow before the stage loads.
     scenes_->Register(SceneAddress(SceneName::Gameplay), [this](Node& root) {
         Node& screen = BuildGameplayScene(ContentCanvas(root));
+        SkinHooks::DressLevel(screen);
         if (options_.layout > 0) AddTestRun(screen);
     });
     // The home screen: the level path, Play and the feature buttons.
-    scenes_->Register(SceneAddress(SceneName::Home), [](Node& root) { BuildHomeScene(ContentCanvas(root)); });
+    scenes_->Register(SceneAddress(SceneName::Home),
+                      [](Node& root) { SkinHooks::DressHome(BuildHomeScene(ContentCanvas(root))); });
     scenes_->Register("Viewer", [this](Node& root) { BuildViewer(root); });
 }
 
@@ -342,6 +345,8 @@ void App::BuildMainScene(Node& root) {
         kLog.Error("{}", e.what());
     }
     root.AddChild("LevelProgressManger").Add<LevelProgressManger>();
+    // The skins and the seasonal themes, after the sound manager, whose home music the theme chooses.
+    SkinHooks::InstallMain(root);
     SpinController::Place(root);
     // What opens over the home screen at each visit; a won level lets the visit start with its fly-in.
     ShowPopUpHandle& entrance = ShowPopUpHandle::Build(root);
