@@ -118,13 +118,13 @@ void ItemSkinShopDisplayNew::LoadPriceBox() {
     coinIcon->SetActive(true);
     txtPrice->align = Text::Align::Center;
     tooltipBtn->GetNode().SetActive(false);
-    btnClick->interactable = true;
+    SetTappable(true);
 
     if (isOwner && playerSkinsData->IsUsingSkin(skinType, ID)) {
         Face(usingSprite, kFaded);
         txtPrice->Set("");
         coinIcon->SetActive(false);
-        btnClick->interactable = false;
+        SetTappable(false);
     } else if (isOwner) {
         Face(useSprite, 1);
         txtPrice->Set("Use");
@@ -137,7 +137,7 @@ void ItemSkinShopDisplayNew::LoadPriceBox() {
         Face(buySprite, kFaded);
         txtPrice->GetNode().SetActive(false);
         coinIcon->SetActive(false);
-        btnClick->interactable = false;
+        SetTappable(false);
         tooltipBtn->GetNode().SetActive(true);
     } else if (skinDisplayData.typeSkin == TypeSkin::LevelProgress && LevelLocked()) {
         lockImg->SetActive(true);
@@ -147,7 +147,7 @@ void ItemSkinShopDisplayNew::LoadPriceBox() {
         Face(buySprite, kFaded);
         txtPrice->GetNode().SetActive(false);
         coinIcon->SetActive(false);
-        btnClick->interactable = false;
+        SetTappable(false);
     } else if (skinDisplayData.typeSkin == TypeSkin::LevelProgress) {
         txtPrice->Set(std::to_string(price));
     } else if (skinDisplayData.typeSkin == TypeSkin::Iap) {
@@ -160,7 +160,7 @@ void ItemSkinShopDisplayNew::LoadPriceBox() {
 void ItemSkinShopDisplayNew::SetViewUsing() {
     Face(usingSprite, kFaded);
     txtPrice->Set("");
-    btnClick->interactable = false;
+    SetTappable(false);
     coinIcon->SetActive(false);
     SetSprite(bg, usingBG);
     tick->SetActive(true);
@@ -171,7 +171,7 @@ void ItemSkinShopDisplayNew::SetViewOwner() {
     Face(useSprite, 1);
     txtPrice->Set("Use");
     txtPrice->align = Text::Align::Center;
-    btnClick->interactable = true;
+    SetTappable(true);
     coinIcon->SetActive(false);
     SetSprite(bg, ownerBG);
     tick->SetActive(false);
@@ -181,11 +181,14 @@ void ItemSkinShopDisplayNew::DoAnimation() {
     GetNode().SetActive(true);
 }
 
-bool ItemSkinShopDisplayNew::Tappable() const {
-    return btnClick->interactable;
+// An untappable cell keeps a live button, so a drag that starts on it still scrolls the list.
+void ItemSkinShopDisplayNew::SetTappable(bool tappable) {
+    tappable_ = tappable;
+    btnClick->hasEffect = tappable;
 }
 
 void ItemSkinShopDisplayNew::OnClick() {
+    if (!tappable_) return;
     PlayLevelSfx(SoundSfx::Click);
     if (isOwner && playerSkinsData->IsUsingSkin(skinType, ID)) return;
     if (isOwner) {

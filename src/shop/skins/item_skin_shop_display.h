@@ -63,13 +63,18 @@ public:
     void LogBuy() const;
 
     // What the cell shows now, for tests and the driver.
-    bool Tappable() const;
+    bool Tappable() const { return tappable_; }
+
+    // Finds the cell's parts; the page may fill a cell before its creation hook has run.
+    void Bind();
 
 private:
-    void Bind();
+    void SetTappable(bool tappable);
     void Face(const std::string& sprite, float alpha);
     bool ThemeLocked() const;
     bool LevelLocked() const;
+
+    bool tappable_ = true;
 };
 
 }  // namespace cv

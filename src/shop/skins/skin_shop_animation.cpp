@@ -97,6 +97,10 @@ void BuildSkinShopPanel(Node& window) {
         cell.page = &page;
         cellNode.name = "skin-cell-" + std::to_string(i);
         cellNode.id = "skin-" + std::to_string(i);
+        // Each cell's button is named after its place ("buy-3"), so a test can tap it.
+        cell.Bind();
+        cellNode.Require("btn").id = "buy-" + std::to_string(i);
+        cellNode.Require("tip").id = "tip-" + std::to_string(i);
         page.skins.push_back(&cell);
     }
     struct TabOf {
