@@ -105,9 +105,11 @@ void SkinGroupNew::ShowTooltip(const std::string& text) {
 
 void SkinGroupNew::OnLateUpdate(float) {
     if (!content2 || !arrowDown) return;
-    // Scrolled less than a quarter of the list: there is more below.
+    // Scrolled less than a quarter of the list, and the list is longer than its window: there is more below.
     const float scrolled = -content2->position.y;
-    if (scrolled <= content2->LocalRect().h / 4) {
+    const float room = content ? content->GetNode().LocalRect().h : 0;
+    const float height = content2->LocalRect().h;
+    if (height > room && scrolled <= height / 4) {
         if (arrowShown_) return;
         arrowShown_ = true;
         arrowDown->SetActive(true);
