@@ -16,6 +16,7 @@
 #include "services/remote/remote_reload.h"
 #include "shop/skins/skin_catalogues.h"
 #include "shop/skins/skin_manager.h"
+#include "shop/skins/skin_noti.h"
 #include "shop/skins/skin_shop_animation.h"
 #include "shop/themes/load_background.h"
 #include "shop/themes/load_theme_element.h"
@@ -84,6 +85,10 @@ void SkinHooks::DressHome(Node& screen) {
     if (Node* play = screen.FindById("play")) {
         Node& border = Layouts::Instantiate("skins/play_border", *play);
         border.Add<LoadThemeElement>().elementType = ElementTheme::PlayBtnBorder;
+    }
+    if (Node* skinButton = screen.FindById("skin")) {
+        Node& badge = Layouts::Instantiate("skins/skin_badge", *skinButton);
+        badge.Add<SkinNoti>().noti = Ref<Node>(&badge.Require("skin-noti"));
     }
     if (Node* home = screen.FindById("home")) {
         Node& effects = Layouts::Instantiate("skins/theme_effects", *home);

@@ -10,7 +10,7 @@ namespace SkinHooks {
 // windows, and the links the lower floors left for them (the reward window's skin sale, the settings'
 // theme switch, the remote reload's theme step).
 void InstallMain(Node& root);
-// On Home: the background skin in use, the theme's Play border and its seasonal props.
+// On Home: the background skin in use, the theme's Play border, its seasonal props and the skin badge.
 void DressHome(Node& screen);
 // In a level: the background skin behind the board, the board skin's wood and holes, the screw skin.
 void DressLevel(Node& screen);

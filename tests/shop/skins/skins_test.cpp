@@ -16,6 +16,7 @@
 #include "shop/skins/skin_catalogues.h"
 #include "shop/skins/skin_group.h"
 #include "shop/skins/skin_manager.h"
+#include "shop/skins/skin_noti.h"
 #include "shop/skins/skin_shop_animation.h"
 #include "shop/themes/theme_manager.h"
 
@@ -184,6 +185,20 @@ TEST_F(SkinSale, OnlyTheFirstSkinOfACatalogueIsFreeAndEveryLevelSkinHasItsMilest
     SkinsDataSO backgrounds = SkinsDataSO::Load(SkinType::Background);
     EXPECT_EQ(backgrounds.skinDisplayDatas[9].theme, Theme::Halloween);
     EXPECT_EQ(backgrounds.skinDisplayDatas[10].theme, Theme::Christmas);
+}
+
+TEST_F(SkinSale, TheSkinBadgeIsRaisedOnlyByItsKey) {
+    for (int value : {0, 2, 1}) {
+        store->SetInt("KeyUtils.SkinNoti", value);
+        Node& button = world->Root().AddChild("skin");
+        Node& dot = button.AddChild("dot");
+        dot.SetActive(false);
+        button.Add<SkinNoti>().noti = Ref<Node>(&dot);
+        Frames(2);
+        EXPECT_EQ(dot.ActiveSelf(), value == 1) << value;
+        button.Destroy();
+        Frames(1);
+    }
 }
 
 struct ShopRun : SkinsRun {
