@@ -256,6 +256,7 @@ void App::RegisterScenes() {
         Node& canvas = ContentCanvas(root);
         Node& screen = Layouts::Instantiate("scenes/loading", canvas);
         screen.Add<LoadingHandle>();
+        SkinHooks::DressLoading(screen);
     });
     // The level scene: the board, and the HUD over it, connected to the level flow before the stage loads.
     scenes_->Register(SceneAddress(SceneName::Gameplay), [this](Node& root) {

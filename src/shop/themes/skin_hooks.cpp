@@ -21,6 +21,7 @@
 #include "shop/themes/load_background.h"
 #include "shop/themes/load_theme_element.h"
 #include "shop/themes/new_theme_intro_popup.h"
+#include "shop/themes/theme_component_handler.h"
 #include "shop/themes/theme_manager.h"
 
 namespace cv {
@@ -97,6 +98,12 @@ void SkinHooks::DressHome(Node& screen) {
         for (const auto& child : effects.Children()) handle.themeEfx.push_back(child.get());
         handle.LoadEffect();
     }
+}
+
+void SkinHooks::DressLoading(Node& screen) {
+    auto& handler = screen.Add<ThemeComponentHandler>();
+    handler.bg = FindImage(screen, "loading/background");
+    if (Node* logo = screen.FindById("logo")) handler.tittle = logo->Get<Image>();
 }
 
 void SkinHooks::DressLevel(Node& screen) {

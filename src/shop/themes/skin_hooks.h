@@ -12,6 +12,8 @@ namespace SkinHooks {
 void InstallMain(Node& root);
 // On Home: the background skin in use, the theme's Play border, its seasonal props and the skin badge.
 void DressHome(Node& screen);
+// The loading screen: a seasonal theme's scene and title.
+void DressLoading(Node& screen);
 // In a level: the background skin behind the board, the board skin's wood and holes, the screw skin.
 void DressLevel(Node& screen);
 }  // namespace SkinHooks
