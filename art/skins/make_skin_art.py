@@ -343,6 +343,35 @@ BOARDS = [
 ]
 
 
+def board_motif(index):
+    """A faint pattern over the panel, so each board reads as its own wood at a glance."""
+    r = random.Random(100 + index)
+    out = '<g clip-path="url(#in)">'
+    for _ in range(26 if index in (3, 4, 5) else 9):
+        x, y = r.uniform(30, 490), r.uniform(30, 640)
+        if index == 1:  # walnut: dark knots
+            rx = r.uniform(10, 22)
+            out += (f'<ellipse cx="{x:.0f}" cy="{y:.0f}" rx="{rx:.0f}" ry="{rx * .45:.0f}" fill="#3a1d0a" opacity=".25"/>'
+                    f'<ellipse cx="{x:.0f}" cy="{y:.0f}" rx="{rx * 1.8:.0f}" ry="{rx * .8:.0f}" fill="none" stroke="#3a1d0a" '
+                    f'stroke-opacity=".18" stroke-width="2"/>')
+        elif index == 2:  # birch: the bark's dark dashes
+            out += f'<rect x="{x:.0f}" y="{y:.0f}" width="{r.uniform(24, 60):.0f}" height="5" rx="2.5" fill="#5a4630" opacity=".28"/>'
+        elif index == 3:  # frost: etched snowflakes
+            size = r.uniform(8, 16)
+            arms = "".join(f'<path d="M0 0V{-size:.0f}" transform="rotate({a})"/>' for a in range(0, 360, 60))
+            out += (f'<g transform="translate({x:.0f} {y:.0f})" stroke="#ffffff" stroke-width="2.5" stroke-linecap="round" '
+                    f'opacity=".7">{arms}</g>')
+        elif index == 4:  # cherry: small hearts
+            sc = r.uniform(.5, 1)
+            out += (f'<path d="M0 6C-14 -4 -10 -16 0 -9C10 -16 14 -4 0 6Z" fill="#d85a6a" opacity=".22" '
+                    f'transform="translate({x:.0f} {y:.0f}) scale({sc * 1.4:.2f})"/>')
+        else:  # meadow: clover leaves
+            sc = r.uniform(.6, 1.1)
+            out += (f'<g transform="translate({x:.0f} {y:.0f}) scale({sc:.2f})" fill="#3f8a3a" opacity=".2">'
+                    '<circle cx="-5" cy="-4" r="6"/><circle cx="5" cy="-4" r="6"/><circle cx="0" cy="5" r="6"/></g>')
+    return out + "</g>"
+
+
 def board_skin(index, colours):
     rim0, rim1, p0, p1, grain, hole_rim = colours
     src = open(os.path.join(BOARD, "board.svg")).read()
@@ -351,6 +380,7 @@ def board_skin(index, colours):
     src = src.replace('<stop stop-color="#f6e7c8"/><stop offset="1" stop-color="#ead3a8"/>',
                       f'<stop stop-color="{p0}"/><stop offset="1" stop-color="{p1}"/>')
     src = src.replace('stroke="#c8a878"', f'stroke="{grain}"').replace('stroke="#ffd79a"', 'stroke="#ffffff"')
+    src = src.replace("</svg>", board_motif(index) + "</svg>")
     write(f"board_{index}.svg", src)
     hole = (f'<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="-32.0 -32.0 64 64">\n'
             f'<defs><radialGradient id="pit" cy=".62"><stop offset=".55" stop-color="{hole_rim}"/>'
