@@ -13,8 +13,8 @@ namespace cv {
 void NewThemeIntroPopup::OnCreated() {
     Popup::OnCreated();
     popup = GetNode().FindById("picture");
-    Button& accept = Find<Button>("accept");
-    Button& decline = Find<Button>("decline");
+    Button& accept = Find<Button>("yes");
+    Button& decline = Find<Button>("later");
     // The window plays its own click as it closes.
     accept.silent = true;
     decline.silent = true;

@@ -2,14 +2,18 @@
 
 #include <fmt/format.h>
 
+#include "core/bus/message_key.h"
+#include "core/bus/message_system.h"
 #include "core/save/data_player.h"
 #include "core/save/player_skins_data.h"
+#include "core/windows/placement.h"
 #include "core/windows/windows_manager.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "gameplay/board/board_sprite.h"
 #include "gameplay/board/level.h"
+#include "home/entrance/entrance_links.h"
 #include "home/settings/settings_links.h"
 #include "rewards/reward_window_links.h"
 #include "services/fire_base_manager.h"
@@ -32,6 +36,17 @@ std::optional<int32_t> FetchedTheme() {
     FireBaseManager* remote = FireBaseManager::Find();
     if (!remote || remote->configValues.size() <= static_cast<size_t>(ConfigName::UI_Themes)) return std::nullopt;
     return remote->GetConfigValue(ConfigName::UI_Themes).IntegerValue;
+}
+
+// Asked at each visit of Home: the Christmas season's intro, once per device.
+void OfferSeasonIntro() {
+    ThemeManager* themes = ThemeManager::Instance();
+    if (!themes) return;
+    // Asked whatever the season, so that the end of one clears the Halloween mark.
+    bool fresh = themes->IsIntroNewTheme();
+    if (themes->RemoteTheme() != 2 || !fresh) return;
+    MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, Placement::NewThemeIntro,
+                                Action([] { MessageSystem::TriggerEvent(MessageKey::Popup::ShowThemeIntro); }));
 }
 
 Image* FindImage(Node& node, const std::string& sprite) {
@@ -73,6 +88,10 @@ void SkinHooks::InstallMain(Node& root) {
     settings.changeTheme = [](int theme) {
         if (ThemeManager* manager = ThemeManager::Instance()) manager->HandleChangeTheme(theme);
     };
+    // The entrance chain's event step: the season's intro comes before any event's. The event scheduler,
+    // once it is built, takes this step over and asks the theme first itself.
+    EntranceLinks& entrance = EntranceLinks::Of(world);
+    if (!entrance.setupIntroEvent) entrance.setupIntroEvent = OfferSeasonIntro;
     ReloadHooks().Connect(RemoteReloadStep::Theme, [] {
         if (ThemeManager* manager = ThemeManager::Instance()) manager->LoadRemote();
     });
