@@ -97,6 +97,7 @@
 #include "shop/profile/profile_btn.h"
 #include "shop/profile/profile_manager.h"
 #include "shop/profile/profile_popup.h"
+#include "shop/themes/skin_hooks.h"
 
 #ifndef CINDERVALE_VERSION
 #define CINDERVALE_VERSION "0.0.0"
@@ -266,15 +267,21 @@ void App::RegisterScenes() {
         Node& canvas = ContentCanvas(root);
         Node& screen = Layouts::Instantiate("scenes/loading", canvas);
         screen.Add<LoadingHandle>();
+        SkinHooks::DressLoading(screen);
     });
     // The level scene: the board, and the HUD over it, connected to the level flow before the stage loads.
     scenes_->Register(SceneAddress(SceneName::Gameplay), [this](Node& root) {
         Node& screen = BuildGameplayScene(ContentCanvas(root));
+        SkinHooks::DressLevel(screen);
         if (options_.layout > 0) AddTestRun(screen);
     });
     // The home screen: the level path, Play and the feature buttons.
     scenes_->Register(SceneAddress(SceneName::Home),
-                      [](Node& root) { ProfileBtn::Attach(BuildHomeScene(ContentCanvas(root))); });
+                      [](Node& root) {
+                          Node& home = BuildHomeScene(ContentCanvas(root));
+                          ProfileBtn::Attach(home);
+                          SkinHooks::DressHome(home);
+                      });
     scenes_->Register("Viewer", [this](Node& root) { BuildViewer(root); });
 }
 
@@ -354,6 +361,8 @@ void App::BuildMainScene(Node& root) {
         kLog.Error("{}", e.what());
     }
     root.AddChild("LevelProgressManger").Add<LevelProgressManger>();
+    // The skins and the seasonal themes, after the sound manager, whose home music the theme chooses.
+    SkinHooks::InstallMain(root);
     SpinController::Place(root);
     // The player's profile: its catalogue, and the record it loads; a won level raises its score.
     ProfileManager::Place(root);

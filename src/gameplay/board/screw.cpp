@@ -29,7 +29,10 @@ void Play(SoundSfx sound) {
 }  // namespace
 
 std::string ScrewSkinName(int id) {
-    return id <= 0 || id >= 12 ? std::string("1_wood") : std::to_string(id + 1);
+    // The shop's order of the screw skins is not the rig's: skin ids 0 to 11 show these rig skins.
+    static constexpr int kSortedId[12] = {1, 3, 11, 2, 8, 7, 5, 9, 4, 6, 10, 12};
+    int k = id < 0 || id >= 12 ? 1 : kSortedId[id];
+    return k == 1 ? std::string("1_wood") : std::to_string(k);
 }
 
 Screw& Screw::Create(Node& parent, int skin) {

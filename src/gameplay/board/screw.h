@@ -17,7 +17,8 @@ class KeyBrennic;
 class Level;
 class LevelHolder;
 
-// The screw skins, by the screw-skin id in use: "1_wood", then "2" to "12".
+// The rig skin of a screw-skin id: ids 0 to 11 give "1_wood", "3", "11", "2", "8", "7", "5", "9", "4",
+// "6", "10", "12"; an id outside them gives "1_wood".
 std::string ScrewSkinName(int id);
 
 // A screw: its picture (the rig, drawn above every plate), the pin that holds the plates, its glow and

@@ -1,0 +1,294 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "../../home/screens_fixture.h"
+#include "core/save/data_player.h"
+#include "core/save/player_inventory_data.h"
+#include "core/save/player_setting_data.h"
+#include "core/save/player_skins_data.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "gameplay/board/screw.h"
+#include "rewards/milestones/level_progress_manger.h"
+#include "rewards/reward_tables.h"
+#include "shop/skins/item_skin_shop_display.h"
+#include "shop/skins/skin_catalogues.h"
+#include "shop/skins/skin_group.h"
+#include "shop/skins/skin_manager.h"
+#include "shop/skins/skin_noti.h"
+#include "shop/skins/skin_shop_animation.h"
+#include "shop/themes/theme_manager.h"
+
+namespace cv::test {
+namespace {
+
+// Counts the appliers' refresh message.
+struct ThemeEar : Component {
+    int changes = 0;
+    void OnActivated() override { MessageSystem::StartListening(MessageKey::UI::ChangeTheme, this, &ThemeEar::Heard); }
+    void Heard() { ++changes; }
+};
+
+// The main scene's skins and themes over the shipped catalogues and theme table.
+struct SkinsRun : ScreensRun {
+    ThemeManager* themes = nullptr;
+    ThemeEar* themeEar = nullptr;
+
+    SkinsRun() { Install(); }
+
+    void Install() {
+        SkinCatalogues::Install(*world);
+        themeEar = &world->Root().AddChild("theme-ear").Add<ThemeEar>();
+        themes = &world->Root().AddChild("ThemeManager").Add<ThemeManager>();
+        world->Root().AddChild("SkinManager").Add<SkinManager>();
+        Frames(1);
+    }
+    void Reopen() {
+        ScreensRun::Reopen();
+        Install();
+    }
+    static PlayerSkinsData& Skins() { return DataPlayer::GetModule<PlayerSkinsData>(); }
+    static PlayerInventoryData& Inventory() { return DataPlayer::GetModule<PlayerInventoryData>(); }
+    void Season(const char* raw) {
+        store->SetString("UI_Themes", raw);
+        themes->LoadRemote();
+    }
+    int BackgroundInUse() { return Skins().GetIDSkinIsUsing(SkinType::Background); }
+};
+
+using Themes = SkinsRun;
+
+TEST_F(Themes, AChristmasSeasonGivesItsSceneAndTheIntroOnceThenSwitchingDressesEverything) {
+    Skins().GetSkin(SkinType::Background, 0);
+    Skins().AddSkin(SkinType::Background, 4);
+    Skins().UpdateIDSkinUsing(SkinType::Background, 4);
+    Season("2");
+    EXPECT_TRUE(Skins().IsOwned(SkinType::Background, ThemeManager::CHRISTMAS_BG_ID));
+    EXPECT_EQ(themes->CurrentTheme(), Theme::Normal);
+    EXPECT_TRUE(themes->IsIntroNewTheme());
+    EXPECT_FALSE(themes->IsIntroNewTheme());
+
+    int before = themeEar->changes;
+    themes->HandleChangeTheme(2);
+    EXPECT_EQ(DataPlayer::GetModule<PlayerSettingData>().GetThemeId(), 2);
+    EXPECT_EQ(store->GetInt("LastBgIngame", -1), 4);
+    EXPECT_EQ(BackgroundInUse(), 10);
+    EXPECT_EQ(themeEar->changes, before + 1);
+    ASSERT_NE(themes->GetElementInTheme(ElementTheme::PlayBtnBorder), nullptr);
+    EXPECT_EQ(themes->GetBgThemeSong(), "christmas");
+
+    // The season ends: the default theme returns with the scene the player had, and the Christmas intro
+    // is not offered again by a later season (only Halloween's mark is cleared).
+    store->SetInt("INTRO_THEME1", 1);
+    Season("0");
+    EXPECT_EQ(themes->CurrentTheme(), Theme::Normal);
+    EXPECT_EQ(BackgroundInUse(), 4);
+    EXPECT_FALSE(themes->IsIntroNewTheme());
+    EXPECT_FALSE(store->HasKey("INTRO_THEME1"));
+    EXPECT_TRUE(store->HasKey("INTRO_THEME2"));
+    Season("2");
+    EXPECT_FALSE(themes->IsIntroNewTheme());
+}
+
+TEST_F(Themes, AnOfflineStartKeepsTheSeasonTheLastRunFetched) {
+    themes->HandleChangeTheme(2);
+    struct Case {
+        const char* stored;
+        int remote;
+        Theme after;
+    };
+    // Only a whole integer stands for the season; anything else reads as the default, which ends it.
+    for (Case c : {Case{"2", 2, Theme::Christmas}, Case{" 2", 0, Theme::Normal}}) {
+        themes->HandleChangeTheme(2);
+        Season(c.stored);
+        EXPECT_EQ(themes->RemoteTheme(), c.remote) << c.stored;
+        EXPECT_EQ(themes->CurrentTheme(), c.after) << c.stored;
+    }
+    // Once this run's values are in, they decide.
+    themes->HandleChangeTheme(2);
+    themes->fetchedRemoteTheme = [] { return std::optional<int32_t>(0); };
+    Season("2");
+    EXPECT_EQ(themes->CurrentTheme(), Theme::Normal);
+    // The saved theme outlives the run.
+    themes->HandleChangeTheme(2);
+    Reopen();
+    EXPECT_EQ(themes->CurrentTheme(), Theme::Christmas);
+}
+
+TEST_F(Themes, SwitchingHalloweenToChristmasRemembersTheHalloweenScene) {
+    themes->HandleChangeTheme(1);
+    EXPECT_EQ(BackgroundInUse(), ThemeManager::HALLOWEEN_BG_ID);
+    themes->HandleChangeTheme(2);
+    EXPECT_EQ(store->GetInt("LastBgIngame", -1), ThemeManager::HALLOWEEN_BG_ID);
+    EXPECT_EQ(BackgroundInUse(), ThemeManager::CHRISTMAS_BG_ID);
+}
+
+TEST_F(Themes, ScrewSkinIdsShowTheShopsOrderOfRigSkins) {
+    std::vector<std::pair<int, std::string>> cases = {{0, "1_wood"}, {1, "3"},       {2, "11"},
+                                                      {11, "12"},    {12, "1_wood"}, {-1, "1_wood"}};
+    for (const auto& [id, skin] : cases) EXPECT_EQ(ScrewSkinName(id), skin) << id;
+}
+
+using SkinSale = SkinsRun;
+
+TEST_F(SkinSale, TheRewardWindowsBuyPaysOnceAndNeverForAFailure) {
+    SkinManager& sale = *SkinManager::instace();
+    // Reward kinds order the catalogues screw, board, background.
+    EXPECT_EQ(sale.GetPrice(BrennicRewardType::SkinScrew, 3), 600);
+    EXPECT_EQ(sale.GetPrice(BrennicRewardType::SkinBoard, 3), 900);
+    EXPECT_EQ(sale.GetPrice(BrennicRewardType::SkinBackGround, 8), 1200);
+
+    Inventory().AddCoin(600);
+    EXPECT_TRUE(sale.Buy(BrennicRewardType::SkinScrew, 3));
+    EXPECT_EQ(Inventory().GetCoin(), 0);
+    EXPECT_TRUE(Skins().IsOwned(SkinType::Screw, 3));
+    EXPECT_TRUE(Skins().IsUsingSkin(SkinType::Screw, 3));
+    Pass(6);
+    EXPECT_EQ(events.back(), "Buy_Skin_Screw_3");
+
+    // Too few coins: the message window, and nothing changes.
+    EXPECT_FALSE(sale.Buy(BrennicRewardType::SkinBoard, 3));
+    EXPECT_TRUE(ear->Asked(Placement::MessagePopup));
+    EXPECT_FALSE(Skins().IsOwned(SkinType::Board, 3));
+    // A skin already owned is put in use for nothing.
+    Skins().UpdateIDSkinUsing(SkinType::Screw, 0);
+    EXPECT_TRUE(sale.Buy(BrennicRewardType::SkinScrew, 3));
+    EXPECT_TRUE(Skins().IsUsingSkin(SkinType::Screw, 3));
+    EXPECT_EQ(Inventory().GetCoin(), 0);
+    // No such skin, or no skin kind at all: a failure, free of charge.
+    Inventory().AddCoin(5000);
+    EXPECT_FALSE(sale.Buy(BrennicRewardType::SkinScrew, 40));
+    EXPECT_FALSE(sale.Buy(BrennicRewardType::Coin, 1));
+    EXPECT_EQ(Inventory().GetCoin(), 5000);
+}
+
+TEST_F(SkinSale, OnlyTheFirstSkinOfACatalogueIsFreeAndEveryLevelSkinHasItsMilestone) {
+    RewardTables tables = RewardTables::Load(RewardTables::DefaultFolder());
+    std::set<int> milestones;
+    for (const auto& version : tables.levelProgressReward)
+        for (const auto& milestone : version.rewards) milestones.insert(milestone.levelTarget);
+    struct Expect {
+        SkinType type;
+        size_t atLeast;
+    };
+    for (Expect e : {Expect{SkinType::Background, 11}, Expect{SkinType::Screw, 12}, Expect{SkinType::Board, 6}}) {
+        SkinsDataSO catalogue = SkinsDataSO::Load(e.type);
+        ASSERT_GE(catalogue.skinDisplayDatas.size(), e.atLeast) << SkinTypeName(e.type);
+        for (const SkinDisplayData& skin : catalogue.skinDisplayDatas) {
+            EXPECT_EQ(skin.typeSkin == TypeSkin::Free, skin.id == 0) << SkinTypeName(e.type) << " " << skin.id;
+            if (skin.typeSkin == TypeSkin::LevelProgress)
+                EXPECT_TRUE(milestones.count(skin.levelUnlock)) << SkinTypeName(e.type) << " " << skin.id;
+            EXPECT_FALSE(skin.icon.empty());
+        }
+    }
+    SkinsDataSO backgrounds = SkinsDataSO::Load(SkinType::Background);
+    EXPECT_EQ(backgrounds.skinDisplayDatas[9].theme, Theme::Halloween);
+    EXPECT_EQ(backgrounds.skinDisplayDatas[10].theme, Theme::Christmas);
+}
+
+TEST_F(SkinSale, TheSkinBadgeIsRaisedOnlyByItsKey) {
+    for (int value : {0, 2, 1}) {
+        store->SetInt("KeyUtils.SkinNoti", value);
+        Node& button = world->Root().AddChild("skin");
+        Node& dot = button.AddChild("dot");
+        dot.SetActive(false);
+        button.Add<SkinNoti>().noti = Ref<Node>(&dot);
+        Frames(2);
+        EXPECT_EQ(dot.ActiveSelf(), value == 1) << value;
+        button.Destroy();
+        Frames(1);
+    }
+}
+
+struct ShopRun : SkinsRun {
+    Node* window = nullptr;
+    SkinGroupNew* page = nullptr;
+
+    void OpenShop() {
+        window = &Layouts::Instantiate("skins/skin_shop", world->Root());
+        BuildSkinShopPanel(*window);
+        page = SkinGroupNew::instance();
+        Frames(40);
+    }
+    ItemSkinShopDisplayNew& Cell(int i) { return *page->skins.at(static_cast<size_t>(i)); }
+    static std::string Label(const ItemSkinShopDisplayNew& cell) { return cell.txtPrice->Value(); }
+};
+
+using SkinShop = ShopRun;
+
+TEST_F(SkinShop, ASeasonsSceneIsLockedOutOfItsSeasonAndALevelSceneUntilItsMilestoneIsClaimed) {
+    world->Root().AddChild("milestones").Add<LevelProgressManger>();
+    Season("2");
+    themes->HandleChangeTheme(2);
+    OpenShop();
+    page->ShowSkinGroup(SkinType::Background);
+    ItemSkinShopDisplayNew& halloween = Cell(9);
+    EXPECT_FALSE(halloween.Tappable());
+    EXPECT_TRUE(halloween.lockImg->ActiveSelf());
+    halloween.tooltipBtn->onClick.Emit();
+    EXPECT_TRUE(page->tooltip->ActiveSelf());
+    EXPECT_EQ(page->tooltipText->Value(), "Unlock in Halloween event");
+    // Christmas owns its scene and wears it.
+    EXPECT_TRUE(Cell(10).tick->ActiveSelf());
+
+    ItemSkinShopDisplayNew& meadow = Cell(1);  // the milestone of level 10 offers it first
+    EXPECT_FALSE(meadow.Tappable());
+    EXPECT_EQ(meadow.levelUnlocl->Value(), "Level 10");
+    store->SetInt("RecevieGiftInLevel10", 1);
+
+    themes->HandleChangeTheme(1);
+    page->ShowSkinGroup(SkinType::Background);
+    EXPECT_TRUE(Cell(9).Tappable());
+    EXPECT_EQ(Label(Cell(9)), "600");
+    EXPECT_TRUE(Cell(1).Tappable());
+    EXPECT_EQ(Label(Cell(1)), "600");
+}
+
+TEST_F(SkinShop, BuyingWithExactlyThePriceUsesTheSkinAtOnceAndUsingAnotherIsFree) {
+    Inventory().AddCoin(600);
+    OpenShop();
+    EXPECT_EQ(page->shownType, SkinType::Screw);
+    ItemSkinShopDisplayNew& copper = Cell(1);
+    EXPECT_EQ(Label(copper), "600");
+    copper.btnClick->onClick.Emit();
+    EXPECT_EQ(Inventory().GetCoin(), 0);
+    EXPECT_TRUE(Skins().IsUsingSkin(SkinType::Screw, 1));
+    EXPECT_TRUE(copper.tick->ActiveSelf());
+    EXPECT_FALSE(copper.Tappable());
+    EXPECT_EQ(Label(Cell(0)), "Use");
+    Pass(6);
+    EXPECT_EQ(events.back(), "Buy_Skin_Screw_01");
+
+    // Too few coins for the next: the message window, nothing paid.
+    Cell(2).btnClick->onClick.Emit();
+    EXPECT_TRUE(ear->Asked(Placement::MessagePopup));
+    EXPECT_FALSE(Skins().IsOwned(SkinType::Screw, 2));
+
+    Cell(0).btnClick->onClick.Emit();
+    EXPECT_TRUE(Skins().IsUsingSkin(SkinType::Screw, 0));
+    EXPECT_EQ(Label(copper), "Use");
+    Pass(6);
+    EXPECT_EQ(events.back(), "Use_Skin_Screw_00");
+    // The one in use does nothing more.
+    size_t logged = events.size();
+    Cell(0).btnClick->onClick.Emit();
+    Pass(6);
+    EXPECT_EQ(events.size(), logged);
+}
+
+TEST_F(SkinShop, ClosingDuringTheShowAnimationDoesNothing) {
+    window = &Layouts::Instantiate("skins/skin_shop", world->Root());
+    BuildSkinShopPanel(*window);
+    auto* animation = window->Get<SkinShopAnimation>();
+    Frames(2);
+    animation->OnClose();
+    Frames(60);
+    EXPECT_FALSE(window->Destroying());
+    animation->OnClose();
+    Frames(60);
+    EXPECT_EQ(world->Root().FindById("tab-screw"), nullptr);
+}
+
+}  // namespace
+}  // namespace cv::test
