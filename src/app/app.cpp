@@ -92,6 +92,7 @@
 #include "services/outside_sheets.h"
 #include "services/root/master_control.h"
 #include "services/service_links.h"
+#include "shop/screens/shop_windows.h"
 
 #ifndef CINDERVALE_VERSION
 #define CINDERVALE_VERSION "0.0.0"
@@ -245,6 +246,7 @@ void App::RegisterHomeWindows() {
     });
     WindowsManager::Register<LiveOfferPopup>("lives/live_offer");
     WindowsManager::Register<MoreLivesPopup>("lives/more_lives");
+    ShopWindows::Register();
 }
 
 void App::RegisterScenes() {
@@ -262,7 +264,8 @@ void App::RegisterScenes() {
         if (options_.layout > 0) AddTestRun(screen);
     });
     // The home screen: the level path, Play and the feature buttons.
-    scenes_->Register(SceneAddress(SceneName::Home), [](Node& root) { BuildHomeScene(ContentCanvas(root)); });
+    scenes_->Register(SceneAddress(SceneName::Home),
+                      [](Node& root) { ShopWindows::PlaceInHome(BuildHomeScene(ContentCanvas(root))); });
     scenes_->Register("Viewer", [this](Node& root) { BuildViewer(root); });
 }
 
