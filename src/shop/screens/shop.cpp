@@ -13,12 +13,17 @@ namespace {
 // Inner containers first, so that each outer one measures laid-out children.
 void LayOut(Node& root) {
     std::vector<LinearLayout*> layouts;
-    root.GetInChildren(layouts, false);
+    root.GetInChildren(layouts, true);
     for (auto it = layouts.rbegin(); it != layouts.rend(); ++it) (*it)->Apply(true);
 }
 }  // namespace
 
 void Shop::OnCreated() {
+    Setup();
+}
+
+void Shop::Setup() {
+    if (scrollRect) return;
     scrollRect = &Find<ScrollView>("shop-list");
     verticalRect = scrollRect->Content();
     if (!verticalRect) verticalRect = &GetNode().Require("shop-content");
@@ -34,6 +39,11 @@ void Shop::OnActivated() {
         });
     }
     Relayout();
+    if (pending_) {
+        ShopGroup group = *pending_;
+        pending_.reset();
+        MoveToPosition(group);
+    }
 }
 
 void Shop::Relayout() {
@@ -43,6 +53,10 @@ void Shop::Relayout() {
 }
 
 void Shop::MoveToPosition(ShopGroup group) {
+    if (!GetNode().ActiveInHierarchy()) {
+        pending_ = group;
+        return;
+    }
     if (group == ShopGroup::Bundles) {
         scrollRect->SetNormalizedPosition({0, 0});
         return;
@@ -51,7 +65,11 @@ void Shop::MoveToPosition(ShopGroup group) {
     if (!anchor) return;
     LayOut(*verticalRect);
     float top = verticalRect->LocalRect().y;
-    float offset = verticalRect->ToLocal(anchor->WorldPosition()).y - top;
+    // Through the local matrices up to the content: the window may still be zoomed to nothing.
+    Affine toContent = anchor->LocalMatrix();
+    for (Node* node = anchor->Parent(); node && node != verticalRect; node = node->Parent())
+        toContent = node->LocalMatrix() * toContent;
+    float offset = toContent.Apply({0, 0}).y - top;
     float travel = verticalRect->ComputedSize().y * verticalRect->scale.y - scrollRect->GetNode().ComputedSize().y;
     if (travel <= 0) return;
     scrollRect->SetNormalizedPosition({0, std::clamp((offset - sectionMargin) / travel, 0.f, 1.f)});

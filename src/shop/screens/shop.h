@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -25,6 +26,9 @@ public:
     // How far above a section's anchor the list stops (editor data).
     float sectionMargin = 20;
 
+    // Finds its parts; the window calls it at once, since the content is made hidden.
+    void Setup();
+    // Scrolls to the section; asked while hidden, it scrolls as it shows.
     void MoveToPosition(ShopGroup group);
     // Where the list is scrolled to, 0 at the top and 1 at the bottom.
     float ScrolledTo() const;
@@ -34,6 +38,7 @@ public:
 
 private:
     void Relayout();
+    std::optional<ShopGroup> pending_;
 };
 
 }  // namespace cv

@@ -23,6 +23,7 @@ void SetHome(HomeState state) {
 void ShopUI::OnCreated() {
     Popup::OnCreated();
     shop = &GetNode().Require("shop").Add<Shop>();
+    shop->Setup();
     scroll = shop->scrollRect;
     content = &GetNode().Require("slide");
 }
