@@ -8,6 +8,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "shop/offers/pack_slot.h"
 #include "engine/ui/text.h"
 #include "gameplay/hud/level_support.h"
 #include "home/home_ui_handle.h"
@@ -28,7 +29,7 @@ FlashSale* FlashSale::Instance() {
 
 void FlashSale::OnCreated() {
     parent = &GetNode();
-    btnClick = GetNode().Get<Button>();
+    btnClick = FirstButton(GetNode());
     if (Node* label = GetNode().FindById("flash-sale-time")) txtTimeCountDown = label->Get<Text>();
     if (btnClick) {
         btnClick->silent = true;

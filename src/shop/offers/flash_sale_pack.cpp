@@ -13,10 +13,17 @@
 namespace cv {
 
 void FlashSalePack::OnCreated() {
+    FindLabel();
+}
+
+void FlashSalePack::FindLabel() {
+    if (timeCountDown) return;
     if (Node* label = GetNode().FindById("time")) timeCountDown = label->Get<Text>();
 }
 
 void FlashSalePack::DoSomethingAction() {
+    // The view may not have shown yet, and so not have been created.
+    FindLabel();
     // Home's button is there only on the home screen.
     if (FlashSale* button = FlashSale::Instance()) button->OnShow();
     MessageSystem::TriggerEvent(MessageKey::UI::ShowFlashSale);

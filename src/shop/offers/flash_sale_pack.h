@@ -22,6 +22,7 @@ public:
     void OnDestroyed() override;
 
 private:
+    void FindLabel();
     static Routine CountDown(Ref<Text> label);
 };
 

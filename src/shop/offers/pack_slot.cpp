@@ -27,6 +27,12 @@ void Collect(Node& node, OfferPackPosition position, std::vector<PackSlot*>& out
 }
 }  // namespace
 
+Button* FirstButton(Node& node) {
+    std::vector<Button*> buttons;
+    node.GetInChildren(buttons, true);
+    return buttons.empty() ? nullptr : buttons.front();
+}
+
 std::vector<PackSlot*> PackSlot::AttachAll(Node& root, OfferPackPosition position) {
     std::vector<PackSlot*> slots;
     Collect(root, position, slots);
@@ -41,6 +47,8 @@ PackSlot& PackSlot::Attach(Node& view, OfferPackPosition position) {
     PackSlot& slot = view.Add<PackSlot>();
     slot.shopType = kind;
     slot.packPosition = position;
+    // Found here, not when created: a hidden view is created only when it first shows, after its load.
+    if (Node* buy = view.FindById("buy")) slot.btnBuy = buy->Get<Button>();
     return slot;
 }
 
@@ -49,7 +57,7 @@ bool PackSlot::IsPackView(const Node& node) {
 }
 
 void PackSlot::OnCreated() {
-    if (Node* buy = GetNode().FindById("buy")) btnBuy = buy->Get<Button>();
+    if (Node* buy = GetNode().FindById("buy"); buy && !btnBuy) btnBuy = buy->Get<Button>();
 }
 
 bool PackSlot::CanGetPack() const {

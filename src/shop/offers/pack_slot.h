@@ -10,6 +10,9 @@ namespace cv {
 
 class Button;
 
+// The first button at or below the node, hidden or not; none when there is none.
+Button* FirstButton(Node& node);
+
 // One pack view of an offer window or of the shop. Its node's name is its kind ("pack:Special"):
 // the layout says which pack stands where, and the store's pack behaviour is attached through
 // `OfferPackLinks` when the owning screen loads it.

@@ -6,6 +6,7 @@
 #include "core/windows/placement.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
+#include "shop/offers/pack_slot.h"
 #include "engine/ui/text.h"
 #include "gameplay/hud/level_support.h"
 #include "home/home_ui_handle.h"
@@ -22,7 +23,7 @@ bool StarterOffered() {
 }  // namespace
 
 void StarterBtn::OnCreated() {
-    btn = GetNode().Get<Button>();
+    btn = FirstButton(GetNode());
     if (btn) btn->silent = true;
 }
 

@@ -5,7 +5,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/layout.h"
 #include "gameplay/hud/level_support.h"
-#include "rewards/currency_bars.h"
 #include "rewards/currency_kinds.h"
 #include "shop/offers/pack_slot.h"
 #include "shop/screens/sale_slot_display.h"
@@ -13,7 +12,7 @@
 namespace cv {
 
 void FreeSale::OnCreated() {
-    btnClick = GetNode().Get<Button>();
+    btnClick = FirstButton(GetNode());
     if (btnClick) {
         btnClick->silent = true;
         btnClick->OnClick(this, &FreeSale::OnClick);
@@ -27,8 +26,8 @@ void FreeSale::OnClick() {
 
 FreeSalePopup& FreeSalePopup::Place(Node& screen, Node& column) {
     Layouts::Instantiate("shop/free_sale_button", column).Add<FreeSale>();
+    // Rewards fly to Home's own counters, which stay in sight over the window's dimmer.
     Node& window = Layouts::Instantiate("shop/free_sale", screen);
-    CurrencyBars::Attach(window);
     SaleSlotDisplay::AttachAll(window);
     return window.Add<FreeSalePopup>();
 }

@@ -63,10 +63,12 @@ void SaleSlotDisplay::AttachAll(Node& root) {
 
 void SaleSlotDisplay::OnCreated() {
     Node& node = GetNode();
-    Node* get = node.FindById("get");
-    if (!get) get = &node.Require("buy");
-    btnGet = get->Get<Button>();
-    btnImage = get->Get<Image>();
+    // The slot's one button: its own, or the store's purchase button on a paid slot.
+    std::vector<Button*> buttons;
+    node.GetInChildren(buttons, true);
+    if (buttons.empty()) throw std::invalid_argument(node.source + ": a free-sale slot has a button");
+    btnGet = buttons.front();
+    btnImage = btnGet->GetNode().Get<Image>();
     if (btnImage) onButton = btnImage->sprite;
     if (Node* off = node.FindById("look-off"); off && off->Get<Image>()) offButton = off->Get<Image>()->sprite;
     lockIcon = node.FindById("lock");
