@@ -8,11 +8,11 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
-#include "shop/offers/pack_slot.h"
 #include "engine/ui/text.h"
 #include "gameplay/hud/level_support.h"
 #include "home/home_ui_handle.h"
 #include "shop/offers/offer_clock.h"
+#include "shop/offers/pack_slot.h"
 
 namespace cv {
 
