@@ -14,6 +14,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "shop/offers/flash_sale_pack.h"
+#include "shop/offers/iap_anim_controller.h"
 #include "shop/offers/offer_remote.h"
 #include "shop/offers/pack_slot.h"
 
@@ -57,6 +58,7 @@ void IAPPackPopup::OnCreated() {
     Node& packs = GetNode().Require("packs");
     for (const auto& child : packs.Children()) {
         PackSlot& slot = PackSlot::Attach(*child, OfferPackPosition::IAPPopup);
+        if (Node* art = child->FindById("art")) art->Add<IAPAnimController>();
         child->SetActive(false);
         shopPacks.push_back(&slot);
     }
