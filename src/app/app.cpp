@@ -97,6 +97,7 @@
 #include "shop/profile/profile_btn.h"
 #include "shop/profile/profile_manager.h"
 #include "shop/profile/profile_popup.h"
+#include "shop/screens/shop_windows.h"
 #include "shop/themes/skin_hooks.h"
 
 #ifndef CINDERVALE_VERSION
@@ -257,6 +258,7 @@ void App::RegisterHomeWindows() {
     WindowsManager::Register<MoreLivesPopup>("lives/more_lives");
     WindowsManager::Register<ProfilePopUp>("profile/profile");
     WindowsManager::Register<EditProfile>("profile/edit_profile");
+    ShopWindows::Register();
 }
 
 void App::RegisterScenes() {
@@ -281,6 +283,7 @@ void App::RegisterScenes() {
                           Node& home = BuildHomeScene(ContentCanvas(root));
                           ProfileBtn::Attach(home);
                           SkinHooks::DressHome(home);
+                          ShopWindows::PlaceInHome(home);
                       });
     scenes_->Register("Viewer", [this](Node& root) { BuildViewer(root); });
 }

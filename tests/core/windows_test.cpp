@@ -110,6 +110,9 @@ TEST_F(Windows, APlacementWithoutAnEntryMakesNothingAndCallsNothing) {
 }
 
 TEST_F(Windows, OnlyAShopThatExistsHoldsTheNextOneBack) {
+    // The shipped shop is replaced by one whose layout is missing.
+    std::erase_if(manager->windowsProperties,
+                  [](const WindowsProperties& entry) { return entry.placement == Placement::ShopPanel; });
     manager->windowsProperties.push_back({Placement::ShopPanel, "windows/no-such-layout"});
     int called = 0;
     Ask(Placement::ShopPanel, [&] { ++called; });

@@ -1,0 +1,29 @@
+#pragma once
+#include "engine/anim/routine.h"
+#include "engine/scene/component.h"
+
+namespace cv {
+
+class Text;
+
+// The flash-sale pack of the pack window, beside its PackSlot: it starts Home's button and its own
+// count-down when shown, and ends the sale when the pack is bought.
+class FlashSalePack : public Component {
+public:
+    // The seconds left ("time").
+    Text* timeCountDown = nullptr;
+    RoutineHandle countDownTime;
+
+    void DoSomethingAction();
+    void BuyPackCompleted();
+
+    void OnCreated() override;
+    void OnDeactivated() override;
+    void OnDestroyed() override;
+
+private:
+    void FindLabel();
+    static Routine CountDown(Ref<Text> label);
+};
+
+}  // namespace cv
