@@ -74,12 +74,12 @@ void PurchasingCompletedPopup::OnCreated() {
 }
 
 void PurchasingCompletedPopup::OnActivated() {
-    MessageSystem::StartListening(MessageKey::Popup::ShowPurchasingCompleted, this, &PurchasingCompletedPopup::Show);
+    MessageSystem::StartListening(MessageKey::Popup::ShowPurchasingCompleted, this, &PurchasingCompletedPopup::OnShowPurchasingCompleted);
 }
 
 void PurchasingCompletedPopup::OnDeactivated() {
     MessageSystem::StopListening(MessageKey::Popup::ShowPurchasingCompleted, this,
-                                 &PurchasingCompletedPopup::Show);
+                                 &PurchasingCompletedPopup::OnShowPurchasingCompleted);
 }
 
 void PurchasingCompletedPopup::Show(ShopData pack) {
@@ -114,6 +114,10 @@ void PurchasingCompletedPopup::Show(ShopData pack) {
     if (btnClose) btnClose->interactable = true;
     MessageSystem::TriggerEvent(MessageKey::UI::ShowCurrencyGroup, CurrencyExist::All, CurrencyType::Coin, &GetNode());
     PlayShowAnimation([this] { Popup::Show(); });
+}
+
+void PurchasingCompletedPopup::OnShowPurchasingCompleted(ShopData pack) {
+    Show(std::move(pack));
 }
 
 void PurchasingCompletedPopup::FillView(Node& view, const ShopData& pack) {

@@ -46,6 +46,8 @@ public:
     void OnDeactivated() override;
     using Popup::Show;
     void Show(ShopData pack);
+    // What it hears: a pack to show (an overload cannot be bound to a message).
+    void OnShowPurchasingCompleted(ShopData pack);
     void Hide() override;
     void OnClickClose() override;
 
