@@ -95,8 +95,8 @@ void MasterControl::HandlePurchase(const StoreProduct& product) {
     }
     const std::string& token = attribution.adjustIAP.empty() ? links.fallbackToken : attribution.adjustIAP;
     try {
-        Attribution().TrackEvent(token, AttributionRevenue{static_cast<float>(product.localizedPrice),
-                                                           product.isoCurrencyCode});
+        Attribution().TrackEvent(
+            token, AttributionRevenue{static_cast<float>(product.localizedPrice), product.isoCurrencyCode});
     } catch (const std::exception& e) {
         kLog.Error("the purchase's attribution event was not sent: {}", e.what());
     }

@@ -1,7 +1,7 @@
 #include "services/store/store_listing.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -59,8 +59,8 @@ StoreListings StoreListings::Parse(std::string_view text, std::string_view sourc
         StoreListing listing;
         listing.id = entry["id"].get<std::string>();
         listing.price = entry["price"].get<double>();
-        listing.title = entry.contains("title") && entry["title"].is_string() ? entry["title"].get<std::string>()
-                                                                               : listing.id;
+        listing.title =
+            entry.contains("title") && entry["title"].is_string() ? entry["title"].get<std::string>() : listing.id;
         listing.currency = currency;
         if (listing.id.empty() || !std::isfinite(listing.price) || listing.price < 0) {
             kLog.Error("{}: product {} has no id or a bad price; left out", source, index);

@@ -47,7 +47,8 @@ std::vector<ShopPack*> BindBundlePacks(Node& list, PackPosition position) {
         std::string_view id = node->id;
         id.remove_prefix(5);
         size_t dash = id.rfind('-');
-        std::optional<ShopType> type = dash == std::string_view::npos ? std::nullopt : ParseShopType(id.substr(0, dash));
+        std::optional<ShopType> type =
+            dash == std::string_view::npos ? std::nullopt : ParseShopType(id.substr(0, dash));
         int number = 0;
         std::string_view digits = dash == std::string_view::npos ? std::string_view{} : id.substr(dash + 1);
         auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);

@@ -13,11 +13,14 @@ namespace cv {
 
 bool MayOfferPack(const ShopPack& pack) {
     switch (pack.shopType) {
-        case ShopType::NoAds: return PrefInfo::IsUsingAd();
-        case ShopType::Special: return Device::Prefs().GetInt(KeyUtils::PlayerBuySpecailOffer, 0) != 1;
+        case ShopType::NoAds:
+            return PrefInfo::IsUsingAd();
+        case ShopType::Special:
+            return Device::Prefs().GetInt(KeyUtils::PlayerBuySpecailOffer, 0) != 1;
         case ShopType::Starter:
             return DataPlayer::GetModule<PlayerStarterData>().IsHaveCountDownPack() && PlayerStarterData::IsAvailable();
-        default: return true;
+        default:
+            return true;
     }
 }
 

@@ -25,8 +25,9 @@ constexpr LogTag kLog{"shop"};
 
 void ShowPopUp(const ShopData& pack) {
     MessageSystem::TriggerEvent(MessageKey::Booster::UpdateTxtValue);
-    MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, Placement::PurchasingCompletedPopup,
-                                Action([pack] { MessageSystem::TriggerEvent(MessageKey::Popup::ShowPurchasingCompleted, pack); }));
+    MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, Placement::PurchasingCompletedPopup, Action([pack] {
+                                    MessageSystem::TriggerEvent(MessageKey::Popup::ShowPurchasingCompleted, pack);
+                                }));
 }
 
 void RecordOneTimePurchase(ShopType type) {
@@ -52,7 +53,9 @@ void TurnOffAds() {
 
 void AddRewardToInventory(BrennicRewardType kind, int32_t value) {
     switch (kind) {
-        case BrennicRewardType::Coin: DataPlayer::GetModule<PlayerInventoryData>().AddCoin(value); break;
+        case BrennicRewardType::Coin:
+            DataPlayer::GetModule<PlayerInventoryData>().AddCoin(value);
+            break;
         case BrennicRewardType::SpinTicket:
             if (SpinController* spin = SpinController::Instance())
                 spin->AddTicket(TicketType::Normal, value);
@@ -63,20 +66,35 @@ void AddRewardToInventory(BrennicRewardType kind, int32_t value) {
             DataPlayer::GetModule<PlayerLiveOfferData>().AddMoreTimeUnlimitLive(value);
             MessageSystem::TriggerEvent(MessageKey::UI::UpdateLiveGroup, true);
             break;
-        case BrennicRewardType::NoAds: TurnOffAds(); break;
-        case BrennicRewardType::Ticket: DataPlayer::GetModule<PlayerInventoryData>().AddTicket(value); break;
-        default: kLog.Warn("a pack reward of kind {} is not granted", static_cast<int>(kind)); break;
+        case BrennicRewardType::NoAds:
+            TurnOffAds();
+            break;
+        case BrennicRewardType::Ticket:
+            DataPlayer::GetModule<PlayerInventoryData>().AddTicket(value);
+            break;
+        default:
+            kLog.Warn("a pack reward of kind {} is not granted", static_cast<int>(kind));
+            break;
     }
 }
 
 void AddBoosterToInventory(BrennicRewardType kind, int32_t value) {
     BoosterType booster = BoosterType::None;
     switch (kind) {
-        case BrennicRewardType::Replay: booster = BoosterType::Replay; break;
-        case BrennicRewardType::AddTime: booster = BoosterType::MoreTime; break;
-        case BrennicRewardType::Unscrew: booster = BoosterType::Unscrew; break;
-        case BrennicRewardType::Undo: booster = BoosterType::Undo; break;
-        default: return;
+        case BrennicRewardType::Replay:
+            booster = BoosterType::Replay;
+            break;
+        case BrennicRewardType::AddTime:
+            booster = BoosterType::MoreTime;
+            break;
+        case BrennicRewardType::Unscrew:
+            booster = BoosterType::Unscrew;
+            break;
+        case BrennicRewardType::Undo:
+            booster = BoosterType::Undo;
+            break;
+        default:
+            return;
     }
     DataPlayer::GetModule<PlayerInventoryData>().AddBooster(booster, value);
 }
@@ -90,8 +108,7 @@ void UpdateCurrency(const ShopData& pack) {
 void SendTracking(ShopType type, PackPosition position) {
     PurchaseEvents events = PurchaseEventsOf(type);
     if (events.purchase.empty()) return;
-    if (position == PackPosition::BoosterPopup && !events.boosterPopup.empty())
-        Device::LogEvent(events.boosterPopup);
+    if (position == PackPosition::BoosterPopup && !events.boosterPopup.empty()) Device::LogEvent(events.boosterPopup);
     Device::LogEvent(events.purchase);
     int level = DataPlayer::GetModule<PlayerLevelData>().GetLevelCurrent();
     Device::LogEvent(fmt::format("{}{:03}", events.withLevel, level));

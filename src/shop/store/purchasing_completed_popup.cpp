@@ -31,9 +31,11 @@ const SpriteFrame* SpriteOf(Node& node, const std::string& id) {
     return image ? image->sprite : nullptr;
 }
 
-const SpriteFrame* RewardIcon(BrennicRewardType kind) {
-    ManageSpriteGift* icons = ManageSpriteGift::Instance();
-    return icons ? icons->GetSprite(kind, 0) : nullptr;
+// The game's icon of the kind, else the window's own ("kind-N", by the kind's number).
+const SpriteFrame* RewardIcon(Node& window, BrennicRewardType kind) {
+    if (ManageSpriteGift* icons = ManageSpriteGift::Instance())
+        if (const SpriteFrame* sprite = icons->GetSprite(kind, 0)) return sprite;
+    return SpriteOf(window, "kind-" + std::to_string(static_cast<int>(kind)));
 }
 }  // namespace
 
@@ -74,7 +76,8 @@ void PurchasingCompletedPopup::OnCreated() {
 }
 
 void PurchasingCompletedPopup::OnActivated() {
-    MessageSystem::StartListening(MessageKey::Popup::ShowPurchasingCompleted, this, &PurchasingCompletedPopup::OnShowPurchasingCompleted);
+    MessageSystem::StartListening(MessageKey::Popup::ShowPurchasingCompleted, this,
+                                  &PurchasingCompletedPopup::OnShowPurchasingCompleted);
 }
 
 void PurchasingCompletedPopup::OnDeactivated() {
@@ -130,9 +133,10 @@ void PurchasingCompletedPopup::FillView(Node& view, const ShopData& pack) {
         }
     size_t next = 0;
     for (const BrennicRewardData& reward : pack.rewardDatas)
-        if (next < lines.size()) lines[next++]->Show(reward.rewardType, RewardIcon(reward.rewardType), reward.value);
+        if (next < lines.size())
+            lines[next++]->Show(reward.rewardType, RewardIcon(GetNode(), reward.rewardType), reward.value);
     for (const ShopBoosterReward& booster : pack.shopBoosterRewards)
-        if (next < lines.size()) lines[next++]->Show(RewardIcon(booster.boosterType), booster.value);
+        if (next < lines.size()) lines[next++]->Show(RewardIcon(GetNode(), booster.boosterType), booster.value);
     if (next < pack.rewardDatas.size() + pack.shopBoosterRewards.size())
         kLog.Warn("the view of {} has lines for {} of its rewards", ShopTypeName(pack.shopType), next);
 }

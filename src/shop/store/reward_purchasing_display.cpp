@@ -26,6 +26,8 @@ void RewardPurchasingDisplay::OnCreated() {
 }
 
 void RewardPurchasingDisplay::Show(BrennicRewardType kind, const SpriteFrame* sprite, int value) {
+    // A line that was never active has not looked up its parts yet.
+    if (!icon) OnCreated();
     if (!sprite || !icon) return;
     GetNode().SetActive(true);
     icon->sprite = sprite;
@@ -36,6 +38,7 @@ void RewardPurchasingDisplay::Show(BrennicRewardType kind, const SpriteFrame* sp
 }
 
 void RewardPurchasingDisplay::Show(const SpriteFrame* sprite, int value) {
+    if (!icon) OnCreated();
     if (!sprite || !icon) return;
     GetNode().SetActive(true);
     icon->sprite = sprite;

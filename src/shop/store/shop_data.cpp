@@ -20,8 +20,10 @@ bool IsPackReward(BrennicRewardType kind) {
         case BrennicRewardType::SpinTicket:
         case BrennicRewardType::UnlimitedLife:
         case BrennicRewardType::NoAds:
-        case BrennicRewardType::Ticket: return true;
-        default: return false;
+        case BrennicRewardType::Ticket:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -30,8 +32,10 @@ bool IsPackBooster(BrennicRewardType kind) {
         case BrennicRewardType::Replay:
         case BrennicRewardType::AddTime:
         case BrennicRewardType::Unscrew:
-        case BrennicRewardType::Undo: return true;
-        default: return false;
+        case BrennicRewardType::Undo:
+            return true;
+        default:
+            return false;
     }
 }
 

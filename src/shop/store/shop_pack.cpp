@@ -25,10 +25,10 @@ struct LabelId {
     bool booster;
 };
 constexpr LabelId kLabels[] = {
-    {"coin-value", BrennicRewardType::Coin, false},         {"ticket-value", BrennicRewardType::Ticket, false},
-    {"spin-value", BrennicRewardType::SpinTicket, false},   {"life-value", BrennicRewardType::UnlimitedLife, false},
-    {"replay-value", BrennicRewardType::Replay, true},      {"addtime-value", BrennicRewardType::AddTime, true},
-    {"unscrew-value", BrennicRewardType::Unscrew, true},    {"undo-value", BrennicRewardType::Undo, true},
+    {"coin-value", BrennicRewardType::Coin, false},       {"ticket-value", BrennicRewardType::Ticket, false},
+    {"spin-value", BrennicRewardType::SpinTicket, false}, {"life-value", BrennicRewardType::UnlimitedLife, false},
+    {"replay-value", BrennicRewardType::Replay, true},    {"addtime-value", BrennicRewardType::AddTime, true},
+    {"unscrew-value", BrennicRewardType::Unscrew, true},  {"undo-value", BrennicRewardType::Undo, true},
 };
 }  // namespace
 

@@ -17,10 +17,8 @@ struct Row {
 constexpr std::array<Row, kShopTypeCount> kRows{{
     {"tallowmere_removeads", {"Purchase_RemoveAds", "Purchase_RemoveAds_", "Popup_RemoveAds_Buy"}},
     {"tallowmere_specialoffer", {"Purchase_SpecialOffer", "Purchase_SpecialOffer_", "Popup_SpecialOffer_Buy"}},
-    {"tallowmere_bundle_starter",
-     {"Purchase_Bundle_Starter", "Purchase_Bundle_Starter_", "Popup_Bundle_Starter_Buy"}},
-    {"tallowmere_bundle_trainee",
-     {"Purchase_Bundle_Trainee", "Purchase_Bundle_Trainee_", "Popup_Bundle_Trainee_Buy"}},
+    {"tallowmere_bundle_starter", {"Purchase_Bundle_Starter", "Purchase_Bundle_Starter_", "Popup_Bundle_Starter_Buy"}},
+    {"tallowmere_bundle_trainee", {"Purchase_Bundle_Trainee", "Purchase_Bundle_Trainee_", "Popup_Bundle_Trainee_Buy"}},
     {"tallowmere_timebonus", {"Purchase_Bundle_TimeBonus", "Purchase_Bundle_TimeBonus_", "Popup_Bundle_TimeBonus_Buy"}},
     {"tallowmere_screwextraction", {"Purchase_Bundle_ScrewEx", "Purchase_Bundle_ScrewEx", "Popup_Bundle_ScrewEx_Buy"}},
     {"tallowmere_bundle_profes", {"Purchase_Bundle_Profes", "Purchase_Bundle_Profes", "Popup_Bundle_Profes_Buy"}},

@@ -36,8 +36,7 @@ enum class ShopType : int32_t {
 };
 BOOST_DESCRIBE_ENUM(ShopType, NoAds, Special, Starter, Trainee, Time, Screw, Profestional, Master, FlashSale,
                     Coin_Pack_1, Coin_Pack_2, Coin_Pack_3, Coin_Pack_4, Coin_Pack_5, Coin_Pack_6, FreeSale,
-                    Ticket_Pack_1, Ticket_Pack_2, Ticket_Pack_3, Ticket_Pack_4, Ticket_Pack_5, Ticket_Pack_6,
-                    Carpenter)
+                    Ticket_Pack_1, Ticket_Pack_2, Ticket_Pack_3, Ticket_Pack_4, Ticket_Pack_5, Ticket_Pack_6, Carpenter)
 
 inline constexpr int kShopTypeCount = 23;
 
