@@ -1,7 +1,5 @@
 #include "services/store/sandbox_store.h"
 
-#include <nlohmann/json.hpp>
-
 #include "core/bus/message_key.h"
 #include "core/bus/message_system.h"
 #include "core/prefs/device.h"
@@ -36,7 +34,7 @@ SandboxStore* SandboxStore::Instance() {
 void SandboxStore::OnCreated() {
     World::Current().Statics<StoreStatics>().instance = Ref<SandboxStore>(this);
     ProductCatalogue::Current() = this;
-    LoadOrders();
+    orders_.emplace(Device::Prefs());
 }
 
 void SandboxStore::OnDestroyed() {
@@ -46,9 +44,9 @@ void SandboxStore::OnDestroyed() {
 void SandboxStore::OnStarted() {
     // What was paid for in an earlier run and never granted arrives again, as a phone's store would
     // deliver an unfinished transaction.
-    for (const Order& order : orders_) {
-        kLog.Info("an earlier purchase of {} was never granted: delivering it again", order.productId);
-        Start(DeliverLater(Ref<SandboxStore>(this), order.number, 0));
+    for (int number : orders_->Waiting()) {
+        kLog.Info("an earlier purchase was never granted: delivering it again");
+        Start(DeliverLater(Ref<SandboxStore>(this), number, 0));
     }
 }
 
@@ -96,14 +94,12 @@ void SandboxStore::Answered(std::string productId, bool confirmed) {
         kLog.Info("the player cancelled the purchase of {}", productId);
         return;
     }
-    Order order{nextNumber_++, productId, false};
-    orders_.push_back(order);
     // Durable before anyone hears of it: a kill from here on loses nothing.
-    SaveOrders();
+    int number = orders_->Add(productId);
     Device::Prefs().Sync();
     kLog.Info("paid for {} (sandbox: nothing charged)", productId);
     if (PurchaseSheet* sheet = sheet_.TryGet()) sheet->ShowPaid();
-    Start(DeliverLater(Ref<SandboxStore>(this), order.number, kDeliverySeconds));
+    Start(DeliverLater(Ref<SandboxStore>(this), number, kDeliverySeconds));
 }
 
 Routine SandboxStore::DeliverLater(Ref<SandboxStore> store, int number, float seconds) {
@@ -123,62 +119,23 @@ Routine SandboxStore::DeliverLater(Ref<SandboxStore> store, int number, float se
 }
 
 void SandboxStore::Deliver(int number) {
-    for (Order& order : orders_) {
-        if (order.number != number || order.delivered) continue;
-        order.delivered = true;
-        const StoreListing* listing = listings.Find(order.productId);
-        StoreProduct product;
-        product.storeId = order.productId;
-        product.localizedPrice = listing ? listing->price : 0;
-        product.isoCurrencyCode = listing ? listing->currency : "USD";
-        kLog.Info("purchase of {} completed", order.productId);
-        if (onPurchased) onPurchased(product);
-        return;
-    }
+    std::optional<std::string> productId = orders_->Deliver(number);
+    if (!productId) return;
+    const StoreListing* listing = listings.Find(*productId);
+    StoreProduct product;
+    product.storeId = *productId;
+    product.localizedPrice = listing ? listing->price : 0;
+    product.isoCurrencyCode = listing ? listing->currency : "USD";
+    kLog.Info("purchase of {} completed", *productId);
+    if (onPurchased) onPurchased(product);
 }
 
 void SandboxStore::Finish(std::string_view productId) {
-    for (auto order = orders_.begin(); order != orders_.end(); ++order) {
-        if (order->productId != productId || !order->delivered) continue;
-        orders_.erase(order);
-        SaveOrders();
-        return;
-    }
-    kLog.Warn("{} was granted but no delivered purchase of it waits", productId);
+    if (!orders_->Finish(productId)) kLog.Warn("{} was granted but no delivered purchase of it waits", productId);
 }
 
 std::vector<std::string> SandboxStore::Undelivered() const {
-    std::vector<std::string> ids;
-    for (const Order& order : orders_) ids.push_back(order.productId);
-    return ids;
-}
-
-void SandboxStore::LoadOrders() {
-    orders_.clear();
-    std::string text = Device::Prefs().GetString(kUndeliveredKey);
-    if (text.empty()) return;
-    nlohmann::json list = nlohmann::json::parse(text, nullptr, false);
-    if (!list.is_array()) {
-        kLog.Error("the undelivered purchases do not read ({}): kept as they are, none delivered", text);
-        return;
-    }
-    for (const nlohmann::json& id : list) {
-        if (!id.is_string() || id.get<std::string>().empty()) {
-            kLog.Error("an undelivered purchase that is not a product id: {}", id.dump());
-            continue;
-        }
-        orders_.push_back({nextNumber_++, id.get<std::string>(), false});
-    }
-}
-
-void SandboxStore::SaveOrders() {
-    nlohmann::json list = nlohmann::json::array();
-    for (const Order& order : orders_) list.push_back(order.productId);
-    Preferences& prefs = Device::Prefs();
-    if (orders_.empty())
-        prefs.DeleteKey(kUndeliveredKey);
-    else
-        prefs.SetString(kUndeliveredKey, list.dump());
+    return orders_ ? orders_->Products() : std::vector<std::string>{};
 }
 
 }  // namespace cv

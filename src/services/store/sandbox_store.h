@@ -10,6 +10,7 @@
 #include "services/analytics/analytics_records.h"
 #include "services/consent/product_catalogue.h"
 #include "services/store/store_listing.h"
+#include "services/store/undelivered_purchases.h"
 
 namespace cv {
 
@@ -25,7 +26,6 @@ class PurchaseSheet;
 // granted once.
 class SandboxStore : public Component, public ProductCatalogue {
 public:
-    static constexpr std::string_view kUndeliveredKey = "SandboxStore.Undelivered";
     // The sheet stays up this long saying the payment went through before the game hears of it.
     static constexpr float kDeliverySeconds = 0.6f;
 
@@ -51,19 +51,11 @@ public:
     PurchaseSheet* Sheet() const { return sheet_.TryGet(); }
 
 private:
-    struct Order {
-        int number = 0;
-        std::string productId;
-        bool delivered = false;  // this run
-    };
-    void LoadOrders();
-    void SaveOrders();
     void Answered(std::string productId, bool confirmed);
     void Deliver(int number);
     static Routine DeliverLater(Ref<SandboxStore> store, int number, float seconds);
 
-    std::vector<Order> orders_;
-    int nextNumber_ = 1;
+    std::optional<UndeliveredPurchases> orders_;
     Ref<PurchaseSheet> sheet_;
 };
 
