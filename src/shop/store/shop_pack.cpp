@@ -2,6 +2,7 @@
 
 #include "core/prefs/device.h"
 #include "core/prefs/key_utils.h"
+#include "core/prefs/pref_info.h"
 #include "core/save/data_player.h"
 #include "core/save/player_starter_data.h"
 #include "core/sound/audio_manager.h"
@@ -65,8 +66,10 @@ void ShopPack::Press() {
 }
 
 void ShopPack::LoadData(const ShopData* entry, Action action) {
+    // Bought one-time packs are not sold again; nor is ad removal once ads are gone by any way.
     if ((shopType == ShopType::Special && Device::Prefs().GetInt(KeyUtils::PlayerBuySpecailOffer, 0) == 1) ||
-        (shopType == ShopType::Starter && !DataPlayer::GetModule<PlayerStarterData>().IsHaveCountDownPack())) {
+        (shopType == ShopType::Starter && !DataPlayer::GetModule<PlayerStarterData>().IsHaveCountDownPack()) ||
+        (shopType == ShopType::NoAds && !PrefInfo::IsUsingAd())) {
         GetNode().SetActive(false);
         return;
     }
