@@ -5,6 +5,8 @@
 #include "core/bus/message_key.h"
 #include "core/sound/audio_manager.h"
 #include "core/widgets/reward_icons.h"
+#include "engine/anim/particle_emitter.h"
+#include "engine/anim/particle_presets.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
@@ -31,11 +33,11 @@ const SpriteFrame* SpriteOf(Node& node, const std::string& id) {
     return image ? image->sprite : nullptr;
 }
 
-// The game's icon of the kind, else the window's own ("kind-N", by the kind's number).
+// The window's own icon of the kind ("kind-N", by the kind's number), else the game's.
 const SpriteFrame* RewardIcon(Node& window, BrennicRewardType kind) {
-    if (ManageSpriteGift* icons = ManageSpriteGift::Instance())
-        if (const SpriteFrame* sprite = icons->GetSprite(kind, 0)) return sprite;
-    return SpriteOf(window, "kind-" + std::to_string(static_cast<int>(kind)));
+    if (const SpriteFrame* own = SpriteOf(window, "kind-" + std::to_string(static_cast<int>(kind)))) return own;
+    ManageSpriteGift* icons = ManageSpriteGift::Instance();
+    return icons ? icons->GetSprite(kind, 0) : nullptr;
 }
 }  // namespace
 
@@ -66,6 +68,17 @@ void PurchasingCompletedPopup::OnCreated() {
         for (int k = 0; k < kMaxRewards; ++k)
             if (Node* line = view.FindById("line-" + std::to_string(k)))
                 if (!line->Get<RewardPurchasingDisplay>()) line->Add<RewardPurchasingDisplay>();
+    }
+    if (Node* burst = node.FindById("confetti")) {
+        confetti = &burst->Add<ParticleEmitter>();
+        confetti->settings = particle_presets::Confetti();
+        confetti->settings.area = {1000, 40};
+        if (Node* sprites = node.FindById("confetti-sprites")) {
+            std::vector<Image*> images;
+            sprites->GetInChildren(images, true);
+            for (Image* image : images)
+                if (image->sprite) confetti->sprites.push_back(image->sprite);
+        }
     }
     // The dialog's own cross closes it too.
     if (Node* cross = node.FindById("cross"))
@@ -117,6 +130,7 @@ void PurchasingCompletedPopup::Show(ShopData pack) {
     if (btnClose) btnClose->interactable = true;
     MessageSystem::TriggerEvent(MessageKey::UI::ShowCurrencyGroup, CurrencyExist::All, CurrencyType::Coin, &GetNode());
     PlayShowAnimation([this] { Popup::Show(); });
+    if (confetti) confetti->Play();
 }
 
 void PurchasingCompletedPopup::OnShowPurchasingCompleted(ShopData pack) {
@@ -188,6 +202,7 @@ void PurchasingCompletedPopup::Hide() {
     if (hiding_) return;
     hiding_ = true;
     MessageSystem::TriggerEvent(MessageKey::UI::CurrencyResetParent);
+    if (confetti) confetti->Stop();
     if (BoosterManager* boosters = BoosterManager::Instance()) boosters->UpdateAllBoosterQuantity();
     PlayHideAnimation([this] { Popup::Hide(); });
 }

@@ -10,6 +10,7 @@ namespace cv {
 
 class Image;
 class Node;
+class ParticleEmitter;
 class RewardPurchasingDisplay;
 class Text;
 struct SpriteFrame;
@@ -40,6 +41,7 @@ public:
     std::array<Node*, kRewardViews> rewardViews{};
     std::optional<ShopData> shopData;
     bool isWaitHidePopup = false;
+    ParticleEmitter* confetti = nullptr;
 
     void OnCreated() override;
     void OnActivated() override;
