@@ -466,6 +466,8 @@ void App::BuildStore(Node& root) {
     purchases.rewardFreeSaleIAP = [] { GamePurchasingManager::RewardFreeSaleIAP(); };
     std::string token = platform_->settings.GetString("purchase_attribution_token");
     if (!token.empty()) purchases.fallbackToken = token;
+    // The remove-ads button's offer comes before the home screen's next event intro.
+    NoAdsLinks::Current().skipNextEventIntro = [] { HomeUIHandle::canShowEventPopup() = false; };
     NoAdsLinks::Current().showPurchasingCompleted = [] {
         GamePurchasingManager* manager = GamePurchasingManager::Instance();
         if (!manager || manager->shopDataSO.shopDatas.empty()) return;
