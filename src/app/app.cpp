@@ -61,6 +61,8 @@
 #include "home/settings/settings_gameplay_popup.h"
 #include "home/settings/settings_links.h"
 #include "home/spin/spin_controller.h"
+#include "shop/leaderboard/leader_board_btn.h"
+#include "shop/leaderboard/leader_board_pop_up.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "rewards/currency_manager.h"
@@ -245,6 +247,7 @@ void App::RegisterHomeWindows() {
     });
     WindowsManager::Register<LiveOfferPopup>("lives/live_offer");
     WindowsManager::Register<MoreLivesPopup>("lives/more_lives");
+    WindowsManager::Register<LeaderBoardPopUp>("leaderboard/leaderboard");
 }
 
 void App::RegisterScenes() {
@@ -262,7 +265,10 @@ void App::RegisterScenes() {
         if (options_.layout > 0) AddTestRun(screen);
     });
     // The home screen: the level path, Play and the feature buttons.
-    scenes_->Register(SceneAddress(SceneName::Home), [](Node& root) { BuildHomeScene(ContentCanvas(root)); });
+    scenes_->Register(SceneAddress(SceneName::Home), [](Node& root) {
+        Node& screen = BuildHomeScene(ContentCanvas(root));
+        screen.Require("btn-leaderboard").Add<LeaderBoardBtn>();
+    });
     scenes_->Register("Viewer", [this](Node& root) { BuildViewer(root); });
 }
 

@@ -27,8 +27,10 @@ public:
     // The row a country gets when its first player arrives.
     static LeaderboardRow CountryRow(const std::string& country, int32_t score);
 
-private:
+    // A fetch and its wait, tested once a frame, until the list is ready or has failed.
     static Routine Fetch(Leaderboard* list);
+
+private:
     Routine ReadOwnRow(std::string id);
     void Publish(const LeaderboardRow& player, const std::optional<std::string>& stored);
 
