@@ -74,6 +74,10 @@ void LeaderboardDatabase::Submit(Request request, Callback done) {
         failedHere_.push_back({id, DatabaseReply::Fail("the database is unreachable")});
         return;
     }
+    if (!threaded_) {
+        inline_.push_back({id, std::move(request)});
+        return;
+    }
     {
         std::lock_guard lock(mutex_);
         queue_.push_back({id, std::move(request)});
@@ -103,6 +107,10 @@ void LeaderboardDatabase::Run() {
 void LeaderboardDatabase::Pump() {
     std::vector<Answer> ready = std::move(failedHere_);
     failedHere_.clear();
+    // Only what was asked before this pump: a callback's own requests wait for the next one.
+    std::deque<Job> jobs = std::move(inline_);
+    inline_.clear();
+    for (Job& job : jobs) ready.push_back({job.id, Execute(job.request)});
     {
         std::lock_guard lock(mutex_);
         for (Answer& answer : answers_) ready.push_back(std::move(answer));
@@ -125,6 +133,11 @@ size_t LeaderboardDatabase::Pending() const {
 }
 
 void LeaderboardDatabase::Drain() {
+    while (!inline_.empty()) {
+        Job job = std::move(inline_.front());
+        inline_.pop_front();
+        failedHere_.push_back({job.id, Execute(job.request)});
+    }
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [this] { return stopping_ || (queue_.empty() && !busy_); });
 }

@@ -42,9 +42,11 @@ struct DatabaseReply {
 };
 
 // The leaderboards' realtime database: top-level lists of rows, each row a JSON object with an integer
-// "score". Requests run one after another on a worker thread in the order they were made, so a read
-// made after a write sees it. Answers reach the game only in Pump, on the main thread; no call waits
-// for the disk or the network. In fail mode a request answers at the next pump with an error; in hang
+// "score". Requests run one after another in the order they were made, so a read made after a write
+// sees it: on a worker thread for a database across the network, or at the next Pump for one on this
+// device (as fast as the save's own writes, and the same in every run of a script). Answers reach the
+// game only in Pump, on the main thread, never inside the call that made the request; nothing waits
+// for the network. In fail mode a request answers at the next pump with an error; in hang
 // mode it never answers.
 class LeaderboardDatabase {
 public:
@@ -61,7 +63,8 @@ public:
         int limit = 50;                     // ReadTop
     };
 
-    LeaderboardDatabase() = default;
+    // `threaded` runs requests on a worker thread; otherwise they run at the next pump.
+    explicit LeaderboardDatabase(bool threaded) : threaded_(threaded) {}
     virtual ~LeaderboardDatabase();
     LeaderboardDatabase(const LeaderboardDatabase&) = delete;
     LeaderboardDatabase& operator=(const LeaderboardDatabase&) = delete;
@@ -84,7 +87,7 @@ public:
     void Pump();
     // Requests made and not yet answered, hung ones included.
     size_t Pending() const;
-    // Blocks until every request that can answer has (tests only: the game polls).
+    // Runs or waits for every request made so far that can answer (tests only: the game polls).
     void Drain();
 
     ServiceMode mode = ServiceMode::Ok;
@@ -110,6 +113,8 @@ private:
 
     std::vector<std::pair<uint64_t, Callback>> callbacks_;  // main thread only
     std::vector<Answer> failedHere_;                         // main thread only
+    std::deque<Job> inline_;                                 // main thread only, when not threaded
+    bool threaded_ = true;
     size_t hung_ = 0;
     uint64_t nextId_ = 1;
 

@@ -54,7 +54,8 @@ bool IsJson(const std::string& text) {
 
 }  // namespace
 
-LocalLeaderboardDatabase::LocalLeaderboardDatabase(std::filesystem::path file) : file_(std::move(file)) {}
+LocalLeaderboardDatabase::LocalLeaderboardDatabase(std::filesystem::path file)
+    : LeaderboardDatabase(false), file_(std::move(file)) {}
 
 LocalLeaderboardDatabase::~LocalLeaderboardDatabase() {
     StopWorker();

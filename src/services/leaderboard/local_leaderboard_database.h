@@ -9,7 +9,7 @@ struct sqlite3;
 namespace cv {
 
 // The leaderboards in one SQLite file on this device, as the game ships: the lists hold what this device
-// wrote and nothing else. Keys are bound as parameters, never written into a statement; a change of a sum
+// wrote and nothing else. Requests run at the next pump, on the main thread, like the save's writes. Keys are bound as parameters, never written into a statement; a change of a sum
 // is one immediate transaction, so two processes on one file cannot lose each other's change.
 class LocalLeaderboardDatabase : public LeaderboardDatabase {
 public:
@@ -36,7 +36,7 @@ private:
     DatabaseReply InTransaction(Work&& work);
 
     std::filesystem::path file_;
-    sqlite3* db_ = nullptr;  // worker thread only
+    sqlite3* db_ = nullptr;  // opened at the first request
 };
 
 }  // namespace cv

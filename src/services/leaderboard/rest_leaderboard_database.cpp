@@ -80,7 +80,7 @@ bool ScoreLess(const nlohmann::json& a, const nlohmann::json& b) {
 }  // namespace
 
 RestLeaderboardDatabase::RestLeaderboardDatabase(std::string url, std::string token, Options options)
-    : url_(std::move(url)), token_(std::move(token)), options_(options) {
+    : LeaderboardDatabase(true), url_(std::move(url)), token_(std::move(token)), options_(options) {
     while (!url_.empty() && url_.back() == '/') url_.pop_back();
 }
 

@@ -13,6 +13,7 @@
 #include "home/home_ui_handle.h"
 #include "platform/log.h"
 #include "shop/leaderboard/leaderboard_links.h"
+#include "shop/leaderboard/loading_lb.h"
 #include "shop/leaderboard/profile_lb.h"
 
 namespace cv {
@@ -31,7 +32,9 @@ void LeaderBoardPopUp::OnCreated() {
     Popup::OnCreated();
     Node& node = GetNode();
     loadingPage = &node.Require("loading");
+    loadingPage->Require("loading-text").Add<LoadingLB>();
     scroll = &Find<ScrollView>("scroll");
+    noData_ = &node.Require("no-data");
     content = &node.Require("rows");
     Node& players = node.Require("tab-players");
     Node& countries = node.Require("tab-countries");
@@ -149,6 +152,7 @@ void LeaderBoardPopUp::ShowLB(int tab) {
     countryText->color = tab == 1 ? activeColor : deActiveColor;
     LoadMyProfile();
     LoadList();
+    noData_->SetActive(!currentLB || !currentLB->IsReady());
 }
 
 void LeaderBoardPopUp::LoadMyProfile() {

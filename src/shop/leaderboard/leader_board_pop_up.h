@@ -71,6 +71,7 @@ private:
     Routine SwitchTab(int tab);
     void ResetList();
 
+    Node* noData_ = nullptr;  // the note over a tab without data
     std::unique_ptr<LeaderboardSync> sync_;
     std::optional<LeaderboardSync::Outcome> lastSync_;
     RoutineHandle opening_;

@@ -165,8 +165,12 @@ TEST_P(Backends, TwoDevicesAddingToOneSumAtOnceLoseNothing) {
         bench.db->AddToScore("Country", "PERU", 1, create.Json());
         other->AddToScore("Country", "PERU", 2, LeaderboardSync::CountryRow("PERU", 2).Json());
     }
-    bench.Settle();
-    other->Drain();
+    // Both devices' requests run at the same time, each on its own connection to the database.
+    std::thread device([&] { other->Drain(); });
+    bench.db->Drain();
+    device.join();
+    bench.db->Pump();
+    other->Pump();
     EXPECT_EQ(bench.Score("Country", "PERU"), kEach * 3);
 }
 
