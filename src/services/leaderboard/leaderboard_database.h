@@ -112,8 +112,8 @@ private:
     };
 
     std::vector<std::pair<uint64_t, Callback>> callbacks_;  // main thread only
-    std::vector<Answer> failedHere_;                         // main thread only
-    std::deque<Job> inline_;                                 // main thread only, when not threaded
+    std::vector<Answer> failedHere_;                        // main thread only
+    std::deque<Job> inline_;                                // main thread only, when not threaded
     bool threaded_ = true;
     size_t hung_ = 0;
     uint64_t nextId_ = 1;

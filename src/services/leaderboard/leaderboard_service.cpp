@@ -29,8 +29,7 @@ std::unique_ptr<LeaderboardDatabase> MakeStore() {
         return std::make_unique<RestLeaderboardDatabase>(std::move(url), std::move(token));
     }
     if (!url.empty()) kLog.Warn("the leaderboard URL is neither http nor https; using the local file");
-    std::filesystem::path folder =
-        links.preferences ? links.preferences->File().parent_path() : links.stateFolder;
+    std::filesystem::path folder = links.preferences ? links.preferences->File().parent_path() : links.stateFolder;
     return std::make_unique<LocalLeaderboardDatabase>(folder / LocalLeaderboardDatabase::kFileName);
 }
 

@@ -94,14 +94,19 @@ DatabaseReply LocalLeaderboardDatabase::Execute(const Request& request) {
         return DatabaseReply::Fail(error);
     }
     switch (request.op) {
-        case Op::ReadTop: return ReadTop(request);
-        case Op::ReadChild: return ReadChild(request.list, request.key);
+        case Op::ReadTop:
+            return ReadTop(request);
+        case Op::ReadChild:
+            return ReadChild(request.list, request.key);
         case Op::Write:
             if (!IsJson(request.json)) return DatabaseReply::Fail("the row is not JSON");
             return Store(request.list, request.key, request.json);
-        case Op::Update: return Update(request);
-        case Op::AddToScore: return AddToScore(request);
-        case Op::Remove: return Remove(request);
+        case Op::Update:
+            return Update(request);
+        case Op::AddToScore:
+            return AddToScore(request);
+        case Op::Remove:
+            return Remove(request);
     }
     return DatabaseReply::Fail("unknown request");
 }
@@ -138,8 +143,9 @@ DatabaseReply LocalLeaderboardDatabase::ReadChild(const std::string& list, const
 
 DatabaseReply LocalLeaderboardDatabase::Store(const std::string& list, const std::string& key,
                                               const std::string& json) {
-    Statement upsert(db_, "INSERT INTO rows(list, key, value) VALUES(?1, ?2, ?3)"
-                          " ON CONFLICT(list, key) DO UPDATE SET value = excluded.value");
+    Statement upsert(db_,
+                     "INSERT INTO rows(list, key, value) VALUES(?1, ?2, ?3)"
+                     " ON CONFLICT(list, key) DO UPDATE SET value = excluded.value");
     if (!upsert) return Failure(db_, "cannot write the row");
     upsert.Bind(1, list).Bind(2, key).Bind(3, json);
     if (upsert.Step() != SQLITE_DONE) return Failure(db_, "cannot write the row");
@@ -163,8 +169,8 @@ DatabaseReply LocalLeaderboardDatabase::Update(const Request& request) {
     return InTransaction([&] {
         DatabaseReply read = ReadChild(request.list, request.key);
         if (!read.ok) return read;
-        auto row = read.value ? nlohmann::ordered_json::parse(*read.value, nullptr, false)
-                              : nlohmann::ordered_json::object();
+        auto row =
+            read.value ? nlohmann::ordered_json::parse(*read.value, nullptr, false) : nlohmann::ordered_json::object();
         if (!row.is_object()) row = nlohmann::ordered_json::object();
         for (const auto& [name, value] : members.items()) row[name] = value;
         return Store(request.list, request.key, row.dump());

@@ -9,8 +9,9 @@ struct sqlite3;
 namespace cv {
 
 // The leaderboards in one SQLite file on this device, as the game ships: the lists hold what this device
-// wrote and nothing else. Requests run at the next pump, on the main thread, like the save's writes. Keys are bound as parameters, never written into a statement; a change of a sum
-// is one immediate transaction, so two processes on one file cannot lose each other's change.
+// wrote and nothing else. Requests run at the next pump, on the main thread, like the save's writes. Keys are bound as
+// parameters, never written into a statement; a change of a sum is one immediate transaction, so two processes on one
+// file cannot lose each other's change.
 class LocalLeaderboardDatabase : public LeaderboardDatabase {
 public:
     static constexpr std::string_view kFileName = "leaderboard.db";

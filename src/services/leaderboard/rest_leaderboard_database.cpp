@@ -148,12 +148,24 @@ RestLeaderboardDatabase::Response RestLeaderboardDatabase::Send(const char* meth
 DatabaseReply RestLeaderboardDatabase::Execute(const Request& request) {
     DatabaseReply reply;
     switch (request.op) {
-        case Op::ReadTop: reply = ReadTop(request); break;
-        case Op::ReadChild: reply = ReadChild(request); break;
-        case Op::Write: reply = Change("PUT", request); break;
-        case Op::Update: reply = Change("PATCH", request); break;
-        case Op::Remove: reply = Change("DELETE", request); break;
-        case Op::AddToScore: reply = AddToScore(request); break;
+        case Op::ReadTop:
+            reply = ReadTop(request);
+            break;
+        case Op::ReadChild:
+            reply = ReadChild(request);
+            break;
+        case Op::Write:
+            reply = Change("PUT", request);
+            break;
+        case Op::Update:
+            reply = Change("PATCH", request);
+            break;
+        case Op::Remove:
+            reply = Change("DELETE", request);
+            break;
+        case Op::AddToScore:
+            reply = AddToScore(request);
+            break;
     }
     if (!reply.ok) kLog.Warn("request on list {} failed: {}", request.list, reply.error);
     return reply;

@@ -117,7 +117,7 @@ Routine LeaderBoardPopUp::Opening() {
         co_await sync_->Fetch(levelLB.get());
         co_await sync_->Fetch(countryLB.get());
         sync_->outcome = levelLB->IsReady() && countryLB->IsReady() ? LeaderboardSync::Outcome::Done
-                                                                     : LeaderboardSync::Outcome::Failed;
+                                                                    : LeaderboardSync::Outcome::Failed;
     }
     lastSync_ = sync_->outcome;
     co_await Seconds(1);

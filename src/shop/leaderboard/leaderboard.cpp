@@ -75,14 +75,14 @@ void Leaderboard::Store(uint64_t fetch, bool ok, std::vector<LeaderboardChild> c
     for (auto& [owner, handler] : handlers) handler(*this);
 }
 
-void Leaderboard::AddNewUser(const std::string& id, const std::string& name, const std::string& country,
-                             int32_t score, const std::string& extra, bool) {
+void Leaderboard::AddNewUser(const std::string& id, const std::string& name, const std::string& country, int32_t score,
+                             const std::string& extra, bool) {
     CreatRef();
     database_->Write(nameLB, id, LeaderboardRow::Make(id, name, country, score, extra).Json());
 }
 
-void Leaderboard::UpdateUser(const std::string& id, const std::string& name, const std::string& country,
-                             int32_t score, const std::string& extra) {
+void Leaderboard::UpdateUser(const std::string& id, const std::string& name, const std::string& country, int32_t score,
+                             const std::string& extra) {
     CreatRef();
     if (!IsExistUser(id)) AddNewUser(id, name, country, score, extra);
     LeaderboardRow row = LeaderboardRow::Make(id, name, country, score, extra);
@@ -162,8 +162,7 @@ void Leaderboard::ClearScore(const std::string& key) {
     database_->Update(nameLB, key, R"({"score":0})");
 }
 
-std::optional<LeaderboardChild> Leaderboard::GetRandomDataWihUserIndex(int index, bool reverse,
-                                                                       Random& random) const {
+std::optional<LeaderboardChild> Leaderboard::GetRandomDataWihUserIndex(int index, bool reverse, Random& random) const {
     if (!data || data->empty()) return std::nullopt;
     int count = static_cast<int>(data->size());
     if (index < 0 || index >= count) {

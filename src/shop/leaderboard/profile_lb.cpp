@@ -63,10 +63,14 @@ std::string ProfileLB::HandleRankMileStone(int level) {
 
 const SpriteFrame* ProfileLB::GetMedal(int rank) const {
     switch (rank) {
-        case 0: return goldMedal;
-        case 1: return silverMedal;
-        case 2: return brozenMedal;
-        default: return nullptr;
+        case 0:
+            return goldMedal;
+        case 1:
+            return silverMedal;
+        case 2:
+            return brozenMedal;
+        default:
+            return nullptr;
     }
 }
 

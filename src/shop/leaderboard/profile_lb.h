@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/scene/math.h"
 #include "engine/scene/component.h"
+#include "engine/scene/math.h"
 #include "shop/leaderboard/leaderboard_row.h"
 
 namespace cv {

@@ -41,8 +41,7 @@ struct LeaderboardBench {
     }
 
     std::unique_ptr<LeaderboardDatabase> Open(Backend backend) {
-        if (backend == Backend::Local)
-            return std::make_unique<LocalLeaderboardDatabase>(folder / "leaderboard.db");
+        if (backend == Backend::Local) return std::make_unique<LocalLeaderboardDatabase>(folder / "leaderboard.db");
         if (!server) server = std::make_unique<LoopbackDatabase>(kToken);
         RestLeaderboardDatabase::Options options;
         options.timeout = std::chrono::milliseconds(3000);

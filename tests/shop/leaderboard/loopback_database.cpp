@@ -99,7 +99,7 @@ void LoopbackDatabase::Handle(const httplib::Request& request, httplib::Response
             for (auto& [key, row] : list.items()) all.emplace_back(key, row);
             auto score = [](const nlohmann::json& row) {
                 return row.is_object() && row.contains("score") && row["score"].is_number() ? row["score"].get<double>()
-                                                                                             : -1e300;
+                                                                                            : -1e300;
             };
             std::sort(all.begin(), all.end(), [&](const auto& a, const auto& b) {
                 return score(a.second) != score(b.second) ? score(a.second) < score(b.second) : a.first < b.first;
