@@ -5,10 +5,15 @@
 #include <string>
 
 #include "../../platform/test_support.h"
+#include "engine/scene/world.h"
+#include "platform/notices.h"
+#include "platform/preferences.h"
 #include "platform/random.h"
 #include "services/leaderboard/database_key.h"
 #include "services/leaderboard/local_leaderboard_database.h"
+#include "services/service_links.h"
 #include "shop/leaderboard/leaderboard.h"
+#include "shop/leaderboard/leaderboard_links.h"
 #include "shop/leaderboard/profile_lb.h"
 
 namespace cv::test {
@@ -110,6 +115,38 @@ TEST(DatabaseKey, EscapesWhatCouldLeaveThePathAndReadsBack) {
         EXPECT_EQ(UnescapeDatabaseKey(escaped), key);
     }
     EXPECT_EQ(EscapeDatabaseKey("UNITED STATES"), "UNITED STATES");
+}
+
+}  // namespace
+}  // namespace cv::test
+
+namespace cv::test {
+namespace {
+
+struct PlayerRecord : ::testing::Test {
+    TempFolder folder;
+    Notices notices;
+    Preferences store{folder.path, notices};
+    World world;
+};
+
+TEST_F(PlayerRecord, UnconnectedTheSavedRecordIsThePlayerWithItsScoreFloored) {
+    LeaderboardLinks& links = LeaderboardLinks::Of(world);
+    EXPECT_FALSE(links.Player());  // nothing connected, no store
+    Links().preferences = &store;
+    EXPECT_FALSE(links.Player());  // no record saved yet
+    store.SetString(LeaderboardLinks::kUserInfoKey,
+                    R"({"id":"USER_1","name":"Mai","country":"CHILE","score":-4,"frame":2,"extra":{"ava":5}})");
+    EXPECT_EQ(links.Player(), (LeaderboardRow{"USER_1", "Mai", "CHILE", 0, 2, 5}));
+    store.SetString(LeaderboardLinks::kUserInfoKey, "{damaged");
+    EXPECT_FALSE(links.Player());
+
+    int saved = 0;
+    links.saveUserInfo = [&] { ++saved; };
+    links.player = [] { return std::optional<LeaderboardRow>(LeaderboardRow{"P", "P", "PERU", 3, 0, 0}); };
+    links.SaveUserInfo();
+    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(links.Player()->country, "PERU");
 }
 
 }  // namespace
