@@ -105,11 +105,8 @@ Routine LeaderBoardPopUp::Opening() {
     if (!countryLB) countryLB = std::make_unique<Leaderboard>("Country");
     loadingPage->SetActive(true);
 
-    // The id published must be the one kept, or every start would leave another row for one player.
-    const LeaderboardLinks& links = LeaderboardLinks::Current();
-    links.SaveUserInfo();
     sync_ = std::make_unique<LeaderboardSync>(*levelLB, *countryLB);
-    if (std::optional<LeaderboardRow> player = links.Player()) {
+    if (std::optional<LeaderboardRow> player = LeaderboardLinks::Current().Player()) {
         co_await sync_->Run(*player);
     } else {
         // No record yet: nothing to publish, the lists are only read.

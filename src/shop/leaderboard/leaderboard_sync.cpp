@@ -1,6 +1,7 @@
 #include "shop/leaderboard/leaderboard_sync.h"
 
 #include "platform/log.h"
+#include "shop/leaderboard/leaderboard_links.h"
 
 namespace cv {
 
@@ -37,6 +38,8 @@ Routine LeaderboardSync::ReadOwnRow(std::string id) {
 
 Routine LeaderboardSync::Run(LeaderboardRow player) {
     outcome = Outcome::Running;
+    // The id published must be the one kept, or every start would leave another row for one player.
+    LeaderboardLinks::Current().SaveUserInfo();
     co_await Fetch(&level_);
     if (!level_.IsReady()) {
         outcome = Outcome::Failed;

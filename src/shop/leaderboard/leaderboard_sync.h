@@ -21,7 +21,8 @@ public:
 
     Outcome outcome = Outcome::Running;
 
-    // The whole sync for this record (score already floored at 0).
+    // The whole sync for this record (score already floored at 0); the record is saved before anything
+    // is sent.
     Routine Run(LeaderboardRow player);
 
     // The row a country gets when its first player arrives.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "leaderboard_fixture.h"
+#include "shop/leaderboard/leaderboard_links.h"
 
 namespace cv::test {
 namespace {
@@ -18,9 +19,16 @@ struct Backends : ::testing::TestWithParam<Backend> {
 };
 
 TEST_P(Backends, TwoPlayersCountIntoTheirCountryOnceAndMoveTheirLevelsWithThem) {
+    // The record is saved before the first request, so the id published is the one kept.
+    int saves = 0;
+    LeaderboardLinks::Of(bench.world).saveUserInfo = [&] {
+        EXPECT_EQ(bench.db->Pending(), 0u);
+        ++saves;
+    };
     ASSERT_EQ(bench.Sync(Player("USER_0001", "VIETNAM", 10, 3)), Outcome::Done);
     ASSERT_EQ(bench.Sync(Player("USER_0002", "VIETNAM", 5)), Outcome::Done);
     EXPECT_EQ(bench.Score("Country", "VIETNAM"), 15);
+    EXPECT_EQ(saves, 2);
 
     // Opening again at the same level changes no sum; a won level adds only the difference.
     ASSERT_EQ(bench.Sync(Player("USER_0001", "VIETNAM", 10, 3)), Outcome::Done);
