@@ -98,6 +98,8 @@
 #include "services/service_links.h"
 #include "services/store/purchase_links.h"
 #include "services/store/sandbox_store.h"
+#include "shop/leaderboard/leader_board_btn.h"
+#include "shop/leaderboard/leader_board_pop_up.h"
 #include "shop/profile/edit_profile.h"
 #include "shop/profile/profile_btn.h"
 #include "shop/profile/profile_manager.h"
@@ -274,6 +276,7 @@ void App::RegisterHomeWindows() {
     WindowsManager::Register<ProfilePopUp>("profile/profile");
     WindowsManager::Register<EditProfile>("profile/edit_profile");
     ShopWindows::Register();
+    WindowsManager::Register<LeaderBoardPopUp>("leaderboard/leaderboard");
 }
 
 void App::RegisterScenes() {
@@ -299,6 +302,7 @@ void App::RegisterScenes() {
         ProfileBtn::Attach(home);
         SkinHooks::DressHome(home);
         ShopWindows::PlaceInHome(home);
+        home.Require("btn-leaderboard").Add<LeaderBoardBtn>();
     });
     scenes_->Register("Viewer", [this](Node& root) { BuildViewer(root); });
 }

@@ -66,7 +66,7 @@ void Scan(std::string_view text, OnText&& onText, std::vector<Color>* stack) {
 
 }  // namespace
 
-void ParseRichText(std::string_view text, bool upperCase, std::vector<StyledChar>& out) {
+void ParseRichText(std::string_view text, bool upperCase, std::vector<StyledChar>& out, bool readTags) {
     out.clear();
     std::vector<Color> stack;
     auto onText = [&](std::string_view run) {
@@ -91,7 +91,10 @@ void ParseRichText(std::string_view text, bool upperCase, std::vector<StyledChar
             out.push_back(c);
         }
     };
-    Scan(text, onText, &stack);
+    if (readTags)
+        Scan(text, onText, &stack);
+    else
+        onText(text);
 }
 
 std::string PlainText(std::string_view text) {

@@ -17,8 +17,9 @@ struct StyledChar {
 
 // Reads "<color=#rrggbb>..</color>" (nestable, also #rrggbbaa, or one of the names red, yellow, green,
 // blue, white, black and orange) out of UTF-8 text. Anything that is not
-// a well-formed tag stays as text; bytes that are not UTF-8 become U+FFFD.
-void ParseRichText(std::string_view text, bool upperCase, std::vector<StyledChar>& out);
+// a well-formed tag stays as text; bytes that are not UTF-8 become U+FFFD. With `readTags` false every
+// character is text, tags included (what players typed).
+void ParseRichText(std::string_view text, bool upperCase, std::vector<StyledChar>& out, bool readTags = true);
 // The text without its tags.
 std::string PlainText(std::string_view text);
 

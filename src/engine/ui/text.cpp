@@ -26,7 +26,7 @@ void Text::Set(std::string value) {
 }
 
 std::string Text::Plain() const {
-    std::string plain = PlainText(value_);
+    std::string plain = richText ? PlainText(value_) : value_;
     if (!upperCase) return plain;
     std::string upper;
     upper.reserve(plain.size());
@@ -50,8 +50,8 @@ std::string Text::Plain() const {
 const TextLayout& Text::Layout() const {
     AssetStore* store = AssetStore::Find();
     Vec2 box = GetNode().ComputedSize();
-    LayoutKey key{version_, font, fontSize,    minFontSize, lineSpacing, align,
-                  valign,   wrap, shrinkToFit, upperCase,   box,         store};
+    LayoutKey key{version_, font,        fontSize,  minFontSize, lineSpacing, align, valign,
+                  wrap,     shrinkToFit, upperCase, richText,    box,         store};
     if (key == layoutKey_) return layout_;
     layoutKey_ = key;
     ++layoutCount_;
@@ -61,7 +61,7 @@ const TextLayout& Text::Layout() const {
     layout_.lines = 0;
     layout_.fits = true;
     if (!store) return layout_;
-    ParseRichText(value_, upperCase, chars_);
+    ParseRichText(value_, upperCase, chars_, richText);
     TextLayoutOptions options;
     options.fontSize = fontSize;
     options.minFontSize = minFontSize;

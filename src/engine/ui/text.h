@@ -29,6 +29,8 @@ public:
     float outlineWidth = 0;  // canvas units; 0 draws no outline
     Vec2 shadowOffset;       // drawn in outlineColor when not zero
     bool upperCase = false;
+    // False draws the value exactly as it stands, colour tags and all: for texts that players wrote.
+    bool richText = true;
 
     void Set(std::string value);
     const std::string& Value() const { return value_; }
@@ -48,7 +50,7 @@ private:
         float fontSize = 0, minFontSize = 0, lineSpacing = 0;
         Align align = Align::Center;
         VAlign valign = VAlign::Middle;
-        bool wrap = false, shrinkToFit = false, upperCase = false;
+        bool wrap = false, shrinkToFit = false, upperCase = false, richText = true;
         Vec2 box;
         const void* store = nullptr;
         bool operator==(const LayoutKey&) const = default;
