@@ -227,6 +227,10 @@ TEST_F(ProfileRun, UnlockStoresOfFramesAndAvatars) {
     RestartIn("en_GB");
     EXPECT_FALSE(FrameData::IsUnlock(2));
     EXPECT_TRUE(FrameData::IsUnlock(0));
+    // The next unlock writes over it, so the damaged text is kept aside first.
+    FrameData::addFrame(3);
+    EXPECT_EQ(Stored(std::string(FrameData::kKey) + ".unreadable"), R"({"idFrames":"all"})");
+    EXPECT_EQ(Stored(FrameData::kKey), R"({"idFrames":[3]})");
     store->SetString(FrameData::kKey, R"({"idFrames":[4,"x",1]})");
     RestartIn("en_GB");
     EXPECT_TRUE(FrameData::IsUnlock(4));
