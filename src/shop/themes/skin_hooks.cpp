@@ -8,6 +8,8 @@
 #include "core/save/player_skins_data.h"
 #include "core/windows/placement.h"
 #include "core/windows/windows_manager.h"
+#include "engine/anim/rig.h"
+#include "engine/anim/rig_graphic.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
@@ -122,7 +124,15 @@ void SkinHooks::DressHome(Node& screen) {
 void SkinHooks::DressLoading(Node& screen) {
     auto& handler = screen.Add<ThemeComponentHandler>();
     handler.bg = FindImage(screen, "loading/background");
-    if (Node* logo = screen.FindById("logo")) handler.tittle = logo->Get<Image>();
+    if (Node* logo = screen.FindById("logo")) {
+        handler.tittle = logo->Get<Image>();
+        // The title's seasonal rig plays around the logo and lands with it; it has no data, and so shows
+        // nothing, until a theme with a title animation gives it one.
+        Node& title = logo->AddChild("title-anim");
+        title.anchorMin = title.anchorMax = {0.5f, 0.5f};
+        handler.anim = &title.Add<Rig>();
+        title.Add<RigGraphic>().raycastTarget = false;
+    }
 }
 
 void SkinHooks::DressLevel(Node& screen) {

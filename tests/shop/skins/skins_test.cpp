@@ -7,6 +7,8 @@
 #include "core/save/player_inventory_data.h"
 #include "core/save/player_setting_data.h"
 #include "core/save/player_skins_data.h"
+#include "engine/anim/rig.h"
+#include "engine/anim/rig_library.h"
 #include "engine/assets/asset_store.h"
 #include "engine/assets/sprite.h"
 #include "engine/ui/button.h"
@@ -136,6 +138,24 @@ TEST_F(Themes, ScrewSkinIdsShowTheShopsOrderOfRigSkins) {
     std::vector<std::pair<int, std::string>> cases = {{0, "1_wood"}, {1, "3"},       {2, "11"},
                                                       {11, "12"},    {12, "1_wood"}, {-1, "1_wood"}};
     for (const auto& [id, skin] : cases) EXPECT_EQ(ScrewSkinName(id), skin) << id;
+}
+
+TEST_F(Themes, TheSeasonsRigsPlayTheClipsTheirScreensAsk) {
+    RigLibrary::Of(*world).SetFolder(CINDERVALE_SOURCE_DATA);
+    // The title of each seasonal theme loops "animation"; the default theme has no title rig.
+    int titles = 0;
+    for (const ThemeData& theme : themes->themeList) {
+        const std::string* title = theme.GetAnimation(AnimationTheme::Tittle);
+        EXPECT_EQ(title != nullptr, theme.themeType != Theme::Normal);
+        if (!title) continue;
+        Rig& rig = world->Root().AddChild(*title).Add<Rig>(RigLibrary::Of(*world).Get(*title));
+        EXPECT_TRUE(rig.HasClip("animation")) << *title;
+        ++titles;
+    }
+    EXPECT_EQ(titles, 2);
+    Rig& intro = world->Root().AddChild("intro").Add<Rig>(RigLibrary::Of(*world).Get("theme_intro"));
+    EXPECT_TRUE(intro.HasClip("popup"));
+    EXPECT_TRUE(intro.HasClip("idle"));
 }
 
 using SkinSale = SkinsRun;
