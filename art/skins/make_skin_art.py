@@ -309,8 +309,9 @@ def bg_christmas():
     b += moon(300, 420, 100, "#fffbe6", "#fff")
     b += hill(1150, 120, "url(#s1)", 71)
     b += "".join(pine(x, y, s, "#2e7d4f", "#5a3a22", True) for x, y, s in ((180, 1200, .9), (330, 1230, .7), (1250, 1180, 1.0)))
-    # A cabin with a warm window and a wreath.
-    b += ('<g transform="translate(760 1500)"><rect x="-150" y="-170" width="300" height="170" fill="#8a4a26"/>'
+    # A cabin with a warm window and a wreath, far off on the first hill: the middle stays clear for
+    # Home's level path and the board.
+    b += ('<g transform="translate(1120 1262) scale(.62)"><rect x="-150" y="-170" width="300" height="170" fill="#8a4a26"/>'
           + "".join(f'<rect x="-150" y="{-170 + i * 34}" width="300" height="6" fill="#6a3418"/>' for i in range(5))
           + '<path d="M-190 -160L0 -300L190 -160Z" fill="#fff"/><path d="M-190 -160L0 -300L190 -160L170 -150L0 -274L-170 -150Z" fill="#d8e6f4"/>'
           '<rect x="-100" y="-130" width="70" height="60" fill="#ffd86a"/><rect x="40" y="-110" width="60" height="110" fill="#5a2a12"/>'
@@ -413,6 +414,17 @@ def cell_parts():
               f'<rect x="4" y="4" width="152" height="148" rx="30" fill="{edge}"/>'
               '<rect x="12" y="12" width="136" height="132" rx="24" fill="url(#g)"/>'
               '<rect x="20" y="18" width="120" height="20" rx="10" fill="#fff" opacity=".35"/></svg>\n')
+    # The scroll hint under the grid: a glossy blue button with a white chevron pointing down.
+    write("arrow_down.svg", '<svg xmlns="http://www.w3.org/2000/svg" width="112" height="112" viewBox="0 0 112 112">'
+          '<defs><linearGradient id="g" x2="0" y2="1"><stop stop-color="#5cc8ff"/><stop offset="1" stop-color="#2486e8"/>'
+          '</linearGradient><linearGradient id="s" x2="0" y2="1"><stop stop-color="#fff" stop-opacity=".55"/>'
+          '<stop offset="1" stop-color="#fff" stop-opacity=".05"/></linearGradient></defs>'
+          '<circle cx="56" cy="62" r="48" fill="#000" opacity=".2"/><circle cx="56" cy="58" r="48" fill="#14508f"/>'
+          '<circle cx="56" cy="52" r="46" fill="url(#g)"/><ellipse cx="56" cy="30" rx="32" ry="16" fill="url(#s)"/>'
+          '<path d="M34 46L56 68L78 46" fill="none" stroke="#0d3d70" stroke-opacity=".45" stroke-width="14" '
+          'stroke-linecap="round" stroke-linejoin="round" transform="translate(0 4)"/>'
+          '<path d="M34 46L56 68L78 46" fill="none" stroke="#fff" stroke-width="13" stroke-linecap="round" '
+          'stroke-linejoin="round"/></svg>\n')
     # The preview's frame: a window onto the background in use.
     write("preview_frame.svg", '<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200" viewBox="0 0 200 200">'
           '<rect x="4" y="4" width="192" height="192" rx="36" fill="none" stroke="#6b3a12" stroke-width="10"/>'

@@ -2,7 +2,6 @@
 
 #include "core/bus/message_key.h"
 #include "core/bus/message_system.h"
-#include "core/prefs/device.h"
 #include "core/save/data_player.h"
 #include "core/save/player_inventory_data.h"
 #include "core/save/player_skins_data.h"
@@ -13,18 +12,16 @@
 #include "engine/ui/text.h"
 #include "gameplay/hud/level_support.h"
 #include "platform/log.h"
-#include "rewards/milestones/level_progress_manger.h"
 #include "shop/skins/skin_group.h"
 #include "shop/skins/skin_shop_words.h"
-#include "shop/themes/theme_manager.h"
 
 namespace cv {
 
 namespace {
 constexpr LogTag kLog{"skin"};
-constexpr float kFaded = 0.5f;
+}
 
-void SetSprite(Image* image, const std::string& name) {
+void ItemSkinShopDisplay::SetSprite(Image* image, const std::string& name) {
     if (!image || name.empty()) return;
     try {
         image->SetSprite(name);
@@ -32,39 +29,37 @@ void SetSprite(Image* image, const std::string& name) {
         kLog.Error("{}", e.what());
     }
 }
-}  // namespace
 
-void ItemSkinShopDisplayNew::OnCreated() {
+void ItemSkinShopDisplay::OnCreated() {
     Bind();
 }
 
-void ItemSkinShopDisplayNew::Bind() {
-    // The page may fill a cell before the cell's own creation hook has run.
-    if (bg) return;
+void ItemSkinShopDisplay::Bind() {
+    if (bound_) return;
+    bound_ = true;
     Node& node = GetNode();
     bg = &node.Find<Image>("frame");
+    if (Node* sub = node.FindById("sub-frame")) subBG = sub->Get<Image>();
     icon = &node.Find<Image>("icon");
     btnClick = &node.Find<Button>("btn");
-    btn = node.Require("btn").Get<Image>();
     tick = &node.Require("tick");
     highlightPreview = &node.Require("highlight");
-    lockImg = &node.Require("lock");
-    coinIcon = &node.Require("coin");
     txtPrice = &node.Find<Text>("price");
-    levelUnlocl = &node.Find<Text>("level");
-    tooltipBtn = &node.Find<Button>("tip");
+    priceBox = node.FindById("price-box");
     // The shop plays its own click.
     btnClick->silent = true;
-    tooltipBtn->silent = true;
-    btnClick->OnClick(this, &ItemSkinShopDisplayNew::OnClick);
-    tooltipBtn->OnClick(this, &ItemSkinShopDisplayNew::OnClickToolTip);
+    btnClick->OnClick(this, &ItemSkinShopDisplay::OnClick);
 }
 
-void ItemSkinShopDisplayNew::OnDeactivated() {
+void ItemSkinShopDisplay::OnDeactivated() {
     KillTweens(GetNode());
 }
 
-void ItemSkinShopDisplayNew::Load(int id, const SkinDisplayData& data, PlayerSkinsData& skins, SkinType type) {
+bool ItemSkinShopDisplay::IsInUse() const {
+    return isOwner && playerSkinsData && playerSkinsData->IsUsingSkin(skinType, ID);
+}
+
+void ItemSkinShopDisplay::Load(int id, const SkinDisplayData& data, PlayerSkinsData& skins, SkinType type) {
     Bind();
     ID = id;
     skinDisplayData = data;
@@ -79,142 +74,73 @@ void ItemSkinShopDisplayNew::Load(int id, const SkinDisplayData& data, PlayerSki
     DoAnimation();
 }
 
-void ItemSkinShopDisplayNew::LoadBGSkin() {
+void ItemSkinShopDisplay::LoadBGSkin() {
     tick->SetActive(false);
-    if (isOwner && playerSkinsData->IsUsingSkin(skinType, ID)) {
+    if (IsInUse()) {
         SetViewUsing();
-        return;
+    } else if (isOwner) {
+        SetSprite(bg, ownerBG);
+        SetSprite(subBG, ownerSubBG);
+    } else {
+        SetSprite(bg, lockAndPreviewBG);
+        SetSprite(subBG, lockAndPreviewSubBG);
     }
-    SetSprite(bg, isOwner ? ownerBG : lockAndPreviewBG);
 }
 
-void ItemSkinShopDisplayNew::LoadView() {
+void ItemSkinShopDisplay::LoadView() {
     isOwner = playerSkinsData->IsOwned(skinType, ID);
     LoadPriceBox();
 }
 
-bool ItemSkinShopDisplayNew::ThemeLocked() const {
-    if (skinDisplayData.theme == Theme::Normal) return false;
-    ThemeManager* themes = ThemeManager::Instance();
-    Theme current = themes ? themes->CurrentTheme() : Theme::Normal;
-    return skinDisplayData.theme != current;
+void ItemSkinShopDisplay::LoadPriceBox() {
+    if (priceBox) priceBox->SetActive(!isOwner);
+    txtPrice->Set(std::to_string(price));
 }
 
-bool ItemSkinShopDisplayNew::LevelLocked() const {
-    LevelProgressManger* milestones = LevelProgressManger::instance();
-    return milestones && milestones->GetLevelInforRewardInLevelAndUnRecive(skinDisplayData.levelUnlock).has_value();
-}
-
-void ItemSkinShopDisplayNew::Face(const std::string& sprite, float alpha) {
-    SetSprite(btn, sprite);
-    if (btn) btn->color.a = alpha;
-}
-
-void ItemSkinShopDisplayNew::LoadPriceBox() {
-    Face(buySprite, 1);
-    levelUnlocl->GetNode().SetActive(false);
-    lockImg->SetActive(false);
-    txtPrice->GetNode().SetActive(true);
-    coinIcon->SetActive(true);
-    txtPrice->align = Text::Align::Center;
-    tooltipBtn->GetNode().SetActive(false);
-    SetTappable(true);
-
-    if (isOwner && playerSkinsData->IsUsingSkin(skinType, ID)) {
-        Face(usingSprite, kFaded);
-        txtPrice->Set("");
-        coinIcon->SetActive(false);
-        SetTappable(false);
-    } else if (isOwner) {
-        Face(useSprite, 1);
-        txtPrice->Set("Use");
-        coinIcon->SetActive(false);
-    } else if (ThemeLocked()) {
-        lockImg->SetActive(true);
-        lockImg->position.x = 0;
-        levelUnlocl->GetNode().SetActive(true);
-        levelUnlocl->Set("");
-        Face(buySprite, kFaded);
-        txtPrice->GetNode().SetActive(false);
-        coinIcon->SetActive(false);
-        SetTappable(false);
-        tooltipBtn->GetNode().SetActive(true);
-    } else if (skinDisplayData.typeSkin == TypeSkin::LevelProgress && LevelLocked()) {
-        lockImg->SetActive(true);
-        lockImg->position.x = -80;
-        levelUnlocl->GetNode().SetActive(true);
-        levelUnlocl->Set("Level " + std::to_string(skinDisplayData.levelUnlock));
-        Face(buySprite, kFaded);
-        txtPrice->GetNode().SetActive(false);
-        coinIcon->SetActive(false);
-        SetTappable(false);
-    } else if (skinDisplayData.typeSkin == TypeSkin::LevelProgress) {
-        txtPrice->Set(std::to_string(price));
-    } else if (skinDisplayData.typeSkin == TypeSkin::Iap) {
-        txtPrice->Set(std::to_string(price));
-        txtPrice->align = Text::Align::Right;
-    }
-    // A Free skin not owned keeps the price text it had: only skin 0 is free, and it is owned from the start.
-}
-
-void ItemSkinShopDisplayNew::SetViewUsing() {
-    Face(usingSprite, kFaded);
-    txtPrice->Set("");
-    SetTappable(false);
-    coinIcon->SetActive(false);
+void ItemSkinShopDisplay::SetViewUsing() {
     SetSprite(bg, usingBG);
+    SetSprite(subBG, usingSubBG);
     tick->SetActive(true);
+    if (page) page->LoadPreview(skinDisplayData.preview, skinDisplayData.BG, skinType == SkinType::Background);
 }
 
-void ItemSkinShopDisplayNew::SetViewOwner() {
+void ItemSkinShopDisplay::SetViewOwner() {
     if (!isOwner) return;
-    Face(useSprite, 1);
-    txtPrice->Set("Use");
-    txtPrice->align = Text::Align::Center;
-    SetTappable(true);
-    coinIcon->SetActive(false);
     SetSprite(bg, ownerBG);
+    SetSprite(subBG, ownerSubBG);
     tick->SetActive(false);
 }
 
-void ItemSkinShopDisplayNew::DoAnimation() {
+void ItemSkinShopDisplay::DoAnimation() {
     GetNode().SetActive(true);
 }
 
-// An untappable cell keeps a live button, so a drag that starts on it still scrolls the list.
-void ItemSkinShopDisplayNew::SetTappable(bool tappable) {
-    tappable_ = tappable;
-    btnClick->hasEffect = tappable;
-}
-
-void ItemSkinShopDisplayNew::OnClick() {
-    if (!tappable_) return;
+void ItemSkinShopDisplay::OnClick() {
     PlayLevelSfx(SoundSfx::Click);
-    if (isOwner && playerSkinsData->IsUsingSkin(skinType, ID)) return;
+    // Every tap shows the skin, the one in use as well.
+    if (page) page->LoadPreview(skinDisplayData.preview, skinDisplayData.BG, skinType == SkinType::Background);
+    if (IsInUse()) return;
     if (isOwner) {
         if (page) page->DeActiveItemUsing();
         SetViewUsing();
         playerSkinsData->UpdateIDSkinUsing(skinType, ID);
-        if (page) page->LoadPreview(skinDisplayData.preview, skinDisplayData.BG, skinType == SkinType::Background);
-        LogUse();
         return;
     }
     if (!page) return;
     page->DeActiveAllHighlight();
+    highlightPreview->SetActive(true);
     page->ActiveBuyButton(price, [this] { Buy(); });
 }
 
-void ItemSkinShopDisplayNew::Buy() {
-    auto& inventory = DataPlayer::GetModule<PlayerInventoryData>();
-    if (!inventory.IsEnoughCoin(price)) {
+void ItemSkinShopDisplay::Buy() {
+    if (DataPlayer::GetModule<PlayerInventoryData>().GetCoin() < price) {
         ShowNotEnoughCoin();
         return;
     }
     OnReward();
-    LogBuy();
 }
 
-void ItemSkinShopDisplayNew::OnReward() {
+void ItemSkinShopDisplay::OnReward() {
     DataPlayer::GetModule<PlayerInventoryData>().ReduceCoin(price);
     MessageSystem::TriggerEvent(MessageKey::Player::UpdateCoinTextNoAction);
     playerSkinsData->GetSkin(skinType, ID);
@@ -222,23 +148,6 @@ void ItemSkinShopDisplayNew::OnReward() {
     LoadView();
     highlightPreview->SetActive(false);
     SetViewUsing();
-    if (page) page->LoadPreview(skinDisplayData.preview, skinDisplayData.BG, skinType == SkinType::Background);
-    PlayLevelSfx(SoundSfx::PurchaseSuccessed);
-    DoPunchScale(GetNode(), {0.12f, 0.12f}, 0.35f);
-}
-
-void ItemSkinShopDisplayNew::OnClickToolTip() {
-    if (skinDisplayData.theme == Theme::Normal || isOwner || !page) return;
-    const char* season = skinDisplayData.theme == Theme::Halloween ? "Halloween" : "Christmas";
-    page->ShowTooltip(std::string("Unlock in ") + season + " event");
-}
-
-void ItemSkinShopDisplayNew::LogUse() const {
-    Device::LogEvent(SkinEventName("Use_Skin_", skinType) + TwoDigits(ID));
-}
-
-void ItemSkinShopDisplayNew::LogBuy() const {
-    Device::LogEvent(SkinEventName("Buy_Skin_", skinType) + TwoDigits(ID));
 }
 
 }  // namespace cv

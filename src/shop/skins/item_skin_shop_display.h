@@ -10,71 +10,60 @@ class Button;
 class Image;
 class Node;
 class PlayerSkinsData;
-class SkinGroupNew;
+class SkinGroup;
 class Text;
 
-// One cell of the skin shop. Its look is derived each time from the skins record, the theme in use and
-// the level milestones: in use, owned ("Use"), on sale (price and coin), or locked by a season or by a
-// level whose milestone still offers the skin.
-class ItemSkinShopDisplayNew : public Component {
+// One cell of a skin page: the skin's picture on a frame that tells in use, owned or not, and a price box.
+// The cell's look is derived each time from the skins record; nothing is kept in the shop. The shop window
+// is made of the New cell; this plain one shows its skin in the page's preview on every tap and leaves the
+// purchase to the page's buy button.
+class ItemSkinShopDisplay : public Component {
 public:
     SkinType skinType = SkinType::Screw;
     int ID = 0;
     int price = 0;
     Image* bg = nullptr;
+    Image* subBG = nullptr;
     Image* icon = nullptr;
     Button* btnClick = nullptr;
-    Image* btn = nullptr;
-    Node* tick = nullptr;
-    Node* highlightPreview = nullptr;
-    Node* lockImg = nullptr;
-    Node* coinIcon = nullptr;
-    Text* txtPrice = nullptr;
-    Text* levelUnlocl = nullptr;
-    Button* tooltipBtn = nullptr;
-    // The cell frames and button faces (editor data).
+    // The frame pictures (editor data).
     std::string usingBG = "skins/cell_using";
+    std::string usingSubBG;
     std::string ownerBG = "skins/cell_owned";
+    std::string ownerSubBG;
     std::string lockAndPreviewBG = "skins/cell_locked";
-    std::string useSprite = "kit/button_blue";
-    std::string usingSprite = "kit/button_gold";
-    std::string buySprite = "kit/button_green";
+    std::string lockAndPreviewSubBG;
+    Node* tick = nullptr;
+    Node* priceBox = nullptr;
+    Node* highlightPreview = nullptr;
+    Text* txtPrice = nullptr;
     bool isOwner = false;
     PlayerSkinsData* playerSkinsData = nullptr;
     SkinDisplayData skinDisplayData;
-    SkinGroupNew* page = nullptr;
+    SkinGroup* page = nullptr;
 
     void OnCreated() override;
+    virtual void SetViewUsing();
+    virtual void SetViewOwner();
+    virtual void LoadPriceBox();
+    virtual void DoAnimation();
+    virtual void OnClick();
+    virtual void OnReward();
     void OnDeactivated() override;
 
     void Load(int id, const SkinDisplayData& data, PlayerSkinsData& skins, SkinType type);
     void LoadBGSkin();
     void LoadView();
-    void LoadPriceBox();
-    void SetViewUsing();
-    void SetViewOwner();
-    void DoAnimation();
-    void OnClick();
-    void OnReward();
-    void OnClickToolTip();
-    // Pays for the skin, or says there are not enough coins.
-    void Buy();
-    void LogUse() const;
-    void LogBuy() const;
+    // What the page's buy button runs for this cell: the coins against the price, then the skin.
+    virtual void Buy();
 
-    // What the cell shows now, for tests and the driver.
-    bool Tappable() const { return tappable_; }
+    // Finds the cell's parts by id; the page may fill a cell before its creation hook has run.
+    virtual void Bind();
+    bool IsInUse() const;
 
-    // Finds the cell's parts; the page may fill a cell before its creation hook has run.
-    void Bind();
-
-private:
-    void SetTappable(bool tappable);
-    void Face(const std::string& sprite, float alpha);
-    bool ThemeLocked() const;
-    bool LevelLocked() const;
-
-    bool tappable_ = true;
+protected:
+    static void SetSprite(Image* image, const std::string& name);
+    bool bound_ = false;
 };
 
 }  // namespace cv

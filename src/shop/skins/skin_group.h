@@ -1,58 +1,49 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/data/data_assets.h"
-#include "engine/anim/tween.h"
 #include "engine/scene/component.h"
 
 namespace cv {
 
 class Image;
-class ItemSkinShopDisplayNew;
+class ItemSkinShopDisplay;
 class Node;
 class PlayerSkinsData;
 class ScrollView;
 class Text;
 
-// The skin shop's page: the grid of one kind's skins under the tabs, the background in use behind it,
-// and the arrow that hints at more cells below.
-class SkinGroupNew : public Component {
+// A skin page: the grid of one kind's skins, a preview of the skin last tapped, the background in use
+// behind it and a buy button that names the price. The skin shop window is made of the New page; this
+// plain one shows the backgrounds once when it starts, and its buy button only writes the price.
+class SkinGroup : public Component {
 public:
-    static SkinGroupNew* instance();
+    static SkinGroup* instance();
 
     bool isBusy = false;
+    Image* preview = nullptr;
     Image* BG = nullptr;
-    std::vector<ItemSkinShopDisplayNew*> skins;
+    std::vector<ItemSkinShopDisplay*> skins;
     ScrollView* content = nullptr;
-    Node* content2 = nullptr;
-    Node* arrowDown = nullptr;
-    Node* tooltip = nullptr;
-    Text* tooltipText = nullptr;
+    Text* txtPrice = nullptr;
     PlayerSkinsData* playerSkinsData = nullptr;
-    SkinType firstGroupType = SkinType::Screw;
-    SkinType shownType = SkinType::Screw;
+    SkinType shownType = SkinType::Background;
 
     void OnCreated() override;
-    void OnActivated() override;
-    void OnDeactivated() override;
+    void OnStarted() override;
     void OnDestroyed() override;
-    void OnLateUpdate(float dt) override;
+    virtual void LoadPreview(const std::string& previewSprite, const std::string& bgSprite, bool isBackground);
+    virtual void ActiveBuyButton(int price, std::function<void()> buy);
 
+    // The catalogue of a kind: this run's, loaded with the main scene.
     const SkinsDataSO& GetSkinsDataSO(SkinType type) const;
+    // Back to the top of the list, then one cell for each skin of the kind, in catalogue order.
     void ShowSkinGroup(SkinType type);
     void DeActiveAllHighlight();
     void DeActiveItemUsing();
-    void LoadPreview(const std::string& preview, const std::string& bg, bool isBackground);
-    // The shop buys at once: the tap on a cell is the purchase.
-    void ActiveBuyButton(int price, std::function<void()> buy);
-    void ShowTooltip(const std::string& text);
-
-private:
-    Tween pulse_;
-    Tween tooltipTimer_;
-    bool arrowShown_ = false;
 };
 
 }  // namespace cv

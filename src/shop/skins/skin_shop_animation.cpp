@@ -13,10 +13,10 @@
 #include "gameplay/hud/level_support.h"
 #include "home/home_ui_handle.h"
 #include "rewards/currency_bars.h"
-#include "shop/skins/item_skin_shop_display.h"
+#include "shop/skins/item_skin_shop_display_new.h"
 #include "shop/skins/skin_catalogues.h"
-#include "shop/skins/skin_group.h"
-#include "shop/skins/skin_title_toggle.h"
+#include "shop/skins/skin_group_new.h"
+#include "shop/skins/skin_title_new.h"
 
 namespace cv {
 

@@ -4,50 +4,69 @@
 #include "core/bus/message_system.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
-#include "engine/ui/text.h"
+#include "engine/ui/image.h"
 #include "gameplay/hud/level_support.h"
+#include "platform/log.h"
 #include "shop/skins/skin_group.h"
 
 namespace cv {
 
-void SkinTitleNew::OnCreated() {
+namespace {
+constexpr LogTag kLog{"skin"};
+}
+
+void SkinTitleToggle::OnCreated() {
     btnCLick = GetNode().Get<Button>();
-    selectBG = GetNode().FindById("on");
-    if (Node* label = GetNode().FindById("label")) textTilte = label->Get<Text>();
+    if (!toggleImage) toggleImage = GetNode().Get<Image>();
+    if (!title) title = GetNode().FindById("label");
+    if (!icon) icon = GetNode().FindById("icon");
     if (btnCLick) {
         btnCLick->silent = true;
-        btnCLick->OnClick(this, &SkinTitleNew::OnClick);
+        btnCLick->OnClick(this, &SkinTitleToggle::OnClick);
     }
 }
 
-void SkinTitleNew::OnActivated() {
-    MessageSystem::StartListening(MessageKey::UI::OnClickButtonSwitchSkinTitle, this, &SkinTitleNew::OnChange);
+void SkinTitleToggle::OnActivated() {
+    MessageSystem::StartListening(MessageKey::UI::OnClickButtonSwitchSkinTitle, this, &SkinTitleToggle::OnChange);
     isOn = skinType == SkinType::Screw;
     UpdateView();
 }
 
-void SkinTitleNew::OnDeactivated() {
-    MessageSystem::StopListening(MessageKey::UI::OnClickButtonSwitchSkinTitle, this, &SkinTitleNew::OnChange);
+void SkinTitleToggle::OnDeactivated() {
+    MessageSystem::StopListening(MessageKey::UI::OnClickButtonSwitchSkinTitle, this, &SkinTitleToggle::OnChange);
 }
 
-void SkinTitleNew::OnClick() {
+void SkinTitleToggle::OnClick() {
     if (isOn) return;
     PlayLevelSfx(SoundSfx::Click);
     MessageSystem::TriggerEvent(MessageKey::UI::OnClickButtonSwitchSkinTitle);
     isOn = true;
     UpdateView();
-    if (SkinGroupNew* page = SkinGroupNew::instance()) page->ShowSkinGroup(skinType);
+    if (SkinGroup* page = SkinGroup::instance()) page->ShowSkinGroup(skinType);
 }
 
-void SkinTitleNew::OnChange() {
+void SkinTitleToggle::OnChange() {
     if (!isOn) return;
     isOn = false;
     UpdateView();
 }
 
-void SkinTitleNew::UpdateView() {
-    if (selectBG) selectBG->SetActive(isOn);
-    if (textTilte) textTilte->color = isOn ? activeColor : deActiveColor;
+void SkinTitleToggle::ShowToggle() {
+    if (!toggleImage) return;
+    const std::string& sprite = isOn ? selectBG : unSelectBG;
+    if (sprite.empty()) return;
+    try {
+        toggleImage->SetSprite(sprite);
+        toggleImage->SetNativeSize();
+    } catch (const std::exception& e) {
+        kLog.Error("{}", e.what());
+    }
+}
+
+void SkinTitleToggle::UpdateView() {
+    ShowToggle();
+    if (icon) icon->position.y = isOn ? -50.f : -15.f;
+    if (title) title->SetActive(isOn);
 }
 
 }  // namespace cv

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "core/data/data_assets.h"
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
@@ -6,19 +8,23 @@
 namespace cv {
 
 class Button;
+class Image;
 class Node;
 class Text;
 
-// A tab of the skin shop. Tapping one that is off turns every other tab off (through
-// "UI.OnClickButtonSwitchSkinTitle"), turns itself on and shows its kind's skins. The screw tab starts on.
-class SkinTitleNew : public Component {
+// A tab of a skin page. Tapping one that is off turns every other tab off (through
+// "UI.OnClickButtonSwitchSkinTitle"), turns itself on and shows its kind's skins; the screw tab starts
+// on. The plain tab swaps its picture, lifts its icon and shows its title only while on.
+class SkinTitleToggle : public Component {
 public:
     SkinType skinType = SkinType::Screw;
     Button* btnCLick = nullptr;
-    Node* selectBG = nullptr;
-    Text* textTilte = nullptr;
-    Color activeColor = Color::White();
-    Color deActiveColor{0.96f, 0.9f, 0.8f, 1};
+    Node* title = nullptr;
+    // The tab's pictures when on and off (editor data), worn by toggleImage at their own size.
+    std::string selectBG = "kit/tab_on";
+    std::string unSelectBG = "kit/tab_off";
+    Node* icon = nullptr;
+    Image* toggleImage = nullptr;
     bool isOn = false;
 
     void OnCreated() override;
@@ -27,7 +33,11 @@ public:
 
     void OnClick();
     void OnChange();
-    void UpdateView();
+    virtual void UpdateView();
+
+protected:
+    // The tab's picture for its state, at the picture's own size.
+    void ShowToggle();
 };
 
 }  // namespace cv

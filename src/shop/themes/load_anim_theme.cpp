@@ -32,7 +32,7 @@ void LoadAnimTheme::OnDeactivated() {
 void LoadAnimTheme::LoadAnim() {
     if (!spine || !spine->HasData()) return;
     ThemeManager* themes = ThemeManager::Instance();
-    const char* skin = "0";
+    const char* skin = nullptr;
     switch (themes ? themes->CurrentTheme() : Theme::Normal) {
         case Theme::Christmas:
             skin = "xmas";
@@ -41,13 +41,17 @@ void LoadAnimTheme::LoadAnim() {
             skin = "dracula";
             break;
         case Theme::Normal:
+            skin = "0";
             break;
     }
-    try {
-        spine->SetSkin(skin);
-    } catch (const RigError& e) {
-        // A rig that is not dressed for the season keeps its own skin.
-        kLog.Warn("{}", e.what());
+    // A theme without characters of its own leaves them as they are.
+    if (skin) {
+        try {
+            spine->SetSkin(skin);
+        } catch (const RigError& e) {
+            // A rig that is not dressed for the season keeps its own skin.
+            kLog.Warn("{}", e.what());
+        }
     }
     spine->SetToSetupPose();
 }

@@ -4,10 +4,13 @@
 
 namespace cv {
 
+class Rig;
+
 // Offers the Christmas theme once per device: yes switches the whole game to it.
 class NewThemeIntroPopup : public Popup {
 public:
-    Node* popup = nullptr;  // the picture that bobs while the window is up
+    // The season's picture: it pops up, then idles while the offer stands.
+    Rig* popup = nullptr;
 
     void OnCreated() override;
     void OnActivated() override;
@@ -18,6 +21,8 @@ public:
     void Decline();
 
 private:
+    // Without its rig the still picture springs in and bobs instead.
+    Node* still_ = nullptr;
     Tween idle_;
     bool closing_ = false;
 };

@@ -6,8 +6,12 @@
 #include "core/bus/message_system.h"
 #include "core/save/data_player.h"
 #include "core/save/player_skins_data.h"
+#include "core/widgets/reward_icons.h"
 #include "core/windows/placement.h"
 #include "core/windows/windows_manager.h"
+#include "engine/anim/rig.h"
+#include "engine/anim/rig_graphic.h"
+#include "engine/assets/asset_store.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
@@ -15,6 +19,7 @@
 #include "gameplay/board/level.h"
 #include "home/entrance/entrance_links.h"
 #include "home/settings/settings_links.h"
+#include "platform/log.h"
 #include "rewards/reward_window_links.h"
 #include "services/fire_base_manager.h"
 #include "services/remote/remote_reload.h"
@@ -31,6 +36,8 @@
 namespace cv {
 
 namespace {
+constexpr LogTag kLog{"skin"};
+
 // This run's fetched season, once this run's remote values are in.
 std::optional<int32_t> FetchedTheme() {
     FireBaseManager* remote = FireBaseManager::Find();
@@ -70,6 +77,24 @@ void SkinHooks::InstallMain(Node& root) {
     ThemeManager& themes = root.AddChild("ThemeManager").Add<ThemeManager>();
     themes.fetchedRemoteTheme = FetchedTheme;
     root.AddChild("SkinManager").Add<SkinManager>();
+    // The reward windows show a skin reward by its shop icon: screw, board, background, as the kinds go.
+    // The scene is being built, not yet running: find the catalogue in it rather than in the running world.
+    std::vector<ManageSpriteGift*> iconCatalogues;
+    root.GetInChildren(iconCatalogues, true);
+    if (ManageSpriteGift* icons = iconCatalogues.empty() ? nullptr : iconCatalogues.front()) {
+        AssetStore* store = AssetStore::Find();
+        const SkinCatalogues& catalogues = SkinCatalogues::Of(world);
+        size_t list = 0;
+        for (SkinType kind : {SkinType::Screw, SkinType::Board, SkinType::Background}) {
+            auto& sprites = icons->skinIcons[list++];
+            sprites.clear();
+            for (const SkinDisplayData& skin : catalogues.Get(kind).skinDisplayDatas) {
+                const SpriteFrame* icon = store ? store->TrySprite(skin.icon) : nullptr;
+                if (!icon) kLog.Error("skin {} of {} has no icon '{}'", skin.id, SkinTypeName(kind), skin.icon);
+                sprites.push_back(icon);
+            }
+        }
+    }
 
     WindowsManager::RegisterBehaviour("skins/skin_shop", [](Node& window) { BuildSkinShopPanel(window); });
     WindowsManager::Register<NewThemeIntroPopup>("skins/theme_intro");
@@ -122,7 +147,15 @@ void SkinHooks::DressHome(Node& screen) {
 void SkinHooks::DressLoading(Node& screen) {
     auto& handler = screen.Add<ThemeComponentHandler>();
     handler.bg = FindImage(screen, "loading/background");
-    if (Node* logo = screen.FindById("logo")) handler.tittle = logo->Get<Image>();
+    if (Node* logo = screen.FindById("logo")) {
+        handler.tittle = logo->Get<Image>();
+        // The title's seasonal rig plays around the logo and lands with it; it has no data, and so shows
+        // nothing, until a theme with a title animation gives it one.
+        Node& title = logo->AddChild("title-anim");
+        title.anchorMin = title.anchorMax = {0.5f, 0.5f};
+        handler.anim = &title.Add<Rig>();
+        title.Add<RigGraphic>().raycastTarget = false;
+    }
 }
 
 void SkinHooks::DressLevel(Node& screen) {

@@ -1,7 +1,5 @@
 #include "shop/themes/theme_manager.h"
 
-#include <charconv>
-
 #include "core/bus/message_key.h"
 #include "core/bus/message_system.h"
 #include "core/prefs/device.h"
@@ -12,6 +10,7 @@
 #include "engine/scene/world.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
+#include "services/remote/remote_config_value.h"
 
 namespace cv {
 
@@ -26,14 +25,23 @@ std::string IntroKey(int32_t theme) {
     return std::string(ThemeManager::INTRO_THEME) + std::to_string(theme);
 }
 
-// The raw text the remote values stored in the last run that fetched them, when it is an integer.
-std::optional<int32_t> StoredRemoteTheme() {
-    std::string text = Device::Prefs().GetString("UI_Themes", "");
-    int32_t value = 0;
-    const char* end = text.data() + text.size();
-    auto [at, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || at != end) return std::nullopt;
-    return value;
+// What the last run that fetched the remote values stored as their raw text: nothing stored, an integer,
+// or a text that does not read.
+struct StoredTheme {
+    bool present = false;
+    std::optional<int32_t> value;
+};
+
+StoredTheme StoredRemoteTheme() {
+    Preferences& prefs = Device::Prefs();
+    if (!prefs.HasKey("UI_Themes")) return {};
+    std::string text = prefs.GetString("UI_Themes", "");
+    try {
+        return {true, FirebaseRemoteConfigValue::GetIntegerValue(text)};
+    } catch (const RemoteValueError& e) {
+        kLog.Error("the stored season \"{}\" does not read ({}): the theme stays as it is", text, e.what());
+        return {true, std::nullopt};
+    }
 }
 }  // namespace
 
@@ -45,7 +53,11 @@ ThemeManager* ThemeManager::Instance() {
 void ThemeManager::OnCreated() {
     GetWorld().Statics<ThemeStatics>().instance = Ref<ThemeManager>(this);
     if (themeList.empty()) themeList = LoadThemes();
-    currentTheme = static_cast<Theme>(DataPlayer::GetModule<PlayerSettingData>().GetThemeId());
+    const int saved = DataPlayer::GetModule<PlayerSettingData>().GetThemeId();
+    // A saved id outside the themes wears the default theme's assets (entry 0).
+    if (saved < 0 || saved >= TOTAL_THEMES)
+        kLog.Error("the saved theme {} is none of the {} themes", saved, TOTAL_THEMES);
+    currentTheme = static_cast<Theme>(saved);
     // The sound manager takes its home music from the theme when it builds its sources at its start.
     if (AudioManager* audio = AudioManager::Instance(); audio && !audio->HomeClip()) audio->bgmClip = GetBgThemeSong();
     MessageSystem::TriggerEvent(MessageKey::UI::ChangeTheme);
@@ -60,7 +72,15 @@ void ThemeManager::LoadRemote() {
     // Until this run's values are in, the last run's stored text stands for them: an offline start must
     // not read the default 0 and end the season the player is in.
     std::optional<int32_t> fetched = fetchedRemoteTheme ? fetchedRemoteTheme() : std::nullopt;
-    if (!fetched) fetched = StoredRemoteTheme();
+    if (!fetched) {
+        StoredTheme stored = StoredRemoteTheme();
+        // A damaged copy says nothing of the season: the player's theme stays until a fetch says.
+        if (stored.present && !stored.value) {
+            remoteTheme = 0;
+            return;
+        }
+        fetched = stored.value;
+    }
     remoteTheme = fetched.value_or(0);
     HandleThemeSkinShop();
 }

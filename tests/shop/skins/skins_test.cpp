@@ -7,17 +7,25 @@
 #include "core/save/player_inventory_data.h"
 #include "core/save/player_setting_data.h"
 #include "core/save/player_skins_data.h"
+#include "engine/anim/rig.h"
+#include "engine/anim/rig_library.h"
+#include "engine/assets/asset_store.h"
+#include "engine/assets/sprite.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "gameplay/board/screw.h"
 #include "rewards/milestones/level_progress_manger.h"
 #include "rewards/reward_tables.h"
-#include "shop/skins/item_skin_shop_display.h"
+#include "shop/skins/item_skin_shop_display_new.h"
 #include "shop/skins/skin_catalogues.h"
-#include "shop/skins/skin_group.h"
+#include "shop/skins/skin_group_new.h"
 #include "shop/skins/skin_manager.h"
 #include "shop/skins/skin_noti.h"
+#include "shop/skins/skin_preview.h"
 #include "shop/skins/skin_shop_animation.h"
+#include "shop/skins/skin_title_toggle.h"
 #include "shop/themes/theme_manager.h"
 
 namespace cv::test {
@@ -98,8 +106,10 @@ TEST_F(Themes, AnOfflineStartKeepsTheSeasonTheLastRunFetched) {
         int remote;
         Theme after;
     };
-    // Only a whole integer stands for the season; anything else reads as the default, which ends it.
-    for (Case c : {Case{"2", 2, Theme::Christmas}, Case{" 2", 0, Theme::Normal}}) {
+    // The copy reads as the fetched text would; a copy that does not read at all says nothing of the
+    // season, so the player's theme stays.
+    for (Case c : {Case{"2", 2, Theme::Christmas}, Case{" 2 ", 2, Theme::Christmas}, Case{"2x", 0, Theme::Christmas},
+                   Case{"", 0, Theme::Christmas}, Case{"0", 0, Theme::Normal}}) {
         themes->HandleChangeTheme(2);
         Season(c.stored);
         EXPECT_EQ(themes->RemoteTheme(), c.remote) << c.stored;
@@ -128,6 +138,24 @@ TEST_F(Themes, ScrewSkinIdsShowTheShopsOrderOfRigSkins) {
     std::vector<std::pair<int, std::string>> cases = {{0, "1_wood"}, {1, "3"},       {2, "11"},
                                                       {11, "12"},    {12, "1_wood"}, {-1, "1_wood"}};
     for (const auto& [id, skin] : cases) EXPECT_EQ(ScrewSkinName(id), skin) << id;
+}
+
+TEST_F(Themes, TheSeasonsRigsPlayTheClipsTheirScreensAsk) {
+    RigLibrary::Of(*world).SetFolder(CINDERVALE_SOURCE_DATA);
+    // The title of each seasonal theme loops "animation"; the default theme has no title rig.
+    int titles = 0;
+    for (const ThemeData& theme : themes->themeList) {
+        const std::string* title = theme.GetAnimation(AnimationTheme::Tittle);
+        EXPECT_EQ(title != nullptr, theme.themeType != Theme::Normal);
+        if (!title) continue;
+        Rig& rig = world->Root().AddChild(*title).Add<Rig>(RigLibrary::Of(*world).Get(*title));
+        EXPECT_TRUE(rig.HasClip("animation")) << *title;
+        ++titles;
+    }
+    EXPECT_EQ(titles, 2);
+    Rig& intro = world->Root().AddChild("intro").Add<Rig>(RigLibrary::Of(*world).Get("theme_intro"));
+    EXPECT_TRUE(intro.HasClip("popup"));
+    EXPECT_TRUE(intro.HasClip("idle"));
 }
 
 using SkinSale = SkinsRun;
@@ -208,10 +236,12 @@ struct ShopRun : SkinsRun {
     void OpenShop() {
         window = &Layouts::Instantiate("skins/skin_shop", world->Root());
         BuildSkinShopPanel(*window);
-        page = SkinGroupNew::instance();
+        page = dynamic_cast<SkinGroupNew*>(SkinGroup::instance());
         Frames(40);
     }
-    ItemSkinShopDisplayNew& Cell(int i) { return *page->skins.at(static_cast<size_t>(i)); }
+    ItemSkinShopDisplayNew& Cell(int i) {
+        return dynamic_cast<ItemSkinShopDisplayNew&>(*page->skins.at(static_cast<size_t>(i)));
+    }
     static std::string Label(const ItemSkinShopDisplayNew& cell) { return cell.txtPrice->Value(); }
 };
 
@@ -288,6 +318,161 @@ TEST_F(SkinShop, ClosingDuringTheShowAnimationDoesNothing) {
     animation->OnClose();
     Frames(60);
     EXPECT_EQ(world->Root().FindById("tab-screw"), nullptr);
+}
+
+// The plain skin page, made of the base cell, page and tab classes as a screen would make it.
+struct BasePageRun : SkinsRun {
+    Node* window = nullptr;
+    SkinGroup* page = nullptr;
+    std::vector<SkinTitleToggle*> tabs;
+    // Every sprite the page and its catalogues name, made up (names and sizes only), so that what the
+    // page shows can be read back.
+    std::unique_ptr<AssetStore> assets;
+
+    BasePageRun() {
+        assets = std::make_unique<AssetStore>("");
+        assets->Attach(*world);
+        AssetStore* store = assets.get();
+        auto add = [store](const std::string& name) -> const SpriteFrame* {
+            if (const SpriteFrame* known = store->TrySprite(name)) return known;
+            SpriteFrame frame;
+            frame.name = name;
+            frame.size = {180, 160};
+            return &store->AddSprite(frame);
+        };
+        for (const auto& catalogue : SkinCatalogues::Of(*world).byType)
+            for (const SkinDisplayData& skin : catalogue.skinDisplayDatas)
+                for (const std::string& name : {skin.icon, skin.preview, skin.BG})
+                    if (!name.empty()) add(name);
+        for (const char* name : {"kit/tab_on", "kit/tab_off", "home/background", "skins/cell_using", "skins/cell_owned",
+                                 "skins/cell_locked"})
+            add(name);
+        Layouts::SetSpriteLookup(add);
+    }
+    ~BasePageRun() override { Layouts::SetSpriteLookup(nullptr); }
+
+    void Open() {
+        window = &Layouts::Instantiate("skins/skin_page_base", world->Root());
+        window->SetActive(false);
+        page = &window->Add<SkinGroup>();
+        page->preview = &window->Find<Image>("preview");
+        page->BG = &window->Find<Image>("page-bg");
+        page->content = window->Require("list").Get<ScrollView>();
+        page->txtPrice = &window->Find<Text>("buy-price");
+        Node& grid = window->Require("grid");
+        for (int i = 0; i < 12; ++i) {
+            auto& cell = Layouts::Instantiate("skins/cell_base", grid).Add<ItemSkinShopDisplay>();
+            cell.page = page;
+            page->skins.push_back(&cell);
+        }
+        for (auto [id, type] : {std::pair{"tab-screw", SkinType::Screw}, std::pair{"tab-board", SkinType::Board},
+                                std::pair{"tab-bg", SkinType::Background}}) {
+            tabs.push_back(&window->Require(id).Add<SkinTitleToggle>());
+            tabs.back()->skinType = type;
+        }
+        window->SetActive(true);
+        Frames(2);
+    }
+    ItemSkinShopDisplay& Cell(int i) { return *page->skins.at(static_cast<size_t>(i)); }
+    static std::string Sprite(const Image* image) { return image && image->sprite ? image->sprite->name : ""; }
+};
+
+using BaseSkinPage = BasePageRun;
+
+TEST_F(BaseSkinPage, EveryTapPreviewsTheSkinAndOnlyTheBuyActionPays) {
+    Inventory().AddCoin(5000);
+    Open();
+    // It starts on the backgrounds, though the screw tab is the one lit.
+    EXPECT_EQ(page->shownType, SkinType::Background);
+    EXPECT_TRUE(tabs[0]->isOn);
+    EXPECT_EQ(Sprite(tabs[0]->toggleImage), "kit/tab_on");
+    EXPECT_EQ(Sprite(tabs[1]->toggleImage), "kit/tab_off");
+    EXPECT_TRUE(tabs[0]->title->ActiveSelf());
+    EXPECT_FALSE(tabs[1]->title->ActiveSelf());
+    EXPECT_LT(tabs[0]->icon->position.y, tabs[1]->icon->position.y);
+
+    EXPECT_TRUE(Cell(0).tick->ActiveSelf());
+    EXPECT_FALSE(Cell(0).priceBox->ActiveSelf());
+    EXPECT_TRUE(Cell(2).priceBox->ActiveSelf());
+    EXPECT_EQ(Cell(2).txtPrice->Value(), "600");
+
+    // A skin not owned: previewed, highlighted, its price on the buy button, and nothing bought.
+    Cell(2).btnClick->onClick.Emit();
+    EXPECT_EQ(Sprite(page->preview), "skins/background_02");
+    EXPECT_EQ(Sprite(page->BG), "skins/background_02");
+    EXPECT_TRUE(Cell(2).highlightPreview->ActiveSelf());
+    EXPECT_EQ(page->txtPrice->Value(), "Buy 600");
+    Cell(3).btnClick->onClick.Emit();
+    EXPECT_FALSE(Cell(2).highlightPreview->ActiveSelf());
+    EXPECT_TRUE(Cell(3).highlightPreview->ActiveSelf());
+    EXPECT_EQ(Inventory().GetCoin(), 5000);
+    EXPECT_FALSE(Skins().IsOwned(SkinType::Background, 2));
+
+    // The one in use is previewed too; an owned one is put in use for nothing.
+    Skins().AddSkin(SkinType::Background, 4);
+    page->ShowSkinGroup(SkinType::Background);
+    Cell(0).btnClick->onClick.Emit();
+    EXPECT_EQ(Sprite(page->preview), "home/background");
+    Cell(4).btnClick->onClick.Emit();
+    EXPECT_TRUE(Skins().IsUsingSkin(SkinType::Background, 4));
+    EXPECT_TRUE(Cell(4).tick->ActiveSelf());
+    EXPECT_FALSE(Cell(0).tick->ActiveSelf());
+    EXPECT_EQ(Sprite(page->BG), "skins/background_04");
+
+    // The buy action pays the price and puts the skin in use, silently in the analytics.
+    Pass(6);
+    events.clear();
+    Cell(2).Buy();
+    EXPECT_EQ(Inventory().GetCoin(), 4400);
+    EXPECT_TRUE(Skins().IsUsingSkin(SkinType::Background, 2));
+    EXPECT_TRUE(Cell(2).tick->ActiveSelf());
+    EXPECT_FALSE(Cell(2).priceBox->ActiveSelf());
+    EXPECT_FALSE(Cell(4).tick->ActiveSelf());
+    Inventory().ReduceCoin(4400);
+    Cell(8).Buy();
+    EXPECT_TRUE(ear->Asked(Placement::MessagePopup));
+    EXPECT_FALSE(Skins().IsOwned(SkinType::Background, 8));
+    Pass(6);
+    EXPECT_TRUE(events.empty());
+
+    // Another tab: it lights, the lit one goes out, and its kind fills the grid.
+    tabs[1]->btnCLick->onClick.Emit();
+    EXPECT_EQ(page->shownType, SkinType::Board);
+    EXPECT_FALSE(tabs[0]->isOn);
+    EXPECT_FALSE(tabs[0]->title->ActiveSelf());
+    EXPECT_TRUE(tabs[1]->title->ActiveSelf());
+    EXPECT_EQ(Cell(1).skinDisplayData.icon, "skins/board_1");
+    EXPECT_FALSE(Cell(6).GetNode().ActiveSelf());
+}
+
+TEST_F(BaseSkinPage, APreviewSlidesInWhileTheOtherSlidesOutAndThePageIsBusyMeanwhile) {
+    Open();
+    auto makePanel = [&](const char* name) -> SkinPreview& {
+        Node& panel = window->AddChild(name);
+        auto& preview = panel.Add<SkinPreview>();
+        preview.meshRenderer = {&panel.AddChild("skin").Add<Image>(), &panel.AddChild("tint").Add<Image>()};
+        return preview;
+    };
+    SkinPreview& shown = makePanel("shown");
+    SkinPreview& next = makePanel("next");
+    next.GetNode().SetActive(false);
+    const Color amber{1, 0.5f, 0, 1};
+    next.LoadSkin("skins/board_2", amber);
+    EXPECT_EQ(Sprite(next.meshRenderer[0]), "skins/board_2");
+    EXPECT_FLOAT_EQ(next.meshRenderer[1]->color.g, 0.5f);
+
+    next.Movement(-1, shown);
+    EXPECT_TRUE(page->isBusy);
+    EXPECT_TRUE(next.GetNode().ActiveSelf());
+    EXPECT_FLOAT_EQ(next.GetNode().position.x, -SkinPreview::kSlide);
+    Frames(20);
+    EXPECT_TRUE(page->isBusy);
+    EXPECT_TRUE(shown.GetNode().ActiveSelf());
+    Frames(20);
+    EXPECT_FALSE(page->isBusy);
+    EXPECT_FLOAT_EQ(next.GetNode().position.x, 0);
+    EXPECT_FLOAT_EQ(shown.GetNode().position.x, SkinPreview::kSlide);
+    EXPECT_FALSE(shown.GetNode().ActiveSelf());
 }
 
 }  // namespace
