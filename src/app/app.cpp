@@ -482,9 +482,11 @@ void App::ConnectGameAndAds() {
 }
 
 void App::BuildStore(Node& root) {
-    // The pack catalogue and the pending grant, then the store over every screen but the consent form.
+    // The pack catalogue and the pending grant, then the store's sheet over everything, house ads
+    // included, as a platform's own sheet is: an ad break that was counting down when the player
+    // pressed buy comes up behind it, not over it.
     GamePurchasingManager::Place(root);
-    Node& layer = ScreenLayer(root, "", 940);
+    Node& layer = ScreenLayer(root, "", 3100);
     layer.name = "SandboxStore";
     auto& store = layer.Add<SandboxStore>();
     store.listings = StoreListings::Load(Layouts::DataRoot() / "shop" / "products.json");

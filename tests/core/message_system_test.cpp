@@ -121,6 +121,38 @@ TEST_F(Bus, ThreeArgumentsWithACallbackAndDeadOwnersSkipped) {
     EXPECT_EQ(log.size(), 1u);
 }
 
+// A window whose show message carries its content, beside the base's Show() of no parameter.
+struct ShowsPack : Ear {
+    using Ear::Ear;
+    void Show() { log->push_back(name + ":bare"); }
+    void Show(int pack) { log->push_back(name + ":pack" + std::to_string(pack)); }
+};
+struct ShowsOnce : Ear {
+    using Ear::Ear;
+    void Show(int pack) { log->push_back(name + ":pack" + std::to_string(pack)); }
+};
+template <class O>
+concept ListensWithShow = requires(O* owner) { MessageSystem::StartListening("K", owner, &O::Show); };
+
+// An overloaded name used to bind quietly to the overload of no parameter, so the window never heard
+// its pack; now it does not compile, and a cast names the overload meant.
+static_assert(!ListensWithShow<ShowsPack>);
+static_assert(ListensWithShow<ShowsOnce>);
+
+TEST_F(Bus, AnOverloadIsBoundOnlyByNameAndABaseMethodListensForItsOwner) {
+    auto& window = world.Root().AddChild("w").Add<ShowsPack>(&log, "w");
+    MessageSystem::StartListening("Popup.ShowPack", &window, static_cast<void (ShowsPack::*)(int)>(&ShowsPack::Show));
+    MessageSystem::StartListening("Popup.Show", &window, &Ear::Heard);
+    MessageSystem::TriggerEvent("Popup.ShowPack", 4);
+    MessageSystem::TriggerEvent("Popup.Show");
+    EXPECT_EQ(log, (std::vector<std::string>{"w:pack4", "w"}));
+    MessageSystem::StopListening("Popup.ShowPack", &window, static_cast<void (ShowsPack::*)(int)>(&ShowsPack::Show));
+    MessageSystem::StopListening("Popup.Show", &window, &Ear::Heard);
+    MessageSystem::TriggerEvent("Popup.ShowPack", 4);
+    MessageSystem::TriggerEvent("Popup.Show");
+    EXPECT_EQ(log.size(), 2u);
+}
+
 TEST(BusRuns, EachRunStartsWithNoListeners) {
     std::vector<std::string> log;
     {

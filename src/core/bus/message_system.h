@@ -43,13 +43,22 @@ public:
         bool operator==(const Listener& other) const { return owner == other.owner && handler == other.handler; }
     };
 
-    template <class O, class... Params>
-    static void StartListening(std::string_view key, O* owner, void (O::*method)(Params...)) {
-        Register<std::decay_t<Params>...>(key, Bind<std::decay_t<Params>...>(owner, method));
+    // The method is taken as one deduced type, so an overloaded name does not compile: deducing the
+    // parameters from the owner's type instead would quietly pick the overload of no parameter (a
+    // window's `Show()` over its `Show(pack)`). Name the overload with a cast, or give it its own name.
+    template <class O, class Method>
+    static void StartListening(std::string_view key, O* owner, Method method) {
+        using Args = typename HandlerOf<O, Method>::Args;
+        [&]<class... A>(std::tuple<A...>*) {
+            Register<A...>(key, Bind<A...>(owner, method));
+        }(static_cast<Args*>(nullptr));
     }
-    template <class O, class... Params>
-    static void StopListening(std::string_view key, O* owner, void (O::*method)(Params...)) {
-        Unregister<std::decay_t<Params>...>(key, Bind<std::decay_t<Params>...>(owner, method));
+    template <class O, class Method>
+    static void StopListening(std::string_view key, O* owner, Method method) {
+        using Args = typename HandlerOf<O, Method>::Args;
+        [&]<class... A>(std::tuple<A...>*) {
+            Unregister<A...>(key, Bind<A...>(owner, method));
+        }(static_cast<Args*>(nullptr));
     }
 
     template <class... Args>
@@ -64,6 +73,17 @@ public:
     static void Unregister(std::string_view key, const Listener<Args...>& listener);
 
 private:
+    // A listener is a member function of the owner (or of a base of it) that returns nothing.
+    template <class O, class Method>
+    struct HandlerOf {
+        static_assert(sizeof(Method) == 0, "a listener is a void member function of its owner");
+    };
+    template <class O, class C, class... Params>
+    struct HandlerOf<O, void (C::*)(Params...)> {
+        static_assert(std::is_base_of_v<C, O>, "a listener is a member function of its owner");
+        using Args = std::tuple<std::decay_t<Params>...>;
+    };
+
     struct Entry {
         std::type_index types = typeid(void);
         std::shared_ptr<const void> list;  // a std::vector<Listener<Args...>> of those types

@@ -47,7 +47,13 @@ StoreListings StoreListings::Parse(std::string_view text, std::string_view sourc
         kLog.Error("{}: not a product list", source);
         return listings;
     }
-    std::string currency = root.value("currency", std::string("USD"));
+    std::string currency = "USD";
+    if (root.contains("currency")) {
+        if (root["currency"].is_string() && !root["currency"].get<std::string>().empty())
+            currency = root["currency"].get<std::string>();
+        else
+            kLog.Error("{}: the currency is not a code; prices are in USD", source);
+    }
     int index = 0;
     for (const nlohmann::json& entry : root["products"]) {
         ++index;

@@ -80,10 +80,14 @@ void BundleGameplayScroll::OnCreated() {
         if (Node* light = node.Parent() ? node.Parent()->FindById(id) : nullptr)
             if (Image* image = light->Get<Image>()) lights.push_back(image);
     if (Node* parent = node.Parent()) {
-        if (Node* on = parent->FindById("light-on"))
-            if (Image* image = on->Get<Image>()) lightOn = image->sprite;
-        if (Node* off = parent->FindById("light-off"))
-            if (Image* image = off->Get<Image>()) lightOff = image->sprite;
+        auto look = [parent](const char* id) -> std::optional<Look> {
+            Node* found = parent->FindById(id);
+            Image* image = found ? found->Get<Image>() : nullptr;
+            if (!image) return std::nullopt;
+            return Look{image->sprite, image->color};
+        };
+        lightOn = look("light-on");
+        lightOff = look("light-off");
     }
 }
 
@@ -104,9 +108,11 @@ void BundleGameplayScroll::OnActivated() {
 
 void BundleGameplayScroll::SetLights(int page) {
     if (lights.size() < 2) return;
-    if (lightOn && lightOff) {
-        lights[0]->sprite = page == 0 ? lightOn : lightOff;
-        lights[1]->sprite = page == 0 ? lightOff : lightOn;
+    if (!lightOn || !lightOff) return;
+    for (size_t light = 0; light < 2; ++light) {
+        const Look& look = (page == 0) == (light == 0) ? *lightOn : *lightOff;
+        lights[light]->sprite = look.sprite;
+        lights[light]->color = look.color;
     }
 }
 

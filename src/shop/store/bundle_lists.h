@@ -1,9 +1,11 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/anim/routine.h"
 #include "engine/scene/component.h"
+#include "engine/scene/math.h"
 #include "engine/ui/scroll_view.h"
 #include "shop/store/shop_type.h"
 
@@ -25,9 +27,15 @@ public:
     static constexpr float kPageWidth = 896;
     static constexpr float kPageSeconds = 0.5f;
 
+    // A light's look: its sprite and tint, as the layout's "light-on" and "light-off" images give them.
+    struct Look {
+        const SpriteFrame* sprite = nullptr;
+        Color color = Color::White();
+    };
+
     std::vector<Image*> lights;
-    const SpriteFrame* lightOn = nullptr;
-    const SpriteFrame* lightOff = nullptr;
+    std::optional<Look> lightOn;
+    std::optional<Look> lightOff;
     std::vector<ShopPack*> shopPacks;
     const ShopDataSO* shopDataSO = nullptr;
     Node* horizontalRect = nullptr;

@@ -46,7 +46,7 @@ void GamePurchasingManager::RewardIAPPack(const StoreProduct& product) {
     std::optional<Pending> pending = std::move(buyCompletedAction);
     buyCompletedAction.reset();
     if (pending && pending->productKey == product.storeId)
-        if (ShopPack* view = pending->view.TryGet()) {
+        if (ShopPack* view = pending->view.TryGet(); view && view->shopData) {
             view->OnReward();
             return;
         }

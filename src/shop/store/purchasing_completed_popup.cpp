@@ -1,8 +1,11 @@
 #include "shop/store/purchasing_completed_popup.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/bus/message_key.h"
+#include "core/save/data_player.h"
+#include "core/save/player_inventory_data.h"
 #include "core/sound/audio_manager.h"
 #include "core/widgets/reward_icons.h"
 #include "engine/anim/particle_emitter.h"
@@ -16,6 +19,7 @@
 #include "gameplay/boosters/booster_manager.h"
 #include "platform/log.h"
 #include "rewards/currency_bars.h"
+#include "rewards/currency_counters.h"
 #include "rewards/currency_kinds.h"
 #include "rewards/reward_effect_manager.h"
 #include "shop/store/game_purchasing_manager.h"
@@ -129,8 +133,33 @@ void PurchasingCompletedPopup::Show(ShopData pack) {
     isWaitHidePopup = false;
     if (btnClose) btnClose->interactable = true;
     MessageSystem::TriggerEvent(MessageKey::UI::ShowCurrencyGroup, CurrencyExist::All, CurrencyType::Coin, &GetNode());
-    PlayShowAnimation([this] { Popup::Show(); });
+    PlayShowAnimation([this] {
+        Popup::Show();
+        // After the show: the counters write their totals as they come on.
+        if (shopData) ShowTotalsBeforeGrant(*shopData);
+    });
     if (confetti) confetti->Play();
+}
+
+void PurchasingCompletedPopup::ShowTotalsBeforeGrant(const ShopData& pack) {
+    // The pack was granted on the frame this window was asked for, so its counters were made with the
+    // new totals. They start from the totals before it instead, so that the coins and tickets that fly
+    // in on closing count up to what the player now has.
+    std::vector<CurrencyCounter*> counters;
+    GetNode().GetInChildren(counters, true);
+    for (CurrencyCounter* counter : counters) {
+        BrennicRewardType kind = counter->Expense() == CurrencyExpense::Coin     ? BrennicRewardType::Coin
+                                 : counter->Expense() == CurrencyExpense::Ticket ? BrennicRewardType::Ticket
+                                                                                 : BrennicRewardType::None;
+        if (kind == BrennicRewardType::None) continue;
+        int64_t gain = 0;
+        for (const BrennicRewardData& reward : pack.rewardDatas)
+            if (reward.rewardType == kind) gain += reward.value;
+        if (gain == 0) continue;
+        int64_t total = DataPlayer::GetModule<PlayerInventoryData>().GetCurrencyExpense(counter->Expense());
+        counter->startValue = static_cast<int32_t>(std::max<int64_t>(0, total - gain));
+        if (Text* label = counter->text.TryGet()) label->Set(std::to_string(counter->startValue));
+    }
 }
 
 void PurchasingCompletedPopup::OnShowPurchasingCompleted(ShopData pack) {

@@ -55,6 +55,7 @@ public:
 
 private:
     void FillView(Node& view, const ShopData& pack);
+    void ShowTotalsBeforeGrant(const ShopData& pack);
     void EffectLanded(bool coin);
     bool hiding_ = false;
 };

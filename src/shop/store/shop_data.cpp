@@ -51,6 +51,13 @@ bool ReadReward(const nlohmann::json& item, bool booster, BrennicRewardType& kin
     value = static_cast<int32_t>(read);
     return true;
 }
+// An optional text field: absent leaves `out` empty; anything but text is a damaged entry.
+bool TextOr(const nlohmann::json& pack, const char* field, std::string& out) {
+    if (!pack.contains(field)) return true;
+    if (!pack[field].is_string()) return false;
+    out = pack[field].get<std::string>();
+    return true;
+}
 }  // namespace
 
 int32_t ShopData::GetValue(BrennicRewardType kind) const {
@@ -118,10 +125,8 @@ ShopDataSO ShopDataSO::Parse(std::string_view text, std::string_view source) {
         }
         ShopData entry;
         entry.shopType = *type;
-        entry.title = pack.value("title", std::string());
-        entry.textCost = pack.value("cost", std::string());
-        bool good = true;
-        if (pack.contains("rewards")) {
+        bool good = TextOr(pack, "title", entry.title) && TextOr(pack, "cost", entry.textCost);
+        if (good && pack.contains("rewards")) {
             if (!pack["rewards"].is_array()) good = false;
             for (const nlohmann::json& item : good ? pack["rewards"] : nlohmann::json::array()) {
                 BrennicRewardData reward;
@@ -144,8 +149,8 @@ ShopDataSO ShopDataSO::Parse(std::string_view text, std::string_view source) {
             }
         }
         if (!good) {
-            kLog.Error("{}: pack {} ({}) holds a reward it may not; left out", source, index,
-                       ShopTypeName(entry.shopType));
+            kLog.Error("{}: pack {} ({}) has a title or cost that is not text, or a reward it may not hold; left out",
+                       source, index, ShopTypeName(entry.shopType));
             continue;
         }
         catalogue.shopDatas.push_back(std::move(entry));

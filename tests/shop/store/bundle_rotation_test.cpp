@@ -16,6 +16,8 @@ using Shown = std::vector<int>;
 // offerable unless a test says otherwise.
 class BundleRotation : public test::ShopRun {
 protected:
+    static constexpr Color kOff{0.3f, 0.2f, 0.1f, 0.6f};
+
     BundleRotation() {
         DataPlayer::GetModule<PlayerLevelData>().SetLevelCurrent(20);
         DataPlayer::GetModule<PlayerStarterData>().ReNewTime();
@@ -39,10 +41,10 @@ protected:
         Node& strip = list.AddChild("strip");
         Node& pages = strip.AddChild("pages");
         pages.id = "pages";
-        for (const char* id : {"light-0", "light-1"}) {
+        for (const char* id : {"light-0", "light-1", "light-on", "light-off"}) {
             Node& light = list.AddChild(id);
             light.id = id;
-            light.Add<Image>();
+            light.Add<Image>().color = std::string_view(id) == "light-off" ? kOff : Color::White();
         }
         auto& made = strip.Add<BundleGameplayScrollNew>();
         made.isTimeOut = timeOut;
@@ -115,6 +117,35 @@ TEST_F(BundleRotation, ASingleFilledSlotShowsOneViewAndNoLightsAndNoneShowsNothi
     store->SetInt("BundleListLastID_TimeOut", 3);
     Show(strip);
     EXPECT_EQ(store->GetInt("BundleListLastID_TimeOut"), 3);
+}
+
+TEST_F(BundleRotation, ADragPastTheRangeTurnsThePageAndItsLightUnlessTheSpecialOfferWasBought) {
+    BundleGameplayScrollNew& strip = Strip(true);
+    Show(strip);
+    auto drag = [&](float from, float to) {
+        PointerEvent event;
+        event.position = {from, 0};
+        strip.OnBeginDrag(event);
+        event.position = {to, 0};
+        strip.OnEndDrag(event);
+        Frames(40);
+    };
+    auto rightLit = [&] { return strip.lights[1]->color == Color::White() && strip.lights[0]->color == kOff; };
+    EXPECT_FALSE(rightLit());
+    drag(800, 600);
+    EXPECT_EQ(strip.index, 1);
+    EXPECT_TRUE(rightLit());
+    EXPECT_FLOAT_EQ(strip.horizontalRect->position.x, -BundleGameplayScroll::kPageWidth);
+    drag(600, 680);  // shorter than the range: the page stays
+    EXPECT_EQ(strip.index, 1);
+    drag(600, 800);
+    EXPECT_EQ(strip.index, 0);
+    EXPECT_FALSE(rightLit());
+    EXPECT_FLOAT_EQ(strip.horizontalRect->position.x, 0);
+
+    store->SetInt(KeyUtils::PlayerBuySpecailOffer, 1);
+    drag(800, 600);
+    EXPECT_EQ(strip.index, 0);
 }
 
 TEST_F(BundleRotation, TheBuyBoosterListTakesTheFirstFilledSlotFromItsPlace) {

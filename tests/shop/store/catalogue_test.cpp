@@ -54,6 +54,8 @@ TEST(ShopCatalogue, AnEntryThatDoesNotReadIsLeftOutAndTheRestStay) {
         {"type": "Trainee", "rewards": [{"kind": "Coin", "value": -5}]},
         {"type": "Time", "rewards": [{"kind": "Coin", "value": "many"}]},
         "not a pack",
+        {"type": "Screw", "title": 7, "rewards": [{"kind": "Coin", "value": 100}]},
+        {"type": "Carpenter", "cost": ["$1"], "rewards": [{"kind": "Coin", "value": 100}]},
         {"type": "Master", "rewards": [{"kind": "Coin", "value": 100}], "boosters": [{"kind": "Undo", "value": 1}]}
     ]})",
                                              "test");
@@ -116,6 +118,10 @@ TEST(StoreListings, PricesReadAsThePlayerExpectsAndBadProductsAreLeftOut) {
     StoreListing dollars{"x", "X", 4.5, "USD"};
     EXPECT_EQ(dollars.PriceText(), "$4.50");
     EXPECT_TRUE(StoreListings::Parse("[]", "test").products.empty());
+    // A currency that is not a code: the products stay, priced in dollars.
+    StoreListings odd = StoreListings::Parse(R"({"currency": 3, "products": [{"id": "a", "price": 1}]})", "test");
+    ASSERT_EQ(odd.products.size(), 1u);
+    EXPECT_EQ(odd.Find("a")->PriceText(), "$1.00");
 }
 
 }  // namespace

@@ -52,6 +52,15 @@ TEST_F(PurchaseGrant, AViewClosedBeforeTheCompletionLeavesTheGrantToTheCatalogue
     EXPECT_EQ(Boosters(BoosterType::MoreTime), 5);
     EXPECT_EQ(Inventory().GetCoin(), 1000);
     EXPECT_EQ(events, (Events{"Purchase_Bundle_TimeBonus", "Purchase_Bundle_TimeBonus_005"}));
+
+    // A view that was emptied after its press (loaded again with no entry) cannot grant: the
+    // catalogue does, once.
+    ShopPack& emptied = View(ShopType::Time);
+    emptied.OnClickBuy();
+    emptied.LoadData(nullptr, {});
+    Complete("tallowmere_timebonus");
+    EXPECT_EQ(Boosters(BoosterType::MoreTime), 10);
+    EXPECT_EQ(Inventory().GetCoin(), 2000);
 }
 
 TEST_F(PurchaseGrant, AProductWithNoPackGrantsNothing) {
