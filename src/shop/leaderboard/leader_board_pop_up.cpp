@@ -99,8 +99,11 @@ void LeaderBoardPopUp::ResetList() {
 
 Routine LeaderBoardPopUp::Opening() {
     KillTweens(*content);
-    co_await DoMoveY(*content, 0, 0.5f);
-    ResetList();
+    // The list glides back to the top under the cover, which shows at once: the lists are not waited for.
+    DoMoveY(*content, 0, 0.5f).OnComplete([this] {
+        scroll->StopMovement();
+        content->position = {0, 0};
+    });
     if (!levelLB) levelLB = std::make_unique<Leaderboard>("Level");
     if (!countryLB) countryLB = std::make_unique<Leaderboard>("Country");
     loadingPage->SetActive(true);

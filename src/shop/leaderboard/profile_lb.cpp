@@ -109,10 +109,10 @@ void ProfileLB::SetUp(int rank, const LeaderboardRow& row, bool isLevel) {
     Show(medal, GetMedal(rank), nullptr);
 
     // The player's own row shows the profile as it is now, not as it was last published.
-    int avatarId = row.ava, frameId = row.frame;
+    int avatarId = row.extra.ava, frameId = row.frame;
     std::string country = row.country;
     if (std::optional<LeaderboardRow> me = LeaderboardLinks::Current().Player(); me && me->id == row.id) {
-        avatarId = me->ava;
+        avatarId = me->extra.ava;
         frameId = me->frame;
         country = me->country;
     }
@@ -134,10 +134,11 @@ void ProfileLB::SetUp(int rank, const LeaderboardRow& row, bool isLevel) {
 
 void ProfileLB::Clear() {
     Bind();
-    medal->sprite = nullptr;
-    medal->GetNode().SetActive(false);
-    ava->sprite = defaultAva_;
-    flag->sprite = defaultFlag_;
+    // No pictures: an image without a sprite would draw a plain rectangle, so they are hidden too.
+    for (Image* image : {medal, ava, flag}) {
+        image->sprite = nullptr;
+        image->GetNode().SetActive(false);
+    }
     medal->GetNode().position = kMedalRest;
     rankText->GetNode().SetActive(true);
     rankText->Set("0");
