@@ -18,19 +18,6 @@ const SpriteFrame* SpriteNamed(const std::string& name) {
     return store ? store->TrySprite(name) : nullptr;
 }
 
-// Names come from other devices and may be any length; past this many code points one is cut, so that
-// it stays inside its row on two lines (the longest country name is 44).
-constexpr size_t kNameLimit = 48;
-
-std::string Shortened(const std::string& text) {
-    size_t points = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        bool starts = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
-        if (starts && points++ == kNameLimit) return text.substr(0, i) + "\u2026";
-    }
-    return text;
-}
-
 const SpriteFrame* LookSprite(Node& node, std::string_view id) {
     Node* look = node.FindById(id);
     Image* image = look ? look->Get<Image>() : nullptr;
@@ -66,6 +53,15 @@ void ProfileLB::Bind() {
     topBG = &Find<Image>("look-top");
     defaultAva_ = ava->sprite;
     defaultFlag_ = flag->sprite;
+}
+
+std::string ProfileLB::ShownName(const std::string& name) {
+    size_t points = 0;
+    for (size_t i = 0; i < name.size(); ++i) {
+        bool starts = (static_cast<unsigned char>(name[i]) & 0xC0) != 0x80;
+        if (starts && points++ == kNameLimit) return name.substr(0, i) + "\u2026";
+    }
+    return name;
 }
 
 std::string ProfileLB::HandleRankMileStone(int level) {
@@ -115,7 +111,7 @@ void ProfileLB::SetUp(int rank, const LeaderboardRow& row, bool isLevel) {
     medal->GetNode().position = top ? kMedalTop : kMedalRest;
     rankText->GetNode().SetActive(rank < 0 || rank > 2);
     rankText->Set(rank == -1 ? HandleRankMileStone(row.score) : std::to_string(rank + 1));
-    name->Set(Shortened(row.name));
+    name->Set(ShownName(row.name));
     scoreText->Set(std::to_string(row.score));
     tilteText->Set(isLevel ? "Level" : "Score");
     infoZone->position.x = isLevel ? 0 : kInfoOnCountries;

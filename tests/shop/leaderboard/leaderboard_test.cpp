@@ -31,6 +31,19 @@ TEST(ProfileLB, ARankOutsideTheFetchedRowsIsALabelByLevel) {
     for (const Case& c : cases) EXPECT_EQ(ProfileLB::HandleRankMileStone(c.level), c.label) << c.level;
 }
 
+TEST(ProfileLB, ALongNameIsCutBetweenCharactersAndAShortOneKept) {
+    EXPECT_EQ(ProfileLB::ShownName("SOUTH GEORGIA AND THE SOUTH SANDWICH ISLANDS"),
+              "SOUTH GEORGIA AND THE SOUTH SANDWICH ISLANDS");
+    std::string vietnamese;
+    for (int i = 0; i < 30; ++i) vietnamese += "\u1ec7\u00e2";  // two bytes and three bytes
+    std::string shown = ProfileLB::ShownName(vietnamese);
+    std::string expected;
+    for (int i = 0; i < 24; ++i) expected += "\u1ec7\u00e2";
+    EXPECT_EQ(shown, expected + "\u2026");
+    EXPECT_EQ(ProfileLB::ShownName(std::string(48, 'x')), std::string(48, 'x'));
+    EXPECT_EQ(ProfileLB::ShownName(std::string(49, 'x')), std::string(48, 'x') + "\u2026");
+}
+
 // A list of `count` rows scored 10, 20, ... with keys k1, k2, ..., fetched from a local file.
 struct Snapshot : ::testing::Test {
     TempFolder folder;
