@@ -45,6 +45,8 @@ void LeaderBoardPopUp::OnCreated() {
     activeTab = playerTab->sprite;
     activeColor = Find<Text>("look-active").color;
     deActiveColor = Find<Text>("look-inactive").color;
+    // OnClickTab plays the click itself, so the buttons play none of their own.
+    for (Node* tab : {&players, &countries}) tab->Get<Button>()->silent = true;
     players.Get<Button>()->OnClick(this, &LeaderBoardPopUp::OnClickPlayers);
     countries.Get<Button>()->OnClick(this, &LeaderBoardPopUp::OnClickCountries);
 
