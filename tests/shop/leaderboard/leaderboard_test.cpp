@@ -1,6 +1,9 @@
 // The list wrapper's reading of a snapshot, the rank labels, the rows as read back, and the keys.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -154,6 +157,28 @@ TEST(Leaderboard, PushedKeysAreNewAndSortInTheOrderTheyWereMade) {
     }
     EXPECT_EQ(keys.size(), 100u);
     EXPECT_EQ(db.Pending(), 0u);  // a key alone writes nothing
+}
+
+TEST(LocalLeaderboardFile, ADamagedFileIsKeptAsideAndTheListsStartAgain) {
+    TempFolder folder;
+    std::filesystem::path file = folder / "leaderboard.db";
+    std::string garbage(4096, '\x5a');
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << garbage;
+    }
+    LogCapture log;
+    LocalLeaderboardDatabase db{file};
+    db.Write("Level", "k1", WriteUserInfo(MakeLeaderboardRow("k1", "k1", "CHILE", 3, "")));
+    Leaderboard list{"Level", &db};
+    list.FetchData();
+    db.Drain();
+    db.Pump();
+    ASSERT_TRUE(list.IsReady());
+    EXPECT_EQ(list.data->size(), 1u);
+    EXPECT_NE(log.Text().find("leaderboard.db.unreadable"), std::string::npos) << log.Text();
+    std::ifstream aside(folder / "leaderboard.db.unreadable", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), garbage);
 }
 
 TEST(LeaderboardRow, ReadsItsOwnJsonAndOnlyWellFormedRows) {
