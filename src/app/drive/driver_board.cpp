@@ -1,8 +1,12 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "app/drive/driver.h"
 #include "engine/render/frame_builder.h"
 #include "engine/scene/camera.h"
+#include "engine/scene/world.h"
 #include "engine/ui/layout.h"
 #include "gameplay/board/board_input.h"
 #include "gameplay/board/level_holder.h"
@@ -134,14 +138,16 @@ void Driver::Solve(const Command& command) {
     const Level* playedBoard = nullptr;
     int playedLayout = -1;
     bool playedSubLevel = false;
-    // The win or lose window's own buttons: a full-screen ad's Continue is not the result screen.
-    auto result = [this] {
-        for (const char* id : {"continue", "double"}) {
-            std::optional<Found> found = Find(Target{Target::Kind::Id, id});
-            if (found && (found->node->GetInParent<WinPopup>() || found->node->GetInParent<LevelFailedPopup>()))
-                return true;
-        }
-        return false;
+    // The win or lose window is up, even under the full-screen ad that a result may bring (the ad is the
+    // script's to handle); a full-screen ad's own Continue is not the result screen.
+    auto result = [&app] {
+        Node& root = app.GetWorld().Root();
+        std::vector<WinPopup*> wins;
+        root.GetInChildren(wins);
+        std::vector<LevelFailedPopup*> losses;
+        root.GetInChildren(losses);
+        auto shown = [](const Popup* popup) { return popup->isShowing && popup->GetNode().ActiveInHierarchy(); };
+        return std::any_of(wins.begin(), wins.end(), shown) || std::any_of(losses.begin(), losses.end(), shown);
     };
     for (int frame = 0; frame < static_cast<int>(kLimit / kFrame); ++frame) {
         if (!app_ || !app_->Running()) throw DriveFailure(Where(command) + ": the game ended before the result screen");

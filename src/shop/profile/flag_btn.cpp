@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -87,6 +88,8 @@ void FlagBtn::Bind(std::function<void()> click, bool playsOwnSound) {
 
 void FlagBtn::SetUp(int tab_, int index, std::function<void(int)> callback, const SpriteFrame* picture) {
     Bind(nullptr, false);
+    // A bubble left open on another tab would tell of an item this cell no longer shows.
+    if (tooltip) tooltip->Hide();
     lockIcon->sprite = lockSprite_;
     pricePlate_->SetActive(false);
     ShowPicture(*flag, picture);
@@ -99,7 +102,7 @@ void FlagBtn::SetUp(int tab_, int index, std::function<void(int)> callback, cons
     Node& node = GetNode();
     KillTweens(node);
     node.scale = {0, 0};
-    float delay = 0.1f + 0.03f * static_cast<float>(node.SiblingIndex());
+    float delay = 0.1f + 0.03f * static_cast<float>(std::min(node.SiblingIndex(), popInStagger));
     DoScale(node, 1.f, 0.4f).SetEase(Ease::OutBack).SetDelay(delay);
 
     if (unlocked)

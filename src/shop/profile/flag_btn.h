@@ -33,6 +33,9 @@ public:
     std::function<void(TooltipBtn*)> tooltipGroup;
     int id = 0;
     int tab = 0;  // 0 flag, 1 avatar, 2 frame
+    // Cells pop in one after another by their place in the grid; those past this place pop in with the
+    // last one of the first screen, so that a quick scroll down a long list finds no empty rows.
+    int popInStagger = 1 << 30;
 
     void OnCreated() override;
     void OnDestroyed() override;

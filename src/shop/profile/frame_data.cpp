@@ -28,7 +28,12 @@ FrameData Load() {
     nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     auto ids = json.is_object() ? json.find("idFrames") : json.end();
     if (json.is_discarded() || !json.is_object() || (ids != json.end() && !ids->is_array())) {
-        kLog.Warn("FrameData \"{}\" is not a list of frames; starting with frame 0 alone", text);
+        // Kept aside, as the player's record is: the next unlock writes over the key.
+        kLog.Warn(
+            "FrameData \"{}\" is not a list of frames; it is kept under {}.unreadable and the player "
+            "starts with frame 0 alone",
+            text, FrameData::kKey);
+        Device::Prefs().SetString(std::string(FrameData::kKey) + ".unreadable", text);
         return data;
     }
     if (ids == json.end()) return data;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/bus/message_key.h"
@@ -33,6 +34,8 @@ namespace {
 constexpr int kTabs = 3;
 constexpr const char* kTabIds[kTabs] = {"tab-flags", "tab-avatars", "tab-frames"};
 constexpr const char* kGridLooks[kTabs] = {"look-grid-flags", "look-grid-avatars", "look-grid-frames"};
+// How far a cell's bubble reaches over the cell it tells of.
+constexpr float kTooltipOverlap = 8;
 
 void Click() {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Click, 1);
@@ -148,8 +151,10 @@ void ProfilePopUp::SetUpList(int tab) {
     OnSelectItems(tab == 2 ? info.frame : tab == 1 ? info.extra.ava : profile->GetIndexOfCountry(info.country));
 
     const int count = ItemCount(*profile, tab);
+    const int firstScreen = CellsOnFirstScreen();
     for (size_t i = 0; i < flagLists.size(); ++i) {
         FlagBtn& cell = *flagLists[i];
+        cell.popInStagger = firstScreen;
         Node& node = cell.GetNode();
         int index = static_cast<int>(i);
         if (index >= count) {
@@ -277,13 +282,44 @@ void ProfilePopUp::OnClickClose() {
     PlayHideAnimation([this] { Hide(); });
 }
 
+int ProfilePopUp::CellsOnFirstScreen() const {
+    const auto* scroll = content->GetInParent<ScrollView>();
+    const float row = group->cell.y + group->spacing.y;
+    if (!scroll || row <= 0) return static_cast<int>(flagLists.size());
+    const float view = scroll->GetNode().ComputedSize().y;
+    // The rows in view, and the one half in view below them.
+    const int rows = static_cast<int>(std::ceil((view - group->padding.top) / row)) + 1;
+    return std::max(1, group->columns) * std::max(1, rows);
+}
+
+void ProfilePopUp::PlaceTooltip(TooltipBtn& shown) const {
+    Node& tip = *shown.target;
+    const Node& cell = shown.GetNode();
+    const auto* scroll = content->GetInParent<ScrollView>();
+    if (!scroll) return;
+    // Above its cell, unless the grid's edge would cut it: then below (the top row's bubbles).
+    const Node& view = scroll->GetNode();
+    const Rect viewRect = view.LocalRect();
+    const float viewTop = view.WorldMatrix().Apply({viewRect.x, viewRect.y}).y;
+    const Rect cellRect = cell.LocalRect();
+    const Affine cellToCanvas = cell.WorldMatrix();
+    const float cellTop = cellToCanvas.Apply({cellRect.x, cellRect.y}).y;
+    const float tipHeight = cellToCanvas.ApplyVector({0, tip.ComputedSize().y - kTooltipOverlap}).y;
+    const bool below = cellTop - tipHeight < viewTop;
+    tip.anchorMin = tip.anchorMax = {0.5f, below ? 1.f : 0.f};
+    tip.pivot = {0.5f, below ? 0.f : 1.f};
+    tip.position = {0, below ? -kTooltipOverlap : kTooltipOverlap};
+}
+
 void ProfilePopUp::OnTooltip(TooltipBtn* shown) {
     for (FlagBtn* cell : flagLists) {
         if (!cell->tooltip) continue;
-        if (cell->tooltip == shown)
+        if (cell->tooltip == shown) {
+            PlaceTooltip(*shown);
             shown->OnShow();
-        else
+        } else {
             cell->tooltip->OnHide();
+        }
     }
 }
 

@@ -56,6 +56,9 @@ public:
 private:
     // The tooltips of the grid open one at a time; none closes them all.
     void OnTooltip(TooltipBtn* shown);
+    void PlaceTooltip(TooltipBtn& shown) const;
+    // How many cells the grid shows before it is scrolled, on the current tab.
+    int CellsOnFirstScreen() const;
     void Picked();
     void ShowCountry();
     std::vector<const GridLayout*> looks_;                  // the grid of each tab

@@ -91,6 +91,8 @@ TEST_F(ProfileHome, TheButtonOpensTheProfileAndRenamingLeavesOneStateQueued) {
     EditProfile& rename = *windows->rename;
     EXPECT_TRUE(rename.freeObj->ActiveSelf());
     EXPECT_FALSE(rename.btn->interactable);  // "Jo" is too short
+    // Too short to shake: the field still shows on white, where its dark text reads.
+    EXPECT_EQ(rename.imgText->color, Color::White());
     rename.nameTxt->SetValue("Joanna");
     rename.Check(rename.nameTxt->Value());
     EXPECT_TRUE(rename.btn->interactable);

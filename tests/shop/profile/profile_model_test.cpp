@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../../core/save_fixture.h"
+#include "../../platform/test_support.h"
 #include "core/save/data_player.h"
 #include "core/save/player_level_data.h"
 #include "engine/assets/asset_store.h"
@@ -102,6 +103,41 @@ TEST_F(ProfileRun, ShippedCatalogueHasWhatTheGameNeeds) {
     }
     EXPECT_EQ(flags.size(), profile->libs.size()) << "two countries share a flag";
     EXPECT_GE(profile->GetIndexOfCountry(profile->defaultCountry), 0);
+}
+
+TEST_F(ProfileRun, ADamagedCatalogueNamesItsFileAndKeepsTheListsItHad) {
+    TempFolder folder;
+    auto write = [&](const std::string& name, const std::string& text) { std::ofstream(folder / name) << text; };
+    const std::string items = R"("avatars":[{"sprite":"a","unlock":{"type":"Free"}}],)"
+                              R"("frames":[{"sprite":"f","unlock":{"type":"Free"}}],)"
+                              R"("medals":["m","m","m"],"giftsGoldenCups":["g","g","g","g"])";
+    write("countries.json", R"({"countries":[{"code":"FR","name":"France","flag":"flags/fr"},)"
+                            R"({"code":"DE","name":"Germany","flag":"flags/de"}]})");
+    write("two.json", R"({"countries":[{"code":"FR","name":"France","flag":"flags/fr"}]})");
+    const size_t flags = profile->countryNames.size();
+    for (
+        const std::string& catalogue :
+        {std::string("{not json"), std::string(R"({"defaultCountry":"France","countries":"countries.json"})"),
+         R"({"defaultCountry":"France","countries":"missing.json",)" + items + "}",
+         R"({"defaultCountry":"France","countries":"two.json",)" + items + "}",
+         R"({"defaultCountry":"France","countries":"countries.json","avatars":[{"sprite":"a","unlock":{"type":"Gold"}}],)" +
+             items.substr(items.find("\"frames\"")) + "}",
+         R"({"defaultCountry":"France","countries":"countries.json","avatars":[{"sprite":"a","unlock":{"type":"Coin"}}],)" +
+             items.substr(items.find("\"frames\"")) + "}"}) {
+        write("catalogue.json", catalogue);
+        try {
+            profile->LoadCatalogue(folder / "catalogue.json");
+            ADD_FAILURE() << "read: " << catalogue;
+        } catch (const std::runtime_error& e) {
+            // The message names the file at fault.
+            EXPECT_NE(std::string(e.what()).find(".json"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(profile->countryNames.size(), flags) << catalogue;
+    }
+    // The same lists, sound, are read.
+    write("catalogue.json", R"({"defaultCountry":"France","countries":"countries.json",)" + items + "}");
+    profile->LoadCatalogue(folder / "catalogue.json");
+    EXPECT_EQ(profile->countryNames, (std::vector<std::string>{"FRANCE", "GERMANY"}));
 }
 
 TEST_F(ProfileRun, LookupsFallBackAsPromised) {
@@ -227,6 +263,10 @@ TEST_F(ProfileRun, UnlockStoresOfFramesAndAvatars) {
     RestartIn("en_GB");
     EXPECT_FALSE(FrameData::IsUnlock(2));
     EXPECT_TRUE(FrameData::IsUnlock(0));
+    // The next unlock writes over it, so the damaged text is kept aside first.
+    FrameData::addFrame(3);
+    EXPECT_EQ(Stored(std::string(FrameData::kKey) + ".unreadable"), R"({"idFrames":"all"})");
+    EXPECT_EQ(Stored(FrameData::kKey), R"({"idFrames":[3]})");
     store->SetString(FrameData::kKey, R"({"idFrames":[4,"x",1]})");
     RestartIn("en_GB");
     EXPECT_TRUE(FrameData::IsUnlock(4));

@@ -12,6 +12,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "home/buttons/tooltip_btn.h"
 #include "shop/profile/edit_profile.h"
@@ -76,6 +77,37 @@ TEST_F(ProfileWindow, OpensOnTheFlagsWithACellForEveryCountry) {
     popup->SetUpList(1);
     EXPECT_TRUE(Cell(profile.TotalAva() - 1).GetNode().ActiveSelf());
     EXPECT_FALSE(Cell(profile.TotalAva()).GetNode().ActiveSelf());
+}
+
+TEST_F(ProfileWindow, EveryCellHasPoppedInBeforeAQuickScrollReachesIt) {
+    // The window opened 1.5 s ago: the first cells pop in one after another, and the last flag of the long
+    // list is there too rather than seconds later.
+    const int last = ProfileManager::Instance()->TotalFlag() - 1;
+    EXPECT_FLOAT_EQ(Cell(0).GetNode().scale.x, 1.f);
+    EXPECT_FLOAT_EQ(Cell(last).GetNode().scale.x, 1.f);
+    popup->SetUpList(0);
+    Frames(12);
+    EXPECT_GT(Cell(0).GetNode().scale.x, Cell(12).GetNode().scale.x);
+}
+
+TEST_F(ProfileWindow, ABubbleShowsInsideTheGridAndGoesWithItsTab) {
+    popup->SetUpList(2);
+    Frames(60);
+    // Frame 1, in the top row, is won elsewhere: its bubble opens below the cell, where the grid shows it.
+    Tap(1);
+    Frames(30);
+    Node& tip = *Cell(1).tooltip->target;
+    ASSERT_TRUE(tip.ActiveSelf());
+    auto canvasTop = [](const Node& node) {
+        return node.WorldMatrix().Apply({node.LocalRect().x, node.LocalRect().y}).y;
+    };
+    ASSERT_NE(popup->content->GetInParent<ScrollView>(), nullptr);
+    const Node& view = popup->content->GetInParent<ScrollView>()->GetNode();
+    EXPECT_GE(canvasTop(tip), canvasTop(view));
+    EXPECT_GT(canvasTop(tip), canvasTop(Cell(1).GetNode()));
+    // Another tab: the bubble does not stay over an avatar it does not tell of.
+    popup->SetUpList(1);
+    EXPECT_FALSE(tip.ActiveSelf());
 }
 
 TEST_F(ProfileWindow, CellsUnlockByTheirRule) {
