@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 #include <exception>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "core/bus/message_key.h"
 #include "core/bus/message_system.h"
@@ -24,6 +27,7 @@
 #include "engine/anim/rig_graphic.h"
 #include "engine/anim/rig_library.h"
 #include "engine/assets/asset_store.h"
+#include "engine/assets/sprite.h"
 #include "engine/audio/audio_device.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
@@ -100,10 +104,12 @@
 #include "services/store/sandbox_store.h"
 #include "shop/leaderboard/leader_board_btn.h"
 #include "shop/leaderboard/leader_board_pop_up.h"
+#include "shop/leaderboard/leaderboard_links.h"
 #include "shop/profile/edit_profile.h"
 #include "shop/profile/profile_btn.h"
 #include "shop/profile/profile_manager.h"
 #include "shop/profile/profile_popup.h"
+#include "shop/profile/user_data.h"
 #include "shop/screens/shop_windows.h"
 #include "shop/store/bundle_attach.h"
 #include "shop/store/game_purchasing_manager.h"
@@ -391,6 +397,27 @@ void App::BuildMainScene(Node& root) {
     ProfileManager::Place(root);
     FlowLinks::Current().updateFinishLevel = [] {
         if (ProfileManager* profile = ProfileManager::Instance()) profile->UpdateFinishLevel();
+    };
+    // The leaderboard publishes the profile's record and draws its pictures.
+    LeaderboardLinks& leaderboard = LeaderboardLinks::Current();
+    leaderboard.player = [] {
+        LB_UserInfo info = UserData::Info();
+        info.score = UserData::SCORE();
+        return std::optional<LeaderboardRow>(std::move(info));
+    };
+    leaderboard.saveUserInfo = [] { UserData::SaveUserInfo(); };
+    auto spriteName = [](const SpriteFrame* sprite) { return sprite ? sprite->name : std::string(); };
+    leaderboard.avatarSprite = [spriteName](int id) {
+        ProfileManager* profile = ProfileManager::Instance();
+        return spriteName(profile ? profile->GetAvaAt(id) : nullptr);
+    };
+    leaderboard.flagSprite = [spriteName](const std::string& country) {
+        ProfileManager* profile = ProfileManager::Instance();
+        return spriteName(profile ? profile->GetFlag(country) : nullptr);
+    };
+    leaderboard.frameSprite = [spriteName](int id) {
+        ProfileManager* profile = ProfileManager::Instance();
+        return spriteName(profile ? profile->GetFrame(id) : nullptr);
     };
     // What opens over the home screen at each visit; a won level lets the visit start with its fly-in.
     ShowPopUpHandle& entrance = ShowPopUpHandle::Build(root);

@@ -78,10 +78,28 @@ bool LocalLeaderboardDatabase::Open(std::string& error) {
         "PRAGMA journal_mode=WAL;"
         "CREATE TABLE IF NOT EXISTS rows(list TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL,"
         " PRIMARY KEY(list, key)) WITHOUT ROWID;";
-    if (sqlite3_exec(db_, schema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (int code = sqlite3_exec(db_, schema, nullptr, nullptr, nullptr); code != SQLITE_OK) {
         error = fmt::format("cannot make the leaderboard tables: {}", sqlite3_errmsg(db_));
         sqlite3_close(db_);
         db_ = nullptr;
+        // A file that is no database would fail every opening from now on: it is kept aside, and the
+        // lists start again from what this device writes next.
+        if ((code == SQLITE_NOTADB || code == SQLITE_CORRUPT) && !setAside_) {
+            setAside_ = true;
+            std::filesystem::path aside = file_;
+            aside += ".unreadable";
+            std::error_code failed;
+            std::filesystem::rename(file_, aside, failed);
+            for (const char* extra : {"-wal", "-shm"}) {
+                std::filesystem::path side = file_;
+                side += extra;
+                std::filesystem::remove(side, ignored);
+            }
+            if (!failed) {
+                kLog.Warn("{}; the file is kept as {} and a new one is made", error, aside.filename().string());
+                return Open(error);
+            }
+        }
         return false;
     }
     return true;

@@ -38,6 +38,7 @@ private:
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;  // opened at the first request
+    bool setAside_ = false;  // a damaged file is put aside once a run, not at every request
 };
 
 }  // namespace cv

@@ -45,6 +45,8 @@ void LeaderBoardPopUp::OnCreated() {
     activeTab = playerTab->sprite;
     activeColor = Find<Text>("look-active").color;
     deActiveColor = Find<Text>("look-inactive").color;
+    // OnClickTab plays the click itself, so the buttons play none of their own.
+    for (Node* tab : {&players, &countries}) tab->Get<Button>()->silent = true;
     players.Get<Button>()->OnClick(this, &LeaderBoardPopUp::OnClickPlayers);
     countries.Get<Button>()->OnClick(this, &LeaderBoardPopUp::OnClickCountries);
 
@@ -99,8 +101,11 @@ void LeaderBoardPopUp::ResetList() {
 
 Routine LeaderBoardPopUp::Opening() {
     KillTweens(*content);
-    co_await DoMoveY(*content, 0, 0.5f);
-    ResetList();
+    // The list glides back to the top under the cover, which shows at once: the lists are not waited for.
+    DoMoveY(*content, 0, 0.5f).OnComplete([this] {
+        scroll->StopMovement();
+        content->position = {0, 0};
+    });
     if (!levelLB) levelLB = std::make_unique<Leaderboard>("Level");
     if (!countryLB) countryLB = std::make_unique<Leaderboard>("Country");
     loadingPage->SetActive(true);

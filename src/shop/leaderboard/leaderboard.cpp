@@ -1,9 +1,12 @@
 #include "shop/leaderboard/leaderboard.h"
 
 #include <algorithm>
+#include <chrono>
 #include <nlohmann/json.hpp>
+#include <string_view>
 #include <utility>
 
+#include "core/prefs/device.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "services/leaderboard/leaderboard_service.h"
@@ -78,17 +81,17 @@ void Leaderboard::Store(uint64_t fetch, bool ok, std::vector<LeaderboardChild> c
 void Leaderboard::AddNewUser(const std::string& id, const std::string& name, const std::string& country, int32_t score,
                              const std::string& extra, bool) {
     CreatRef();
-    database_->Write(nameLB, id, LeaderboardRow::Make(id, name, country, score, extra).Json());
+    database_->Write(nameLB, id, WriteUserInfo(MakeLeaderboardRow(id, name, country, score, extra)));
 }
 
 void Leaderboard::UpdateUser(const std::string& id, const std::string& name, const std::string& country, int32_t score,
                              const std::string& extra) {
     CreatRef();
     if (!IsExistUser(id)) AddNewUser(id, name, country, score, extra);
-    LeaderboardRow row = LeaderboardRow::Make(id, name, country, score, extra);
+    LeaderboardRow row = MakeLeaderboardRow(id, name, country, score, extra);
     // The four together, in one request: a reader never sees a row half changed.
     nlohmann::ordered_json members = {{"name", row.name}, {"country", row.country}, {"score", row.score}};
-    members["extra"] = {{"ava", row.ava}};
+    members["extra"] = {{"ava", row.extra.ava}};
     database_->Update(nameLB, id, members.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
@@ -99,7 +102,7 @@ void Leaderboard::UpdateAddScoreAsync(const std::string& id, int64_t amount) {
 
 void Leaderboard::AddScoreOrCreate(const std::string& id, int64_t amount, const LeaderboardRow& create) {
     CreatRef();
-    database_->AddToScore(nameLB, id, amount, create.Json());
+    database_->AddToScore(nameLB, id, amount, WriteUserInfo(create));
 }
 
 void Leaderboard::ReadUser(const std::string& id, std::function<void(bool, std::optional<std::string>)> done) {
@@ -179,6 +182,21 @@ std::optional<LeaderboardChild> Leaderboard::GetRandomDataWihUserIndex(int index
     // A list of one has no neighbours: the child itself is all there is.
     if (near.empty()) return ordered[static_cast<size_t>(index)];
     return *near[static_cast<size_t>(random.Range(0, static_cast<int>(near.size())))];
+}
+
+std::string Leaderboard::Push() const {
+    if (!database_) return {};
+    // Ascending in ASCII, and none of it is refused in a key.
+    constexpr std::string_view kAlphabet = "-0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ_abcdefghijklmnopqrstuvwxyz";
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Device::Now().time_since_epoch()).count();
+    std::string key(20, '-');
+    for (int i = 7; i >= 0; --i) {
+        key[static_cast<size_t>(i)] = kAlphabet[static_cast<size_t>(ms % 64)];
+        ms /= 64;
+    }
+    Random& random = Device::Rand();
+    for (size_t i = 8; i < key.size(); ++i) key[i] = kAlphabet[static_cast<size_t>(random.Range(0, 64))];
+    return key;
 }
 
 void Leaderboard::Pump() {

@@ -72,6 +72,11 @@ public:
     void DeleteUser(const std::string& key);
     void ClearScore(const std::string& key);
     std::optional<LeaderboardChild> GetRandomDataWihUserIndex(int index, bool reverse, Random& random) const;
+    // A new child's key under this list, made as the hosted database makes them: the clock's milliseconds
+    // in eight characters that sort as the text does, then twelve random ones, so keys of different
+    // milliseconds sort in the order they were made. Nothing is written until a row is put under it.
+    // Empty before the list has its reference (the first fetch or write).
+    std::string Push() const;
     // Hands the database's answers that have arrived to their requests (the screens call it once a frame).
     void Pump();
     // Forgets the snapshot and the database; a fetch under way is dropped when it answers.

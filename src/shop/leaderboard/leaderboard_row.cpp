@@ -28,22 +28,15 @@ int32_t AvaOf(const Json& extra) {
 
 }  // namespace
 
-LeaderboardRow LeaderboardRow::Make(std::string id, std::string name, std::string country, int32_t score,
-                                    std::string_view extra) {
-    LeaderboardRow row{std::move(id), std::move(name), std::move(country), score, 0, 0};
-    if (!extra.empty()) row.ava = AvaOf(Json::parse(extra, nullptr, false));
+LeaderboardRow MakeLeaderboardRow(std::string id, std::string name, std::string country, int32_t score,
+                                  std::string_view extra) {
+    LeaderboardRow row;
+    row.id = std::move(id);
+    row.name = std::move(name);
+    row.country = std::move(country);
+    row.score = score;
+    if (!extra.empty()) row.extra.ava = AvaOf(Json::parse(extra, nullptr, false));
     return row;
-}
-
-std::string LeaderboardRow::Json() const {
-    cv::Json json = {{"id", id}, {"name", name}, {"country", country}, {"score", score}, {"frame", frame}};
-    json["extra"] = {{"ava", ava}};
-    // Names come from players: a byte that is not UTF-8 is replaced rather than refusing the row.
-    return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-std::string LeaderboardRow::ExtraJson() const {
-    return cv::Json{{"ava", ava}}.dump();
 }
 
 std::optional<LeaderboardRow> ParseLeaderboardRow(std::string_view text) {
@@ -60,10 +53,15 @@ std::optional<LeaderboardRow> ParseLeaderboardRow(std::string_view text) {
     if (!id || !name || !country || score == json.end()) return std::nullopt;
     std::optional<int32_t> points = Int32(*score);
     if (!points) return std::nullopt;
-    LeaderboardRow row{*id, *name, *country, *points, 0, 0};
+    LeaderboardRow row = MakeLeaderboardRow(*id, *name, *country, *points, {});
     if (auto frame = json.find("frame"); frame != json.end()) row.frame = Int32(*frame).value_or(0);
-    if (auto extra = json.find("extra"); extra != json.end()) row.ava = AvaOf(*extra);
+    if (auto extra = json.find("extra"); extra != json.end()) row.extra.ava = AvaOf(*extra);
     return row;
+}
+
+bool SameRow(const LeaderboardRow& a, const LeaderboardRow& b) {
+    return a.id == b.id && a.name == b.name && a.country == b.country && a.score == b.score && a.frame == b.frame &&
+           a.extra.ava == b.extra.ava;
 }
 
 }  // namespace cv

@@ -12,7 +12,7 @@ constexpr LogTag kLog{"leaderboard"};
 }  // namespace
 
 LeaderboardRow LeaderboardSync::CountryRow(const std::string& country, int32_t score) {
-    return LeaderboardRow::Make(country, country, country, score, {});
+    return MakeLeaderboardRow(country, country, country, score, {});
 }
 
 Routine LeaderboardSync::Fetch(Leaderboard* list) {
@@ -69,7 +69,7 @@ Routine LeaderboardSync::Run(LeaderboardRow player) {
 }
 
 void LeaderboardSync::Publish(const LeaderboardRow& player, const std::optional<std::string>& stored) {
-    std::string extra = player.ExtraJson();
+    std::string extra = WriteExtra(player.extra);
     if (!stored) {
         level_.AddNewUser(player.id, player.name, player.country, player.score, extra);
         country_.AddScoreOrCreate(player.country, player.score, CountryRow(player.country, player.score));

@@ -55,6 +55,15 @@ void ProfileLB::Bind() {
     defaultFlag_ = flag->sprite;
 }
 
+std::string ProfileLB::ShownName(const std::string& name) {
+    size_t points = 0;
+    for (size_t i = 0; i < name.size(); ++i) {
+        bool starts = (static_cast<unsigned char>(name[i]) & 0xC0) != 0x80;
+        if (starts && points++ == kNameLimit) return name.substr(0, i) + "\u2026";
+    }
+    return name;
+}
+
 std::string ProfileLB::HandleRankMileStone(int level) {
     for (size_t i = 0; i < std::size(kLevelMilestone); ++i)
         if (level <= kLevelMilestone[i]) return kRankMileStone[i];
@@ -102,17 +111,17 @@ void ProfileLB::SetUp(int rank, const LeaderboardRow& row, bool isLevel) {
     medal->GetNode().position = top ? kMedalTop : kMedalRest;
     rankText->GetNode().SetActive(rank < 0 || rank > 2);
     rankText->Set(rank == -1 ? HandleRankMileStone(row.score) : std::to_string(rank + 1));
-    name->Set(row.name);
+    name->Set(ShownName(row.name));
     scoreText->Set(std::to_string(row.score));
     tilteText->Set(isLevel ? "Level" : "Score");
     infoZone->position.x = isLevel ? 0 : kInfoOnCountries;
     Show(medal, GetMedal(rank), nullptr);
 
     // The player's own row shows the profile as it is now, not as it was last published.
-    int avatarId = row.ava, frameId = row.frame;
+    int avatarId = row.extra.ava, frameId = row.frame;
     std::string country = row.country;
     if (std::optional<LeaderboardRow> me = LeaderboardLinks::Current().Player(); me && me->id == row.id) {
-        avatarId = me->ava;
+        avatarId = me->extra.ava;
         frameId = me->frame;
         country = me->country;
     }
@@ -134,10 +143,11 @@ void ProfileLB::SetUp(int rank, const LeaderboardRow& row, bool isLevel) {
 
 void ProfileLB::Clear() {
     Bind();
-    medal->sprite = nullptr;
-    medal->GetNode().SetActive(false);
-    ava->sprite = defaultAva_;
-    flag->sprite = defaultFlag_;
+    // No pictures: an image without a sprite would draw a plain rectangle, so they are hidden too.
+    for (Image* image : {medal, ava, flag}) {
+        image->sprite = nullptr;
+        image->GetNode().SetActive(false);
+    }
     medal->GetNode().position = kMedalRest;
     rankText->GetNode().SetActive(true);
     rankText->Set("0");

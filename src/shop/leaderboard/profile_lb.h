@@ -23,6 +23,9 @@ public:
     static constexpr Vec2 kMedalTop{-323.1f, -19.2f};
     static constexpr Vec2 kMedalRest{-323.1f, -10.f};
     static constexpr float kInfoOnCountries = -150;
+    // Names come from other devices and may be any length: past this many code points one is cut, so
+    // that it stays inside its row on two lines (the longest country name has 44).
+    static constexpr size_t kNameLimit = 48;
 
     bool isMySelf = false;
     Text* name = nullptr;
@@ -50,6 +53,8 @@ public:
     void SetUp(int rank, const LeaderboardRow& row, bool isLevel);
     void Clear();
     static std::string HandleRankMileStone(int level);
+    // The name as the row shows it: cut after kNameLimit code points, with an ellipsis.
+    static std::string ShownName(const std::string& name);
     const SpriteFrame* GetMedal(int rank) const;
     const SpriteFrame* GetAva(int id) const;
     const SpriteFrame* GetFlag(const std::string& country) const;

@@ -51,21 +51,21 @@ TEST_P(Backends, TwoPlayersCountIntoTheirCountryOnceAndMoveTheirLevelsWithThem) 
     auto rows = level.GetData(50);
     ASSERT_TRUE(rows);
     ASSERT_EQ(rows->size(), 2u);
-    EXPECT_EQ((*rows)[0].row, (LeaderboardRow{"USER_0001", "Name of USER_0001", "JAPAN", 13, 0, 3}));
+    EXPECT_TRUE(SameRow((*rows)[0].row, Row("USER_0001", "Name of USER_0001", "JAPAN", 13, 0, 3)));
     EXPECT_EQ((*rows)[1].key, "USER_0002");
     EXPECT_EQ(level.GetRank("USER_0002"), 1);
     // The country row is the country as id, name and country, with ava 0 and frame 0.
     auto japan = ParseLeaderboardRow(bench.Row("Country", "JAPAN").value_or(""));
     ASSERT_TRUE(japan);
-    EXPECT_EQ(*japan, (LeaderboardRow{"JAPAN", "JAPAN", "JAPAN", 19, 0, 0}));
+    EXPECT_TRUE(SameRow(*japan, Row("JAPAN", "JAPAN", "JAPAN", 19, 0, 0)));
 }
 
 TEST_P(Backends, APlayerBeyondTheBest50IsStillKnown) {
     for (int i = 0; i < 60; ++i) {
         std::string id = "TOP_" + std::to_string(i);
-        bench.db->Write("Level", id, LeaderboardRow::Make(id, id, "FRANCE", 500 + i, "").Json());
+        bench.db->Write("Level", id, WriteUserInfo(MakeLeaderboardRow(id, id, "FRANCE", 500 + i, "")));
     }
-    bench.db->Write("Country", "VIETNAM", LeaderboardSync::CountryRow("VIETNAM", 1000).Json());
+    bench.db->Write("Country", "VIETNAM", WriteUserInfo(LeaderboardSync::CountryRow("VIETNAM", 1000)));
     bench.Settle();
 
     ASSERT_EQ(bench.Sync(Player("USER_LOW", "VIETNAM", 3)), Outcome::Done);
@@ -106,7 +106,7 @@ TEST_P(Backends, AFailedOrHungDatabaseEndsTheSyncWithoutWritingAndNoCallWaits) {
 }
 
 TEST_P(Backends, RowsThatDoNotReadAreSkippedAndSumsNeverGoBelowZero) {
-    bench.WriteRaw("Level", "good", LeaderboardRow::Make("good", "Good", "CHILE", 7, R"({"ava":2})").Json());
+    bench.WriteRaw("Level", "good", WriteUserInfo(MakeLeaderboardRow("good", "Good", "CHILE", 7, R"({"ava":2})")));
     const char* bad[] = {
         R"("just a text")",
         R"([1, 2, 3])",
@@ -127,7 +127,7 @@ TEST_P(Backends, RowsThatDoNotReadAreSkippedAndSumsNeverGoBelowZero) {
     level.FetchData();
     ASSERT_TRUE(bench.PumpUntil(*bench.db, [&] { return level.IsReady(); }));
     ASSERT_EQ(level.data->size(), 1u);
-    EXPECT_EQ(level.data->front().row.ava, 2);
+    EXPECT_EQ(level.data->front().row.extra.ava, 2);
 
     // A score that is not an integer is left alone; a sum that would fall below 0 is 0.
     level.UpdateAddScoreAsync("bad3", 5);
@@ -170,8 +170,8 @@ TEST_P(Backends, TwoDevicesAddingToOneSumAtOnceLoseNothing) {
     LeaderboardRow create = LeaderboardSync::CountryRow("PERU", 1);
     constexpr int kEach = 15;
     for (int i = 0; i < kEach; ++i) {
-        bench.db->AddToScore("Country", "PERU", 1, create.Json());
-        other->AddToScore("Country", "PERU", 2, LeaderboardSync::CountryRow("PERU", 2).Json());
+        bench.db->AddToScore("Country", "PERU", 1, WriteUserInfo(create));
+        other->AddToScore("Country", "PERU", 2, WriteUserInfo(LeaderboardSync::CountryRow("PERU", 2)));
     }
     // Both devices' requests run at the same time, each on its own connection to the database.
     std::thread device([&] { other->Drain(); });
@@ -210,7 +210,7 @@ TEST_F(Hosted, ASlowReplyKeepsTheListFetchingAndAnErrorFailsIt) {
 }
 
 TEST_F(Hosted, AChangeByAnotherDeviceBetweenReadAndWriteIsRedoneNotLost) {
-    bench.db->Write("Country", "PERU", LeaderboardSync::CountryRow("PERU", 10).Json());
+    bench.db->Write("Country", "PERU", WriteUserInfo(LeaderboardSync::CountryRow("PERU", 10)));
     bench.Settle();
     bench.server->beforeConditionalPut = [](nlohmann::json& lists) { lists["Country"]["PERU"]["score"] = 40; };
     bench.db->AddToScore("Country", "PERU", 5, std::nullopt);

@@ -111,14 +111,15 @@ struct LeaderboardBench {
     }
 };
 
-inline LeaderboardRow Player(std::string id, std::string country, int score, int ava = 0) {
-    LeaderboardRow row;
-    row.id = id;
-    row.name = "Name of " + id;
-    row.country = std::move(country);
-    row.score = score;
-    row.ava = ava;
+inline LeaderboardRow Row(std::string id, std::string name, std::string country, int score, int frame, int ava) {
+    LeaderboardRow row = MakeLeaderboardRow(std::move(id), std::move(name), std::move(country), score, {});
+    row.frame = frame;
+    row.extra.ava = ava;
     return row;
+}
+
+inline LeaderboardRow Player(const std::string& id, std::string country, int score, int ava = 0) {
+    return Row(id, "Name of " + id, std::move(country), score, 0, ava);
 }
 
 }  // namespace cv::test
