@@ -32,6 +32,8 @@ void ProfileBtn::OnCreated() {
     ava = &Find<Image>("profile-ava");
     frame = &Find<Image>("profile-frame");
     name = &Find<Text>("profile-name");
+    // A player's name is drawn as typed, tags and all.
+    name->richText = false;
 }
 
 void ProfileBtn::OnStarted() {
@@ -61,7 +63,7 @@ void ProfileBtn::SetProfile() {
     ProfileManager* profile = ProfileManager::Instance();
     if (!profile) return;
     ShowPicture(*ava, profile->GetAvaAt(UserData::Info().extra.ava));
-    name->Set(PlainName(UserData::NAME()));
+    name->Set(UserData::NAME());
 }
 
 void ProfileBtn::UpdateUI() {

@@ -10,12 +10,4 @@ void ShowPicture(Image& image, const SpriteFrame* sprite) {
     image.SetEnabled(sprite != nullptr);
 }
 
-std::string PlainName(std::string_view name) {
-    std::string plain;
-    plain.reserve(name.size());
-    for (char c : name)
-        if (c != '<' && c != '>') plain.push_back(c);
-    return plain;
-}
-
 }  // namespace cv

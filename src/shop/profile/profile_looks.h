@@ -9,7 +9,5 @@ struct SpriteFrame;
 
 // Shows a picture of the catalogue; none hides the image rather than drawing a blank rectangle.
 void ShowPicture(Image& image, const SpriteFrame* sprite);
-// A player's name as a label draws it: whatever could read as a colour tag is left out.
-std::string PlainName(std::string_view name);
 
 }  // namespace cv

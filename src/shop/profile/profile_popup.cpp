@@ -62,6 +62,7 @@ void ProfilePopUp::OnCreated() {
     flag = &Find<Image>("flag");
     frame = &Find<Image>("ava-frame");
     name = &Find<Text>("name");
+    name->richText = false;
     level = &Find<Text>("level");
     if (Node* label = node.FindById("country")) country = label->Get<Text>();
     selectFrame = &node.Require("select-flag");
@@ -186,7 +187,7 @@ void ProfilePopUp::SetUpList(int tab) {
 }
 
 void ProfilePopUp::SetInfo() {
-    name->Set(PlainName(UserData::NAME()));
+    name->Set(UserData::NAME());
     level->Set(std::to_string(UserData::SCORE()));
     ProfileManager* profile = ProfileManager::Instance();
     if (!profile) return;
