@@ -1,5 +1,7 @@
 #include "rewards/gift_group.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "engine/anim/tween.h"
@@ -73,7 +75,17 @@ void GiftItem::Setup(const BrennicRewardData& reward, float fontSize, bool glow,
     bool skin = IsSkin(reward.rewardType);
     if (Image* image = icon.TryGet()) {
         image->sprite = BigSprite(reward.rewardType, reward.idIcon);
-        image->GetNode().scale = {skin ? 2.5f : 1.f, skin ? 2.5f : 1.f};
+        float scale = skin ? 2.5f : 1.f;
+        if (skin) {
+            // A skin's picture keeps its shape, and a large one (a whole scene) is drawn no taller or wider
+            // than a skin icon at its usual scale would be, so it stays clear of the window's title.
+            image->preserveAspect = true;
+            Vec2 size = image->GetNode().size;
+            float longest = std::max(size.x, size.y);
+            constexpr float kLongestSkin = 300;
+            if (longest * scale > kLongestSkin) scale = kLongestSkin / longest;
+        }
+        image->GetNode().scale = {scale, scale};
     }
     if (Node* glowNode = aura.TryGet()) {
         glowNode->SetActive(glow);
