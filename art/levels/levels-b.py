@@ -1966,45 +1966,53 @@ def level_43():
 
 @layout
 def level_44():
-    """A lion sitting up: its shaggy mane round a golden face with two round ears, dark eyes, a pale muzzle and
-    a dark nose, a crown on its mane; its body and two front paws below, its tail curling up with a dark tuft,
-    a star and a cloud in the sky. The crown is locked; its key lies under the cloud."""
+    """A lion sitting up: its shaggy mane round a golden face with dark eyes and a pale muzzle, two round ears,
+    a crown above; its body and two front paws below, its tail curling up with a dark tuft, flowers in the
+    grass, stars and a cloud in the sky. The crown is locked; its key lies under the cloud."""
     L = Layout(44, NORMAL, "lion")
     body = L.plate("HalfEgg", 0, -3.75, layer=1, colour="orange", sx=1.55, sy=1.45)
     mane = L.plate("SPECIAL_12", 0, 1.25, layer=2, colour="orange2", sx=1.55, sy=1.55)
     paws = [L.plate("CIRCLE_2", x, -4.85, layer=2, colour="yellow", sx=0.6, sy=0.6) for x in (-1.15, 1.15)]
     face = L.plate("CIRCLE_3", 0, 0.95, layer=3, colour="yellow", sx=1.2, sy=1.2)
     tail = L.plate("SPECIAL_16", 3.25, -2.9, angle=70, layer=3, colour="orange")
-    ears = [L.plate("CIRCLE_2", 1.55 * s, 2.75, layer=4, colour="orange", sx=0.55, sy=0.55) for s in (-1, 1)]
-    muzzle = L.plate("TWO_CIRCLE", 0, 0.05, layer=4, colour="turquoise" if False else "pink", sx=0.72, sy=0.72)
+    ears = [L.plate("CIRCLE_2", 2.45 * s, 3.65, layer=1, colour="orange", sx=0.55, sy=0.55) for s in (-1, 1)]
+    muzzle = L.plate("TWO_CIRCLE", 0, 0.3, layer=4, colour="pink", sx=0.72, sy=0.72)
     tuft = L.plate("CIRCLE_2", *L.at(tail, (2.0, 0.75)), layer=4, colour="brown2", sx=0.45, sy=0.45)
     eyes = [L.plate("CIRCLE_2", 0.85 * s, 1.6, layer=5, colour="violet", sx=0.36, sy=0.36) for s in (-1, 1)]
-    nose = L.plate("TRIANGLE_1", 0, 0.8, angle=180, layer=6, colour="brown2", sx=0.5, sy=0.5)
-    crown = L.plate("Crown", 0, 4.6, layer=6, colour="yellow", sx=0.72, sy=0.72)
-    star = L.plate("Star", -3.7, 4.5, layer=5, colour="yellow", sx=0.5, sy=0.5)
+    flowers = [L.plate("SPECIAL_35", x, y, layer=6, colour="pink", sx=0.5, sy=0.5)
+               for x, y in ((-3.5, -4.6), (-3.7, -2.9))]
+    crown = L.plate("Crown", 0, 4.8, layer=6, colour="yellow", sx=0.72, sy=0.72)
+    stars = [L.plate("Star", x, y, layer=5, colour="yellow", sx=s, sy=s) for x, y, s in ((-3.7, 4.5, 0.5),
+                                                                                        (-2.1, 4.85, 0.42))]
     cloud = L.plate("Cloud_1", 3.45, 4.7, layer=5, colour="turquoise", sx=0.65, sy=0.65)
     pin(L, body, (-0.9, 0.2), (0.9, 0.2))
-    pin(L, mane, (-1.55, 0.6), (1.55, 0.6), (0, 1.6))
+    # the mane hangs from one screw over its centre; the eyes' and the muzzle's screws hold it, and the face
+    # under them, too
+    pin(L, mane, (0, 1.32), reach=0.05)
     for paw in paws:
         pin(L, paw, (0, 0), reach=0.1)
     pin(L, tail, (-1.75, -0.7), (1.5, 0.65))
     for ear in ears:
-        pin(L, ear, (0, 0), reach=0.1)
-    # the muzzle's screws hold the face under it too
+        pin(L, ear, (0, 0), reach=0.05)
     pin(L, muzzle, (-0.95, 0), (0.95, 0))
-    pin(L, face, (0, 0.9))
     pin(L, tuft, (0, 0), reach=0.1)
     for eye in eyes:
         pin(L, eye, (0, 0), reach=0.1)
-    hang_at(L, nose, 0.1)
-    pin(L, crown, (-0.9, -0.3), (0.9, -0.3), lock=RED_LOCK, key=(3.45, 3.55))
+    for flower in flowers:
+        pin(L, flower, (0, 0), reach=0.05)
+    pin(L, crown, (-0.9, 0.0), (0.9, 0.0), reach=0.4, lock=RED_LOCK, key=(3.45, 3.55))
     L.screws[-1].update(lock=0, key=None)
-    hang_at(L, star, 0.1)
+    for star in stars:
+        hang_at(L, star, 0.1)
     pin(L, cloud, (-0.8, 0), (0.8, 0))
-    L.hole(-3.6, 2.6)
-    L.hole(3.7, 2.9)
+    L.hole(-3.6, 2.3)
+    L.hole(3.8, 2.3)
     L.hole(-3.9, -1.2, ad=True)
-    L.hole(0, -2.6)
+    L.hole(-2.55, -2.3)
+    L.hole(1.95, -2.25)
+    # under the cloud and under the larger star
+    L.hole(3.45, 4.3)
+    L.hole(-3.7, 3.85)
     return L
 
 
