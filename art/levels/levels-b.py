@@ -1919,8 +1919,8 @@ def level_42():
     return L
 
 
-@layout
-def level_43():
+@draft
+def level_43_rainbow():
     """A rainbow over green hills: five bands of colour, each an arch laid just below the last, a cloud at
     either foot, the sun and a cloud in the sky, a fir tree and flowers on the hills. An ad hole waits in the
     sky."""
@@ -2108,6 +2108,50 @@ def level_46():
     L.hole(4.2, 4.9, ad=True)
     L.hole(-3.3, 0.6)
     L.hole(3.95, -0.8)
+    return L
+
+
+@layout
+def level_43():
+    """A butterfly over a meadow: two broad upper wings and two smaller lower ones, each with a bright spot, its
+    slender body and round head with two antenna tips, flowers in the grass, the sun and a cloud. An ad hole
+    waits beside the lower wings."""
+    L = Layout(43, NORMAL, "butterfly")
+    grass = L.plate("I9", 0, -5.1, layer=1, colour="green")
+    upper = [L.plate("Heart", 2.15 * s, 1.7, angle=45 * s, layer=1, colour="orange", sx=1.15, sy=1.15)
+             for s in (-1, 1)]
+    lower = [L.plate("Heart", 1.65 * s, -1.35, angle=135 * s, layer=2, colour="red", sx=0.85, sy=0.85)
+             for s in (-1, 1)]
+    body = L.plate("I5", 0, 0.35, angle=90, layer=3, colour="violet", sx=0.8, sy=0.8)
+    head = L.plate("CIRCLE_2", 0, 2.6, layer=4, colour="violet", sx=0.55, sy=0.55)
+    tips = [L.plate("CIRCLE_2", 0.75 * s, 3.65, layer=4, colour="violet", sx=0.36, sy=0.36) for s in (-1, 1)]
+    spots = [L.plate("CIRCLE_2", 2.3 * s, 1.85, layer=5, colour="yellow", sx=0.5, sy=0.5) for s in (-1, 1)]
+    dots = [L.plate("CIRCLE_2", 1.8 * s, -1.5, layer=5, colour="yellow", sx=0.38, sy=0.38) for s in (-1, 1)]
+    flowers = [L.plate("SPECIAL_35", 3.4 * s, -3.9, layer=6, colour="pink", sx=0.55, sy=0.55) for s in (-1, 1)]
+    sun = L.plate("CIRCLE_3", -3.6, 4.7, layer=6, colour="orange", sx=0.6, sy=0.6)
+    cloud = L.plate("Cloud_1", 3.4, 4.75, layer=6, colour="turquoise", sx=0.62, sy=0.62)
+    pin(L, grass, (-3.9, 0), (3.9, 0))
+    for spot in spots + dots:
+        # a wing's spot is screwed through the wing
+        pin(L, spot, (0, 0), reach=0.05)
+    for wing in upper:
+        pin(L, wing, (-0.7, 0.35), (0.7, 0.35))
+    for wing in lower:
+        pin(L, wing, (0, 0.45))
+    pin(L, body, (-1.4, 0), (1.2, 0))
+    pin(L, head, (0, 0), reach=0.05)
+    for tip in tips:
+        pin(L, tip, (0, 0), reach=0.05)
+    for flower in flowers:
+        pin(L, flower, (0, 0), reach=0.05)
+    pin(L, sun, (0, 0), reach=0.05)
+    pin(L, cloud, (-0.8, 0), (0.8, 0))
+    L.hole(-1.5, 4.1)
+    L.hole(0, -3.3)
+    L.hole(4.2, -2.4, ad=True)
+    # under the sun and under the cloud
+    L.hole(-3.6, 4.05)
+    L.hole(3.4, 4.3)
     return L
 
 if __name__ == "__main__":
