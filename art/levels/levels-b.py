@@ -1864,6 +1864,8 @@ def pin(L, plate, *points, reach=0.7, lock=0, key=None):
                     continue
                 if inside(p, plate.outline) and clean(L, p) and all(math.dist(p, q) >= 0.65 for q in taken):
                     best = (d, p)
+        if best is None and "--loose" in sys.argv:  # composing: sketch it anyway, the checks will name it
+            best = (0, (round(want[0], 3), round(want[1], 3)))
         if best is None:
             raise ValueError(f"no clean place for a screw on {plate.kind} near {want}")
         made.append(L.screw(*best[1], lock=lock, key=key))
@@ -2152,6 +2154,57 @@ def level_43():
     # under the sun and under the cloud
     L.hole(-3.6, 4.05)
     L.hole(3.4, 4.3)
+    return L
+
+
+# the dolphin does not clear yet: its pieces sit on the edges of the waves
+@draft
+def level_208():
+    """A dolphin leaping over the waves: its long curved body with a fin on its back, a flipper, an eye and its
+    tail fluke, a ball balanced over its snout, drops of spray flying; fish swimming in the sea below, the sun
+    and two clouds in the sky. The ball and one wave are locked; their keys lie where a cloud and a fish fall."""
+    L = Layout(208, HARD, "dolphin")
+    sea = L.plate("Wave_1", 0, -4.3, layer=1, colour="blue", sx=2.0, sy=1.4)
+    wave = L.plate("Wave", 0, -2.5, layer=2, colour="turquoise", sx=1.6, sy=1.6)
+    fish = [L.plate("SPECIAL_7_1", x, -4.2, angle=a, layer=3, colour=c, sx=0.7, sy=0.7)
+            for x, a, c in ((-2.6, 0, "yellow"), (2.4, 0, "orange"))]
+    body = L.plate("SPECIAL_16", -0.3, 1.4, angle=30, layer=4, colour="violet", sx=1.5, sy=1.5)
+    tail = L.plate("SPECIAL_6_1", *L.at(body, (-2.9, -1.0)), angle=-90, layer=5, colour="violet", sx=0.6,
+                   sy=0.6)
+    fin = L.plate("TRIANGLE_1", *L.at(body, (0.0, 0.85)), angle=20, layer=3, colour="violet", sx=0.6, sy=0.6)
+    flipper = L.plate("SPECIAL_7", *L.at(body, (0.6, -0.95)), angle=-50, layer=5, colour="blue", sx=0.5, sy=0.5)
+    eye = L.plate("CIRCLE_2", *L.at(body, (1.75, 0.7)), layer=5, colour="yellow", sx=0.38, sy=0.38)
+    ball = L.plate("CIRCLE_3", 3.2, 4.1, layer=6, colour="red", sx=0.6, sy=0.6)
+    drops = [L.plate("Water", x, y, layer=6, colour="turquoise", sx=0.45, sy=0.45)
+             for x, y in ((-3.9, -0.9), (-2.9, 0.6), (1.6, -0.9))]
+    sun = L.plate("CIRCLE_3", -3.6, 4.75, layer=7, colour="orange", sx=0.62, sy=0.62)
+    clouds = [L.plate("Cloud_1", x, y, layer=8, colour="turquoise", sx=0.6, sy=0.6)
+              for x, y in ((-1.0, 4.9), (0.9, 3.4))]
+    bubbles = [L.plate("CIRCLE_2", x, y, layer=6, colour="turquoise", sx=0.4, sy=0.4) for x, y in ((-0.7, -3.9),
+                                                                                                   (0.8, -4.1))]
+    pin(L, sea, (-1.9, -0.2), (1.9, -0.2))
+    pin(L, wave, (-1.75, -0.1), (1.75, 0.1))
+    for f in fish:
+        hang_at(L, f, 0.15)
+    # the eye's screw holds the body's head end
+    pin(L, body, (-1.5, -0.65), (0.3, 0.2))
+    hang_at(L, tail, 0.15)
+    hang_at(L, fin, 0.15)
+    pin(L, flipper, (0, 0), reach=0.2)
+    pin(L, ball, (0, 0), reach=0.05, lock=RED_LOCK, key=(3.2, 2.55))
+    for drop in drops:
+        hang_at(L, drop, 0.1)
+    pin(L, sun, (0, 0), reach=0.05)
+    for cloud in clouds:
+        pin(L, cloud, (-0.8, 0), (0.8, 0))
+    for bubble in bubbles:
+        pin(L, bubble, (0, 0), reach=0.05)
+    L.screws[2].update(lock=BLUE_LOCK, key=(-1.0, 3.8))
+    L.hole(-1.6, 3.1)
+    L.hole(2.3, 1.9)
+    L.hole(4.2, -1.4, ad=True)
+    L.hole(-3.6, 4.05)
+    L.hole(-0.0, -4.6)
     return L
 
 if __name__ == "__main__":
