@@ -1918,6 +1918,8 @@ def level_42():
     L.hole(0.2, -0.3)
     L.hole(-2.6, -1.0)
     L.hole(4.1, 3.9)
+    # high in the sky, where nothing falls onto a screw parked there
+    L.hole(-2.1, 4.1)
     return L
 
 
