@@ -1430,7 +1430,7 @@ def level_207():
                for s in (-1, 1)]
     bees = [(-2.7, 2.6), (2.2, 2.9), (-0.3, 4.1)]
     bodies = [L.plate("CIRCLE_2", x, y, layer=6, colour="yellow", sx=0.7, sy=0.7) for x, y in bees]
-    wings = [L.plate("CIRCLE_2", x + dx, y + 0.8, layer=7, colour="turquoise", sx=0.4, sy=0.4)
+    wings = [L.plate("CIRCLE_2", x + dx, y + 0.8, layer=7, colour="turquoise", sx=0.5, sy=0.5)
              for x, y in bees for dx in (-0.55, 0.55)]
     sun = L.plate("CIRCLE_3", 3.7, 4.75, layer=6, colour="orange", sx=0.6, sy=0.6)
     leaves = [L.plate("SPECIAL_7", 3.7 * s, 1.3, angle=60 * s, layer=4, colour="green", sx=0.7, sy=0.7)
@@ -1814,6 +1814,400 @@ def level_30_tent():
     L.hole(-0.2, -1.9)
     return L
 
+
+
+def hang_at(L, plate, above=0.3):
+    """A screw straight above the plate's centre, so that it hangs still on it alone."""
+    return L.screw(round(plate.centre[0], 3), round(plate.centre[1] + above, 3))
+
+
+def clean(L, p, inner=0.33, outer=0.26):
+    """Whether a screw at p holds well in every plate it cuts: well inside each plate it lies on, well clear of
+    the rest, so that no hole opens into a notch."""
+    for plate in L.plates:
+        d = distance(p, plate.outline)
+        if d == 0:
+            edge = min(segment_distance(p, plate.outline[k], plate.outline[k - 1]) for k in range(len(plate.outline)))
+            if edge < inner:
+                return False
+        elif d < outer:
+            return False
+    return True
+
+
+def ring_spots(L, plate, centre, radii, angles, taken=()):
+    """Points on a ring (given in board units around `centre`) where a screw holds cleanly in every plate it
+    cuts and lies inside `plate`, at least 0.65 from the board points already taken."""
+    found = []
+    for a in angles:
+        for r in radii:
+            p = (round(centre[0] + r * math.cos(math.radians(a)), 3), round(centre[1] + r * math.sin(math.radians(a)), 3))
+            if inside(p, plate.outline) and clean(L, p) and all(math.dist(p, q) >= 0.65 for q in taken):
+                found.append(p)
+    return found
+
+
+def pin(L, plate, *points, reach=0.7, lock=0, key=None):
+    """Screws at the clean points nearest to these (given in the plate's own grid): inside the plate, holding
+    cleanly in every plate they cut, and apart from the board points there are."""
+    taken = [(h["x"], h["y"]) for h in L.holes] + [(s["x"], s["y"]) for s in L.screws]
+    made = []
+    for point in points:
+        want = plate.place(point)
+        best = None
+        steps = int(reach / 0.05)
+        for i in range(-steps, steps + 1):
+            for j in range(-steps, steps + 1):
+                p = (round(want[0] + 0.05 * i, 3), round(want[1] + 0.05 * j, 3))
+                d = math.dist(p, want)
+                if d > reach or (best and d >= best[0]):
+                    continue
+                if inside(p, plate.outline) and clean(L, p) and all(math.dist(p, q) >= 0.65 for q in taken):
+                    best = (d, p)
+        if best is None and "--loose" in sys.argv:  # composing: sketch it anyway, the checks will name it
+            best = (0, (round(want[0], 3), round(want[1], 3)))
+        if best is None:
+            raise ValueError(f"no clean place for a screw on {plate.kind} near {want}")
+        made.append(L.screw(*best[1], lock=lock, key=key))
+        taken.append(best[1])
+    return made
+
+
+@layout
+def level_42():
+    """A squirrel on a branch, holding an acorn: its bushy tail curled up behind it, its round head with two
+    ears and a dark eye, a pale belly; an oak trunk on the right with its leaves, acorns falling and the sun.
+    The head is locked; its key lies under the oak's leaves."""
+    L = Layout(42, NORMAL, "squirrel")
+    branch = L.plate("I9", 0, -4.6, layer=1, colour="brown2")
+    tail = L.plate("Water", -2.2, -0.7, angle=30, layer=2, colour="orange", sx=1.45, sy=1.45)
+    trunk = L.plate("I7", 4.1, 0.6, angle=90, layer=2, colour="brown2")
+    body = L.plate("HalfEgg", 0.5, -2.55, layer=3, colour="brown", sx=1.25, sy=1.25)
+    belly = L.plate("CIRCLE_2", 1.1, -2.55, layer=4, colour="yellow", sx=0.75, sy=0.75)
+    head = L.plate("CIRCLE_3", 1.5, 0.35, layer=5, colour="brown", sx=0.75, sy=0.75)
+    ears = [L.plate("TRIANGLE_1", x, 1.7, angle=a, layer=6, colour="orange", sx=0.45, sy=0.45)
+            for x, a in ((0.8, 25), (2.2, -25))]
+    eye = L.plate("CIRCLE_2", 2.0, 0.6, layer=7, colour="violet", sx=0.4, sy=0.4)
+    nut = L.plate("HalfEgg", 2.9, -1.75, angle=180, layer=6, colour="brown2", sx=0.7, sy=0.7)
+    cap = L.plate("HalfCircle", 2.9, -0.75, layer=7, colour="brown", sx=0.6, sy=0.6)
+    leaves = [L.plate("Cloud", 2.9, 4.55, layer=8, colour="green", sx=0.8, sy=0.8),
+              L.plate("Cloud_1", -0.4, 4.7, layer=8, colour="green", sx=0.7, sy=0.7)]
+    acorns = [L.plate("SPECIAL_19", x, y, angle=180, layer=6, colour="brown2", sx=0.4, sy=0.4)
+              for x, y in ((-0.5, 2.6), (3.0, 2.3))]
+    sun = L.plate("CIRCLE_3", -3.5, 4.5, layer=7, colour="yellow", sx=0.6, sy=0.6)
+    L.screws_on(branch, (-3.9, 0), (3.9, 0))
+    L.screws_on(tail, (0, -1.0), (0, 0.9))
+    L.screws_on(trunk, (-2.9, 0), (1.0, 0))
+    L.screws_on(body, (-0.9, -0.5), (-0.1, 0.75))
+    L.screws_on(belly, (0, 0))
+    L.screws_on(head, (-0.7, 0.3), (0.5, -0.8))
+    for ear in ears:
+        hang_at(L, ear, 0.1)
+    L.screws_on(eye, (0, 0))
+    hang_at(L, nut, 0.2)
+    L.screws_on(cap, (0, 0.3))
+    L.screws_on(leaves[0], (-1.0, 0.0), (1.0, 0.0))
+    L.screws_on(leaves[1], (-0.9, 0.0), (0.9, 0.0))
+    for acorn in acorns:
+        hang_at(L, acorn, 0.15)
+    L.screws_on(sun, (0, 0))
+    L.screws[L.screws.index(next(s for s in L.screws if s["x"] == round(head.place((-0.7, 0.3))[0], 3)))].update(
+        lock=RED_LOCK, key=(2.0, 3.3))
+    L.hole(-1.4, 2.9)
+    L.hole(-3.9, 3.0, ad=True)
+    L.hole(0.2, -0.3)
+    L.hole(-2.6, -1.0)
+    L.hole(4.1, 3.9)
+    # high in the sky, where nothing falls onto a screw parked there
+    L.hole(-2.1, 4.1)
+    return L
+
+
+@draft
+def level_43_rainbow():
+    """A rainbow over green hills: five bands of colour, each an arch laid just below the last, a cloud at
+    either foot, the sun and a cloud in the sky, a fir tree and flowers on the hills. An ad hole waits in the
+    sky."""
+    L = Layout(43, NORMAL, "rainbow")
+    bands = [L.plate("SPECIAL_30", 0, y, layer=1 + k, colour=colour, sx=1.6, sy=1.6)
+             for k, (y, colour) in enumerate(((2.75, "red"), (2.1, "orange"), (1.45, "yellow"), (0.8, "turquoise"),
+                                              (0.15, "blue")))]
+    hills = [L.plate("HalfCircle", -2.3, -4.4, layer=6, colour="green", sx=1.55, sy=1.55),
+             L.plate("HalfCircle", 2.5, -4.35, layer=7, colour="green2" if False else "green", sx=1.45, sy=1.45)]
+    clouds = [L.plate("Cloud", 2.55 * s, -1.35, layer=8, colour="turquoise" if False else "blue", sx=0.65, sy=0.65)
+              for s in (-1, 1)]
+    sun = L.plate("CIRCLE_3", -3.65, 4.6, layer=6, colour="yellow", sx=0.62, sy=0.62)
+    sky = L.plate("Cloud_1", 3.3, 4.75, layer=7, colour="turquoise", sx=0.7, sy=0.7)
+    fir = L.plate("SPECIAL_25", 3.1, -2.7, layer=9, colour="green", sx=0.55, sy=0.55)
+    flowers = [L.plate("SPECIAL_35", x, y, layer=9, colour="pink", sx=0.42, sy=0.42) for x, y in ((-3.1, -3.8),
+                                                                                                  (-1.6, -4.0))]
+    # each band on its crest and on one flank, the flanks taken in turn; a screw where two bands overlap holds
+    # both
+    taken = []
+    for k, band in enumerate(bands):
+        centre = (0, band.y - 0.9 * 1.6)
+        radii = [1.76 + 0.05 * t for t in range(28)]
+        crest = ring_spots(L, band, centre, radii, [90], taken)
+        flank = ring_spots(L, band, centre, radii, range(10, 80, 5) if k % 2 else range(170, 100, -5), taken + crest[:1])
+        for p in crest[:1] + flank[:1]:
+            L.screw(*p)
+            taken.append(p)
+    for hill in hills:
+        pin(L, hill, (-0.9, -0.1), (0.9, -0.1))
+    for cloud in clouds:
+        pin(L, cloud, (-0.9, 0.0), (0.9, 0.0))
+    pin(L, sun, (0, 0))
+    pin(L, sky, (-0.8, 0), (0.8, 0))
+    hang_at(L, fir, 0.3)
+    for flower in flowers:
+        pin(L, flower, (0, 0))
+    L.hole(0, 5.2)
+    L.hole(-1.7, 5.1, ad=True)
+    L.hole(0.0, -2.3)
+    L.hole(-2.3, -4.9)
+    return L
+
+
+@layout
+def level_44():
+    """A lion sitting up: its shaggy mane round a golden face with dark eyes and a pale muzzle, two round ears,
+    a crown above; its body and two front paws below, its tail curling up with a dark tuft, flowers in the
+    grass, stars and a cloud in the sky. The crown is locked; its key lies under the cloud."""
+    L = Layout(44, NORMAL, "lion")
+    body = L.plate("HalfEgg", 0, -3.75, layer=1, colour="orange", sx=1.55, sy=1.45)
+    mane = L.plate("SPECIAL_12", 0, 1.25, layer=2, colour="orange2", sx=1.55, sy=1.55)
+    paws = [L.plate("CIRCLE_2", x, -4.85, layer=2, colour="yellow", sx=0.6, sy=0.6) for x in (-1.15, 1.15)]
+    face = L.plate("CIRCLE_3", 0, 0.95, layer=3, colour="yellow", sx=1.2, sy=1.2)
+    tail = L.plate("SPECIAL_16", 3.25, -2.9, angle=70, layer=3, colour="orange")
+    ears = [L.plate("CIRCLE_2", 2.45 * s, 3.65, layer=1, colour="orange", sx=0.55, sy=0.55) for s in (-1, 1)]
+    muzzle = L.plate("TWO_CIRCLE", 0, 0.3, layer=4, colour="pink", sx=0.72, sy=0.72)
+    tuft = L.plate("CIRCLE_2", *L.at(tail, (2.0, 0.75)), layer=4, colour="brown2", sx=0.45, sy=0.45)
+    eyes = [L.plate("CIRCLE_2", 0.85 * s, 1.6, layer=5, colour="violet", sx=0.36, sy=0.36) for s in (-1, 1)]
+    flowers = [L.plate("SPECIAL_35", x, y, layer=6, colour="pink", sx=0.5, sy=0.5)
+               for x, y in ((-3.5, -4.6), (-3.7, -2.9))]
+    crown = L.plate("Crown", 0, 4.8, layer=6, colour="yellow", sx=0.72, sy=0.72)
+    stars = [L.plate("Star", x, y, layer=5, colour="yellow", sx=s, sy=s) for x, y, s in ((-3.7, 4.5, 0.5),
+                                                                                        (-2.1, 4.85, 0.42))]
+    cloud = L.plate("Cloud_1", 3.45, 4.7, layer=5, colour="turquoise", sx=0.65, sy=0.65)
+    pin(L, body, (-0.9, 0.2), (0.9, 0.2))
+    # the mane hangs from one screw over its centre; the eyes' and the muzzle's screws hold it, and the face
+    # under them, too
+    pin(L, mane, (0, 1.32), reach=0.05)
+    for paw in paws:
+        pin(L, paw, (0, 0), reach=0.1)
+    pin(L, tail, (-1.75, -0.7), (1.5, 0.65))
+    for ear in ears:
+        pin(L, ear, (0, 0), reach=0.05)
+    pin(L, muzzle, (-0.95, 0), (0.95, 0))
+    pin(L, tuft, (0, 0), reach=0.1)
+    for eye in eyes:
+        pin(L, eye, (0, 0), reach=0.1)
+    for flower in flowers:
+        pin(L, flower, (0, 0), reach=0.05)
+    pin(L, crown, (-0.9, 0.0), (0.9, 0.0), reach=0.4, lock=RED_LOCK, key=(3.45, 3.55))
+    L.screws[-1].update(lock=0, key=None)
+    for star in stars:
+        hang_at(L, star, 0.1)
+    pin(L, cloud, (-0.8, 0), (0.8, 0))
+    L.hole(-3.6, 2.3)
+    L.hole(3.8, 2.3)
+    L.hole(-3.9, -1.2, ad=True)
+    L.hole(-2.55, -2.3)
+    L.hole(1.95, -2.25)
+    # under the cloud and under the larger star
+    L.hole(3.45, 4.3)
+    L.hole(-3.7, 3.85)
+    return L
+
+
+@layout
+def level_45():
+    """An elephant at the water hole, facing left: its broad body on four legs, its head with a big floppy ear,
+    an eye and a tusk, its trunk raised and spraying three drops of water up into the air, a short tail, the
+    sun and a cloud over the grass. The ear is locked; its key lies where the cloud falls."""
+    L = Layout(45, NORMAL, "elephant")
+    grass = L.plate("I9", 0, -5.05, layer=1, colour="green")
+    # each leg hangs from its own screw just below the body's rim, its top tucked under the body
+    tops = ((-0.9, -3.0), (-0.05, -3.4), (1.35, -3.45), (2.2, -3.0))
+    legs = [L.plate("I3", x, y - 0.74, angle=90, layer=2 + k % 2, colour="violet", sx=0.8, sy=0.8)
+            for k, (x, y) in enumerate(tops)]
+    body = L.plate("CIRCLE_4", 0.65, -1.35, layer=4, colour="blue", sx=1.2, sy=0.95)
+    head = L.plate("CIRCLE_3", -2.0, 0.55, layer=5, colour="blue", sx=0.95, sy=0.95)
+    ear = L.plate("Heart", -1.05, 0.35, angle=90, layer=6, colour="turquoise", sx=0.8, sy=0.8)
+    trunk = L.plate("I4", -3.8, -1.0, angle=90, layer=6, colour="blue", sx=0.8, sy=0.8)
+    tusk = L.plate("SPECIAL_5", -2.6, -1.35, angle=180, layer=7, colour="yellow", sx=0.42, sy=0.42)
+    eye = L.plate("CIRCLE_2", -2.5, 1.05, layer=7, colour="violet", sx=0.38, sy=0.38)
+    tail = L.plate("I3", 3.35, -1.85, angle=90, layer=5, colour="violet", sx=0.8, sy=0.8)
+    drops = [L.plate("Water", x, y, layer=8, colour="turquoise", sx=0.5, sy=0.5)
+             for x, y in ((-3.85, 1.75), (-3.0, 2.85), (-3.95, 3.95))]
+    sun = L.plate("CIRCLE_3", 3.45, 4.4, layer=7, colour="orange", sx=0.7, sy=0.7)
+    cloud = L.plate("Cloud", 0.6, 4.5, layer=8, colour="turquoise", sx=0.75, sy=0.75)
+    pin(L, grass, (-3.9, 0), (3.9, 0))
+    for x, y in tops:
+        L.screw(x, y)
+    pin(L, body, (-0.3, 0.75), (1.3, 0.4))
+    # the ear's and the eye's screws hold the head too
+    pin(L, head, (-0.5, -0.9))
+    pin(L, ear, (0.4, 0.1), reach=0.3, lock=RED_LOCK, key=(0.6, 2.75))
+    pin(L, trunk, (-1.35, 0), (1.35, 0))
+    hang_at(L, tusk, 0.15)
+    pin(L, eye, (0, 0), reach=0.1)
+    pin(L, tail, (0.85, 0), reach=0.05)
+    for drop in drops:
+        hang_at(L, drop, 0.1)
+    pin(L, sun, (0, 0), reach=0.1)
+    pin(L, cloud, (-1.0, 0), (1.0, 0))
+    L.hole(-1.0, 2.9)
+    L.hole(2.2, 2.4)
+    L.hole(4.2, 0.9, ad=True)
+    L.hole(-2.9, -3.6)
+    L.hole(0.6, 4.3)
+    return L
+
+
+@layout
+def level_46():
+    """A giraffe reaching up to an acacia: its spotted body on four long legs, its long neck rising to the right
+    with spots of its own, its head with an ear and an eye at the tree's crown, a thin tail; the sun and a cloud
+    over the grass. The top of the neck is locked; its key lies under the sun."""
+    L = Layout(46, NORMAL, "giraffe")
+    grass = L.plate("I9", 0, -5.05, layer=1, colour="green")
+    # each leg hangs from its own screw just below the body, its top tucked under it; the legs stand in two
+    # pairs, so that the spots fall clear between them
+    tops = [(x, -2.9) for x in (-2.5, -1.85, -0.3, 0.35)]
+    legs = [L.plate("I4", x, y - 1.05, angle=90, layer=2 + k % 2, colour="orange", sx=0.8, sy=0.8)
+            for k, (x, y) in enumerate(tops)]
+    body = L.plate("RECTANGLE_3X4", -1.15, -1.4, angle=90, layer=4, colour="yellow", sx=0.85, sy=0.85)
+    tail = L.plate("I3", -3.2, -1.9, angle=90, layer=3, colour="brown2", sx=0.8, sy=0.8)
+    shoulder, crown = (0.05, -0.7), (1.95, 3.25)
+    neck = L.bar("I7", shoulder, crown, layer=5, colour="yellow", sx=0.85, sy=0.85)
+    head = L.plate("TWO_CIRCLE", 2.47, 3.16, angle=-10, layer=6, colour="yellow", sx=0.62, sy=0.62)
+    # the screw at the crown of the neck and the eye's screw hold the head
+    ear = L.plate("SPECIAL_7", 1.65, 4.05, angle=35, layer=7, colour="orange", sx=0.5, sy=0.5)
+    eye = L.plate("CIRCLE_2", *L.at(head, (0.85, 0.0)), layer=7, colour="violet", sx=0.36, sy=0.36)
+    spots = [L.plate("CIRCLE_2", x, y, layer=5, colour="brown", sx=0.42, sy=0.42)
+             for x, y in ((-1.1, -0.8), (-1.1, -1.7))]
+    neck_spots = [L.plate("CIRCLE_2", *L.at(neck, (t, 0)), layer=6, colour="brown", sx=0.36, sy=0.36)
+                  for t in (0.3,)]
+    trunk = L.plate("I5", 3.95, -0.5, angle=90, layer=2, colour="brown2", sx=0.85, sy=0.85)
+    acacia = L.plate("Cloud", 3.4, 1.75, layer=4, colour="green", sx=0.6, sy=0.6)
+    sun = L.plate("CIRCLE_3", -3.55, 4.5, layer=6, colour="orange", sx=0.62, sy=0.62)
+    cloud = L.plate("Cloud_1", -0.6, 4.75, layer=7, colour="turquoise", sx=0.62, sy=0.62)
+    pin(L, grass, (-3.9, 0), (3.9, 0))
+    for x, y in tops:
+        L.screw(x, y)
+    L.screw(*shoulder)
+    L.screw(*crown, lock=BLUE_LOCK, key=(-3.55, 2.95))
+    pin(L, tail, (1.0, 0), reach=0.05)
+    hang_at(L, ear, 0.1)
+    pin(L, eye, (0, 0), reach=0.05)
+    for spot in spots + neck_spots:
+        pin(L, spot, (0, 0), reach=0.05)
+    pin(L, trunk, (-2.0, 0), (1.3, 0))
+    pin(L, acacia, (-0.9, 0), (0.9, 0))
+    pin(L, sun, (0, 0), reach=0.05)
+    pin(L, cloud, (-0.8, 0), (0.8, 0))
+    L.hole(-2.4, 2.5)
+    L.hole(0.4, 2.2)
+    L.hole(4.2, 4.9, ad=True)
+    L.hole(-3.3, 0.6)
+    L.hole(3.95, -0.8)
+    return L
+
+
+@layout
+def level_43():
+    """A butterfly over a meadow: two broad upper wings and two smaller lower ones, each with a bright spot, its
+    slender body and round head with two antenna tips, flowers in the grass, the sun and a cloud. An ad hole
+    waits beside the lower wings."""
+    L = Layout(43, NORMAL, "butterfly")
+    grass = L.plate("I9", 0, -5.1, layer=1, colour="green")
+    upper = [L.plate("Heart", 2.15 * s, 1.7, angle=45 * s, layer=1, colour="orange", sx=1.15, sy=1.15)
+             for s in (-1, 1)]
+    lower = [L.plate("Heart", 1.65 * s, -1.35, angle=135 * s, layer=2, colour="red", sx=0.85, sy=0.85)
+             for s in (-1, 1)]
+    body = L.plate("I5", 0, 0.35, angle=90, layer=3, colour="violet", sx=0.8, sy=0.8)
+    head = L.plate("CIRCLE_2", 0, 2.6, layer=4, colour="violet", sx=0.55, sy=0.55)
+    tips = [L.plate("CIRCLE_2", 0.75 * s, 3.65, layer=4, colour="violet", sx=0.36, sy=0.36) for s in (-1, 1)]
+    spots = [L.plate("CIRCLE_2", 2.3 * s, 1.85, layer=5, colour="yellow", sx=0.5, sy=0.5) for s in (-1, 1)]
+    dots = [L.plate("CIRCLE_2", 1.8 * s, -1.5, layer=5, colour="yellow", sx=0.38, sy=0.38) for s in (-1, 1)]
+    flowers = [L.plate("SPECIAL_35", 3.4 * s, -3.9, layer=6, colour="pink", sx=0.55, sy=0.55) for s in (-1, 1)]
+    sun = L.plate("CIRCLE_3", -3.6, 4.7, layer=6, colour="orange", sx=0.6, sy=0.6)
+    cloud = L.plate("Cloud_1", 3.4, 4.75, layer=6, colour="turquoise", sx=0.62, sy=0.62)
+    pin(L, grass, (-3.9, 0), (3.9, 0))
+    for spot in spots + dots:
+        # a wing's spot is screwed through the wing
+        pin(L, spot, (0, 0), reach=0.05)
+    for wing in upper:
+        pin(L, wing, (-0.7, 0.35), (0.7, 0.35))
+    for wing in lower:
+        pin(L, wing, (0, 0.45))
+    pin(L, body, (-1.4, 0), (1.2, 0))
+    pin(L, head, (0, 0), reach=0.05)
+    for tip in tips:
+        pin(L, tip, (0, 0), reach=0.05)
+    for flower in flowers:
+        pin(L, flower, (0, 0), reach=0.05)
+    pin(L, sun, (0, 0), reach=0.05)
+    pin(L, cloud, (-0.8, 0), (0.8, 0))
+    L.hole(-1.5, 4.1)
+    L.hole(0, -3.3)
+    L.hole(4.2, -2.4, ad=True)
+    # under the sun and under the cloud
+    L.hole(-3.6, 4.05)
+    L.hole(3.4, 4.3)
+    return L
+
+
+# the dolphin does not clear yet: its pieces sit on the edges of the waves
+@draft
+def level_208():
+    """A dolphin leaping over the waves: its long curved body with a fin on its back, a flipper, an eye and its
+    tail fluke, a ball balanced over its snout, drops of spray flying; fish swimming in the sea below, the sun
+    and two clouds in the sky. The ball and one wave are locked; their keys lie where a cloud and a fish fall."""
+    L = Layout(208, HARD, "dolphin")
+    sea = L.plate("Wave_1", 0, -4.3, layer=1, colour="blue", sx=2.0, sy=1.4)
+    wave = L.plate("Wave", 0, -2.5, layer=2, colour="turquoise", sx=1.6, sy=1.6)
+    fish = [L.plate("SPECIAL_7_1", x, -4.2, angle=a, layer=3, colour=c, sx=0.7, sy=0.7)
+            for x, a, c in ((-2.6, 0, "yellow"), (2.4, 0, "orange"))]
+    body = L.plate("SPECIAL_16", -0.3, 1.4, angle=30, layer=4, colour="violet", sx=1.5, sy=1.5)
+    tail = L.plate("SPECIAL_6_1", *L.at(body, (-2.9, -1.0)), angle=-90, layer=5, colour="violet", sx=0.6,
+                   sy=0.6)
+    fin = L.plate("TRIANGLE_1", *L.at(body, (0.0, 0.85)), angle=20, layer=3, colour="violet", sx=0.6, sy=0.6)
+    flipper = L.plate("SPECIAL_7", *L.at(body, (0.6, -0.95)), angle=-50, layer=5, colour="blue", sx=0.5, sy=0.5)
+    eye = L.plate("CIRCLE_2", *L.at(body, (1.75, 0.7)), layer=5, colour="yellow", sx=0.38, sy=0.38)
+    ball = L.plate("CIRCLE_3", 3.2, 4.1, layer=6, colour="red", sx=0.6, sy=0.6)
+    drops = [L.plate("Water", x, y, layer=6, colour="turquoise", sx=0.45, sy=0.45)
+             for x, y in ((-3.9, -0.9), (-2.9, 0.6), (1.6, -0.9))]
+    sun = L.plate("CIRCLE_3", -3.6, 4.75, layer=7, colour="orange", sx=0.62, sy=0.62)
+    clouds = [L.plate("Cloud_1", x, y, layer=8, colour="turquoise", sx=0.6, sy=0.6)
+              for x, y in ((-1.0, 4.9), (0.9, 3.4))]
+    bubbles = [L.plate("CIRCLE_2", x, y, layer=6, colour="turquoise", sx=0.4, sy=0.4) for x, y in ((-0.7, -3.9),
+                                                                                                   (0.8, -4.1))]
+    pin(L, sea, (-1.9, -0.2), (1.9, -0.2))
+    pin(L, wave, (-1.75, -0.1), (1.75, 0.1))
+    for f in fish:
+        hang_at(L, f, 0.15)
+    # the eye's screw holds the body's head end
+    pin(L, body, (-1.5, -0.65), (0.3, 0.2))
+    hang_at(L, tail, 0.15)
+    hang_at(L, fin, 0.15)
+    pin(L, flipper, (0, 0), reach=0.2)
+    pin(L, ball, (0, 0), reach=0.05, lock=RED_LOCK, key=(3.2, 2.55))
+    for drop in drops:
+        hang_at(L, drop, 0.1)
+    pin(L, sun, (0, 0), reach=0.05)
+    for cloud in clouds:
+        pin(L, cloud, (-0.8, 0), (0.8, 0))
+    for bubble in bubbles:
+        pin(L, bubble, (0, 0), reach=0.05)
+    L.screws[2].update(lock=BLUE_LOCK, key=(-1.0, 3.8))
+    L.hole(-1.6, 3.1)
+    L.hole(2.3, 1.9)
+    L.hole(4.2, -1.4, ad=True)
+    L.hole(-3.6, 4.05)
+    L.hole(-0.0, -4.6)
+    return L
 
 if __name__ == "__main__":
     wanted = [int(a) for a in sys.argv[1:] if a.isdigit()]
