@@ -385,85 +385,82 @@ def robot(L):
     L.hole(3.9, 2.7, ad=True)
 
 
-# A draft: the search runs out of time with the body still on its screws.
-@layout(55, draft=True)
+@layout(55)
 def lanterns(L):
-    # A paper lantern between two small ones: a hanger, top and bottom caps, a round body with three ribs, a
-    # tassel on its cord; the small lanterns each hang with a tassel below. The left small lantern's screw is
-    # locked; its key lies where the right tassel falls.
-    L.plate("SQUARE_2X2", 0, 4.6, 0, BROWN, sx=0.62, sy=0.77)
-    L.plate("I5", 0, 3.75, 0, WALNUT, sx=0.7, sy=1)
-    L.screw(-1.2, 3.75)
-    L.screw(1.2, 3.75)
-    L.plate("CIRCLE_4", 0, 1.0, 0, RED, scale=1.2)
-    L.plate("I5", 0, 1.0, 90, CRIMSON, sx=1, sy=0.95)
-    L.screw(0, 2.75)
-    L.screw(0, -0.2)
+    # Three paper lanterns: a big round one in the middle, its caps joined by three ribs, a hanger on top and a
+    # tassel on its cord below, and a small one on a long cord on each side. The ribs share their end screws
+    # with the caps, and the outer ribs hold the body, so the body comes free only when both are gone; holes
+    # hide behind the body and the small lanterns.
+    cy = 1.2
+    L.plate("SQUARE_2X2", 0, 4.75, 45, BROWN, scale=0.45)
+    L.screw(0, 4.75)
+    L.plate("I4", 0, 3.75, 0, AMBER, sx=0.8, sy=1)
+    L.plate("CIRCLE_4", 0, cy, 0, RED, scale=1.15)
+    for x, layer in ((-1.2, YELLOW), (0, CRIMSON), (1.2, YELLOW)):
+        L.plate("I7", x, cy, 90, layer, sx=0.7, sy=0.85)
+        L.screw(x, 3.75)
+        L.screw(x, -1.35)
+        if x:
+            L.screw(x, cy)
+    L.plate("I4", 0, -1.35, 0, AMBER, sx=0.8, sy=1)
+    L.plate("I3", 0, -2.35, 90, WALNUT)
+    L.screw(0, -3.35)
+    tassel = L.plate("SPECIAL_19", 0, -4.3, 180, PINK, sx=0.6, sy=0.62)
+    c = centroid(tassel.poly)
+    L.screw(round(c[0], 3), round(c[1], 3))
     for side in (-1, 1):
-        L.plate("I4", 1.3 * side, 1.0, 90, YELLOW)
-        L.screw(1.3 * side, 2.35)
-        L.screw(1.3 * side, -0.35)
-    # The bottom cap's screws go through the body too, so that the body never drops onto them.
-    L.plate("I5", 0, -1.05, 0, WALNUT, sx=0.7, sy=1)
-    L.screw(-0.85, -0.85)
-    L.screw(0.85, -0.85)
-    L.plate("TRIANGLE_1", 0, -2.45, 180, PINK, scale=0.7)
-    L.screw(0, -2.15)
-    L.plate("SPECIAL_19", 0, -4.35, 180, BLUE, scale=0.6)
-    L.screw(0, -4.0)
-    for side in (-1, 1):
-        x = 3.6 * side
-        L.plate("SQUARE_2X2", x, 3.2, 0, TURQUOISE, sx=0.62, sy=0.7)
-        L.screw(x, 3.5)
-        L.plate("CIRCLE_3", x, 1.9, 0, GREEN, scale=0.55)
-        if side < 0:
-            L.screw(x, 1.9, lock=1, key=(7.2, -4.45))
-        else:
-            L.screw(x, 1.9)
-        L.plate("SQUARE_2X2", x, 0.75, 45, VIOLET, scale=0.35)
-        L.screw(x, 0.75)
-    L.screw(0, 4.95)
-    L.hole(-2.3, 5.1)
-    L.hole(2.3, 5.1)
-    L.hole(0, 1.0)  # behind the lantern's middle
-    L.hole(-2.7, -4.2)
-    L.hole(2.7, -4.2)
-    L.hole(-4.3, -0.4)
-    L.hole(-3.8, -1.6, ad=True)
+        x = 3.4 * side
+        L.plate("I5", x, 3.3, 90, GREEN, sx=1, sy=0.8)
+        L.screw(x, 4.9)
+        L.screw(x, 1.7)
+        L.plate("CIRCLE_3", x, 0.9, 0, BLUE if side < 0 else VIOLET, scale=0.75)
+        tassel = L.plate("SPECIAL_19", x, -0.95, 180, TURQUOISE, sx=0.5, sy=0.6)
+        c = centroid(tassel.poly)
+        L.screw(round(c[0], 3), round(c[1], 3))
+    L.hole(-1.7, 5.2)
+    L.hole(1.7, 5.2)
+    L.hole(0, cy)  # behind the middle rib
+    L.hole(-3.4, 0.4)  # behind the left lantern
+    L.hole(-2.2, -4.6)
+    L.hole(2.2, -4.6, ad=True)
 
 
-# A draft: the ring swings on its last screw over the holes it needs.
-@layout(56, draft=True)
+@layout(56)
 def rosette(L):
-    # A prize rosette: a gold button in a red ring, twelve pleats round it in two alternating layers, and two
-    # ribbon tails below. The button's screw is locked; its key lies where the right-hand pleat falls.
-    cy = 1.5
-    L.plate("DONUT_2", 0, cy, 0, RED)
-    for a in (45, 135, 225, 315):
-        x, y = polar(1.42, a)
-        L.screw(x, y + cy)
-    for a in (90, 270):
-        x, y = polar(1.42, a)
-        L.hole(x, y + cy)  # under the ring
-    L.plate("CIRCLE_3", 0, cy, 0, YELLOW, scale=0.75)
-    L.screw(0, cy, lock=2, key=(2.55, -2.5))
-    for k in range(12):
-        a = 30 * k
-        x, y = polar(2.55, a)
-        L.plate("CIRCLE_2", x, y + cy, 0, TURQUOISE if k % 2 else BLUE, scale=0.72)
-        L.screw(x, y + cy)
-    for side in (-1, 1):
-        angle = 105 if side < 0 else 75
-        L.plate("I5", 1.0 * side, -2.55, angle, VIOLET if side < 0 else PINK)
-        for along in (-1.2, 1.1):
+    # A prize rosette: a pleated red flower behind a gold button, a button on each of its five lobes, two ribbon
+    # tails hanging below with pointed ends, leaves beside the tails and a star in each upper corner. The lobe
+    # buttons' screws also hold the flower, so it comes free only when they and the gold button have gone; the
+    # gold button is locked until the left tail's end falls past its key. Holes wait under the leaves.
+    cy = 1.7
+    L.plate("SPECIAL_35", 0, cy, 0, RED, scale=1.45)
+    L.plate("CIRCLE_3", 0, cy, 0, YELLOW, scale=0.72)
+    for k in range(5):
+        x, y = polar(1.72, 90 + 72 * k)
+        L.plate("CIRCLE_2", x, y + cy, 0, (TURQUOISE, PINK, BLUE, BLUE, PINK)[k], scale=0.42)
+        L.screw(round(x, 3), round(y + cy, 3))
+    for side, layer in ((-1, ORANGE), (1, PINK)):
+        angle = -100 if side < 0 else -80
+        top = (0.55 * side, -0.75)
+        mx, my = polar(1.8, angle)
+        L.plate("I4", top[0] + mx, top[1] + my, angle, layer)
+        for along in (0.3, 3.3):
             x, y = polar(along, angle)
-            L.screw(1.0 * side + x, -2.55 + y)
-    L.hole(-3.7, 5.0)
-    L.hole(3.7, 5.0)
-    L.hole(-3.4, -3.6)
-    L.hole(-4.3, -1.2)
-    L.hole(4.3, -1.9)
-    L.hole(3.6, -4.4, ad=True)
+            L.screw(round(top[0] + x, 3), round(top[1] + y, 3))
+        L.plate("SQUARE_2X2", top[0] + x, top[1] + y, 45, VIOLET, scale=0.45)
+        L.plate("SPECIAL_7", 2.9 * side, -2.2, 60 * side, TURQUOISE if side < 0 else BLUE, scale=0.7)
+        L.screw(2.9 * side, -2.2)
+    L.screw(0, cy, lock=1, key=(-1.15, -6.95))
+    for side in (-1, 1):
+        L.plate("Star", 3.5 * side, 4.4, 0, AMBER, scale=0.4)
+        L.screw(3.5 * side, 4.4)
+    L.hole(-1.5, 5.2)
+    L.hole(1.5, 5.2)
+    L.hole(0, 0.85)  # under the gold button
+    L.hole(2.5, -1.6)  # under the right leaf
+    L.hole(-3.3, -2.7)  # under the left leaf
+    L.hole(-3.8, 1.3)
+    L.hole(3.5, 3.75)  # under the right star
+    L.hole(3.8, 1.3, ad=True)
 
 
 # A draft: roofs and walls come to rest on the screws parked below them until no hole is left free.
