@@ -463,58 +463,54 @@ def rosette(L):
     L.hole(3.8, 1.3, ad=True)
 
 
-# A draft: roofs and walls come to rest on the screws parked below them until no hole is left free.
-@layout(210, 1, draft=True)
-def pagoda(L):
-    # A pagoda of four tiers between two pines, under two clouds: each tier a wall under a roof, narrower going
-    # up, lit windows in the lower two, lanterns under the lower eaves and a spire on top. The tiers stand over
-    # one another, so a screw parked in the middle is in the way of everything above it. The windows are
-    # locked until the clouds fall.
-    L.plate("I9", 0, -5.0, 0, WALNUT, sx=0.95, sy=1)
-    L.screw(-3.6, -5.0)
-    L.screw(3.6, -5.0)
-    walls = (3.3, 2.6, 2.0, 1.5)
-    roofs = (4.9, 4.0, 3.2, 2.4)
-    for k in range(4):
-        yw = -4.2 + 2.2 * k
-        yr = yw + 1.05
-        w = walls[k]
-        L.plate("RECTANGLE_3X4", 0, yw, 0, RED, sx=w / 2.84, sy=1.3 / 3.84)
-        if k < 2:
-            L.screw(-(w / 2 - 0.35), yw + 0.1)
-            L.screw(w / 2 - 0.35, yw + 0.1)
-            L.plate("SQUARE_2X2", 0, yw - 0.05, 0, YELLOW, scale=0.32)
-            # The windows' screws are locked: the lower one's key lies where the right cloud falls, the upper
-            # one's where the left cloud falls.
-            key = (2.8, -0.3 - (yw - 0.05)) if k == 0 else (-3.3, 2.4 - (yw - 0.05))
-            L.screw(0, yw - 0.05, lock=2 if k == 0 else 1, key=tuple(round(v, 3) for v in key))
+@layout(210, 1)
+def quilt(L):
+    # A patchwork quilt in a twill: four rows of square patches, each row set a third of a patch along from the
+    # one below, so that a patch let go never lands square on a screw below it; stitches join pairs of patches,
+    # along a row or across two, and half of the patches are tied with a knot on a screw of its own. Taking one
+    # screw of a stitch lets its bar swing down over the patches below. Two patches are locked; their keys lie
+    # under the bottom row, where the patches fall.
+    colours = (RED, YELLOW, BLUE, GREEN)
+    rows = (3.55, 1.4, -0.75, -2.9)
+    offsets = (0, 0.7, 1.4, 0.35)
+    centres = []
+    for y, o in zip(rows, offsets):
+        centres.append([(round(-3.15 + o + 2.1 * j, 3), y) for j in range(-1, 5) if abs(-3.15 + o + 2.1 * j) <= 3.75])
+    for r, row in enumerate(centres):
+        for j, (x, y) in enumerate(row):
+            L.plate("SQUARE_2X2", x, y, 0, colours[(r + 2 * j) % 4], scale=1.0)
+    # Stitches: (row, patch) to (row, patch).
+    stitches = (((0, 0), (0, 1)), ((0, 2), (0, 3)), ((1, 1), (1, 2)), ((2, 0), (2, 1)), ((3, 2), (3, 3)),
+                ((0, 1), (1, 0)), ((1, 2), (2, 2)), ((2, 1), (3, 1)))
+    for k, (a, b) in enumerate(stitches):
+        p, q = centres[a[0]][a[1]], centres[b[0]][b[1]]
+        if a[0] == b[0]:
+            L.plate("I3", (p[0] + q[0]) / 2, p[1], 0, VIOLET, sx=1.08, sy=0.8)
         else:
-            L.screw(0, yw + 0.28)
-        r = roofs[k]
-        L.plate("SPECIAL_1", 0, yr, 0, TURQUOISE, sx=r / 4.94, sy=0.5)
-        if k < 3:
-            L.screw(-0.28 * r, yr - 0.1)
-            L.screw(0.28 * r, yr - 0.1)
-            for side in (-1, 1):
-                L.plate("CIRCLE_2", side * (r / 2 - 0.4), yw + 0.3, 0, ORANGE, scale=0.34)
-                L.screw(side * (r / 2 - 0.4), yw + 0.3)
-        else:
-            L.screw(0, yr + 0.2)
-        if k < 2:
-            L.hole(0, yr + 0.25)  # under the roof
-    L.plate("SQUARE_2X2", 0, 4.55, 0, AMBER, sx=0.62, sy=0.62)
-    L.screw(0, 4.85)
-    for side in (-1, 1):
-        tree = L.plate("SPECIAL_25", 3.65 * side, -3.3, 0, GREEN, scale=0.6)
-        c = centroid(tree.poly)
-        L.screw(round(c[0], 2), round(c[1] + 0.45, 2))
-        cloud = L.plate("Cloud", 3.3 * side, 4.5 if side < 0 else 3.8, 0, BLUE, scale=0.55)
-        c = centroid(cloud.poly)
-        L.screw(round(c[0], 2), round(c[1] + 0.3, 2))
-    L.hole(-4.3, 0.6)
-    L.hole(4.3, 0.6)
-    L.hole(-1.9, 5.25)
-    L.hole(1.9, 5.25, ad=True)
+            bar_between(L, p, q, WALNUT)
+    # Ties: a small round knot on a patch, on its own screw, which holds the patch too.
+    ties = {}
+    for r, j in ((0, 0), (0, 3), (1, 1), (2, 0), (2, 2), (3, 0), (3, 2), (1, 2)):
+        x, y = centres[r][j]
+        dx = 0.5 if (r + j) % 2 else -0.5
+        ties[(r, j)] = (round(x + dx, 3), round(y - 0.5, 3))
+        L.plate("CIRCLE_2", x + dx, y - 0.5, 0, AMBER, scale=0.3)
+    keys = {(1, 1): (-2.8, -4.65), (2, 0): (1.4, -4.65)}
+    for r, row in enumerate(centres):
+        for j, (x, y) in enumerate(row):
+            if (r, j) in keys:
+                kx, ky = keys[(r, j)]
+                L.screw(x, y, lock=1 if r == 1 else 2, key=(round(kx - x, 3), round(ky - y, 3)))
+            else:
+                L.screw(x, y)
+    for q in ties.values():
+        L.screw(*q)
+    L.hole(-1.9, 5.2)
+    L.hole(1.3, 5.2)
+    L.hole(3.9, 1.4)
+    L.hole(-3.9, -0.75)
+    L.hole(-0.3, 2.0)  # under a patch
+    L.hole(3.7, 5.2, ad=True)
 
 
 @layout(57)
@@ -587,88 +583,87 @@ def bar_between(L, a, b, layer):
     return L.plate(kind, round((a[0] + b[0]) / 2, 3), round((a[1] + b[1]) / 2, 3), angle, layer)
 
 
-# A draft: towers and deck lock each other in until no hole is left free.
-@layout(59, draft=True)
+@layout(59)
 def bridge(L):
     # A suspension bridge over the water: two red towers joined by a portal beam, the deck through both, main
-    # cables sagging to the middle and back-stays to the deck's ends; a boat under the deck, the sun and a
-    # cloud above. The sun's screw is locked; its key lies where the cloud falls.
+    # cables from the tower tops down to the middle of the span and back-stays out to the deck's ends; a boat
+    # under the deck, the sun and a cloud above. The towers share their screws with the deck and the beam, so
+    # the frame comes apart only from the outside in. The sun's screw is locked; its key lies where the cloud
+    # falls.
     for side, layer in ((-1, BLUE), (1, TURQUOISE)):
-        L.plate("Wave_1", 2.3 * side, -4.5, 0, layer)
+        L.plate("Wave_1", 2.3 * side, -4.6, 0, layer, sx=1, sy=0.9)
         L.screw(2.3 * side - 1.3, -4.75)
         L.screw(2.3 * side + 1.3, -4.75)
-    top, deck = 2.8, -1.6
+    tx, top, deck, beam = 2.6, 2.6, -1.2, 1.5
     for side in (-1, 1):
-        L.plate("I8", 2.4 * side, -0.4, 90, RED)
-        L.screw(2.4 * side, -3.4)
-        L.screw(2.4 * side, top)
-        L.screw(2.4 * side, deck)
-        L.screw(2.4 * side, 1.9)
-        L.plate("SQUARE_2X2", 2.4 * side, top + 0.85, 45, CRIMSON, scale=0.42)
-        L.screw(2.4 * side, top + 0.85)
-    L.plate("I10", 0, deck, 0, WALNUT, sx=0.93, sy=1)
+        L.plate("I8", tx * side, -0.4, 90, RED, sx=0.85, sy=1)
+        L.screw(tx * side, -3.4)
+        L.screw(tx * side, top)
+        L.screw(tx * side, deck)
+        L.screw(tx * side, beam)
+        L.plate("SQUARE_2X2", tx * side, top, 45, CRIMSON, scale=0.42)
+    L.plate("I10", 0, deck, 0, WALNUT, sx=0.9, sy=1)
     L.screw(-4.1, deck)
     L.screw(4.1, deck)
-    L.plate("I6", 0, 1.9, 0, BROWN, sx=0.95, sy=1)
-    low = (0, 0.15)
-    for side, layer in ((-1, ORANGE), (1, TANGERINE)):
-        bar_between(L, (2.4 * side, top), low, layer)
-        bar_between(L, (2.4 * side, top), (4.1 * side, deck), AMBER)
+    L.plate("I6", 0, beam, 0, BROWN, sx=0.95, sy=0.8)
+    low = (0, -0.25)
+    for side, layer in ((-1, ORANGE), (1, YELLOW)):
+        bar_between(L, (tx * side, top), low, layer)
+        bar_between(L, (tx * side, top), (4.1 * side, deck), GREEN)
     L.screw(*low)
-    boat = L.plate("SPECIAL_4", 0, -3.35, 0, VIOLET, scale=0.5)
+    boat = L.plate("SPECIAL_4", 0, -2.85, 0, VIOLET, scale=0.5)
     c = centroid(boat.poly)
-    L.screw(round(c[0], 3), round(c[1] + 0.12, 3))
-    L.plate("TRIANGLE_1", 0.1, -2.35, 0, YELLOW, sx=0.55, sy=0.45)
-    L.screw(0.1, -2.2)
-    L.plate("CIRCLE_3", 3.6, 4.45, 0, YELLOW, scale=0.55)
-    L.screw(3.6, 4.45, lock=1, key=(-7.1, -1.25))
-    cloud = L.plate("Cloud_1", -3.1, 4.5, 0, PINK, scale=0.6)
+    L.screw(round(c[0], 3), round(c[1], 3))
+    L.plate("CIRCLE_3", 3.5, 4.5, 0, YELLOW, scale=0.55)
+    cloud = L.plate("Cloud_1", -3.2, 4.6, 0, PINK, scale=0.55)
     c = centroid(cloud.poly)
-    L.screw(round(c[0], 2), round(c[1] + 0.3, 2))
-    L.hole(-0.9, 5.2)
+    L.screw(round(c[0], 3), round(c[1], 3))
+    L.screw(3.5, 4.5, lock=1, key=(-7.3, -1.4))
+    L.hole(-1.0, 5.2)
     L.hole(1.0, 5.2)
-    L.hole(-4.2, 0.6)
-    L.hole(-4.3, -2.7)
-    L.hole(0, 3.1)  # between the towers, over the portal
-    L.hole(4.2, 0.6, ad=True)
+    L.hole(1.0, -2.95)  # under the boat
+    L.hole(-4.3, 1.0)
+    L.hole(4.3, 1.0, ad=True)
 
 
-# A draft: its stored solutions win at one or two of the three paces, not all three.
-@layout(60, draft=True)
+@layout(60)
 def hourglass(L):
-    # An hourglass in its frame: top and bottom boards with round knobs, two posts, the two glass bulbs meeting
-    # at their tips, sand running from the upper into the lower, feet below and a star on each side. The upper
-    # sand's screw is locked; its key lies where the left star falls.
-    top, bottom = 4.4, -4.6
+    # An hourglass in its frame: top and bottom boards with round knobs at their ends, two posts, the two glass
+    # bulbs meeting at their tips, a wedge of sand in the upper bulb, two grains falling and a mound in the
+    # lower one, and a star on each side. The frame's corners share their screws with the knobs, so a post
+    # comes free only with its boards. The upper sand is locked; its key lies where the left star falls.
+    top, bottom, post = 4.45, -4.6, 3.2
     for y in (top, bottom):
-        L.plate("I9", 0, y, 0, WALNUT, sx=0.8, sy=1)
+        L.plate("I8", 0, y, 0, WALNUT, sx=0.914, sy=1)
     for side in (-1, 1):
-        L.plate("I10", 3.0 * side, -0.1, 90, BROWN)
+        L.plate("I10", post * side, (top + bottom) / 2, 90, BROWN, sx=1, sy=1.005)
         for y in (top, bottom):
-            L.plate("CIRCLE_2", 3.0 * side, y, 0, AMBER, scale=0.5)
-            L.screw(3.0 * side, y)
-        L.screw(3.0 * side, 0.9)
-    L.plate("TRIANGLE_2", 0, 2.1, 180, TURQUOISE, sx=1.3, sy=1.25)
-    L.plate("TRIANGLE_2", 0, -2.3, 0, BLUE, sx=1.3, sy=1.25)
+            L.plate("CIRCLE_2", post * side, y, 0, AMBER, scale=0.45)
+            L.screw(post * side, y)
+        L.screw(post * side, 0.9 if side < 0 else -1.1)
+    L.plate("TRIANGLE_2", 0, 2.2, 180, TURQUOISE, sx=1.25, sy=1.2)
+    L.plate("TRIANGLE_2", 0, -2.3, 0, BLUE, sx=1.25, sy=1.2)
     for side in (-1, 1):
-        L.screw(1.0 * side, 2.9)
-        L.screw(1.0 * side, -3.3)
-    L.plate("TRIANGLE_2", 0, 2.55, 180, YELLOW, sx=0.75, sy=0.6)
-    L.screw(0, 2.75, lock=1, key=(-4.2, -5.25))
-    L.plate("HalfCircle", 0, -3.0, 0, YELLOW, scale=0.75)
-    L.screw(0, -2.75)
-    for y in (-0.65, -1.6):
-        L.plate("CIRCLE_2", 0, y, 0, AMBER, scale=0.3)
+        L.screw(1.05 * side, 2.95)
+        L.screw(1.05 * side, -3.05)
+    sand = L.plate("TRIANGLE_2", 0, 2.75, 180, YELLOW, sx=0.7, sy=0.5)
+    c = centroid(sand.poly)
+    L.screw(round(c[0], 3), round(c[1], 3), lock=1, key=(-4.1, -5.0))
+    mound = L.plate("HalfCircle", 0, -3.05, 0, YELLOW, scale=0.7)
+    c = centroid(mound.poly)
+    L.screw(round(c[0], 3), round(c[1], 3))
+    for y in (-0.75, -1.6):
+        L.plate("CIRCLE_2", 0, y, 0, AMBER, scale=0.42)
         L.screw(0, y)
     for side in (-1, 1):
-        star = L.plate("Star", 4.15 * side, 0.9, 0, PINK if side < 0 else VIOLET, scale=0.3)
+        star = L.plate("Star", 4.1 * side, 0.3, 0, PINK if side < 0 else VIOLET, scale=0.3)
         c = centroid(star.poly)
         L.screw(round(c[0], 3), round(c[1], 3))
     L.hole(-1.6, 5.25)
     L.hole(1.6, 5.25)
-    L.hole(0, 4.4)  # under the top board's middle
-    L.hole(4.2, -2.4)
-    L.hole(-4.3, 4.9, ad=True)
+    L.hole(0, top)  # under the top board's middle
+    L.hole(4.2, -2.6)
+    L.hole(-4.25, 4.9, ad=True)
 
 
 def build(number):
