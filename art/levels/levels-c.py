@@ -666,6 +666,340 @@ def hourglass(L):
     L.hole(-4.25, 4.9, ad=True)
 
 
+@layout(61)
+def gramophone(L):
+    # A gramophone: a wooden box on two feet with a crank at its side, the record on top, the neck rising to a
+    # great horn opening up and to the right, and two beamed notes and two sparkles floating out on the left.
+    # Each note's head hangs on the screw of its stem, and the stems on the beam's, so a note comes apart from
+    # the head up. The record's right screw is locked; its key lies where the lower note's head falls.
+    for x in (-1.9, 1.9):
+        foot = L.plate("HalfCircle", x, -5.0, 180, WALNUT, scale=0.45)
+        c = centroid(foot.poly)
+        L.screw(round(c[0], 3), round(c[1], 3))
+    L.plate("RECTANGLE_3X5", 0, -3.6, 90, BROWN, sx=1.0, sy=0.8)
+    L.screw(1.8, -3.3)
+    L.screw(0, -4.1)
+    L.plate("I3", -2.8, -3.3, 0, AMBER, sx=1.0, sy=0.8)
+    L.screw(-1.8, -3.3)
+    L.plate("CIRCLE_2", -3.8, -3.3, 0, RED, scale=0.45)
+    L.screw(-3.8, -3.3)
+    L.plate("CIRCLE_3", 0, -2.1, 0, VIOLET, sx=1.25, sy=0.28)
+    L.screw(-1.1, -2.1)
+    horn = L.plate("TRIANGLE_2", 1.5, 2.0, 145, YELLOW, scale=1.2)
+    low = horn.place((0, 1.0))
+    high = horn.place((0, -0.5))
+    neck_foot = (0.0, -1.35)
+    bar_between(L, neck_foot, low, TANGERINE)
+    L.screw(*neck_foot)
+    L.screw(round(low[0], 3), round(low[1], 3))
+    L.screw(round(high[0], 3), round(high[1], 3))
+    heads = ((-3.5, 0.4), (-1.5, 1.0))
+    tops = [(x, y + 1.65) for x, y in heads]
+    for (x, y), (tx, ty) in zip(heads, tops):
+        L.plate("I3", x, (y + ty) / 2, 90, WALNUT, sx=0.4, sy=0.9)
+    bar_between(L, tops[0], tops[1], BLUE)
+    for x, y in heads:
+        L.plate("CIRCLE_2", x, y, 0, GREEN, scale=0.55)
+        L.screw(x, y)
+    for q in tops:
+        L.screw(*q)
+    L.screw(1.1, -2.1, lock=1, key=(-4.6, 0.7))
+    for x, y, layer in ((-2.3, 3.6, PINK), (-4.0, 2.7, TURQUOISE)):
+        L.plate("SQUARE_2X2", x, y, 45, layer, scale=0.45)
+        L.screw(x, y)
+    L.hole(-1.3, 5.2)
+    L.hole(-3.5, 4.6)
+    L.hole(3.9, -1.4)
+    L.hole(-0.9, -3.9)  # under the box
+    L.hole(-3.9, -1.9, ad=True)
+
+
+@layout(62)
+def bicycle(L):
+    # A bicycle under the sun: two wheels with a spoke and a hub each, a frame of six tubes meeting at five
+    # joints, a saddle, a handlebar grip, a chainring with its crank and pedal; three clouds above. The tubes
+    # share the joints' screws, and the hubs hold the wheels' spokes too, so the frame comes apart joint by
+    # joint. The pedal's screw is locked; its key lies where the big cloud falls.
+    cy = -3.0
+    rear, front = (-2.65, cy), (2.65, cy)
+    bracket, seat, head = (-0.2, cy), (-1.1, 0.3), (1.85, 0.3)
+    for hub, layer in ((rear, BLUE), (front, TURQUOISE)):
+        L.plate("DONUT_2", hub[0], hub[1], 0, layer, scale=0.85)
+        L.plate("I4", hub[0], hub[1], 45, WALNUT, scale=0.8)
+        for r in (1.22, -1.22):
+            x, y = polar(r, 45)
+            L.screw(round(hub[0] + x, 3), round(hub[1] + y, 3))
+        L.plate("CIRCLE_2", hub[0], hub[1], 0, AMBER, scale=0.4)
+    # Tubes that meet at a joint lie on different layers.
+    for a, b, layer in ((rear, bracket, RED), (bracket, seat, CRIMSON), (rear, seat, TANGERINE),
+                        (bracket, head, TANGERINE), (seat, head, RED), (head, front, CRIMSON)):
+        bar_between(L, a, b, layer)
+    for q in (rear, front, bracket, seat, head):
+        L.screw(*q)
+    L.plate("SPECIAL_12", bracket[0], bracket[1], 0, YELLOW, scale=0.42)
+    pedal = (bracket[0] + 0.75, bracket[1] - 1.3)
+    L.plate("I3", (bracket[0] + pedal[0]) / 2, (bracket[1] + pedal[1]) / 2, -60, GREEN, scale=0.7)
+    L.plate("SQUARE_2X2", pedal[0], pedal[1], 0, CRIMSON, sx=0.45, sy=0.3)
+    saddle = L.plate("SPECIAL_9", seat[0] - 0.2, seat[1] + 0.9, 0, WALNUT, sx=0.45, sy=0.5)
+    c = centroid(saddle.poly)
+    L.screw(round(c[0], 3), round(c[1], 3))
+    bars = (head[0] + 0.4, head[1] + 1.9)
+    angle = round(math.degrees(math.atan2(bars[1] - head[1], bars[0] - head[0])), 2)
+    L.plate("I3", (head[0] + bars[0]) / 2, (head[1] + bars[1]) / 2, angle, GREEN, scale=0.9)
+    L.plate("CIRCLE_2", bars[0], bars[1], 0, VIOLET, scale=0.4)
+    L.screw(*bars)
+    L.plate("CIRCLE_3", 3.4, 4.5, 0, YELLOW, scale=0.55)
+    L.screw(3.4, 4.5)
+    cloud = L.plate("Cloud", -3.2, 4.4, 0, PINK, scale=0.55)
+    c = centroid(cloud.poly)
+    L.screw(round(c[0], 3), round(c[1], 3))
+    for x, y in ((-0.6, 3.5), (1.1, 4.3)):
+        puff = L.plate("Cloud_1", x, y, 0, TURQUOISE, scale=0.42)
+        c = centroid(puff.poly)
+        L.screw(round(c[0], 3), round(c[1], 3))
+    L.screw(round(pedal[0], 3), round(pedal[1], 3), lock=2, key=(round(-3.3 - pedal[0], 3), round(1.6 - pedal[1], 3)))
+    L.hole(-1.7, 5.2)
+    L.hole(2.0, 5.2)
+    L.hole(4.2, -0.4)
+    L.hole(3.4, 3.82)  # under the sun
+    L.hole(0.8, -5.0, ad=True)
+
+
+@layout(63)
+def compass_rose(L):
+    # A compass rose on a chart: four long points north, east, south and west, four short points between them,
+    # a round boss with a star at the middle over their inner ends, a star in each corner of the chart and its
+    # rod below. Each long point hangs on a screw by the boss and one near its tip, and swings on either when
+    # the other is taken, over the short points' screws. The north point's tip is locked; its key lies where the upper left
+    # star falls.
+    cy = 0.6
+    for k, layer in enumerate((RED, BLUE, RED, BLUE)):
+        a = 90 * k + 90
+        x, y = polar(2.3, a)
+        if k % 2 == 0:
+            L.plate("SPECIAL_33", x, y + cy, 0, layer, sx=0.5, sy=1.0)
+        else:
+            L.plate("SPECIAL_33", x, y + cy, 90, layer, sx=1.0, sy=0.5)
+    short = []
+    for k in range(4):
+        a = 90 * k + 45
+        x, y = polar(2.45, a)
+        short.append(L.plate("TRIANGLE_1", x, y + cy, a + 90, YELLOW, scale=0.62))
+    L.plate("CIRCLE_2", 0, cy, 0, TURQUOISE, scale=0.8)
+    L.plate("Star", 0, cy, 0, AMBER, scale=0.3)
+    L.screw(0, cy)
+    for k in range(4):
+        a = 90 * k + 90
+        for r in (1.45, 3.4):
+            x, y = polar(r, a)
+            if k == 0 and r > 2:
+                L.screw(round(x, 3), round(y + cy, 3), lock=1, key=(-3.9, 2.2 - (y + cy)))
+            else:
+                L.screw(round(x, 3), round(y + cy, 3))
+    for point in short:
+        c = centroid(point.poly)
+        L.screw(round(c[0], 3), round(c[1], 3))
+    for sx_, sy_ in ((-1, 1), (1, 1), (-1, -1), (1, -1)):
+        x, y = 3.9 * sx_, (4.6 if sy_ > 0 else -3.3)
+        star = L.plate("Star", x, y, 0, VIOLET if sx_ < 0 else PINK, scale=0.35)
+        c = centroid(star.poly)
+        L.screw(round(c[0], 3), round(c[1], 3))
+    L.plate("I8", 0, -4.7, 0, GREEN, sx=0.95, sy=1)
+    L.screw(-2.8, -4.7)
+    L.screw(2.8, -4.7)
+    L.hole(-1.8, 5.2)
+    L.hole(1.8, 5.2)
+    L.hole(0.44, cy + 0.44)  # under the boss
+    L.hole(4.2, -1.6)
+    L.hole(1.6, -3.5)
+    L.hole(-4.2, -1.6, ad=True)
+
+
+@layout(64)
+def tram(L):
+    # A tram under the overhead wire: four wheels, a long lower body with a door and two lamps, the window band
+    # above it with three round windows, the roof, and the pole that reaches up to the wire. Each part of the
+    # body is narrower than the one below and held at its ends, so it drops clear once the parts under it have
+    # gone. The roof's left screw is locked; its key lies in the air under the wire, where the wire sweeps
+    # when it swings from one end.
+    for x in (-2.9, -1.5, 1.5, 2.9):
+        L.plate("CIRCLE_2", x, -4.35, 0, AMBER, scale=0.55)
+        L.screw(x, -4.35)
+    L.plate("RECTANGLE_3X5", 0, -2.5, 90, RED, sx=1.5, sy=0.8)
+    L.screw(-3.1, -2.5)
+    L.screw(3.1, -2.5)
+    for x in (-3.1, 3.1):
+        L.plate("CIRCLE_2", x, -2.5, 0, YELLOW, scale=0.4)
+    L.plate("SQUARE_2X2", 0, -2.35, 0, WALNUT, sx=0.55, sy=0.85)
+    L.screw(0, -1.85)
+    L.plate("RECTANGLE_3X5", 0, -0.25, 90, ORANGE, sx=1.4, sy=0.6)
+    L.screw(-3.0, -0.25)
+    L.screw(3.0, -0.25)
+    for x in (-1.8, 0, 1.8):
+        L.plate("CIRCLE_2", x, -0.25, 0, TURQUOISE, scale=0.45)
+        L.screw(x, -0.25)
+    L.plate("I8", 0, 1.0, 0, CRIMSON, sx=0.8, sy=1)
+    L.screw(-2.6, 1.0, lock=1, key=(0.6, 1.6))
+    L.screw(2.6, 1.0)
+    L.plate("I5", 0, 2.6, 90, VIOLET, sx=0.5, sy=0.85)
+    L.screw(0, 1.0)
+    L.plate("I10", 0, 4.3, 0, BLUE, sx=0.92, sy=0.7)
+    L.screw(-4.0, 4.3)
+    L.screw(0, 4.3)
+    L.screw(4.0, 4.3)
+    L.hole(-1.9, 5.25)
+    L.hole(1.9, 5.25)
+    L.hole(4.3, 1.6)
+    L.hole(-4.3, -1.3)
+    L.hole(1.2, -2.4)  # behind the lower body
+    L.hole(-4.3, 1.6, ad=True)
+
+
+@layout(211, 2)
+def mosaic(L):
+    # A tiled mosaic: five rows of diamond tiles, each row set a quarter of a tile along from the one below so
+    # that a tile let go never lands point-first on a screw below it, joined by grout strips that run across
+    # the rows, each strip sharing the screws of the tiles at its ends; small round stones sit on six tiles.
+    # Three tiles are locked; their keys lie under the bottom row, where the tiles fall.
+    colours = (RED, BLUE, YELLOW, GREEN, VIOLET)
+    rows = (4.3, 2.4, 0.5, -1.4, -3.3)
+    offsets = (0, 0.5, 1.0, 1.5, 0.25)
+    centres = []
+    for y, o in zip(rows, offsets):
+        centres.append([(round(-3.0 + o + 2.0 * j, 3), y) for j in range(-1, 5) if abs(-3.0 + o + 2.0 * j) <= 3.8])
+    for r, row in enumerate(centres):
+        for j, (x, y) in enumerate(row):
+            L.plate("SQUARE_2X2", x, y, 45, colours[(r + 2 * j) % 5], scale=0.72)
+    # Grout strips from a tile to the nearest tile of the next row down, on every other tile; strips of
+    # neighbouring row pairs share tiles, so they lie on different layers.
+    for r in range(len(rows) - 1):
+        for j, (x, y) in enumerate(centres[r]):
+            if (j + r) % 2:
+                continue
+            below = min(centres[r + 1], key=lambda q: abs(q[0] - x))
+            if abs(below[0] - x) < 0.8:
+                bar_between(L, (x, y), below, WALNUT if r % 2 else BROWN)
+    for r, j in ((0, 3), (1, 1), (2, 2), (3, 0), (4, 3), (2, 0)):
+        x, y = centres[r][j]
+        L.plate("CIRCLE_2", x, y, 0, AMBER, scale=0.45)
+    keys = {(1, 2): (-2.75, -4.95), (2, 1): (0.25, -4.95), (0, 0): (3.25, -4.95)}
+    for r, row in enumerate(centres):
+        for j, (x, y) in enumerate(row):
+            if (r, j) in keys:
+                kx, ky = keys[(r, j)]
+                L.screw(x, y, lock=1 if r != 2 else 2, key=(round(kx - x, 3), round(ky - y, 3)))
+            else:
+                L.screw(x, y)
+    L.hole(-4.3, 0.5)
+    L.hole(-1.7, -4.9)
+    L.hole(3.5, 1.78)  # under a tile
+    L.hole(0.5, -0.78)  # under a tile
+    L.hole(-4.3, 2.4, ad=True)
+
+
+@layout(65)
+def music_box(L):
+    # A music box: the box on two feet with a heart on its front, the pinned cylinder on top of it with the comb
+    # over it, the lid standing open at the back, a dancer turning on her post on the right and the winding key
+    # at the side; two sparkles in the air. The cylinder's pins share its screws, and the dancer's post stands
+    # on the cylinder's right screw. The heart is locked; its key lies where the left sparkle falls.
+    for x in (-2.8, 2.8):
+        foot = L.plate("HalfCircle", x, -5.05, 180, WALNUT, scale=0.42)
+        c = centroid(foot.poly)
+        L.screw(round(c[0], 3), round(c[1], 3))
+    L.plate("RECTANGLE_3X5", 0, -3.6, 90, RED, sx=1.45, sy=0.85)
+    L.screw(-3.0, -3.3)
+    L.screw(3.0, -3.3)
+    heart = L.plate("Heart", 0, -3.6, 0, PINK, scale=0.45)
+    c = centroid(heart.poly)
+    L.plate("RECTANGLE_3X5", -3.55, 0.3, 0, CRIMSON, sx=0.42, sy=0.95)
+    L.screw(-3.55, 1.9)
+    L.screw(-3.55, -1.3)
+    L.plate("I8", 0.2, -1.55, 0, YELLOW, sx=0.8, sy=1)
+    L.screw(-2.4, -1.55)
+    L.screw(2.8, -1.55)
+    for x in (-1.4, -0.4, 0.6, 1.6):
+        L.plate("CIRCLE_2", x, -1.55, 0, AMBER, scale=0.38)
+        L.screw(x, -1.55)
+    L.plate("E", -0.4, -0.25, -90, TURQUOISE, scale=0.6)
+    L.screw(-1.4, 0.35)
+    L.screw(0.6, 0.35)
+    L.plate("I4", 2.8, -0.2, 90, BROWN, sx=0.5, sy=0.9)
+    L.screw(2.8, 0.9)
+    skirt = L.plate("SPECIAL_19", 2.8, 1.85, 0, VIOLET, scale=0.55)
+    sc = centroid(skirt.poly)
+    L.screw(round(sc[0], 3), round(sc[1], 3))
+    L.plate("CIRCLE_2", 2.8, 3.2, 0, BLUE, scale=0.4)
+    L.screw(2.8, 3.2)
+    key = L.plate("SPECIAL_11", 4.15, -2.2, 90, GREEN, scale=0.45)
+    kc = centroid(key.poly)
+    L.screw(round(kc[0], 3), round(kc[1], 3))
+    for x, y in ((-1.6, 3.6), (0.9, 4.4)):
+        L.plate("Star", x, y, 0, ORANGE, scale=0.32)
+        L.screw(x, y)
+    L.screw(round(c[0], 3), round(c[1], 3), lock=1, key=(round(-1.6 - c[0], 3), round(1.9 - c[1], 3)))
+    L.hole(-3.0, 5.2)
+    L.hole(3.0, 5.2)
+    L.hole(-0.3, 2.3)
+    L.hole(1.8, -3.9)  # behind the box
+    L.hole(4.2, 0.5, ad=True)
+
+
+@layout(212, 1)
+def pagoda(L):
+    # A pagoda of four tiers between two pines, under two clouds: on a stone base, each tier a wall under its
+    # eave, a lantern hanging at each end of the lower two eaves, lit windows and a door, a pointed roof and a
+    # spire on top. Every tier is narrower than the screws of the tiers below it, so a wall or an eave let go
+    # drops clear of them; what it lands on is the windows' screws, which must go first. Two windows are
+    # locked; their keys lie where the clouds fall.
+    L.plate("I10", 0, -4.8, 0, WALNUT, sx=0.92, sy=1)
+    L.screw(-4.0, -4.8)
+    L.screw(4.0, -4.8)
+    tiers = ((-3.65, 6.4, 7.6), (-1.75, 5.0, 5.1), (0.15, 3.6, 3.7))
+    windows = ((-1.7, 0, 1.7), (-1.0, 1.0), (0,))
+    for k, ((y, wall, eave), xs) in enumerate(zip(tiers, windows)):
+        L.plate("RECTANGLE_3X4", 0, y, 90, RED if k % 2 == 0 else CRIMSON, sx=wall / 3.84, sy=1.35 / 2.84)
+        L.screw(-(wall / 2 - 0.4), y)
+        L.screw(wall / 2 - 0.4, y)
+        for x in xs:
+            if k == 0 and x == 0:
+                L.plate("SQUARE_2X2", 0, y, 0, WALNUT, sx=0.5, sy=0.62)
+                L.screw(0, y)
+            else:
+                L.plate("SQUARE_2X2", x, y + 0.05, 0, TANGERINE, scale=0.36)
+                if (k, x) == (0, -1.7):
+                    L.screw(x, y + 0.05, lock=1, key=(round(-3.4 - x, 3), round(2.9 - y - 0.05, 3)))
+                elif (k, x) == (1, 1.0):
+                    L.screw(x, y + 0.05, lock=2, key=(round(3.4 - x, 3), round(2.1 - y - 0.05, 3)))
+                else:
+                    L.screw(x, y + 0.05)
+        ey = y + 0.95
+        L.plate("I10", 0, ey, 0, TURQUOISE if k % 2 == 0 else GREEN, sx=eave / 9.84, sy=0.75)
+        for side in (-1, 1):
+            L.screw(side * (eave / 2 - 0.45), ey)
+            if k < 2:
+                L.plate("CIRCLE_2", side * (eave / 2 - 0.45), ey, 0, AMBER, scale=0.36)
+    L.plate("RECTANGLE_3X4", 0, 2.05, 90, RED, sx=2.2 / 3.84, sy=1.35 / 2.84)
+    L.screw(0, 2.3)
+    roof = L.plate("TRIANGLE_1", 0, 3.35, 0, TURQUOISE, sx=1.05, sy=0.7)
+    rc = centroid(roof.poly)
+    L.screw(round(rc[0], 3), round(rc[1] + 0.1, 3))
+    L.plate("SQUARE_2X2", 0, 4.55, 45, YELLOW, scale=0.4)
+    L.screw(0, 4.55)
+    for side in (-1, 1):
+        tree = L.plate("SPECIAL_25", 3.95 * side, -2.4, 0, GREEN, scale=0.45)
+        c = centroid(tree.poly)
+        L.screw(round(c[0], 3), round(c[1] + 0.3, 3))
+        cloud = L.plate("Cloud_1", 3.35 * side, 4.55 if side < 0 else 4.0, 0, BLUE, scale=0.5)
+        c = centroid(cloud.poly)
+        L.screw(round(c[0], 3), round(c[1], 3))
+    L.hole(-1.5, 5.25)
+    L.hole(1.5, 5.25)
+    L.hole(-4.3, 0.6)
+    L.hole(1.0, -3.95)  # behind the lowest wall
+    L.hole(4.3, 0.6, ad=True)
+
+
 def build(number):
     make, level_type = LAYOUTS[number]
     L = Layout(number, level_type)
