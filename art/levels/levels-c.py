@@ -385,139 +385,132 @@ def robot(L):
     L.hole(3.9, 2.7, ad=True)
 
 
-# A draft: the search runs out of time with the body still on its screws.
-@layout(55, draft=True)
+@layout(55)
 def lanterns(L):
-    # A paper lantern between two small ones: a hanger, top and bottom caps, a round body with three ribs, a
-    # tassel on its cord; the small lanterns each hang with a tassel below. The left small lantern's screw is
-    # locked; its key lies where the right tassel falls.
-    L.plate("SQUARE_2X2", 0, 4.6, 0, BROWN, sx=0.62, sy=0.77)
-    L.plate("I5", 0, 3.75, 0, WALNUT, sx=0.7, sy=1)
-    L.screw(-1.2, 3.75)
-    L.screw(1.2, 3.75)
-    L.plate("CIRCLE_4", 0, 1.0, 0, RED, scale=1.2)
-    L.plate("I5", 0, 1.0, 90, CRIMSON, sx=1, sy=0.95)
-    L.screw(0, 2.75)
-    L.screw(0, -0.2)
+    # Three paper lanterns: a big round one in the middle, its caps joined by three ribs, a hanger on top and a
+    # tassel on its cord below, and a small one on a long cord on each side. The ribs share their end screws
+    # with the caps, and the outer ribs hold the body, so the body comes free only when both are gone; holes
+    # hide behind the body and the small lanterns.
+    cy = 1.2
+    L.plate("SQUARE_2X2", 0, 4.75, 45, BROWN, scale=0.45)
+    L.screw(0, 4.75)
+    L.plate("I4", 0, 3.75, 0, AMBER, sx=0.8, sy=1)
+    L.plate("CIRCLE_4", 0, cy, 0, RED, scale=1.15)
+    for x, layer in ((-1.2, YELLOW), (0, CRIMSON), (1.2, YELLOW)):
+        L.plate("I7", x, cy, 90, layer, sx=0.7, sy=0.85)
+        L.screw(x, 3.75)
+        L.screw(x, -1.35)
+        if x:
+            L.screw(x, cy)
+    L.plate("I4", 0, -1.35, 0, AMBER, sx=0.8, sy=1)
+    L.plate("I3", 0, -2.35, 90, WALNUT)
+    L.screw(0, -3.35)
+    tassel = L.plate("SPECIAL_19", 0, -4.3, 180, PINK, sx=0.6, sy=0.62)
+    c = centroid(tassel.poly)
+    L.screw(round(c[0], 3), round(c[1], 3))
     for side in (-1, 1):
-        L.plate("I4", 1.3 * side, 1.0, 90, YELLOW)
-        L.screw(1.3 * side, 2.35)
-        L.screw(1.3 * side, -0.35)
-    # The bottom cap's screws go through the body too, so that the body never drops onto them.
-    L.plate("I5", 0, -1.05, 0, WALNUT, sx=0.7, sy=1)
-    L.screw(-0.85, -0.85)
-    L.screw(0.85, -0.85)
-    L.plate("TRIANGLE_1", 0, -2.45, 180, PINK, scale=0.7)
-    L.screw(0, -2.15)
-    L.plate("SPECIAL_19", 0, -4.35, 180, BLUE, scale=0.6)
-    L.screw(0, -4.0)
-    for side in (-1, 1):
-        x = 3.6 * side
-        L.plate("SQUARE_2X2", x, 3.2, 0, TURQUOISE, sx=0.62, sy=0.7)
-        L.screw(x, 3.5)
-        L.plate("CIRCLE_3", x, 1.9, 0, GREEN, scale=0.55)
-        if side < 0:
-            L.screw(x, 1.9, lock=1, key=(7.2, -4.45))
-        else:
-            L.screw(x, 1.9)
-        L.plate("SQUARE_2X2", x, 0.75, 45, VIOLET, scale=0.35)
-        L.screw(x, 0.75)
-    L.screw(0, 4.95)
-    L.hole(-2.3, 5.1)
-    L.hole(2.3, 5.1)
-    L.hole(0, 1.0)  # behind the lantern's middle
-    L.hole(-2.7, -4.2)
-    L.hole(2.7, -4.2)
-    L.hole(-4.3, -0.4)
-    L.hole(-3.8, -1.6, ad=True)
+        x = 3.4 * side
+        L.plate("I5", x, 3.3, 90, GREEN, sx=1, sy=0.8)
+        L.screw(x, 4.9)
+        L.screw(x, 1.7)
+        L.plate("CIRCLE_3", x, 0.9, 0, BLUE if side < 0 else VIOLET, scale=0.75)
+        tassel = L.plate("SPECIAL_19", x, -0.95, 180, TURQUOISE, sx=0.5, sy=0.6)
+        c = centroid(tassel.poly)
+        L.screw(round(c[0], 3), round(c[1], 3))
+    L.hole(-1.7, 5.2)
+    L.hole(1.7, 5.2)
+    L.hole(0, cy)  # behind the middle rib
+    L.hole(-3.4, 0.4)  # behind the left lantern
+    L.hole(-2.2, -4.6)
+    L.hole(2.2, -4.6, ad=True)
 
 
-# A draft: the ring swings on its last screw over the holes it needs.
-@layout(56, draft=True)
+@layout(56)
 def rosette(L):
-    # A prize rosette: a gold button in a red ring, twelve pleats round it in two alternating layers, and two
-    # ribbon tails below. The button's screw is locked; its key lies where the right-hand pleat falls.
-    cy = 1.5
-    L.plate("DONUT_2", 0, cy, 0, RED)
-    for a in (45, 135, 225, 315):
-        x, y = polar(1.42, a)
-        L.screw(x, y + cy)
-    for a in (90, 270):
-        x, y = polar(1.42, a)
-        L.hole(x, y + cy)  # under the ring
-    L.plate("CIRCLE_3", 0, cy, 0, YELLOW, scale=0.75)
-    L.screw(0, cy, lock=2, key=(2.55, -2.5))
-    for k in range(12):
-        a = 30 * k
-        x, y = polar(2.55, a)
-        L.plate("CIRCLE_2", x, y + cy, 0, TURQUOISE if k % 2 else BLUE, scale=0.72)
-        L.screw(x, y + cy)
-    for side in (-1, 1):
-        angle = 105 if side < 0 else 75
-        L.plate("I5", 1.0 * side, -2.55, angle, VIOLET if side < 0 else PINK)
-        for along in (-1.2, 1.1):
+    # A prize rosette: a pleated red flower behind a gold button, a button on each of its five lobes, two ribbon
+    # tails hanging below with pointed ends, leaves beside the tails and a star in each upper corner. The lobe
+    # buttons' screws also hold the flower, so it comes free only when they and the gold button have gone; the
+    # gold button is locked until the left tail's end falls past its key. Holes wait under the leaves.
+    cy = 1.7
+    L.plate("SPECIAL_35", 0, cy, 0, RED, scale=1.45)
+    L.plate("CIRCLE_3", 0, cy, 0, YELLOW, scale=0.72)
+    for k in range(5):
+        x, y = polar(1.72, 90 + 72 * k)
+        L.plate("CIRCLE_2", x, y + cy, 0, (TURQUOISE, PINK, BLUE, BLUE, PINK)[k], scale=0.42)
+        L.screw(round(x, 3), round(y + cy, 3))
+    for side, layer in ((-1, ORANGE), (1, PINK)):
+        angle = -100 if side < 0 else -80
+        top = (0.55 * side, -0.75)
+        mx, my = polar(1.8, angle)
+        L.plate("I4", top[0] + mx, top[1] + my, angle, layer)
+        for along in (0.3, 3.3):
             x, y = polar(along, angle)
-            L.screw(1.0 * side + x, -2.55 + y)
-    L.hole(-3.7, 5.0)
-    L.hole(3.7, 5.0)
-    L.hole(-3.4, -3.6)
-    L.hole(-4.3, -1.2)
-    L.hole(4.3, -1.9)
-    L.hole(3.6, -4.4, ad=True)
-
-
-# A draft: roofs and walls come to rest on the screws parked below them until no hole is left free.
-@layout(210, 1, draft=True)
-def pagoda(L):
-    # A pagoda of four tiers between two pines, under two clouds: each tier a wall under a roof, narrower going
-    # up, lit windows in the lower two, lanterns under the lower eaves and a spire on top. The tiers stand over
-    # one another, so a screw parked in the middle is in the way of everything above it. The windows are
-    # locked until the clouds fall.
-    L.plate("I9", 0, -5.0, 0, WALNUT, sx=0.95, sy=1)
-    L.screw(-3.6, -5.0)
-    L.screw(3.6, -5.0)
-    walls = (3.3, 2.6, 2.0, 1.5)
-    roofs = (4.9, 4.0, 3.2, 2.4)
-    for k in range(4):
-        yw = -4.2 + 2.2 * k
-        yr = yw + 1.05
-        w = walls[k]
-        L.plate("RECTANGLE_3X4", 0, yw, 0, RED, sx=w / 2.84, sy=1.3 / 3.84)
-        if k < 2:
-            L.screw(-(w / 2 - 0.35), yw + 0.1)
-            L.screw(w / 2 - 0.35, yw + 0.1)
-            L.plate("SQUARE_2X2", 0, yw - 0.05, 0, YELLOW, scale=0.32)
-            # The windows' screws are locked: the lower one's key lies where the right cloud falls, the upper
-            # one's where the left cloud falls.
-            key = (2.8, -0.3 - (yw - 0.05)) if k == 0 else (-3.3, 2.4 - (yw - 0.05))
-            L.screw(0, yw - 0.05, lock=2 if k == 0 else 1, key=tuple(round(v, 3) for v in key))
-        else:
-            L.screw(0, yw + 0.28)
-        r = roofs[k]
-        L.plate("SPECIAL_1", 0, yr, 0, TURQUOISE, sx=r / 4.94, sy=0.5)
-        if k < 3:
-            L.screw(-0.28 * r, yr - 0.1)
-            L.screw(0.28 * r, yr - 0.1)
-            for side in (-1, 1):
-                L.plate("CIRCLE_2", side * (r / 2 - 0.4), yw + 0.3, 0, ORANGE, scale=0.34)
-                L.screw(side * (r / 2 - 0.4), yw + 0.3)
-        else:
-            L.screw(0, yr + 0.2)
-        if k < 2:
-            L.hole(0, yr + 0.25)  # under the roof
-    L.plate("SQUARE_2X2", 0, 4.55, 0, AMBER, sx=0.62, sy=0.62)
-    L.screw(0, 4.85)
+            L.screw(round(top[0] + x, 3), round(top[1] + y, 3))
+        L.plate("SQUARE_2X2", top[0] + x, top[1] + y, 45, VIOLET, scale=0.45)
+        L.plate("SPECIAL_7", 2.9 * side, -2.2, 60 * side, TURQUOISE if side < 0 else BLUE, scale=0.7)
+        L.screw(2.9 * side, -2.2)
+    L.screw(0, cy, lock=1, key=(-1.15, -6.95))
     for side in (-1, 1):
-        tree = L.plate("SPECIAL_25", 3.65 * side, -3.3, 0, GREEN, scale=0.6)
-        c = centroid(tree.poly)
-        L.screw(round(c[0], 2), round(c[1] + 0.45, 2))
-        cloud = L.plate("Cloud", 3.3 * side, 4.5 if side < 0 else 3.8, 0, BLUE, scale=0.55)
-        c = centroid(cloud.poly)
-        L.screw(round(c[0], 2), round(c[1] + 0.3, 2))
-    L.hole(-4.3, 0.6)
-    L.hole(4.3, 0.6)
-    L.hole(-1.9, 5.25)
-    L.hole(1.9, 5.25, ad=True)
+        L.plate("Star", 3.5 * side, 4.4, 0, AMBER, scale=0.4)
+        L.screw(3.5 * side, 4.4)
+    L.hole(-1.5, 5.2)
+    L.hole(1.5, 5.2)
+    L.hole(0, 0.85)  # under the gold button
+    L.hole(2.5, -1.6)  # under the right leaf
+    L.hole(-3.3, -2.7)  # under the left leaf
+    L.hole(-3.8, 1.3)
+    L.hole(3.5, 3.75)  # under the right star
+    L.hole(3.8, 1.3, ad=True)
+
+
+@layout(210, 1)
+def quilt(L):
+    # A patchwork quilt in a twill: four rows of square patches, each row set a third of a patch along from the
+    # one below, so that a patch let go never lands square on a screw below it; stitches join pairs of patches,
+    # along a row or across two, and half of the patches are tied with a knot on a screw of its own. Taking one
+    # screw of a stitch lets its bar swing down over the patches below. Two patches are locked; their keys lie
+    # under the bottom row, where the patches fall.
+    colours = (RED, YELLOW, BLUE, GREEN)
+    rows = (3.55, 1.4, -0.75, -2.9)
+    offsets = (0, 0.7, 1.4, 0.35)
+    centres = []
+    for y, o in zip(rows, offsets):
+        centres.append([(round(-3.15 + o + 2.1 * j, 3), y) for j in range(-1, 5) if abs(-3.15 + o + 2.1 * j) <= 3.75])
+    for r, row in enumerate(centres):
+        for j, (x, y) in enumerate(row):
+            L.plate("SQUARE_2X2", x, y, 0, colours[(r + 2 * j) % 4], scale=1.0)
+    # Stitches: (row, patch) to (row, patch).
+    stitches = (((0, 0), (0, 1)), ((0, 2), (0, 3)), ((1, 1), (1, 2)), ((2, 0), (2, 1)), ((3, 2), (3, 3)),
+                ((0, 1), (1, 0)), ((1, 2), (2, 2)), ((2, 1), (3, 1)))
+    for k, (a, b) in enumerate(stitches):
+        p, q = centres[a[0]][a[1]], centres[b[0]][b[1]]
+        if a[0] == b[0]:
+            L.plate("I3", (p[0] + q[0]) / 2, p[1], 0, VIOLET, sx=1.08, sy=0.8)
+        else:
+            bar_between(L, p, q, WALNUT)
+    # Ties: a small round knot on a patch, on its own screw, which holds the patch too.
+    ties = {}
+    for r, j in ((0, 0), (0, 3), (1, 1), (2, 0), (2, 2), (3, 0), (3, 2), (1, 2)):
+        x, y = centres[r][j]
+        dx = 0.5 if (r + j) % 2 else -0.5
+        ties[(r, j)] = (round(x + dx, 3), round(y - 0.5, 3))
+        L.plate("CIRCLE_2", x + dx, y - 0.5, 0, AMBER, scale=0.3)
+    keys = {(1, 1): (-2.8, -4.65), (2, 0): (1.4, -4.65)}
+    for r, row in enumerate(centres):
+        for j, (x, y) in enumerate(row):
+            if (r, j) in keys:
+                kx, ky = keys[(r, j)]
+                L.screw(x, y, lock=1 if r == 1 else 2, key=(round(kx - x, 3), round(ky - y, 3)))
+            else:
+                L.screw(x, y)
+    for q in ties.values():
+        L.screw(*q)
+    L.hole(-1.9, 5.2)
+    L.hole(1.3, 5.2)
+    L.hole(3.9, 1.4)
+    L.hole(-3.9, -0.75)
+    L.hole(-0.3, 2.0)  # under a patch
+    L.hole(3.7, 5.2, ad=True)
 
 
 @layout(57)
@@ -590,88 +583,421 @@ def bar_between(L, a, b, layer):
     return L.plate(kind, round((a[0] + b[0]) / 2, 3), round((a[1] + b[1]) / 2, 3), angle, layer)
 
 
-# A draft: towers and deck lock each other in until no hole is left free.
-@layout(59, draft=True)
+@layout(59)
 def bridge(L):
     # A suspension bridge over the water: two red towers joined by a portal beam, the deck through both, main
-    # cables sagging to the middle and back-stays to the deck's ends; a boat under the deck, the sun and a
-    # cloud above. The sun's screw is locked; its key lies where the cloud falls.
+    # cables from the tower tops down to the middle of the span and back-stays out to the deck's ends; a boat
+    # under the deck, the sun and a cloud above. The towers share their screws with the deck and the beam, so
+    # the frame comes apart only from the outside in. The sun's screw is locked; its key lies where the cloud
+    # falls.
     for side, layer in ((-1, BLUE), (1, TURQUOISE)):
-        L.plate("Wave_1", 2.3 * side, -4.5, 0, layer)
+        L.plate("Wave_1", 2.3 * side, -4.6, 0, layer, sx=1, sy=0.9)
         L.screw(2.3 * side - 1.3, -4.75)
         L.screw(2.3 * side + 1.3, -4.75)
-    top, deck = 2.8, -1.6
+    tx, top, deck, beam = 2.6, 2.6, -1.2, 1.5
     for side in (-1, 1):
-        L.plate("I8", 2.4 * side, -0.4, 90, RED)
-        L.screw(2.4 * side, -3.4)
-        L.screw(2.4 * side, top)
-        L.screw(2.4 * side, deck)
-        L.screw(2.4 * side, 1.9)
-        L.plate("SQUARE_2X2", 2.4 * side, top + 0.85, 45, CRIMSON, scale=0.42)
-        L.screw(2.4 * side, top + 0.85)
-    L.plate("I10", 0, deck, 0, WALNUT, sx=0.93, sy=1)
+        L.plate("I8", tx * side, -0.4, 90, RED, sx=0.85, sy=1)
+        L.screw(tx * side, -3.4)
+        L.screw(tx * side, top)
+        L.screw(tx * side, deck)
+        L.screw(tx * side, beam)
+        L.plate("SQUARE_2X2", tx * side, top, 45, CRIMSON, scale=0.42)
+    L.plate("I10", 0, deck, 0, WALNUT, sx=0.9, sy=1)
     L.screw(-4.1, deck)
     L.screw(4.1, deck)
-    L.plate("I6", 0, 1.9, 0, BROWN, sx=0.95, sy=1)
-    low = (0, 0.15)
-    for side, layer in ((-1, ORANGE), (1, TANGERINE)):
-        bar_between(L, (2.4 * side, top), low, layer)
-        bar_between(L, (2.4 * side, top), (4.1 * side, deck), AMBER)
+    L.plate("I6", 0, beam, 0, BROWN, sx=0.95, sy=0.8)
+    low = (0, -0.25)
+    for side, layer in ((-1, ORANGE), (1, YELLOW)):
+        bar_between(L, (tx * side, top), low, layer)
+        bar_between(L, (tx * side, top), (4.1 * side, deck), GREEN)
     L.screw(*low)
-    boat = L.plate("SPECIAL_4", 0, -3.35, 0, VIOLET, scale=0.5)
+    boat = L.plate("SPECIAL_4", 0, -2.85, 0, VIOLET, scale=0.5)
     c = centroid(boat.poly)
-    L.screw(round(c[0], 3), round(c[1] + 0.12, 3))
-    L.plate("TRIANGLE_1", 0.1, -2.35, 0, YELLOW, sx=0.55, sy=0.45)
-    L.screw(0.1, -2.2)
-    L.plate("CIRCLE_3", 3.6, 4.45, 0, YELLOW, scale=0.55)
-    L.screw(3.6, 4.45, lock=1, key=(-7.1, -1.25))
-    cloud = L.plate("Cloud_1", -3.1, 4.5, 0, PINK, scale=0.6)
+    L.screw(round(c[0], 3), round(c[1], 3))
+    L.plate("CIRCLE_3", 3.5, 4.5, 0, YELLOW, scale=0.55)
+    cloud = L.plate("Cloud_1", -3.2, 4.6, 0, PINK, scale=0.55)
     c = centroid(cloud.poly)
-    L.screw(round(c[0], 2), round(c[1] + 0.3, 2))
-    L.hole(-0.9, 5.2)
+    L.screw(round(c[0], 3), round(c[1], 3))
+    L.screw(3.5, 4.5, lock=1, key=(-7.3, -1.4))
+    L.hole(-1.0, 5.2)
     L.hole(1.0, 5.2)
-    L.hole(-4.2, 0.6)
-    L.hole(-4.3, -2.7)
-    L.hole(0, 3.1)  # between the towers, over the portal
-    L.hole(4.2, 0.6, ad=True)
+    L.hole(1.0, -2.95)  # under the boat
+    L.hole(-4.3, 1.0)
+    L.hole(4.3, 1.0, ad=True)
 
 
-# A draft: its stored solutions win at one or two of the three paces, not all three.
-@layout(60, draft=True)
+@layout(60)
 def hourglass(L):
-    # An hourglass in its frame: top and bottom boards with round knobs, two posts, the two glass bulbs meeting
-    # at their tips, sand running from the upper into the lower, feet below and a star on each side. The upper
-    # sand's screw is locked; its key lies where the left star falls.
-    top, bottom = 4.4, -4.6
+    # An hourglass in its frame: top and bottom boards with round knobs at their ends, two posts, the two glass
+    # bulbs meeting at their tips, a wedge of sand in the upper bulb, two grains falling and a mound in the
+    # lower one, and a star on each side. The frame's corners share their screws with the knobs, so a post
+    # comes free only with its boards. The upper sand is locked; its key lies where the left star falls.
+    top, bottom, post = 4.45, -4.6, 3.2
     for y in (top, bottom):
-        L.plate("I9", 0, y, 0, WALNUT, sx=0.8, sy=1)
+        L.plate("I8", 0, y, 0, WALNUT, sx=0.914, sy=1)
     for side in (-1, 1):
-        L.plate("I10", 3.0 * side, -0.1, 90, BROWN)
+        L.plate("I10", post * side, (top + bottom) / 2, 90, BROWN, sx=1, sy=1.005)
         for y in (top, bottom):
-            L.plate("CIRCLE_2", 3.0 * side, y, 0, AMBER, scale=0.5)
-            L.screw(3.0 * side, y)
-        L.screw(3.0 * side, 0.9)
-    L.plate("TRIANGLE_2", 0, 2.1, 180, TURQUOISE, sx=1.3, sy=1.25)
-    L.plate("TRIANGLE_2", 0, -2.3, 0, BLUE, sx=1.3, sy=1.25)
+            L.plate("CIRCLE_2", post * side, y, 0, AMBER, scale=0.45)
+            L.screw(post * side, y)
+        L.screw(post * side, 0.9 if side < 0 else -1.1)
+    L.plate("TRIANGLE_2", 0, 2.2, 180, TURQUOISE, sx=1.25, sy=1.2)
+    L.plate("TRIANGLE_2", 0, -2.3, 0, BLUE, sx=1.25, sy=1.2)
     for side in (-1, 1):
-        L.screw(1.0 * side, 2.9)
-        L.screw(1.0 * side, -3.3)
-    L.plate("TRIANGLE_2", 0, 2.55, 180, YELLOW, sx=0.75, sy=0.6)
-    L.screw(0, 2.75, lock=1, key=(-4.2, -5.25))
-    L.plate("HalfCircle", 0, -3.0, 0, YELLOW, scale=0.75)
-    L.screw(0, -2.75)
-    for y in (-0.65, -1.6):
-        L.plate("CIRCLE_2", 0, y, 0, AMBER, scale=0.3)
+        L.screw(1.05 * side, 2.95)
+        L.screw(1.05 * side, -3.05)
+    sand = L.plate("TRIANGLE_2", 0, 2.75, 180, YELLOW, sx=0.7, sy=0.5)
+    c = centroid(sand.poly)
+    L.screw(round(c[0], 3), round(c[1], 3), lock=1, key=(-4.1, -5.0))
+    mound = L.plate("HalfCircle", 0, -3.05, 0, YELLOW, scale=0.7)
+    c = centroid(mound.poly)
+    L.screw(round(c[0], 3), round(c[1], 3))
+    for y in (-0.75, -1.6):
+        L.plate("CIRCLE_2", 0, y, 0, AMBER, scale=0.42)
         L.screw(0, y)
     for side in (-1, 1):
-        star = L.plate("Star", 4.15 * side, 0.9, 0, PINK if side < 0 else VIOLET, scale=0.3)
+        star = L.plate("Star", 4.1 * side, 0.3, 0, PINK if side < 0 else VIOLET, scale=0.3)
         c = centroid(star.poly)
         L.screw(round(c[0], 3), round(c[1], 3))
     L.hole(-1.6, 5.25)
     L.hole(1.6, 5.25)
-    L.hole(0, 4.4)  # under the top board's middle
-    L.hole(4.2, -2.4)
-    L.hole(-4.3, 4.9, ad=True)
+    L.hole(0, top)  # under the top board's middle
+    L.hole(4.2, -2.6)
+    L.hole(-4.25, 4.9, ad=True)
+
+
+@layout(61)
+def gramophone(L):
+    # A gramophone: a wooden box on two feet with a crank at its side, the record on top, the neck rising to a
+    # great horn opening up and to the right, and two beamed notes and two sparkles floating out on the left.
+    # Each note's head hangs on the screw of its stem, and the stems on the beam's, so a note comes apart from
+    # the head up. The record's right screw is locked; its key lies where the lower note's head falls.
+    for x in (-1.9, 1.9):
+        foot = L.plate("HalfCircle", x, -5.0, 180, WALNUT, scale=0.45)
+        c = centroid(foot.poly)
+        L.screw(round(c[0], 3), round(c[1], 3))
+    L.plate("RECTANGLE_3X5", 0, -3.6, 90, BROWN, sx=1.0, sy=0.8)
+    L.screw(1.8, -3.3)
+    L.screw(0, -4.1)
+    L.plate("I3", -2.8, -3.3, 0, AMBER, sx=1.0, sy=0.8)
+    L.screw(-1.8, -3.3)
+    L.plate("CIRCLE_2", -3.8, -3.3, 0, RED, scale=0.45)
+    L.screw(-3.8, -3.3)
+    L.plate("CIRCLE_3", 0, -2.1, 0, VIOLET, sx=1.25, sy=0.28)
+    L.screw(-1.1, -2.1)
+    horn = L.plate("TRIANGLE_2", 1.5, 2.0, 145, YELLOW, scale=1.2)
+    low = horn.place((0, 1.0))
+    high = horn.place((0, -0.5))
+    neck_foot = (0.0, -1.35)
+    bar_between(L, neck_foot, low, TANGERINE)
+    L.screw(*neck_foot)
+    L.screw(round(low[0], 3), round(low[1], 3))
+    L.screw(round(high[0], 3), round(high[1], 3))
+    heads = ((-3.5, 0.4), (-1.5, 1.0))
+    tops = [(x, y + 1.65) for x, y in heads]
+    for (x, y), (tx, ty) in zip(heads, tops):
+        L.plate("I3", x, (y + ty) / 2, 90, WALNUT, sx=0.4, sy=0.9)
+    bar_between(L, tops[0], tops[1], BLUE)
+    for x, y in heads:
+        L.plate("CIRCLE_2", x, y, 0, GREEN, scale=0.55)
+        L.screw(x, y)
+    for q in tops:
+        L.screw(*q)
+    L.screw(1.1, -2.1, lock=1, key=(-4.6, 0.7))
+    for x, y, layer in ((-2.3, 3.6, PINK), (-4.0, 2.7, TURQUOISE)):
+        L.plate("SQUARE_2X2", x, y, 45, layer, scale=0.45)
+        L.screw(x, y)
+    L.hole(-1.3, 5.2)
+    L.hole(-3.5, 4.6)
+    L.hole(3.9, -1.4)
+    L.hole(-0.9, -3.9)  # under the box
+    L.hole(-3.9, -1.9, ad=True)
+
+
+@layout(62)
+def bicycle(L):
+    # A bicycle under the sun: two wheels with a spoke and a hub each, a frame of six tubes meeting at five
+    # joints, a saddle, a handlebar grip, a chainring with its crank and pedal; three clouds above. The tubes
+    # share the joints' screws, and the hubs hold the wheels' spokes too, so the frame comes apart joint by
+    # joint. The pedal's screw is locked; its key lies where the big cloud falls.
+    cy = -3.0
+    rear, front = (-2.65, cy), (2.65, cy)
+    bracket, seat, head = (-0.2, cy), (-1.1, 0.3), (1.85, 0.3)
+    for hub, layer in ((rear, BLUE), (front, TURQUOISE)):
+        L.plate("DONUT_2", hub[0], hub[1], 0, layer, scale=0.85)
+        L.plate("I4", hub[0], hub[1], 45, WALNUT, scale=0.8)
+        for r in (1.22, -1.22):
+            x, y = polar(r, 45)
+            L.screw(round(hub[0] + x, 3), round(hub[1] + y, 3))
+        L.plate("CIRCLE_2", hub[0], hub[1], 0, AMBER, scale=0.4)
+    # Tubes that meet at a joint lie on different layers.
+    for a, b, layer in ((rear, bracket, RED), (bracket, seat, CRIMSON), (rear, seat, TANGERINE),
+                        (bracket, head, TANGERINE), (seat, head, RED), (head, front, CRIMSON)):
+        bar_between(L, a, b, layer)
+    for q in (rear, front, bracket, seat, head):
+        L.screw(*q)
+    L.plate("SPECIAL_12", bracket[0], bracket[1], 0, YELLOW, scale=0.42)
+    pedal = (bracket[0] + 0.75, bracket[1] - 1.3)
+    L.plate("I3", (bracket[0] + pedal[0]) / 2, (bracket[1] + pedal[1]) / 2, -60, GREEN, scale=0.7)
+    L.plate("SQUARE_2X2", pedal[0], pedal[1], 0, CRIMSON, sx=0.45, sy=0.3)
+    saddle = L.plate("SPECIAL_9", seat[0] - 0.2, seat[1] + 0.9, 0, WALNUT, sx=0.45, sy=0.5)
+    c = centroid(saddle.poly)
+    L.screw(round(c[0], 3), round(c[1], 3))
+    bars = (head[0] + 0.4, head[1] + 1.9)
+    angle = round(math.degrees(math.atan2(bars[1] - head[1], bars[0] - head[0])), 2)
+    L.plate("I3", (head[0] + bars[0]) / 2, (head[1] + bars[1]) / 2, angle, GREEN, scale=0.9)
+    L.plate("CIRCLE_2", bars[0], bars[1], 0, VIOLET, scale=0.4)
+    L.screw(*bars)
+    L.plate("CIRCLE_3", 3.4, 4.5, 0, YELLOW, scale=0.55)
+    L.screw(3.4, 4.5)
+    cloud = L.plate("Cloud", -3.2, 4.4, 0, PINK, scale=0.55)
+    c = centroid(cloud.poly)
+    L.screw(round(c[0], 3), round(c[1], 3))
+    for x, y in ((-0.6, 3.5), (1.1, 4.3)):
+        puff = L.plate("Cloud_1", x, y, 0, TURQUOISE, scale=0.42)
+        c = centroid(puff.poly)
+        L.screw(round(c[0], 3), round(c[1], 3))
+    L.screw(round(pedal[0], 3), round(pedal[1], 3), lock=2, key=(round(-3.3 - pedal[0], 3), round(1.6 - pedal[1], 3)))
+    L.hole(-1.7, 5.2)
+    L.hole(2.0, 5.2)
+    L.hole(4.2, -0.4)
+    L.hole(3.4, 3.82)  # under the sun
+    L.hole(0.8, -5.0, ad=True)
+
+
+@layout(63)
+def compass_rose(L):
+    # A compass rose on a chart: four long points north, east, south and west, four short points between them,
+    # a round boss with a star at the middle over their inner ends, a star in each corner of the chart and its
+    # rod below. Each long point hangs on a screw by the boss and one near its tip, and swings on either when
+    # the other is taken, over the short points' screws. The north point's tip is locked; its key lies where the upper left
+    # star falls.
+    cy = 0.6
+    for k, layer in enumerate((RED, BLUE, RED, BLUE)):
+        a = 90 * k + 90
+        x, y = polar(2.3, a)
+        if k % 2 == 0:
+            L.plate("SPECIAL_33", x, y + cy, 0, layer, sx=0.5, sy=1.0)
+        else:
+            L.plate("SPECIAL_33", x, y + cy, 90, layer, sx=1.0, sy=0.5)
+    short = []
+    for k in range(4):
+        a = 90 * k + 45
+        x, y = polar(2.45, a)
+        short.append(L.plate("TRIANGLE_1", x, y + cy, a + 90, YELLOW, scale=0.62))
+    L.plate("CIRCLE_2", 0, cy, 0, TURQUOISE, scale=0.8)
+    L.plate("Star", 0, cy, 0, AMBER, scale=0.3)
+    L.screw(0, cy)
+    for k in range(4):
+        a = 90 * k + 90
+        for r in (1.45, 3.4):
+            x, y = polar(r, a)
+            if k == 0 and r > 2:
+                L.screw(round(x, 3), round(y + cy, 3), lock=1, key=(-3.9, 2.2 - (y + cy)))
+            else:
+                L.screw(round(x, 3), round(y + cy, 3))
+    for point in short:
+        c = centroid(point.poly)
+        L.screw(round(c[0], 3), round(c[1], 3))
+    for sx_, sy_ in ((-1, 1), (1, 1), (-1, -1), (1, -1)):
+        x, y = 3.9 * sx_, (4.6 if sy_ > 0 else -3.3)
+        star = L.plate("Star", x, y, 0, VIOLET if sx_ < 0 else PINK, scale=0.35)
+        c = centroid(star.poly)
+        L.screw(round(c[0], 3), round(c[1], 3))
+    L.plate("I8", 0, -4.7, 0, GREEN, sx=0.95, sy=1)
+    L.screw(-2.8, -4.7)
+    L.screw(2.8, -4.7)
+    L.hole(-1.8, 5.2)
+    L.hole(1.8, 5.2)
+    L.hole(0.44, cy + 0.44)  # under the boss
+    L.hole(4.2, -1.6)
+    L.hole(1.6, -3.5)
+    L.hole(-4.2, -1.6, ad=True)
+
+
+@layout(64)
+def tram(L):
+    # A tram under the overhead wire: four wheels, a long lower body with a door and two lamps, the window band
+    # above it with three round windows, the roof, and the pole that reaches up to the wire. Each part of the
+    # body is narrower than the one below and held at its ends, so it drops clear once the parts under it have
+    # gone. The roof's left screw is locked; its key lies in the air under the wire, where the wire sweeps
+    # when it swings from one end.
+    for x in (-2.9, -1.5, 1.5, 2.9):
+        L.plate("CIRCLE_2", x, -4.35, 0, AMBER, scale=0.55)
+        L.screw(x, -4.35)
+    L.plate("RECTANGLE_3X5", 0, -2.5, 90, RED, sx=1.5, sy=0.8)
+    L.screw(-3.1, -2.5)
+    L.screw(3.1, -2.5)
+    for x in (-3.1, 3.1):
+        L.plate("CIRCLE_2", x, -2.5, 0, YELLOW, scale=0.4)
+    L.plate("SQUARE_2X2", 0, -2.35, 0, WALNUT, sx=0.55, sy=0.85)
+    L.screw(0, -1.85)
+    L.plate("RECTANGLE_3X5", 0, -0.25, 90, ORANGE, sx=1.4, sy=0.6)
+    L.screw(-3.0, -0.25)
+    L.screw(3.0, -0.25)
+    for x in (-1.8, 0, 1.8):
+        L.plate("CIRCLE_2", x, -0.25, 0, TURQUOISE, scale=0.45)
+        L.screw(x, -0.25)
+    L.plate("I8", 0, 1.0, 0, CRIMSON, sx=0.8, sy=1)
+    L.screw(-2.6, 1.0, lock=1, key=(0.6, 1.6))
+    L.screw(2.6, 1.0)
+    L.plate("I5", 0, 2.6, 90, VIOLET, sx=0.5, sy=0.85)
+    L.screw(0, 1.0)
+    L.plate("I10", 0, 4.3, 0, BLUE, sx=0.92, sy=0.7)
+    L.screw(-4.0, 4.3)
+    L.screw(0, 4.3)
+    L.screw(4.0, 4.3)
+    L.hole(-1.9, 5.25)
+    L.hole(1.9, 5.25)
+    L.hole(4.3, 1.6)
+    L.hole(-4.3, -1.3)
+    L.hole(1.2, -2.4)  # behind the lower body
+    L.hole(-4.3, 1.6, ad=True)
+
+
+@layout(211, 2)
+def mosaic(L):
+    # A tiled mosaic: five rows of diamond tiles, each row set a quarter of a tile along from the one below so
+    # that a tile let go never lands point-first on a screw below it, joined by grout strips that run across
+    # the rows, each strip sharing the screws of the tiles at its ends; small round stones sit on six tiles.
+    # Three tiles are locked; their keys lie under the bottom row, where the tiles fall.
+    colours = (RED, BLUE, YELLOW, GREEN, VIOLET)
+    rows = (4.3, 2.4, 0.5, -1.4, -3.3)
+    offsets = (0, 0.5, 1.0, 1.5, 0.25)
+    centres = []
+    for y, o in zip(rows, offsets):
+        centres.append([(round(-3.0 + o + 2.0 * j, 3), y) for j in range(-1, 5) if abs(-3.0 + o + 2.0 * j) <= 3.8])
+    for r, row in enumerate(centres):
+        for j, (x, y) in enumerate(row):
+            L.plate("SQUARE_2X2", x, y, 45, colours[(r + 2 * j) % 5], scale=0.72)
+    # Grout strips from a tile to the nearest tile of the next row down, on every other tile; strips of
+    # neighbouring row pairs share tiles, so they lie on different layers.
+    for r in range(len(rows) - 1):
+        for j, (x, y) in enumerate(centres[r]):
+            if (j + r) % 2:
+                continue
+            below = min(centres[r + 1], key=lambda q: abs(q[0] - x))
+            if abs(below[0] - x) < 0.8:
+                bar_between(L, (x, y), below, WALNUT if r % 2 else BROWN)
+    for r, j in ((0, 3), (1, 1), (2, 2), (3, 0), (4, 3), (2, 0)):
+        x, y = centres[r][j]
+        L.plate("CIRCLE_2", x, y, 0, AMBER, scale=0.45)
+    keys = {(1, 2): (-2.75, -4.95), (2, 1): (0.25, -4.95), (0, 0): (3.25, -4.95)}
+    for r, row in enumerate(centres):
+        for j, (x, y) in enumerate(row):
+            if (r, j) in keys:
+                kx, ky = keys[(r, j)]
+                L.screw(x, y, lock=1 if r != 2 else 2, key=(round(kx - x, 3), round(ky - y, 3)))
+            else:
+                L.screw(x, y)
+    L.hole(-4.3, 0.5)
+    L.hole(-1.7, -4.9)
+    L.hole(3.5, 1.78)  # under a tile
+    L.hole(0.5, -0.78)  # under a tile
+    L.hole(-4.3, 2.4, ad=True)
+
+
+@layout(65)
+def music_box(L):
+    # A music box: the box on two feet with a heart on its front, the pinned cylinder on top of it with the comb
+    # over it, the lid standing open at the back, a dancer turning on her post on the right and the winding key
+    # at the side; two sparkles in the air. The cylinder's pins share its screws, and the dancer's post stands
+    # on the cylinder's right screw. The heart is locked; its key lies where the left sparkle falls.
+    for x in (-2.8, 2.8):
+        foot = L.plate("HalfCircle", x, -5.05, 180, WALNUT, scale=0.42)
+        c = centroid(foot.poly)
+        L.screw(round(c[0], 3), round(c[1], 3))
+    L.plate("RECTANGLE_3X5", 0, -3.6, 90, RED, sx=1.45, sy=0.85)
+    L.screw(-3.0, -3.3)
+    L.screw(3.0, -3.3)
+    heart = L.plate("Heart", 0, -3.6, 0, PINK, scale=0.45)
+    c = centroid(heart.poly)
+    L.plate("RECTANGLE_3X5", -3.55, 0.3, 0, CRIMSON, sx=0.42, sy=0.95)
+    L.screw(-3.55, 1.9)
+    L.screw(-3.55, -1.3)
+    L.plate("I8", 0.2, -1.55, 0, YELLOW, sx=0.8, sy=1)
+    L.screw(-2.4, -1.55)
+    L.screw(2.8, -1.55)
+    for x in (-1.4, -0.4, 0.6, 1.6):
+        L.plate("CIRCLE_2", x, -1.55, 0, AMBER, scale=0.38)
+        L.screw(x, -1.55)
+    L.plate("E", -0.4, -0.25, -90, TURQUOISE, scale=0.6)
+    L.screw(-1.4, 0.35)
+    L.screw(0.6, 0.35)
+    L.plate("I4", 2.8, -0.2, 90, BROWN, sx=0.5, sy=0.9)
+    L.screw(2.8, 0.9)
+    skirt = L.plate("SPECIAL_19", 2.8, 1.85, 0, VIOLET, scale=0.55)
+    sc = centroid(skirt.poly)
+    L.screw(round(sc[0], 3), round(sc[1], 3))
+    L.plate("CIRCLE_2", 2.8, 3.2, 0, BLUE, scale=0.4)
+    L.screw(2.8, 3.2)
+    key = L.plate("SPECIAL_11", 4.15, -2.2, 90, GREEN, scale=0.45)
+    kc = centroid(key.poly)
+    L.screw(round(kc[0], 3), round(kc[1], 3))
+    for x, y in ((-1.6, 3.6), (0.9, 4.4)):
+        L.plate("Star", x, y, 0, ORANGE, scale=0.32)
+        L.screw(x, y)
+    L.screw(round(c[0], 3), round(c[1], 3), lock=1, key=(round(-1.6 - c[0], 3), round(1.9 - c[1], 3)))
+    L.hole(-3.0, 5.2)
+    L.hole(3.0, 5.2)
+    L.hole(-0.3, 2.3)
+    L.hole(1.8, -3.9)  # behind the box
+    L.hole(4.2, 0.5, ad=True)
+
+
+@layout(212, 1)
+def pagoda(L):
+    # A pagoda of four tiers between two pines, under two clouds: on a stone base, each tier a wall under its
+    # eave, a lantern hanging at each end of the lower two eaves, lit windows and a door, a pointed roof and a
+    # spire on top. Every tier is narrower than the screws of the tiers below it, so a wall or an eave let go
+    # drops clear of them; what it lands on is the windows' screws, which must go first. Two windows are
+    # locked; their keys lie where the clouds fall.
+    L.plate("I10", 0, -4.8, 0, WALNUT, sx=0.92, sy=1)
+    L.screw(-4.0, -4.8)
+    L.screw(4.0, -4.8)
+    tiers = ((-3.65, 6.4, 7.6), (-1.75, 5.0, 5.1), (0.15, 3.6, 3.7))
+    windows = ((-1.7, 0, 1.7), (-1.0, 1.0), (0,))
+    for k, ((y, wall, eave), xs) in enumerate(zip(tiers, windows)):
+        L.plate("RECTANGLE_3X4", 0, y, 90, RED if k % 2 == 0 else CRIMSON, sx=wall / 3.84, sy=1.35 / 2.84)
+        L.screw(-(wall / 2 - 0.4), y)
+        L.screw(wall / 2 - 0.4, y)
+        for x in xs:
+            if k == 0 and x == 0:
+                L.plate("SQUARE_2X2", 0, y, 0, WALNUT, sx=0.5, sy=0.62)
+                L.screw(0, y)
+            else:
+                L.plate("SQUARE_2X2", x, y + 0.05, 0, TANGERINE, scale=0.36)
+                if (k, x) == (0, -1.7):
+                    L.screw(x, y + 0.05, lock=1, key=(round(-3.4 - x, 3), round(2.9 - y - 0.05, 3)))
+                elif (k, x) == (1, 1.0):
+                    L.screw(x, y + 0.05, lock=2, key=(round(3.4 - x, 3), round(2.1 - y - 0.05, 3)))
+                else:
+                    L.screw(x, y + 0.05)
+        ey = y + 0.95
+        L.plate("I10", 0, ey, 0, TURQUOISE if k % 2 == 0 else GREEN, sx=eave / 9.84, sy=0.75)
+        for side in (-1, 1):
+            L.screw(side * (eave / 2 - 0.45), ey)
+            if k < 2:
+                L.plate("CIRCLE_2", side * (eave / 2 - 0.45), ey, 0, AMBER, scale=0.36)
+    L.plate("RECTANGLE_3X4", 0, 2.05, 90, RED, sx=2.2 / 3.84, sy=1.35 / 2.84)
+    L.screw(0, 2.3)
+    roof = L.plate("TRIANGLE_1", 0, 3.35, 0, TURQUOISE, sx=1.05, sy=0.7)
+    rc = centroid(roof.poly)
+    L.screw(round(rc[0], 3), round(rc[1] + 0.1, 3))
+    L.plate("SQUARE_2X2", 0, 4.55, 45, YELLOW, scale=0.4)
+    L.screw(0, 4.55)
+    for side in (-1, 1):
+        tree = L.plate("SPECIAL_25", 3.95 * side, -2.4, 0, GREEN, scale=0.45)
+        c = centroid(tree.poly)
+        L.screw(round(c[0], 3), round(c[1] + 0.3, 3))
+        cloud = L.plate("Cloud_1", 3.35 * side, 4.55 if side < 0 else 4.0, 0, BLUE, scale=0.5)
+        c = centroid(cloud.poly)
+        L.screw(round(c[0], 3), round(c[1], 3))
+    L.hole(-1.5, 5.25)
+    L.hole(1.5, 5.25)
+    L.hole(-4.3, 0.6)
+    L.hole(1.0, -3.95)  # behind the lowest wall
+    L.hole(4.3, 0.6, ad=True)
 
 
 def build(number):
