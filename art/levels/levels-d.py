@@ -30,7 +30,7 @@ RED_LOCK, BLUE_LOCK = 1, 2
 
 LAYOUTS = {}
 # Compositions that do not clear in the real physics yet: written only when named or with --drafts.
-DRAFTS = {72, 79}
+DRAFTS = {72, 80, 81}
 SKETCHES = os.path.join(tempfile.gettempdir(), "levels-d")
 
 
@@ -445,43 +445,138 @@ def treasure_chest(L):
 
 @layout(79)
 def circus_tent(L):
-    # A circus tent: the striped roof with a flag on its top, the wall with its stripes and the door, bunting on
-    # both sides, two balloons on strings and the ring's ground. The door's screw is locked; its key lies where
-    # the left balloon falls.
-    L.plate("I10", 0, -4.95, 0, ORANGE, sx=0.92, sy=1)  # the ground
-    screw(L, -3.0, -4.95)
-    screw(L, 3.0, -4.95)
-    wall = -2.8
-    L.plate("RECTANGLE_3X5", 0, wall, 90, YELLOW, sx=1.0, sy=0.9)  # the wall: 4.84 by 2.56
-    for x in (-1.6, 0.0, 1.6):  # the stripes' screws hold the wall too
-        L.plate("I3", x, wall, 90, CRIMSON, sx=0.6, sy=0.72)  # a stripe
+    # A circus tent: a roof of four stripes fanned from its top, a cap and a flag over them; the wall with two
+    # stripes and the door; two balloons on ribbons and a lamp with a star either side. The door's screw is
+    # locked; its key lies where a balloon falls.
+    L.plate("I10", 0, -4.95, 0, ORANGE, sx=0.96, sy=1)  # the ground
+    screw(L, -4.3, -4.95)
+    screw(L, 4.3, -4.95)
+    wall = -3.0
+    L.plate("RECTANGLE_3X5", 0, wall, 90, YELLOW, sx=1.0, sy=0.85)  # the wall: 4.8 by 2.4
+    for x in (-1.65, 1.65):
+        L.plate("I3", x, wall, 90, PINK, scale=0.8)  # a stripe, hanging from its top
         screw(L, x, wall + 0.7)
-        screw(L, x, wall - 0.7)
-    L.plate("SPECIAL_30", 0.0, -4.15, 0, VIOLET, scale=0.45)  # the door
-    locked(L, 0.62, -4.2, RED_LOCK, (-3.9, -2.6))
-    screw(L, -0.62, -4.2)
-    # The roof is held by its stripes' screws.
-    L.plate("TRIANGLE_2", 0, -0.05, 0, RED, sx=1.75, sy=1.15)  # the roof
-    for side in (-1, 1):
-        bar(L, (0.35 * side, 1.7), (1.4 * side, -1.1), YELLOW if side < 0 else AMBER)  # a stripe on the roof
-        screw(L, 0.35 * side, 1.7)
-        screw(L, 1.4 * side, -1.1)
-    flag = L.plate("SPECIAL_31", 0.775, 3.15, 0, BLUE, sx=0.5, sy=0.5)
+    L.plate("SPECIAL_23", 0, -3.4, 0, VIOLET, scale=0.6)  # the door, its screws through the wall
+    locked(L, 0.84, -3.8, RED_LOCK, (-2.9, 2.6))
+    screw(L, -0.84, -3.8)
+    apex = (0, 2.0)
+    screw(L, *apex)
+    # Each stripe on a layer of its own, none of them the layer of anything below it.
+    for x, y, layer in ((-2.4, -1.05, RED), (-0.9, -1.2, AMBER), (0.9, -1.2, CRIMSON), (2.4, -1.05, TANGERINE)):
+        bar(L, apex, (x, y), layer)
+        screw(L, x, y)
+    L.plate("TRIANGLE_1", apex[0], apex[1] - 0.05, 0, WALNUT, scale=0.45)  # the cap
+    flag = L.plate("SPECIAL_31", 0.6, 3.55, 0, BLUE, sx=0.5, sy=0.5)
     hang(L, flag, 0.3)
     for side in (-1, 1):
-        for k, (x, y) in enumerate(((3.0, 0.2), (3.9, -0.55))):
-            L.plate("TRIANGLE_1", x * side, y, 180, TURQUOISE if k % 2 else GREEN, scale=0.36)  # bunting
-            hang(L, L.plates[-1], 0.05)
-    for x, y in ((-3.4, 3.9), (3.3, 4.2)):
-        L.plate("CIRCLE_2", x, y, 0, PINK, scale=0.75)  # a balloon, its string behind it
-        screw(L, x, y + 0.1)
-        bar(L, (x, y + 0.1), (x + 0.3 * (1 if x < 0 else -1), y - 1.9), BROWN, width=0.55)
-        screw(L, x + 0.3 * (1 if x < 0 else -1), y - 1.9)
+        x, y = 2.9 * side, 4.5
+        L.plate("CIRCLE_2", x, y, 0, PINK, scale=0.72)  # a balloon, its ribbon behind it
+        screw(L, x, y)
+        bar(L, (x, y), (3.95 * side, 2.55), TURQUOISE, width=0.8)
+        screw(L, 3.95 * side, 2.55)
+        pole = L.plate("I5", 3.75 * side, -2.55, 90, BROWN, scale=0.85)  # a lamp post, hanging from its top
+        screw(L, 3.75 * side, -2.55 + 1.6 * 0.85)
+        L.plate("Star", 3.75 * side, -2.55 + 1.6 * 0.85, 0, AMBER, scale=0.42)
     L.hole(-1.6, 5.2)
     L.hole(1.6, 5.2)
-    L.hole(0, 4.9)
-    L.hole(-0.8, wall + 0.3)  # behind the wall
-    L.hole(3.9, -3.4, ad=True)
+    L.hole(0.52, 0.2)  # under a stripe of the roof
+    L.hole(3.9, 0.9, ad=True)
+
+
+@layout(80)
+def fountain(L):
+    # A fountain in a park: the basin on its step with coins in its water, the stem and the upper bowl, its
+    # spout, jets falling from the top to the bowl and from the bowl to the basin with a
+    # drop at each end; a rainbow over it, two clouds and two trees. A coin's screw is locked; its key lies
+    # where a cloud falls.
+    L.plate("I10", 0, -5.0, 0, ORANGE, sx=0.9, sy=1)  # the step
+    screw(L, -3.0, -5.0)
+    screw(L, 3.0, -5.0)
+    L.plate("HalfCircle", 0, -3.65, 180, BROWN, sx=2.2, sy=0.95)  # the basin
+    L.plate("Wave_1", 0, -3.25, 0, BLUE, sx=1.35, sy=0.6)  # its water
+    for side in (-1, 1):
+        L.plate("CIRCLE_2", 1.9 * side, -3.4, 0, YELLOW, scale=0.5)  # a coin, through water and basin
+        if side > 0:
+            locked(L, 1.9 * side, -3.4, RED_LOCK, (3.6, 2.6))
+        else:
+            screw(L, 1.9 * side, -3.4)
+    bar(L, (0, -2.35), (0, -0.8), RED)  # the stem
+    screw(L, 0, -2.35)
+    screw(L, 0, -0.8)
+    L.plate("HalfCircle", 0, 0.3, 180, WALNUT, sx=1.25, sy=0.9)  # the upper bowl
+    L.plate("Wave_1", 0, 0.55, 0, TURQUOISE, sx=0.75, sy=0.45)  # its water, on the bowl's screws
+    screw(L, -1.2, 0.45)
+    screw(L, 1.2, 0.45)
+    spout = L.plate("SPECIAL_19", 0, 2.0, 0, AMBER, scale=0.42)
+    hang(L, spout, 0.1)
+    for side in (-1, 1):
+        top, low = (0.6 * side, 3.0), (2.5 * side, 1.3)
+        bar(L, top, low, VIOLET, width=0.7)  # a jet from the top into the bowl
+        screw(L, *top)
+        screw(L, *low)
+        top, low = (2.45 * side, -0.05), (3.55 * side, -2.1)
+        bar(L, top, low, TURQUOISE, width=0.75)  # a jet from the bowl into the basin
+        screw(L, *top)
+        screw(L, *low)
+        L.plate("Water", low[0], low[1], 0, BLUE, scale=0.34)  # a drop on its end
+        tree = L.plate("SPECIAL_25", 3.85 * side, -3.65, 0, GREEN, scale=0.48)
+        hang(L, tree, 0.3)
+    L.plate("SPECIAL_30", 0, 4.35, 0, CRIMSON, sx=1.05, sy=0.9)  # the rainbow, over the top holes
+    screw(L, -1.6, 4.05)
+    screw(L, 1.6, 4.05)
+    for x, y in ((-3.6, 3.1), (3.6, 3.7)):
+        cloud = L.plate("Cloud_1", x, y, 0, PINK, scale=0.5)
+        hang(L, cloud, 0.1)
+    L.hole(-1.5, 5.0)
+    L.hole(1.5, 5.0)
+    L.hole(-3.9, 5.2)
+    L.hole(0, -4.3)  # under the basin
+    L.hole(3.9, 5.2, ad=True)
+
+
+@layout(81)
+def dragon_kite(L):
+    # A dragon kite swooping over the hill: its horned head, a body of six discs joined by struts, a ribbon for
+    # its tail; the hill below with two trees, the sun in the swoop and two clouds. A disc's screw is locked;
+    # its key lies where the sun falls.
+    L.plate("HalfCircle", 0, -4.55, 0, GREEN, sx=3.0, sy=1.1)  # the hill
+    screw(L, -3.2, -4.85)
+    screw(L, 3.2, -4.85)
+    for x, y in ((-2.1, -3.0), (1.6, -2.85)):
+        tree = L.plate("SPECIAL_25", x, y, 0, PINK, scale=0.45)  # a tree in blossom
+        hang(L, tree, 0.3)
+    L.plate("SQUARE_2X2", -0.25, -2.8, 0, BROWN, scale=0.75)  # a cottage on the hill, and its roof
+    screw(L, -0.6, -3.1)
+    screw(L, 0.1, -2.5)
+    roof = L.plate("TRIANGLE_1", -0.25, -1.6, 0, RED, scale=0.55)
+    hang(L, roof, 0.1)
+    head = (-3.45, 3.75)
+    L.plate("SPECIAL_24", head[0], head[1], 0, RED, scale=0.6)  # the head, its ears for horns
+    screw(L, head[0] - 0.3, head[1] - 0.05)
+    points = [(-3.05, 3.4)]
+    for dx, dy in ((1.0, -1.25), (1.0, -1.25), (1.45, -0.6), (1.45, 0.6), (1.0, 1.25), (1.0, 1.25)):
+        points.append((round(points[-1][0] + dx, 3), round(points[-1][1] + dy, 3)))
+    screw(L, *points[0])
+    for k, q in enumerate(points[1:]):
+        L.plate("CIRCLE_2", q[0], q[1], 0, YELLOW if k % 2 else CRIMSON, scale=0.58)
+        if k == 3:
+            locked(L, *q, RED_LOCK, (0.4, 1.75))
+        else:
+            screw(L, *q)
+    for k in range(len(points) - 1):
+        bar(L, points[k], points[k + 1], TURQUOISE if k % 2 else VIOLET, width=0.8)  # a strut
+    tail = points[-1]
+    L.plate("I5", tail[0], tail[1] - 1.6 * 0.8, 90, BLUE, scale=0.8)  # the tail, hanging from the last disc
+    sun = L.plate("SPECIAL_12", 0.4, 3.3, 0, AMBER, scale=0.42)
+    screw(L, 0.4, 3.3)
+    for x, y in ((-1.1, 4.6), (-3.5, -0.6)):
+        cloud = L.plate("Cloud", x, y, 0, WALNUT, scale=0.42)
+        hang(L, cloud, 0.12)
+    L.hole(-2.8, 5.2)
+    L.hole(1.6, 5.3)
+    L.hole(2.6, 4.4)
+    L.hole(0.0, -4.3)  # under the hill
+    L.hole(-4.1, 1.6, ad=True)
 
 
 # --- running ---------------------------------------------------------------------------------------------------
@@ -490,6 +585,42 @@ def circus_tent(L):
 def tool(*args):
     run = subprocess.run([TOOL, *map(str, args)], capture_output=True, text=True, cwd=ROOT)
     return run.returncode == 0, (run.stdout + run.stderr).strip().splitlines()
+
+
+def notches(L):
+    """Screws whose hole would open into a notch: cut within 0.26 of a plate's edge, or just outside it."""
+    from levels_c_board import edge_distance, inside
+    found = []
+    for i, s in enumerate(L.screws):
+        for j, p in enumerate(L.plates):
+            d = edge_distance(s[:2], p.poly)
+            if inside(s[:2], p.poly) and d < 0.25 or not inside(s[:2], p.poly) and d < 0.24:
+                found.append(f"screw {i} lies {d:.2f} from plate {j}'s edge ({p.kind})")
+    return found
+
+
+def columns(L):
+    """For each plate, the screws straight below it that it would strike falling as it lies now, by their offset
+    from its centre of mass: a plate struck on both sides of it, or near it, stays caught."""
+    from levels_c_board import densify
+    L.cut()
+    lines = []
+    for i, p in enumerate(L.plates):
+        c = centroid(p.poly)
+        edge = densify(p.poly, 0.08)
+        under = []
+        for j, s in enumerate(L.screws):
+            if (s[0], s[1]) in p.cuts:
+                continue
+            if any(abs(q[0] - s[0]) < 0.24 and q[1] > s[1] for q in edge):
+                under.append((j, round(s[0] - c[0], 2)))
+        bad = under and not (all(o > 0.3 for _, o in under) or all(o < -0.3 for _, o in under))
+        lo, hi = min(q[0] for q in p.poly), max(q[0] for q in p.poly)
+        below = [j for j, o in enumerate(L.plates) if j != i and o.layer == p.layer and
+                 min(q[0] for q in o.poly) < hi and max(q[0] for q in o.poly) > lo and centroid(o.poly)[1] < c[1]]
+        lines.append(f"  {'CAUGHT' if bad else 'ok    '} plate {i} {p.kind} layer {p.layer}: {under}" +
+                     (f" LANDS ON {below}" if below else ""))
+    return lines
 
 
 def build(number):
@@ -506,11 +637,14 @@ def main(args):
     os.makedirs(SKETCHES, exist_ok=True)
     for number in numbers:
         L = build(number)
-        faults = L.problems()
+        faults = L.problems() + notches(L)
         print(f"Level_{number}: {len(L.plates)} plates, {len(L.screws)} screws, {len(L.holes)} holes, "
               f"{len({p.layer for p in L.plates})} layers")
         for fault in faults:
             print("  fault:", fault)
+        if "--columns" in args:
+            print("\n".join(columns(L)))
+            continue
         if "--sketch" in args:
             svg = os.path.join(SKETCHES, f"{number}.svg")
             sketch(L, svg)
