@@ -30,7 +30,7 @@ RED_LOCK, BLUE_LOCK = 1, 2
 
 LAYOUTS = {}
 # Compositions that do not clear in the real physics yet: written only when named or with --drafts.
-DRAFTS = {72, 80, 81}
+DRAFTS = {72, 80}
 SKETCHES = os.path.join(tempfile.gettempdir(), "levels-d")
 
 
@@ -123,49 +123,50 @@ def castle(L):
 @layout(72)
 def pirate_ship(L):
     # A pirate ship under sail: the hull with its portholes on the waves, two masts with two sails each, a
-    # crow's nest and pennants, the shrouds and the forestay, a bowsprit with its jib. The hull's stern screw is
-    # locked; its key lies under the lower main sail.
-    L.plate("SPECIAL_4", 0.1, -2.95, 0, WALNUT, sx=1.55, sy=1.3)
-    for x in (-2.65, -0.25, 2.2):
-        L.plate("CIRCLE_2", x, -3.0, 0, YELLOW, scale=0.36)
+    # crow's nest and pennants, the forestay to the bowsprit with its jib, and the stern cabin. The stern
+    # screw is locked; its key lies where the lower main sail falls.
+    L.plate("SPECIAL_4", 0.1, -2.95, 0, BROWN, sx=1.5, sy=1.25)  # the hull
+    for x in (-2.15, 0.0, 2.15):
+        L.plate("CIRCLE_2", x, -3.0, 0, YELLOW, scale=0.36)  # a porthole, its screw through the hull
         screw(L, x, -3.0)
-    stern = screw(L, -3.3, -2.3, RED_LOCK, (5.3, 0.95))
-    screw(L, 3.6, -2.4)
+    locked(L, -3.0, -2.75, RED_LOCK, (2.0, -1.0))
+    screw(L, 3.55, -2.45)
     for x in (-2.3, 2.4):
-        L.plate("Wave", x, -4.6, 0, BLUE, sx=0.85, sy=0.8)
-        screw(L, x - 1.3, -4.6)
-        screw(L, x + 1.3, -4.6)
-    foot = -2.45
-    masts = {-1.8: 2.9, 0.6: 3.5}
-    for x, top in masts.items():
-        L.plate("I8", x, (foot + top) / 2, 90, BROWN, sx=1, sy=(top - foot + 0.84) / 7.84)
+        L.plate("Wave", x, -4.75, 0, BLUE, sx=0.82, sy=0.7)
+        screw(L, x - 1.3, -4.75)
+        screw(L, x + 1.3, -4.75)
+    foot = -1.35
+    for x, top in ((-1.8, 2.6), (0.6, 3.4)):
+        bar(L, (x, foot), (x, top), WALNUT)  # a mast
         screw(L, x, foot)
         screw(L, x, top)
-    # The sails fill with the wind, off their masts' middle: one that falls tips off the screws below.
-    for x, y, w in ((-1.8, 1.6, 0.75), (-1.8, -0.3, 0.85), (0.6, 2.2, 0.8), (0.6, 0.1, 0.9)):
-        x += 0.45
-        L.plate("RECTANGLE_3X4", x, y, 0, AMBER if x < 0 else TANGERINE, sx=w, sy=0.42)
-        screw(L, x - 0.75 * w, y + 0.2)
-        screw(L, x + 0.75 * w, y - 0.2)
-    L.plate("HalfCircle", 0.6, 3.5, 180, RED, scale=0.6)  # the crow's nest, on the main mast's top screw
-    for x, y in ((-1.8, 3.75), (0.6, 4.55)):
-        pennant = L.plate("TRIANGLE_1", x - 0.45, y, 90, VIOLET, scale=0.55)
+    # The sails fill with the wind, off their masts' middle: each on a screw through its mast and one in its
+    # free corner.
+    for x, y, w, layer in ((-1.8, 1.5, 0.75, AMBER), (-1.8, -0.2, 0.8, TANGERINE), (0.6, 2.1, 0.75, AMBER),
+                           (0.6, 0.5, 0.85, TANGERINE)):
+        L.plate("RECTANGLE_3X4", x + 0.55, y, 0, layer, sx=w, sy=0.4)
+        screw(L, x, y + 0.2)
+        if layer == AMBER and x > 0:
+            screw(L, x + 1.1, round(3.4 - 1.1 * 3.85 / 3.5, 3))  # through the forestay
+        else:
+            screw(L, x + 1.1, y - 0.2)
+    L.plate("HalfCircle", 0.6, 3.4, 180, RED, scale=0.6)  # the crow's nest, on the main mast's top screw
+    for x, y in ((-1.8, 3.45), (0.6, 4.5)):
+        pennant = L.plate("TRIANGLE_1", x - 0.45, y, 90, VIOLET, scale=0.5)
         hang(L, pennant, 0.05)
-    bar(L, (-1.8, 2.9), stern_point := (-3.7, -1.75), GREEN)
-    bow = (4.1, -0.2)
-    bar(L, (0.6, 3.5), bow, GREEN)
-    screw(L, *stern_point)
-    bar(L, (3.05, -1.4), bow, CRIMSON)  # the bowsprit
-    screw(L, 3.05, -1.4)
+    bow = (4.1, -0.45)
+    bar(L, (0.6, 3.4), bow, GREEN)  # the forestay
+    bar(L, (3.0, -1.45), bow, CRIMSON)  # the bowsprit
+    screw(L, 3.0, -1.45)
     screw(L, *bow)
-    L.plate("TRIANGLE_1", 3.0, 0.95, -20, PINK, scale=0.7)  # the jib
-    hang(L, L.plates[-1], 0.1)
-    L.plate("RECTANGLE_3X4", -3.05, -1.55, 0, TURQUOISE, sx=0.45, sy=0.3)  # the stern cabin
-    screw(L, -2.75, -1.55)
+    jib = L.plate("TRIANGLE_1", 2.85, 0.75, -20, PINK, scale=0.65)
+    hang(L, jib, 0.1)
+    cabin = L.plate("RECTANGLE_3X4", -3.1, -1.35, 0, TURQUOISE, sx=0.45, sy=0.3)  # the stern cabin
+    hang(L, cabin, 0.15)
     L.hole(-3.6, 5.2)
-    L.hole(-1.8, 5.3)
+    L.hole(-1.4, 5.3)
     L.hole(3.6, 4.6)
-    L.hole(-0.7, -2.3)  # under the deck
+    L.hole(-0.9, -2.3)  # under the deck
     L.hole(-3.9, 1.5, ad=True)
 
 
