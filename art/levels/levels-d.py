@@ -30,7 +30,7 @@ RED_LOCK, BLUE_LOCK = 1, 2
 
 LAYOUTS = {}
 # Compositions that do not clear in the real physics yet: written only when named or with --drafts.
-DRAFTS = {72, 80}
+DRAFTS = {72, 82}
 SKETCHES = os.path.join(tempfile.gettempdir(), "levels-d")
 
 
@@ -69,6 +69,18 @@ def bar(L, a, b, layer, width=1.0):
 def locked(L, x, y, lock, key_at):
     """A locked screw at (x, y) whose key lies at key_at on the board."""
     return screw(L, x, y, lock, (round(key_at[0] - x, 3), round(key_at[1] - y, 3)))
+
+
+def hang_deep(L, plate):
+    """One screw straight above the plate's centre of mass, at the first height where the hole it cuts lies
+    clear of the plate's edge."""
+    from levels_c_board import edge_distance, inside
+    c = centroid(plate.poly)
+    for k in range(60):
+        q = (round(c[0], 3), round(c[1] + 0.02 * k, 3))
+        if inside(q, plate.poly) and edge_distance(q, plate.poly) > 0.29:
+            return screw(L, *q)
+    raise ValueError(f"no place to hang {plate.kind}")
 
 
 def hang(L, plate, dy=0.0):
@@ -488,7 +500,7 @@ def circus_tent(L):
 def fountain(L):
     # A fountain in a park: the basin on its step with coins in its water, the stem and the upper bowl, its
     # spout, jets falling from the top to the bowl and from the bowl to the basin with a
-    # drop at each end; a rainbow over it, two clouds and two trees. A coin's screw is locked; its key lies
+    # drop at each end; two clouds and two trees. A coin's screw is locked; its key lies
     # where a cloud falls.
     L.plate("I10", 0, -5.0, 0, ORANGE, sx=0.9, sy=1)  # the step
     screw(L, -3.0, -5.0)
@@ -522,9 +534,6 @@ def fountain(L):
         L.plate("Water", low[0], low[1], 0, BLUE, scale=0.34)  # a drop on its end
         tree = L.plate("SPECIAL_25", 3.85 * side, -3.65, 0, GREEN, scale=0.48)
         hang(L, tree, 0.3)
-    L.plate("SPECIAL_30", 0, 4.35, 0, CRIMSON, sx=1.05, sy=0.9)  # the rainbow, over the top holes
-    screw(L, -1.6, 4.05)
-    screw(L, 1.6, 4.05)
     for x, y in ((-3.6, 3.1), (3.6, 3.7)):
         cloud = L.plate("Cloud_1", x, y, 0, PINK, scale=0.5)
         hang(L, cloud, 0.1)
@@ -578,6 +587,49 @@ def dragon_kite(L):
     L.hole(2.6, 4.4)
     L.hole(0.0, -4.3)  # under the hill
     L.hole(-4.1, 1.6, ad=True)
+
+
+@layout(82)
+def city_gate(L):
+    # A city gate at night: the gatehouse with its door, a tower either side with battlements, a pointed roof
+    # and a flag, the city's arms over the gate, a torch either side of it, the full moon, a bat and three stars. A
+    # tower's screw is locked; its key lies where the moon falls.
+    L.plate("SPECIAL_23", 0, -3.55, 0, BROWN, scale=1.15)  # the gatehouse: its arch 1.1 wide
+    for x, y in ((-1.4, -4.6), (1.4, -4.6), (-1.2, -2.8), (1.2, -2.8)):
+        screw(L, x, y)
+    door = L.plate("RECTANGLE_3X4", 0, -4.45, 0, WALNUT, sx=0.36, sy=0.4)  # the door, in the arch
+    hang(L, door, 0.15)
+    for side in (-1, 1):
+        x = 3.55 * side
+        L.plate("RECTANGLE_3X5", x, -2.95, 0, BLUE, sx=0.55, sy=0.95)  # a tower: 1.55 by 4.55
+        # Its screws on the side towards the gate, so that what falls on them tips off outwards.
+        if side < 0:
+            locked(L, x + 0.45, -1.45, BLUE_LOCK, (-1.2, 1.5))
+        else:
+            screw(L, x - 0.45, -1.45)
+        screw(L, x - 0.45 * side, -4.4)
+        crown = L.plate("Crown", x, -0.35, 0, TURQUOISE, scale=0.46)  # the battlements
+        hang(L, crown, 0.15)
+        roof = L.plate("TRIANGLE_2", x, 1.05, 0, RED, scale=0.5)
+        hang(L, roof, 0.1)
+        flag = L.plate("TRIANGLE_1", x, 2.7, -90 * side, PINK, scale=0.5)  # a pennant on the roof's top
+        hang_deep(L, flag)
+        torch = L.plate("Water", 1.75 * side, -1.55, 0, AMBER, scale=0.34)  # a torch's flame
+        hang(L, torch, 0.05)
+    arms = L.plate("Heart", 0, -1.3, 0, YELLOW, scale=0.5)  # the city's arms
+    hang(L, arms, 0.1)
+    moon = L.plate("CIRCLE_3", -1.2, 3.7, 0, ORANGE, scale=0.5)
+    screw(L, -1.2, 3.7)
+    bat = L.plate("Bat_1", 1.9, 3.4, 0, VIOLET, scale=0.5)
+    hang_deep(L, bat)
+    for x, y in ((1.0, 4.75), (-0.1, 2.1), (-2.7, 4.6)):
+        star = L.plate("Star", x, y, 0, GREEN, scale=0.3)
+        hang(L, star, 0.0)
+    L.hole(-3.8, 5.2)
+    L.hole(3.2, 5.3)
+    L.hole(3.9, 3.8)
+    L.hole(0.0, -2.75)  # behind the gatehouse
+    L.hole(-3.9, 3.6, ad=True)
 
 
 # --- running ---------------------------------------------------------------------------------------------------
