@@ -30,7 +30,7 @@ RED_LOCK, BLUE_LOCK = 1, 2
 
 LAYOUTS = {}
 # Compositions that do not clear in the real physics yet: written only when named or with --drafts.
-DRAFTS = {72, 82}
+DRAFTS = {82, 214}
 SKETCHES = os.path.join(tempfile.gettempdir(), "levels-d")
 
 
@@ -134,19 +134,18 @@ def castle(L):
 
 @layout(72)
 def pirate_ship(L):
-    # A pirate ship under sail: the hull with its portholes on the waves, two masts with two sails each, a
-    # crow's nest and pennants, the forestay to the bowsprit with its jib, and the stern cabin. The stern
-    # screw is locked; its key lies where the lower main sail falls.
+    # A pirate ship under sail on the sea: the hull with its stern cabin, two masts with two sails each, a
+    # crow's nest and pennants, the forestay to the bowsprit with its jib; clouds over it. The stern screw is
+    # locked; its key lies where the lower main sail falls.
     L.plate("SPECIAL_4", 0.1, -2.95, 0, BROWN, sx=1.5, sy=1.25)  # the hull
-    for x in (-2.15, 0.0, 2.15):
-        L.plate("CIRCLE_2", x, -3.0, 0, YELLOW, scale=0.36)  # a porthole, its screw through the hull
-        screw(L, x, -3.0)
     locked(L, -3.0, -2.75, RED_LOCK, (2.0, -1.0))
     screw(L, 3.55, -2.45)
-    for x in (-2.3, 2.4):
-        L.plate("Wave", x, -4.75, 0, BLUE, sx=0.82, sy=0.7)
-        screw(L, x - 1.3, -4.75)
-        screw(L, x + 1.3, -4.75)
+    L.plate("Wave_1", 0, -4.75, 0, BLUE, sx=2.05, sy=0.6)  # the sea, held beyond the hull's ends
+    screw(L, -4.2, -4.9)
+    screw(L, 4.2, -4.9)
+    for x, y in ((-3.6, 3.2), (2.75, 4.55)):
+        cloud = L.plate("Cloud_1", x, y, 0, YELLOW, scale=0.5)
+        hang_deep(L, cloud)
     foot = -1.35
     for x, top in ((-1.8, 2.6), (0.6, 3.4)):
         bar(L, (x, foot), (x, top), WALNUT)  # a mast
@@ -622,7 +621,7 @@ def city_gate(L):
     screw(L, -1.2, 3.7)
     bat = L.plate("Bat_1", 1.9, 3.4, 0, VIOLET, scale=0.5)
     hang_deep(L, bat)
-    for x, y in ((1.0, 4.75), (-0.1, 2.1), (-2.7, 4.6)):
+    for x, y in ((1.0, 4.75), (-0.35, 2.1), (-2.7, 4.6)):
         star = L.plate("Star", x, y, 0, GREEN, scale=0.3)
         hang(L, star, 0.0)
     L.hole(-3.8, 5.2)
@@ -630,6 +629,71 @@ def city_gate(L):
     L.hole(3.9, 3.8)
     L.hole(0.0, -2.75)  # behind the gatehouse
     L.hole(-3.9, 3.6, ad=True)
+
+
+@layout(214, HARD)
+def train_bridge(L):
+    # A train crossing a truss bridge over a river: the truss's chords and diagonals share the screws of its
+    # joints; the locomotive with its cab, funnel and smoke, two carriages on wheels at the top joints; the
+    # banks at both ends, the river with a boat, the sun and a cloud. Two joints are locked; their keys lie
+    # where the smoke and the sun fall.
+    low, high = -0.9, 0.85
+    bottom = [(-4.0 + 2.0 * k, low) for k in range(5)]
+    top = [(-3.0 + 2.0 * k, high) for k in range(4)]
+    for k, q in enumerate(bottom):
+        if k == 2:
+            locked(L, *q, RED_LOCK, (-1.3, 3.3))
+        else:
+            screw(L, *q)
+    for k, q in enumerate(top):
+        if k == 3:
+            locked(L, *q, BLUE_LOCK, (4.2, 2.6))
+        else:
+            screw(L, *q)
+    for k in range(4):
+        bar(L, bottom[k], bottom[k + 1], BROWN if k % 2 else WALNUT)  # the bottom chord
+    for k in range(3):
+        bar(L, top[k], top[k + 1], RED if k % 2 else CRIMSON)  # the top chord
+    for k in range(4):
+        bar(L, bottom[k], top[k], ORANGE)  # the diagonals, rising
+        bar(L, top[k], bottom[k + 1], AMBER)  # and falling
+    for q in top:
+        L.plate("CIRCLE_2", q[0], q[1], 0, TANGERINE, scale=0.5)  # a wheel on a joint
+    # The train: two carriages, then the locomotive with its cab and funnel.
+    for x in (-3.0, -1.0):
+        L.plate("RECTANGLE_3X4", x + 0.0, 1.95, 90, PINK if x < -2 else TURQUOISE, sx=0.5, sy=0.42)
+        screw(L, x - 0.4, 2.05)
+        screw(L, x + 0.4, 1.85)
+    L.plate("RECTANGLE_3X4", 1.95, 1.75, 90, GREEN, sx=0.78, sy=0.38)  # the boiler
+    screw(L, 0.95, 1.75)
+    screw(L, 3.0, 1.75)
+    L.plate("SQUARE_2X2", 0.75, 2.7, 0, YELLOW, scale=0.7)  # the cab
+    screw(L, 0.75, 2.85)
+    funnel = L.plate("SPECIAL_2", 2.85, 2.75, 0, VIOLET, scale=0.45)
+    hang(L, funnel, 0.1)
+    for x, y, r in ((3.4, 3.6, 0.42), (1.6, 4.6, 0.5)):
+        puff = L.plate("Cloud_1", x, y, 0, PINK, scale=r)  # smoke
+        hang(L, puff, 0.08)
+    # The banks, and the river between them.
+    for side in (-1, 1):
+        L.plate("RECTANGLE_3X4", 3.9 * side, -3.0, 0, GREEN, sx=0.3, sy=0.95)  # a bank: 0.85 by 3.6
+        screw(L, 3.95 * side, -2.0)
+        screw(L, 3.95 * side, -4.1)
+    L.plate("Wave_1", 0, -4.75, 0, BLUE, sx=1.5, sy=0.6)  # the river
+    screw(L, -2.9, -4.9)
+    screw(L, 2.9, -4.9)
+    boat = L.plate("SPECIAL_4", 0.2, -3.1, 0, VIOLET, scale=0.5)
+    screw(L, -0.4, -3.1)
+    screw(L, 0.8, -3.1)
+    sun = L.plate("SPECIAL_12", -3.2, 4.0, 0, YELLOW, scale=0.45)
+    screw(L, -3.2, 4.0)
+    cloud = L.plate("Cloud", -1.0, 4.6, 0, PINK, scale=0.4)
+    hang(L, cloud, 0.1)
+    L.hole(-2.0, 5.3)
+    L.hole(0.6, 5.3)
+    L.hole(4.0, 5.0)
+    L.hole(-2.0, -3.0)  # under the bridge
+    L.hole(2.4, -2.8, ad=True)
 
 
 # --- running ---------------------------------------------------------------------------------------------------
