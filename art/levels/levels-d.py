@@ -30,7 +30,7 @@ RED_LOCK, BLUE_LOCK = 1, 2
 
 LAYOUTS = {}
 # Compositions that do not clear in the real physics yet: written only when named or with --drafts.
-DRAFTS = {82, 214}
+DRAFTS = {83, 214}
 SKETCHES = os.path.join(tempfile.gettempdir(), "levels-d")
 
 
@@ -594,7 +594,7 @@ def city_gate(L):
     # and a flag, the city's arms over the gate, a torch either side of it, the full moon, a bat and three stars. A
     # tower's screw is locked; its key lies where the moon falls.
     L.plate("SPECIAL_23", 0, -3.55, 0, BROWN, scale=1.15)  # the gatehouse: its arch 1.1 wide
-    for x, y in ((-1.4, -4.6), (1.4, -4.6), (-1.2, -2.8), (1.2, -2.8)):
+    for x, y in ((-1.4, -4.6), (1.4, -4.6), (0.0, -2.8)):
         screw(L, x, y)
     door = L.plate("RECTANGLE_3X4", 0, -4.45, 0, WALNUT, sx=0.36, sy=0.4)  # the door, in the arch
     hang(L, door, 0.15)
@@ -627,7 +627,7 @@ def city_gate(L):
     L.hole(-3.8, 5.2)
     L.hole(3.2, 5.3)
     L.hole(3.9, 3.8)
-    L.hole(0.0, -2.75)  # behind the gatehouse
+    L.hole(-1.2, 4.35)  # behind the moon
     L.hole(-3.9, 3.6, ad=True)
 
 
@@ -692,8 +692,53 @@ def train_bridge(L):
     L.hole(-2.0, 5.3)
     L.hole(0.6, 5.3)
     L.hole(4.0, 5.0)
-    L.hole(-2.0, -3.0)  # under the bridge
+    L.hole(0.2, -3.3)  # under the boat
     L.hole(2.4, -2.8, ad=True)
+
+
+@layout(83)
+def tree_house(L):
+    # A tree house: the trunk on the grass, a platform in its crown with a little house on it (a window, a
+    # roof), a ladder up to it, a swing hanging from the platform, three clumps of leaves with apples, the
+    # sun and a bird. The house's screw is locked; its key lies where an apple falls.
+    L.plate("I10", 0, -5.0, 0, GREEN, sx=0.96, sy=1)  # the grass
+    screw(L, -4.2, -5.0)
+    screw(L, 4.2, -5.0)
+    L.plate("RECTANGLE_3X5", 1.2, -2.45, 0, BROWN, sx=0.45, sy=1.0)  # the trunk: 1.25 by 4.8
+    screw(L, 0.95, -4.1)
+    screw(L, 1.45, -1.3)
+    L.plate("I8", 0.6, 0.05, 0, WALNUT, scale=0.8)  # the platform: 6.3 long
+    screw(L, -1.9, 0.05)
+    screw(L, 3.1, 0.05)
+    L.plate("SQUARE_3X3", -0.3, 1.25, 0, YELLOW, scale=0.62)  # the house
+    locked(L, -0.75, 0.85, RED_LOCK, (3.6, 1.2))
+    L.plate("CIRCLE_2", 0.1, 1.35, 0, BLUE, scale=0.42)  # its window
+    screw(L, 0.1, 1.35)
+    roof = L.plate("TRIANGLE_2", -0.3, 2.75, 0, RED, scale=0.55)
+    hang(L, roof, 0.1)
+    L.plate("SPECIAL_27", -3.0, -2.7, -12, ORANGE, scale=0.7)  # the ladder, leaning on the platform
+    screw(L, -3.35, -3.95)
+    screw(L, -2.55, -1.3)
+    for x in (2.3, 3.3):
+        L.plate("I4", x, -1.25, 90, TURQUOISE, scale=0.6)  # a rope of the swing
+        screw(L, x, -0.35)
+    L.plate("I3", 2.8, -2.2, 0, VIOLET, scale=0.6)  # its seat, on the ropes' ends
+    screw(L, 2.3, -2.15)
+    screw(L, 3.3, -2.15)
+    for x, y in ((-2.3, 3.3), (0.9, 4.15), (3.3, 3.0)):
+        L.plate("CIRCLE_3", x, y, 0, GREEN if x > 0 else TANGERINE, scale=0.6)  # leaves
+        screw(L, x + 0.3, y - 0.3)
+        L.plate("CIRCLE_2", x - 0.35, y + 0.3, 0, CRIMSON, scale=0.32)  # an apple
+        screw(L, x - 0.35, y + 0.3)
+    sun = L.plate("SPECIAL_12", -3.7, 4.8, 0, AMBER, scale=0.32)
+    screw(L, -3.7, 4.8)
+    bird = L.plate("Heart", -3.6, 0.9, 180, PINK, scale=0.3)
+    hang_deep(L, bird)
+    L.hole(-1.6, 5.3)
+    L.hole(2.6, 5.3)
+    L.hole(4.2, 1.6)
+    L.hole(1.2, -3.0)  # behind the trunk
+    L.hole(-4.2, -1.0, ad=True)
 
 
 # --- running ---------------------------------------------------------------------------------------------------
