@@ -30,7 +30,7 @@ RED_LOCK, BLUE_LOCK = 1, 2
 
 LAYOUTS = {}
 # Compositions that do not clear in the real physics yet: written only when named or with --drafts.
-DRAFTS = {83, 214}
+DRAFTS = {84, 214}
 SKETCHES = os.path.join(tempfile.gettempdir(), "levels-d")
 
 
@@ -712,33 +712,78 @@ def tree_house(L):
     screw(L, 3.1, 0.05)
     L.plate("SQUARE_3X3", -0.3, 1.25, 0, YELLOW, scale=0.62)  # the house
     locked(L, -0.75, 0.85, RED_LOCK, (3.6, 1.2))
-    L.plate("CIRCLE_2", 0.1, 1.35, 0, BLUE, scale=0.42)  # its window
+    L.plate("CIRCLE_2", 0.1, 1.35, 0, VIOLET, scale=0.42)  # its window
     screw(L, 0.1, 1.35)
     roof = L.plate("TRIANGLE_2", -0.3, 2.75, 0, RED, scale=0.55)
     hang(L, roof, 0.1)
-    L.plate("SPECIAL_27", -3.0, -2.7, -12, ORANGE, scale=0.7)  # the ladder, leaning on the platform
-    screw(L, -3.35, -3.95)
-    screw(L, -2.55, -1.3)
-    for x in (2.3, 3.3):
-        L.plate("I4", x, -1.25, 90, TURQUOISE, scale=0.6)  # a rope of the swing
-        screw(L, x, -0.35)
-    L.plate("I3", 2.8, -2.2, 0, VIOLET, scale=0.6)  # its seat, on the ropes' ends
-    screw(L, 2.3, -2.15)
-    screw(L, 3.3, -2.15)
+    ladder = L.plate("SPECIAL_27", -3.0, -2.7, -12, ORANGE, scale=0.7)  # the ladder, leaning on the platform
+    for q in ((-0.9, -1.75), (0.9, 1.75)):  # in its rails
+        screw(L, *(round(v, 3) for v in ladder.place(q)))
+    for x in (2.2, 3.8):
+        L.plate("I4", x, -1.75, 90, BROWN, scale=0.8)  # a rope of the swing
+        screw(L, x, -0.55)
+    L.plate("I3", 3.0, -2.95, 0, VIOLET, scale=0.8)  # its seat, on the ropes' ends
+    screw(L, 2.2, -2.95)
+    screw(L, 3.8, -2.95)
     for x, y in ((-2.3, 3.3), (0.9, 4.15), (3.3, 3.0)):
-        L.plate("CIRCLE_3", x, y, 0, GREEN if x > 0 else TANGERINE, scale=0.6)  # leaves
+        L.plate("CIRCLE_3", x, y, 0, TURQUOISE, scale=0.6)  # leaves
         screw(L, x + 0.3, y - 0.3)
-        L.plate("CIRCLE_2", x - 0.35, y + 0.3, 0, CRIMSON, scale=0.32)  # an apple
-        screw(L, x - 0.35, y + 0.3)
-    sun = L.plate("SPECIAL_12", -3.7, 4.8, 0, AMBER, scale=0.32)
-    screw(L, -3.7, 4.8)
-    bird = L.plate("Heart", -3.6, 0.9, 180, PINK, scale=0.3)
+        L.plate("CIRCLE_2", x - 0.4, y + 0.3, 0, CRIMSON, scale=0.42)  # an apple
+        screw(L, x - 0.4, y + 0.3)
+    sun = L.plate("SPECIAL_12", -3.75, 4.65, 0, AMBER, scale=0.4)
+    screw(L, -3.75, 4.65)
+    bird = L.plate("Heart", -3.7, 0.9, 180, PINK, scale=0.4)
     hang_deep(L, bird)
     L.hole(-1.6, 5.3)
     L.hole(2.6, 5.3)
     L.hole(4.2, 1.6)
     L.hole(1.2, -3.0)  # behind the trunk
     L.hole(-4.2, -1.0, ad=True)
+
+
+@layout(84)
+def market_stall(L):
+    # A market stall: the counter on its crates, two posts holding the striped awning with its scalloped edge
+    # and the sign on top; on the counter a melon, apples, oranges, a pear and a bunch of bananas, and a lamp
+    # hanging from the awning. A crate's screw is locked; its key lies where the lamp falls.
+    L.plate("RECTANGLE_3X5", 0, -3.1, 90, BROWN, sx=1.72, sy=0.32)  # the counter's top: 8.25 by 0.9
+    screw(L, -3.4, -3.1)
+    screw(L, 3.4, -3.1)
+    for k, x in enumerate((-2.6, 0.0, 2.6)):
+        L.plate("SQUARE_2X2", x, -4.45, 0, WALNUT, scale=0.85)  # a crate under it
+        if k == 1:
+            locked(L, x - 0.35, -4.45, RED_LOCK, (-0.5, -1.35))
+        else:
+            screw(L, x - 0.35, -4.45)
+        screw(L, x + 0.35, -4.75)
+    for x in (-3.85, 3.85):
+        bar(L, (x, -2.35), (x, 2.35), ORANGE)  # a post
+        screw(L, x, -2.35)
+        screw(L, x, 2.35)
+    bar(L, (-3.85, 2.35), (3.85, 2.35), YELLOW)  # the awning's rail
+    for k in range(5):
+        x = -3.2 + 1.6 * k
+        scallop = L.plate("HalfCircle", x, 1.85, 180, RED if k % 2 else CRIMSON, scale=0.5)
+        hang_deep(L, scallop)
+    L.plate("RECTANGLE_3X5", 0, 3.75, 90, TURQUOISE, sx=0.85, sy=0.42)  # the sign
+    screw(L, -1.3, 3.75)
+    screw(L, 1.3, 3.75)
+    lamp = L.plate("SPECIAL_13", 0.0, 0.5, 0, AMBER, scale=0.4)  # a lantern under the awning
+    hang_deep(L, lamp)
+    melon = L.plate("CIRCLE_3", -2.5, -1.9, 0, GREEN, scale=0.55)
+    screw(L, -2.5, -1.9)
+    for x, layer in ((-1.2, PINK), (-0.35, TANGERINE), (0.5, PINK), (1.35, TANGERINE)):
+        fruit = L.plate("CIRCLE_2", x, -2.25, 0, layer, scale=0.45)  # apples and oranges
+        screw(L, x, -2.25)
+    pear = L.plate("Water", 0.1, -1.3, 0, VIOLET, scale=0.36)
+    hang_deep(L, pear)
+    bananas = L.plate("Moon", 2.6, -1.85, 45, BLUE, scale=0.45)
+    hang_deep(L, bananas)
+    L.hole(-1.9, 5.3)
+    L.hole(1.9, 5.3)
+    L.hole(3.95, 4.5)
+    L.hole(0.0, 3.3)  # behind the sign
+    L.hole(-3.95, 4.5, ad=True)
 
 
 # --- running ---------------------------------------------------------------------------------------------------
