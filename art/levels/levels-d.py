@@ -30,7 +30,7 @@ RED_LOCK, BLUE_LOCK = 1, 2
 
 LAYOUTS = {}
 # Compositions that do not clear in the real physics yet: written only when named or with --drafts.
-DRAFTS = {84, 214}
+DRAFTS = {84, 85}
 SKETCHES = os.path.join(tempfile.gettempdir(), "levels-d")
 
 
@@ -744,28 +744,28 @@ def tree_house(L):
 @layout(84)
 def market_stall(L):
     # A market stall: the counter on its crates, two posts holding the striped awning with its scalloped edge
-    # and the sign on top; on the counter a melon, apples, oranges, a pear and a bunch of bananas, and a lamp
+    # and the sign on top; on the counter a melon, apples, oranges, a pear and a bunch of grapes, and a lamp
     # hanging from the awning. A crate's screw is locked; its key lies where the lamp falls.
-    L.plate("RECTANGLE_3X5", 0, -3.1, 90, BROWN, sx=1.72, sy=0.32)  # the counter's top: 8.25 by 0.9
+    L.plate("I10", 0, -3.1, 0, BROWN, scale=0.86)  # the counter's top: 8.4 long
     screw(L, -3.4, -3.1)
     screw(L, 3.4, -3.1)
     for k, x in enumerate((-2.6, 0.0, 2.6)):
         L.plate("SQUARE_2X2", x, -4.45, 0, WALNUT, scale=0.85)  # a crate under it
         if k == 1:
-            locked(L, x - 0.35, -4.45, RED_LOCK, (-0.5, -1.35))
+            locked(L, x - 0.35, -4.45, RED_LOCK, (-1.2, -1.0))
         else:
             screw(L, x - 0.35, -4.45)
         screw(L, x + 0.35, -4.75)
-    for x in (-3.85, 3.85):
+    for x in (-4.1, 4.1):
         bar(L, (x, -2.35), (x, 2.35), ORANGE)  # a post
         screw(L, x, -2.35)
         screw(L, x, 2.35)
-    bar(L, (-3.85, 2.35), (3.85, 2.35), YELLOW)  # the awning's rail
+    bar(L, (-4.1, 2.35), (4.1, 2.35), YELLOW)  # the awning's rail
     for k in range(5):
-        x = -3.2 + 1.6 * k
-        scallop = L.plate("HalfCircle", x, 1.85, 180, RED if k % 2 else CRIMSON, scale=0.5)
-        hang_deep(L, scallop)
-    L.plate("RECTANGLE_3X5", 0, 3.75, 90, TURQUOISE, sx=0.85, sy=0.42)  # the sign
+        x = -2.8 + 1.4 * k
+        L.plate("HalfCircle", x, 2.2, 180, RED if k % 2 else CRIMSON, scale=0.6)  # a scallop, on the rail's screw
+        screw(L, x, 2.35)
+    L.plate("RECTANGLE_3X4", 0, 3.75, 90, TURQUOISE, sx=0.82, sy=0.42)  # the sign
     screw(L, -1.3, 3.75)
     screw(L, 1.3, 3.75)
     lamp = L.plate("SPECIAL_13", 0.0, 0.5, 0, AMBER, scale=0.4)  # a lantern under the awning
@@ -775,15 +775,58 @@ def market_stall(L):
     for x, layer in ((-1.2, PINK), (-0.35, TANGERINE), (0.5, PINK), (1.35, TANGERINE)):
         fruit = L.plate("CIRCLE_2", x, -2.25, 0, layer, scale=0.45)  # apples and oranges
         screw(L, x, -2.25)
-    pear = L.plate("Water", 0.1, -1.3, 0, VIOLET, scale=0.36)
+    pear = L.plate("Water", 0.1, -1.3, 0, BLUE, scale=0.36)
     hang_deep(L, pear)
-    bananas = L.plate("Moon", 2.6, -1.85, 45, BLUE, scale=0.45)
-    hang_deep(L, bananas)
+    grapes = L.plate("SPECIAL_35", 2.6, -1.95, 0, VIOLET, scale=0.4)
+    hang_deep(L, grapes)
     L.hole(-1.9, 5.3)
     L.hole(1.9, 5.3)
-    L.hole(3.95, 4.5)
+    L.hole(3.9, 4.5)
     L.hole(0.0, 3.3)  # behind the sign
-    L.hole(-3.95, 4.5, ad=True)
+    L.hole(-3.9, 4.5, ad=True)
+
+
+@layout(85)
+def observatory(L):
+    # An observatory on a hill at night: the building with its door and two round windows, the dome with its
+    # telescope pointing out of the slit, a tree beside it; the moon, a ringed planet, a comet and stars over
+    # it. The telescope's screw is locked; its key lies where the comet falls.
+    L.plate("HalfCircle", 0, -4.6, 0, GREEN, sx=3.0, sy=1.0)  # the hill
+    screw(L, -3.3, -4.9)
+    screw(L, 3.3, -4.9)
+    L.plate("RECTANGLE_3X4", -0.6, -2.6, 0, BROWN, sx=0.95, sy=0.72)  # the building: 2.65 by 2.75
+    screw(L, -1.45, -3.5)
+    screw(L, 0.25, -1.8)
+    door = L.plate("RECTANGLE_3X4", -0.6, -3.35, 0, WALNUT, sx=0.3, sy=0.3)
+    hang_deep(L, door)
+    for x in (-1.45, 0.25):
+        L.plate("CIRCLE_2", x, -2.25 if x < 0 else -3.05, 0, YELLOW, scale=0.38)  # a window
+        screw(L, x, -2.25 if x < 0 else -3.05)
+    L.plate("HalfCircle", -0.6, -0.6, 0, VIOLET, scale=0.85)  # the dome
+    screw(L, -1.3, -0.85)
+    screw(L, 0.1, -0.85)
+    scope = bar(L, (-0.35, -0.3), (1.9, 1.35), TURQUOISE)  # the telescope
+    locked(L, -0.35, -0.3, BLUE_LOCK, (2.3, 2.6))
+    screw(L, 1.9, 1.35)
+    tree = L.plate("SPECIAL_25", 2.6, -2.55, 0, TANGERINE, scale=0.5)
+    hang_deep(L, tree)
+    L.plate("CIRCLE_3", -2.9, 3.6, 0, AMBER, scale=0.6)  # the moon
+    screw(L, -2.9, 3.6)
+    L.plate("CIRCLE_2", 2.6, 4.1, 0, RED, scale=0.6)  # the planet, and its ring
+    screw(L, 2.6, 4.1)
+    bar(L, (1.55, 3.8), (3.65, 4.4), PINK, width=0.75)
+    screw(L, 1.55, 3.8)
+    screw(L, 3.65, 4.4)
+    comet = L.plate("Water", 0.0, 3.6, 120, BLUE, scale=0.4)
+    hang_deep(L, comet)
+    for x, y in ((-3.7, 1.2), (-1.3, 1.7), (0.3, 5.0), (3.9, 1.9)):
+        star = L.plate("Star", x, y, 0, CRIMSON, scale=0.3)
+        hang(L, star, 0.0)
+    L.hole(-1.4, 5.3)
+    L.hole(1.5, 5.3)
+    L.hole(-4.1, 4.9)
+    L.hole(2.6, 3.45)  # behind the planet
+    L.hole(4.1, -0.6, ad=True)
 
 
 # --- running ---------------------------------------------------------------------------------------------------
