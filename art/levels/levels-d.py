@@ -30,7 +30,7 @@ RED_LOCK, BLUE_LOCK = 1, 2
 
 LAYOUTS = {}
 # Compositions that do not clear in the real physics yet: written only when named or with --drafts.
-DRAFTS = {84, 85}
+DRAFTS = {84}
 SKETCHES = os.path.join(tempfile.gettempdir(), "levels-d")
 
 
@@ -743,7 +743,7 @@ def tree_house(L):
 
 @layout(84)
 def market_stall(L):
-    # A market stall: the counter on its crates, two posts holding the striped awning with its scalloped edge
+    # A market stall: the counter on its crates, two posts, the awning of red scallops
     # and the sign on top; on the counter a melon, apples, oranges, a pear and a bunch of grapes, and a lamp
     # hanging from the awning. A crate's screw is locked; its key lies where the lamp falls.
     L.plate("I10", 0, -3.1, 0, BROWN, scale=0.86)  # the counter's top: 8.4 long
@@ -760,10 +760,9 @@ def market_stall(L):
         bar(L, (x, -2.35), (x, 2.35), ORANGE)  # a post
         screw(L, x, -2.35)
         screw(L, x, 2.35)
-    bar(L, (-4.1, 2.35), (4.1, 2.35), YELLOW)  # the awning's rail
     for k in range(5):
         x = -2.8 + 1.4 * k
-        L.plate("HalfCircle", x, 2.2, 180, RED if k % 2 else CRIMSON, scale=0.6)  # a scallop, on the rail's screw
+        L.plate("HalfCircle", x, 2.2, 180, RED if k % 2 else CRIMSON, scale=0.6)  # a scallop of the awning
         screw(L, x, 2.35)
     L.plate("RECTANGLE_3X4", 0, 3.75, 90, TURQUOISE, sx=0.82, sy=0.42)  # the sign
     screw(L, -1.3, 3.75)
@@ -827,6 +826,47 @@ def observatory(L):
     L.hole(-4.1, 4.9)
     L.hole(2.6, 3.45)  # behind the planet
     L.hole(4.1, -0.6, ad=True)
+
+
+@layout(86)
+def drawbridge(L):
+    # A castle's drawbridge let down over the moat: the gate tower with its battlements, roof, pennant and
+    # window; the bridge across to the far side, held by two chains from the tower; a tree there, the
+    # sun and two clouds. The bridge's hinge screw is locked; its key lies where a cloud falls.
+    L.plate("Wave_1", 0.3, -4.8, 0, BLUE, sx=1.9, sy=0.6)  # the moat
+    screw(L, -3.6, -4.95)
+    screw(L, 3.3, -4.95)
+    L.plate("RECTANGLE_3X5", -3.3, -1.55, 0, BROWN, sx=0.55, sy=1.0)  # the tower: 1.55 by 4.8
+    screw(L, -3.65, -2.3)
+    screw(L, -2.9, 0.35)
+    L.plate("CIRCLE_2", -3.3, -0.8, 0, YELLOW, scale=0.42)  # a window
+    screw(L, -3.3, -0.8)
+    crown = L.plate("Crown", -3.3, 1.25, 0, TURQUOISE, scale=0.46)
+    hang_deep(L, crown)
+    roof = L.plate("TRIANGLE_2", -3.3, 2.65, 0, RED, scale=0.5)
+    hang(L, roof, 0.1)
+    flag = L.plate("TRIANGLE_1", -3.3, 4.3, -90, PINK, scale=0.5)
+    hang_deep(L, flag)
+    hinge, tip = (-2.85, -3.55), (4.05, -3.55)
+    bar(L, hinge, tip, ORANGE)  # the bridge, its hinge through the tower's foot
+    locked(L, *hinge, RED_LOCK, (0.2, 1.5))
+    screw(L, *tip)
+    for top, end, layer in (((-2.85, -1.5), (1.45, -3.55), CRIMSON), ((-2.9, 0.35), tip, AMBER)):
+        bar(L, top, end, layer, width=0.85)  # a chain
+        screw(L, *top)
+        screw(L, *end)
+    tree = L.plate("SPECIAL_25", 3.65, -1.6, 0, TANGERINE, scale=0.55)
+    hang_deep(L, tree)
+    sun = L.plate("SPECIAL_12", 2.7, 4.2, 0, YELLOW, scale=0.45)
+    screw(L, 2.7, 4.2)
+    for x, y in ((0.2, 3.1), (-1.7, 4.8)):
+        cloud = L.plate("Cloud_1", x, y, 0, VIOLET, scale=0.5)
+        hang_deep(L, cloud)
+    L.hole(-1.9, 2.4)
+    L.hole(1.2, 5.3)
+    L.hole(4.2, 2.5)
+    L.hole(2.7, 3.5)  # behind the sun
+    L.hole(-1.6, -1.8, ad=True)
 
 
 # --- running ---------------------------------------------------------------------------------------------------
