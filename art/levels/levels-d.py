@@ -30,7 +30,7 @@ RED_LOCK, BLUE_LOCK = 1, 2
 
 LAYOUTS = {}
 # Compositions that do not clear in the real physics yet: written only when named or with --drafts.
-DRAFTS = {84}
+DRAFTS = {87, 215, 216}
 SKETCHES = os.path.join(tempfile.gettempdir(), "levels-d")
 
 
@@ -743,9 +743,8 @@ def tree_house(L):
 
 @layout(84)
 def market_stall(L):
-    # A market stall: the counter on its crates, two posts, the awning of red scallops
-    # and the sign on top; on the counter a melon, apples, oranges, a pear and a bunch of grapes, and a lamp
-    # hanging from the awning. A crate's screw is locked; its key lies where the lamp falls.
+    # A market stall: the counter on its crates, two posts and the awning of red scallops; on the counter a
+    # melon, apples, oranges, a pear and a bunch of grapes, and a lamp hanging from the awning. A crate's screw is locked; its key lies where the lamp falls.
     L.plate("I10", 0, -3.1, 0, BROWN, scale=0.86)  # the counter's top: 8.4 long
     screw(L, -3.4, -3.1)
     screw(L, 3.4, -3.1)
@@ -764,9 +763,6 @@ def market_stall(L):
         x = -2.8 + 1.4 * k
         L.plate("HalfCircle", x, 2.2, 180, RED if k % 2 else CRIMSON, scale=0.6)  # a scallop of the awning
         screw(L, x, 2.35)
-    L.plate("RECTANGLE_3X4", 0, 3.75, 90, TURQUOISE, sx=0.82, sy=0.42)  # the sign
-    screw(L, -1.3, 3.75)
-    screw(L, 1.3, 3.75)
     lamp = L.plate("SPECIAL_13", 0.0, 0.5, 0, AMBER, scale=0.4)  # a lantern under the awning
     hang_deep(L, lamp)
     melon = L.plate("CIRCLE_3", -2.5, -1.9, 0, GREEN, scale=0.55)
@@ -781,7 +777,7 @@ def market_stall(L):
     L.hole(-1.9, 5.3)
     L.hole(1.9, 5.3)
     L.hole(3.9, 4.5)
-    L.hole(0.0, 3.3)  # behind the sign
+    L.hole(0.35, -4.0)  # behind the middle crate
     L.hole(-3.9, 4.5, ad=True)
 
 
@@ -867,6 +863,171 @@ def drawbridge(L):
     L.hole(4.2, 2.5)
     L.hole(2.7, 3.5)  # behind the sun
     L.hole(-1.6, -1.8, ad=True)
+
+
+@layout(215, SUPER_HARD)
+def dragon(L):
+    # A dragon on its hoard: the long body on two legs, the neck up to its horned head with an eye, fire
+    # pouring from its mouth, two wings raised over its back, the tail curling down to the ground in three
+    # bars with a spade at its tip; under it a heap of gold coins, a crown and a gem, and the moon and stars
+    # over it. Its wings and a coin are locked; their keys lie where the fire, the moon and a star fall. A
+    # puzzle of shared screws: the body's screws hold the legs, the neck and the tail.
+    L.plate("I10", 0, -5.05, 0, WALNUT, sx=0.96, sy=1)  # the ground
+    screw(L, -4.2, -5.05)
+    screw(L, 4.2, -5.05)
+    body_left, body_right = (-1.55, -1.0), (1.0, -1.0)
+    L.plate("SPECIAL_7", -0.25, -1.0, 0, GREEN, sx=1.35, sy=1.3)  # the body: 4.55 by 2.05
+    screw(L, *body_left)
+    screw(L, *body_right)
+    for x in (-1.0, 0.6):  # the legs, their tops through the body
+        bar(L, (x, -1.55), (x + 0.1, -3.55), BROWN)
+        screw(L, x, -1.55)
+        screw(L, x + 0.1, -3.55)
+    head = (3.2, 2.35)
+    bar(L, body_right, (2.95, 2.0), TURQUOISE)  # the neck
+    screw(L, 2.95, 2.0)
+    L.plate("SPECIAL_24", head[0], head[1], 0, RED, scale=0.6)  # the head, its ears for horns
+    L.plate("CIRCLE_2", head[0] + 0.35, head[1] + 0.15, 0, BLUE, scale=0.35)  # the eye
+    screw(L, head[0] + 0.35, head[1] + 0.15)
+    for k, (x, y, turn) in enumerate(((3.9, 0.55, 180), (3.55, -0.95, 200))):
+        flame = L.plate("SPECIAL_22", x, y, turn, CRIMSON if k else TANGERINE, scale=0.42)  # fire
+        hang_deep(L, flame)
+    for k, (x, turn, layer) in enumerate(((-1.6, 20, VIOLET), (0.0, -10, BLUE))):
+        wing = L.plate("SPECIAL_5", x, 1.4, turn, layer, sx=0.75, sy=0.8)  # a wing, raised from the back
+        low, high = (round(v, 3) for v in wing.place((0.9, -1.1))), (round(v, 3) for v in wing.place((0.55, 0.7)))
+        locked(L, *low, RED_LOCK if k == 0 else BLUE_LOCK, (3.3, -2.0) if k == 0 else (-3.0, 2.5))
+        screw(L, *high)
+    tail = [body_left, (-3.1, -2.2), (-3.9, -3.6), (-2.4, -4.1)]
+    for k in range(len(tail) - 1):
+        bar(L, tail[k], tail[k + 1], (ORANGE, PINK, BLUE)[k], width=0.8)  # the tail
+        screw(L, *tail[k + 1])
+    spade = L.plate("TRIANGLE_1", -1.75, -4.1, -90, RED, scale=0.45)
+    hang_deep(L, spade)
+    for k, x in enumerate((0.1, 1.1, 2.1, 3.1)):
+        L.plate("CIRCLE_2", x, -4.3, 0, YELLOW, scale=0.5)  # gold
+        if k == 2:
+            locked(L, x, -4.3, RED_LOCK, (-0.6, 3.6))
+        else:
+            screw(L, x, -4.3)
+    crown = L.plate("Crown", 2.6, -3.45, 0, AMBER, scale=0.42)
+    hang_deep(L, crown)
+    gem = L.plate("SPECIAL_33", 3.95, -3.4, 0, VIOLET, scale=0.32)
+    hang_deep(L, gem)
+    L.plate("CIRCLE_3", -2.6, 4.2, 0, YELLOW, scale=0.5)  # the moon
+    screw(L, -2.6, 4.2)
+    for x, y in ((-0.6, 4.6), (1.1, 3.7), (-4.0, 2.9)):
+        star = L.plate("Star", x, y, 0, CRIMSON, scale=0.3)
+        hang(L, star, 0.0)
+    L.hole(-1.4, 5.3)
+    L.hole(0.9, 5.3)
+    L.hole(3.9, 4.9)
+    L.hole(-0.25, -1.6)  # under the body
+    L.hole(-4.1, 1.2, ad=True)
+
+
+@layout(87)
+def viking_ship(L):
+    # A viking ship on the sea: the long hull with round shields along its gunwale, the curled prow and stern, the mast
+    # with its yard and a striped square sail, oars dipping into the waves; the sun and two clouds. A shield's
+    # screw is locked; its key lies where a cloud falls.
+    L.plate("Wave_1", 0, -4.75, 0, BLUE, sx=2.05, sy=0.6)  # the sea
+    screw(L, -4.2, -4.9)
+    screw(L, 4.2, -4.9)
+    L.plate("SPECIAL_4", 0.0, -2.9, 0, BROWN, sx=1.45, sy=1.1)  # the hull
+    screw(L, -2.9, -2.75)
+    screw(L, 2.7, -2.75)
+    for k, x in enumerate((-2.2, -1.1, 1.1, 2.2)):
+        L.plate("CIRCLE_2", x, -1.55, 0, RED if k % 2 else YELLOW, scale=0.5)  # a shield on the gunwale
+        if k == 2:
+            locked(L, x, -1.55, RED_LOCK, (3.0, 2.2))
+        else:
+            screw(L, x, -1.55)
+    for side in (-1, 1):
+        curl = L.plate("SPECIAL_20", 3.75 * side, -1.35, 0, GREEN, sx=-0.55 * side, sy=0.55)  # prow and stern
+        hang_deep(L, curl)
+    bar(L, (0, -1.4), (0, 3.9), WALNUT)  # the mast
+    screw(L, 0, -1.4)
+    screw(L, 0, 3.9)
+    L.plate("SQUARE_4X4", 0, 1.55, 0, ORANGE, sx=1.0, sy=0.62)  # the sail: 3.8 by 2.35
+    for x in (-1.2, 0.0, 1.2):
+        L.plate("I3", x, 1.55, 90, CRIMSON if x else PINK, scale=0.7)  # a stripe on it, from its top
+        screw(L, x, 2.1)
+        if x:
+            screw(L, x, 1.0)  # the side stripes hold the sail
+    bar(L, (-2.2, 3.0), (2.2, 3.0), TURQUOISE)  # the yard
+    screw(L, -2.2, 3.0)
+    screw(L, 2.2, 3.0)
+    for x in (-1.1, 1.1):
+        end = (x - 0.6 if x < 0 else x + 0.6, -4.95)
+        bar(L, (x, -1.55), end, AMBER, width=0.8)  # an oar, from a shield's screw into the sea
+        screw(L, *end)
+    sun = L.plate("SPECIAL_12", -3.3, 4.3, 0, TANGERINE, scale=0.45)
+    screw(L, -3.3, 4.3)
+    for x, y in ((3.0, 4.4), (-3.4, 1.8)):
+        cloud = L.plate("Cloud_1", x, y, 0, VIOLET, scale=0.5)
+        hang_deep(L, cloud)
+    L.hole(-1.4, 5.3)
+    L.hole(1.4, 5.3)
+    L.hole(4.1, 2.4)
+    L.hole(0.55, -3.3)  # under the hull
+    L.hole(-4.1, 3.0, ad=True)
+
+
+@layout(216, HARD)
+def harbour_crane(L):
+    # A harbour: the crane on the quay, its tower braced, the jib out over the water with a crate on its
+    # cable, the weight at its back and the driver's cab; containers stacked on the quay and a bollard at its
+    # edge; a cargo ship with three containers and a funnel on the sea; the sun and two clouds. The crate's
+    # screw and a container's are locked; their keys lie where the jib swings and a cloud falls.
+    L.plate("RECTANGLE_3X5", -2.6, -4.45, 90, BROWN, sx=0.88, sy=0.42)  # the quay: 4.2 by 1.2
+    screw(L, -4.2, -4.45)
+    screw(L, -1.0, -4.45)
+    L.plate("Wave_1", 2.35, -4.75, 0, BLUE, sx=1.0, sy=0.6)  # the sea
+    screw(L, 0.9, -4.95)
+    screw(L, 3.8, -4.95)
+    base, top = (-3.4, -3.35), (-3.4, 3.0)
+    bar(L, base, top, RED)  # the crane's tower
+    screw(L, *base)
+    screw(L, *top)
+    for x, y, layer in ((-2.3, -3.35, GREEN), (-1.35, -3.35, VIOLET), (-1.8, -2.35, CRIMSON)):
+        L.plate("RECTANGLE_3X4", x, y, 90, layer, sx=0.24, sy=0.3)  # a container on the quay
+        screw(L, x, y)
+    bar(L, (-3.4, -1.2), (-2.3, -3.35), ORANGE)  # the tower's brace, down to a container's screw
+    screw(L, -3.4, -1.2)
+    tip = (2.6, 4.35)
+    bar(L, top, tip, YELLOW)  # the jib
+    screw(L, *tip)
+    weight = L.plate("SQUARE_2X2", -4.2, 2.55, 0, WALNUT, scale=0.5)
+    hang_deep(L, weight)
+    L.plate("SQUARE_2X2", -2.5, 2.0, 0, TURQUOISE, scale=0.6)  # the cab
+    screw(L, -2.5, 2.0)
+    hook = (2.6, 1.35)
+    bar(L, tip, hook, BROWN, width=0.8)  # the cable
+    locked(L, *hook, RED_LOCK, (0.6, 2.6))
+    L.plate("RECTANGLE_3X4", 2.6, 0.95, 90, PINK, sx=0.4, sy=0.5)  # the crate, on the hook
+    L.plate("SPECIAL_4", 2.35, -3.55, 0, VIOLET, sx=0.75, sy=0.6)  # the ship
+    screw(L, 1.3, -3.6)
+    screw(L, 3.5, -3.45)
+    for k, x in enumerate((1.3, 2.15, 3.0)):
+        L.plate("RECTANGLE_3X4", x, -2.6, 90, (AMBER, CRIMSON, TANGERINE)[k], sx=0.22, sy=0.28)
+        if k == 1:
+            locked(L, x, -2.6, BLUE_LOCK, (4.0, 1.0))
+        else:
+            screw(L, x, -2.6)
+    funnel = L.plate("SPECIAL_2", 3.8, -2.3, 0, RED, scale=0.5)
+    hang_deep(L, funnel)
+    L.plate("CIRCLE_2", -0.5, -3.6, 0, TURQUOISE, scale=0.38)  # a bollard
+    screw(L, -0.5, -3.6)
+    sun = L.plate("SPECIAL_12", -1.5, 4.2, 0, TANGERINE, scale=0.42)
+    screw(L, -1.5, 4.2)
+    for x, y in ((0.6, 1.2), (3.9, 2.6)):
+        cloud = L.plate("Cloud_1", x, y, 0, GREEN, scale=0.45)
+        hang_deep(L, cloud)
+    L.hole(-0.2, 5.3)
+    L.hole(1.9, 5.3)
+    L.hole(4.1, 4.8)
+    L.hole(-1.8, -3.95)  # under the containers
+    L.hole(0.6, -1.5, ad=True)
 
 
 # --- running ---------------------------------------------------------------------------------------------------
