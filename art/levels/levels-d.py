@@ -30,7 +30,7 @@ RED_LOCK, BLUE_LOCK = 1, 2
 
 LAYOUTS = {}
 # Compositions that do not clear in the real physics yet: written only when named or with --drafts.
-DRAFTS = {87, 215, 216}
+DRAFTS = {215}
 SKETCHES = os.path.join(tempfile.gettempdir(), "levels-d")
 
 
@@ -951,9 +951,7 @@ def viking_ship(L):
     L.plate("SQUARE_4X4", 0, 1.55, 0, ORANGE, sx=1.0, sy=0.62)  # the sail: 3.8 by 2.35
     for x in (-1.2, 0.0, 1.2):
         L.plate("I3", x, 1.55, 90, CRIMSON if x else PINK, scale=0.7)  # a stripe on it, from its top
-        screw(L, x, 2.1)
-        if x:
-            screw(L, x, 1.0)  # the side stripes hold the sail
+        screw(L, x, 2.1)  # their screws hold the sail
     bar(L, (-2.2, 3.0), (2.2, 3.0), TURQUOISE)  # the yard
     screw(L, -2.2, 3.0)
     screw(L, 2.2, 3.0)
