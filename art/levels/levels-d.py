@@ -30,7 +30,7 @@ RED_LOCK, BLUE_LOCK = 1, 2
 
 LAYOUTS = {}
 # Compositions that do not clear in the real physics yet: written only when named or with --drafts.
-DRAFTS = {72, 79}
+DRAFTS = {215}
 SKETCHES = os.path.join(tempfile.gettempdir(), "levels-d")
 
 
@@ -69,6 +69,18 @@ def bar(L, a, b, layer, width=1.0):
 def locked(L, x, y, lock, key_at):
     """A locked screw at (x, y) whose key lies at key_at on the board."""
     return screw(L, x, y, lock, (round(key_at[0] - x, 3), round(key_at[1] - y, 3)))
+
+
+def hang_deep(L, plate):
+    """One screw straight above the plate's centre of mass, at the first height where the hole it cuts lies
+    clear of the plate's edge."""
+    from levels_c_board import edge_distance, inside
+    c = centroid(plate.poly)
+    for k in range(60):
+        q = (round(c[0], 3), round(c[1] + 0.02 * k, 3))
+        if inside(q, plate.poly) and edge_distance(q, plate.poly) > 0.29:
+            return screw(L, *q)
+    raise ValueError(f"no place to hang {plate.kind}")
 
 
 def hang(L, plate, dy=0.0):
@@ -122,50 +134,50 @@ def castle(L):
 
 @layout(72)
 def pirate_ship(L):
-    # A pirate ship under sail: the hull with its portholes on the waves, two masts with two sails each, a
-    # crow's nest and pennants, the shrouds and the forestay, a bowsprit with its jib. The hull's stern screw is
-    # locked; its key lies under the lower main sail.
-    L.plate("SPECIAL_4", 0.1, -2.95, 0, WALNUT, sx=1.55, sy=1.3)
-    for x in (-2.65, -0.25, 2.2):
-        L.plate("CIRCLE_2", x, -3.0, 0, YELLOW, scale=0.36)
-        screw(L, x, -3.0)
-    stern = screw(L, -3.3, -2.3, RED_LOCK, (5.3, 0.95))
-    screw(L, 3.6, -2.4)
-    for x in (-2.3, 2.4):
-        L.plate("Wave", x, -4.6, 0, BLUE, sx=0.85, sy=0.8)
-        screw(L, x - 1.3, -4.6)
-        screw(L, x + 1.3, -4.6)
-    foot = -2.45
-    masts = {-1.8: 2.9, 0.6: 3.5}
-    for x, top in masts.items():
-        L.plate("I8", x, (foot + top) / 2, 90, BROWN, sx=1, sy=(top - foot + 0.84) / 7.84)
+    # A pirate ship under sail on the sea: the hull with its stern cabin, two masts with two sails each, a
+    # crow's nest and pennants, the forestay to the bowsprit with its jib; clouds over it. The stern screw is
+    # locked; its key lies where the lower main sail falls.
+    L.plate("SPECIAL_4", 0.1, -2.95, 0, BROWN, sx=1.5, sy=1.25)  # the hull
+    locked(L, -3.0, -2.75, RED_LOCK, (2.0, -1.0))
+    screw(L, 3.55, -2.45)
+    L.plate("Wave_1", 0, -4.75, 0, BLUE, sx=2.05, sy=0.6)  # the sea, held beyond the hull's ends
+    screw(L, -4.2, -4.9)
+    screw(L, 4.2, -4.9)
+    for x, y in ((-3.6, 3.2), (2.75, 4.55)):
+        cloud = L.plate("Cloud_1", x, y, 0, YELLOW, scale=0.5)
+        hang_deep(L, cloud)
+    foot = -1.35
+    for x, top in ((-1.8, 2.6), (0.6, 3.4)):
+        bar(L, (x, foot), (x, top), WALNUT)  # a mast
         screw(L, x, foot)
         screw(L, x, top)
-    # The sails fill with the wind, off their masts' middle: one that falls tips off the screws below.
-    for x, y, w in ((-1.8, 1.6, 0.75), (-1.8, -0.3, 0.85), (0.6, 2.2, 0.8), (0.6, 0.1, 0.9)):
-        x += 0.45
-        L.plate("RECTANGLE_3X4", x, y, 0, AMBER if x < 0 else TANGERINE, sx=w, sy=0.42)
-        screw(L, x - 0.75 * w, y + 0.2)
-        screw(L, x + 0.75 * w, y - 0.2)
-    L.plate("HalfCircle", 0.6, 3.5, 180, RED, scale=0.6)  # the crow's nest, on the main mast's top screw
-    for x, y in ((-1.8, 3.75), (0.6, 4.55)):
-        pennant = L.plate("TRIANGLE_1", x - 0.45, y, 90, VIOLET, scale=0.55)
+    # The sails fill with the wind, off their masts' middle: each on a screw through its mast and one in its
+    # free corner.
+    for x, y, w, layer in ((-1.8, 1.5, 0.75, AMBER), (-1.8, -0.2, 0.8, TANGERINE), (0.6, 2.1, 0.75, AMBER),
+                           (0.6, 0.5, 0.85, TANGERINE)):
+        L.plate("RECTANGLE_3X4", x + 0.55, y, 0, layer, sx=w, sy=0.4)
+        screw(L, x, y + 0.2)
+        if layer == AMBER and x > 0:
+            screw(L, x + 1.1, round(3.4 - 1.1 * 3.85 / 3.5, 3))  # through the forestay
+        else:
+            screw(L, x + 1.1, y - 0.2)
+    L.plate("HalfCircle", 0.6, 3.4, 180, RED, scale=0.6)  # the crow's nest, on the main mast's top screw
+    for x, y in ((-1.8, 3.45), (0.6, 4.5)):
+        pennant = L.plate("TRIANGLE_1", x - 0.45, y, 90, VIOLET, scale=0.5)
         hang(L, pennant, 0.05)
-    bar(L, (-1.8, 2.9), stern_point := (-3.7, -1.75), GREEN)
-    bow = (4.1, -0.2)
-    bar(L, (0.6, 3.5), bow, GREEN)
-    screw(L, *stern_point)
-    bar(L, (3.05, -1.4), bow, CRIMSON)  # the bowsprit
-    screw(L, 3.05, -1.4)
+    bow = (4.1, -0.45)
+    bar(L, (0.6, 3.4), bow, GREEN)  # the forestay
+    bar(L, (3.0, -1.45), bow, CRIMSON)  # the bowsprit
+    screw(L, 3.0, -1.45)
     screw(L, *bow)
-    L.plate("TRIANGLE_1", 3.0, 0.95, -20, PINK, scale=0.7)  # the jib
-    hang(L, L.plates[-1], 0.1)
-    L.plate("RECTANGLE_3X4", -3.05, -1.55, 0, TURQUOISE, sx=0.45, sy=0.3)  # the stern cabin
-    screw(L, -2.75, -1.55)
+    jib = L.plate("TRIANGLE_1", 2.85, 0.75, -20, PINK, scale=0.65)
+    hang(L, jib, 0.1)
+    cabin = L.plate("RECTANGLE_3X4", -3.1, -1.35, 0, TURQUOISE, sx=0.45, sy=0.3)  # the stern cabin
+    hang(L, cabin, 0.15)
     L.hole(-3.6, 5.2)
-    L.hole(-1.8, 5.3)
+    L.hole(-1.4, 5.3)
     L.hole(3.6, 4.6)
-    L.hole(-0.7, -2.3)  # under the deck
+    L.hole(-0.9, -2.3)  # under the deck
     L.hole(-3.9, 1.5, ad=True)
 
 
@@ -445,43 +457,575 @@ def treasure_chest(L):
 
 @layout(79)
 def circus_tent(L):
-    # A circus tent: the striped roof with a flag on its top, the wall with its stripes and the door, bunting on
-    # both sides, two balloons on strings and the ring's ground. The door's screw is locked; its key lies where
-    # the left balloon falls.
-    L.plate("I10", 0, -4.95, 0, ORANGE, sx=0.92, sy=1)  # the ground
-    screw(L, -3.0, -4.95)
-    screw(L, 3.0, -4.95)
-    wall = -2.8
-    L.plate("RECTANGLE_3X5", 0, wall, 90, YELLOW, sx=1.0, sy=0.9)  # the wall: 4.84 by 2.56
-    for x in (-1.6, 0.0, 1.6):  # the stripes' screws hold the wall too
-        L.plate("I3", x, wall, 90, CRIMSON, sx=0.6, sy=0.72)  # a stripe
+    # A circus tent: a roof of four stripes fanned from its top, a cap and a flag over them; the wall with two
+    # stripes and the door; two balloons on ribbons and a lamp with a star either side. The door's screw is
+    # locked; its key lies where a balloon falls.
+    L.plate("I10", 0, -4.95, 0, ORANGE, sx=0.96, sy=1)  # the ground
+    screw(L, -4.3, -4.95)
+    screw(L, 4.3, -4.95)
+    wall = -3.0
+    L.plate("RECTANGLE_3X5", 0, wall, 90, YELLOW, sx=1.0, sy=0.85)  # the wall: 4.8 by 2.4
+    for x in (-1.65, 1.65):
+        L.plate("I3", x, wall, 90, PINK, scale=0.8)  # a stripe, hanging from its top
         screw(L, x, wall + 0.7)
-        screw(L, x, wall - 0.7)
-    L.plate("SPECIAL_30", 0.0, -4.15, 0, VIOLET, scale=0.45)  # the door
-    locked(L, 0.62, -4.2, RED_LOCK, (-3.9, -2.6))
-    screw(L, -0.62, -4.2)
-    # The roof is held by its stripes' screws.
-    L.plate("TRIANGLE_2", 0, -0.05, 0, RED, sx=1.75, sy=1.15)  # the roof
-    for side in (-1, 1):
-        bar(L, (0.35 * side, 1.7), (1.4 * side, -1.1), YELLOW if side < 0 else AMBER)  # a stripe on the roof
-        screw(L, 0.35 * side, 1.7)
-        screw(L, 1.4 * side, -1.1)
-    flag = L.plate("SPECIAL_31", 0.775, 3.15, 0, BLUE, sx=0.5, sy=0.5)
+    L.plate("SPECIAL_23", 0, -3.4, 0, VIOLET, scale=0.6)  # the door, its screws through the wall
+    locked(L, 0.84, -3.8, RED_LOCK, (-2.9, 2.6))
+    screw(L, -0.84, -3.8)
+    apex = (0, 2.0)
+    screw(L, *apex)
+    # Each stripe on a layer of its own, none of them the layer of anything below it.
+    for x, y, layer in ((-2.4, -1.05, RED), (-0.9, -1.2, AMBER), (0.9, -1.2, CRIMSON), (2.4, -1.05, TANGERINE)):
+        bar(L, apex, (x, y), layer)
+        screw(L, x, y)
+    L.plate("TRIANGLE_1", apex[0], apex[1] - 0.05, 0, WALNUT, scale=0.45)  # the cap
+    flag = L.plate("SPECIAL_31", 0.6, 3.55, 0, BLUE, sx=0.5, sy=0.5)
     hang(L, flag, 0.3)
     for side in (-1, 1):
-        for k, (x, y) in enumerate(((3.0, 0.2), (3.9, -0.55))):
-            L.plate("TRIANGLE_1", x * side, y, 180, TURQUOISE if k % 2 else GREEN, scale=0.36)  # bunting
-            hang(L, L.plates[-1], 0.05)
-    for x, y in ((-3.4, 3.9), (3.3, 4.2)):
-        L.plate("CIRCLE_2", x, y, 0, PINK, scale=0.75)  # a balloon, its string behind it
-        screw(L, x, y + 0.1)
-        bar(L, (x, y + 0.1), (x + 0.3 * (1 if x < 0 else -1), y - 1.9), BROWN, width=0.55)
-        screw(L, x + 0.3 * (1 if x < 0 else -1), y - 1.9)
+        x, y = 2.9 * side, 4.5
+        L.plate("CIRCLE_2", x, y, 0, PINK, scale=0.72)  # a balloon, its ribbon behind it
+        screw(L, x, y)
+        bar(L, (x, y), (3.95 * side, 2.55), TURQUOISE, width=0.8)
+        screw(L, 3.95 * side, 2.55)
+        pole = L.plate("I5", 3.75 * side, -2.55, 90, BROWN, scale=0.85)  # a lamp post, hanging from its top
+        screw(L, 3.75 * side, -2.55 + 1.6 * 0.85)
+        L.plate("Star", 3.75 * side, -2.55 + 1.6 * 0.85, 0, AMBER, scale=0.42)
     L.hole(-1.6, 5.2)
     L.hole(1.6, 5.2)
-    L.hole(0, 4.9)
-    L.hole(-0.8, wall + 0.3)  # behind the wall
-    L.hole(3.9, -3.4, ad=True)
+    L.hole(0.52, 0.2)  # under a stripe of the roof
+    L.hole(3.9, 0.9, ad=True)
+
+
+@layout(80)
+def fountain(L):
+    # A fountain in a park: the basin on its step with coins in its water, the stem and the upper bowl, its
+    # spout, jets falling from the top to the bowl and from the bowl to the basin with a
+    # drop at each end; two clouds and two trees. A coin's screw is locked; its key lies
+    # where a cloud falls.
+    L.plate("I10", 0, -5.0, 0, ORANGE, sx=0.9, sy=1)  # the step
+    screw(L, -3.0, -5.0)
+    screw(L, 3.0, -5.0)
+    L.plate("HalfCircle", 0, -3.65, 180, BROWN, sx=2.2, sy=0.95)  # the basin
+    L.plate("Wave_1", 0, -3.25, 0, BLUE, sx=1.35, sy=0.6)  # its water
+    for side in (-1, 1):
+        L.plate("CIRCLE_2", 1.9 * side, -3.4, 0, YELLOW, scale=0.5)  # a coin, through water and basin
+        if side > 0:
+            locked(L, 1.9 * side, -3.4, RED_LOCK, (3.6, 2.6))
+        else:
+            screw(L, 1.9 * side, -3.4)
+    bar(L, (0, -2.35), (0, -0.8), RED)  # the stem
+    screw(L, 0, -2.35)
+    screw(L, 0, -0.8)
+    L.plate("HalfCircle", 0, 0.3, 180, WALNUT, sx=1.25, sy=0.9)  # the upper bowl
+    L.plate("Wave_1", 0, 0.55, 0, TURQUOISE, sx=0.75, sy=0.45)  # its water, on the bowl's screws
+    screw(L, -1.2, 0.45)
+    screw(L, 1.2, 0.45)
+    spout = L.plate("SPECIAL_19", 0, 2.0, 0, AMBER, scale=0.42)
+    hang(L, spout, 0.1)
+    for side in (-1, 1):
+        top, low = (0.6 * side, 3.0), (2.5 * side, 1.3)
+        bar(L, top, low, VIOLET, width=0.7)  # a jet from the top into the bowl
+        screw(L, *top)
+        screw(L, *low)
+        top, low = (2.45 * side, -0.05), (3.55 * side, -2.1)
+        bar(L, top, low, TURQUOISE, width=0.75)  # a jet from the bowl into the basin
+        screw(L, *top)
+        screw(L, *low)
+        L.plate("Water", low[0], low[1], 0, BLUE, scale=0.34)  # a drop on its end
+        tree = L.plate("SPECIAL_25", 3.85 * side, -3.65, 0, GREEN, scale=0.48)
+        hang(L, tree, 0.3)
+    for x, y in ((-3.6, 3.1), (3.6, 3.7)):
+        cloud = L.plate("Cloud_1", x, y, 0, PINK, scale=0.5)
+        hang(L, cloud, 0.1)
+    L.hole(-1.5, 5.0)
+    L.hole(1.5, 5.0)
+    L.hole(-3.9, 5.2)
+    L.hole(0, -4.3)  # under the basin
+    L.hole(3.9, 5.2, ad=True)
+
+
+@layout(81)
+def dragon_kite(L):
+    # A dragon kite swooping over the hill: its horned head, a body of six discs joined by struts, a ribbon for
+    # its tail; the hill below with two trees, the sun in the swoop and two clouds. A disc's screw is locked;
+    # its key lies where the sun falls.
+    L.plate("HalfCircle", 0, -4.55, 0, GREEN, sx=3.0, sy=1.1)  # the hill
+    screw(L, -3.2, -4.85)
+    screw(L, 3.2, -4.85)
+    for x, y in ((-2.1, -3.0), (1.6, -2.85)):
+        tree = L.plate("SPECIAL_25", x, y, 0, PINK, scale=0.45)  # a tree in blossom
+        hang(L, tree, 0.3)
+    L.plate("SQUARE_2X2", -0.25, -2.8, 0, BROWN, scale=0.75)  # a cottage on the hill, and its roof
+    screw(L, -0.6, -3.1)
+    screw(L, 0.1, -2.5)
+    roof = L.plate("TRIANGLE_1", -0.25, -1.6, 0, RED, scale=0.55)
+    hang(L, roof, 0.1)
+    head = (-3.45, 3.75)
+    L.plate("SPECIAL_24", head[0], head[1], 0, RED, scale=0.6)  # the head, its ears for horns
+    screw(L, head[0] - 0.3, head[1] - 0.05)
+    points = [(-3.05, 3.4)]
+    for dx, dy in ((1.0, -1.25), (1.0, -1.25), (1.45, -0.6), (1.45, 0.6), (1.0, 1.25), (1.0, 1.25)):
+        points.append((round(points[-1][0] + dx, 3), round(points[-1][1] + dy, 3)))
+    screw(L, *points[0])
+    for k, q in enumerate(points[1:]):
+        L.plate("CIRCLE_2", q[0], q[1], 0, YELLOW if k % 2 else CRIMSON, scale=0.58)
+        if k == 3:
+            locked(L, *q, RED_LOCK, (0.4, 1.75))
+        else:
+            screw(L, *q)
+    for k in range(len(points) - 1):
+        bar(L, points[k], points[k + 1], TURQUOISE if k % 2 else VIOLET, width=0.8)  # a strut
+    tail = points[-1]
+    L.plate("I5", tail[0], tail[1] - 1.6 * 0.8, 90, BLUE, scale=0.8)  # the tail, hanging from the last disc
+    sun = L.plate("SPECIAL_12", 0.4, 3.3, 0, AMBER, scale=0.42)
+    screw(L, 0.4, 3.3)
+    for x, y in ((-1.1, 4.6), (-3.5, -0.6)):
+        cloud = L.plate("Cloud", x, y, 0, WALNUT, scale=0.42)
+        hang(L, cloud, 0.12)
+    L.hole(-2.8, 5.2)
+    L.hole(1.6, 5.3)
+    L.hole(2.6, 4.4)
+    L.hole(0.0, -4.3)  # under the hill
+    L.hole(-4.1, 1.6, ad=True)
+
+
+@layout(82)
+def city_gate(L):
+    # A city gate at night: the gatehouse with its door, a tower either side with battlements, a pointed roof
+    # and a flag, the city's arms over the gate, a torch either side of it, the full moon, a bat and three stars. A
+    # tower's screw is locked; its key lies where the moon falls.
+    L.plate("SPECIAL_23", 0, -3.55, 0, BROWN, scale=1.15)  # the gatehouse: its arch 1.1 wide
+    for x, y in ((-1.4, -4.6), (1.4, -4.6), (0.0, -2.8)):
+        screw(L, x, y)
+    door = L.plate("RECTANGLE_3X4", 0, -4.45, 0, WALNUT, sx=0.36, sy=0.4)  # the door, in the arch
+    hang(L, door, 0.15)
+    for side in (-1, 1):
+        x = 3.55 * side
+        L.plate("RECTANGLE_3X5", x, -2.95, 0, BLUE, sx=0.55, sy=0.95)  # a tower: 1.55 by 4.55
+        # Its screws on the side towards the gate, so that what falls on them tips off outwards.
+        if side < 0:
+            locked(L, x + 0.45, -1.45, BLUE_LOCK, (-1.2, 1.5))
+        else:
+            screw(L, x - 0.45, -1.45)
+        screw(L, x - 0.45 * side, -4.4)
+        crown = L.plate("Crown", x, -0.35, 0, TURQUOISE, scale=0.46)  # the battlements
+        hang(L, crown, 0.15)
+        roof = L.plate("TRIANGLE_2", x, 1.05, 0, RED, scale=0.5)
+        hang(L, roof, 0.1)
+        flag = L.plate("TRIANGLE_1", x, 2.7, -90 * side, PINK, scale=0.5)  # a pennant on the roof's top
+        hang_deep(L, flag)
+        torch = L.plate("Water", 1.75 * side, -1.55, 0, AMBER, scale=0.34)  # a torch's flame
+        hang(L, torch, 0.05)
+    arms = L.plate("Heart", 0, -1.3, 0, YELLOW, scale=0.5)  # the city's arms
+    hang(L, arms, 0.1)
+    moon = L.plate("CIRCLE_3", -1.2, 3.7, 0, ORANGE, scale=0.5)
+    screw(L, -1.2, 3.7)
+    bat = L.plate("Bat_1", 1.9, 3.4, 0, VIOLET, scale=0.5)
+    hang_deep(L, bat)
+    for x, y in ((1.0, 4.75), (-0.35, 2.1), (-2.7, 4.6)):
+        star = L.plate("Star", x, y, 0, GREEN, scale=0.3)
+        hang(L, star, 0.0)
+    L.hole(-3.8, 5.2)
+    L.hole(3.2, 5.3)
+    L.hole(3.9, 3.8)
+    L.hole(-1.2, 4.35)  # behind the moon
+    L.hole(-3.9, 3.6, ad=True)
+
+
+@layout(214, HARD)
+def train_bridge(L):
+    # A train crossing a truss bridge over a river: the truss's chords and diagonals share the screws of its
+    # joints; the locomotive with its cab, funnel and smoke, two carriages on wheels at the top joints; the
+    # banks at both ends, the river with a boat, the sun and a cloud. Two joints are locked; their keys lie
+    # where the smoke and the sun fall.
+    low, high = -0.9, 0.85
+    bottom = [(-4.0 + 2.0 * k, low) for k in range(5)]
+    top = [(-3.0 + 2.0 * k, high) for k in range(4)]
+    for k, q in enumerate(bottom):
+        if k == 2:
+            locked(L, *q, RED_LOCK, (-1.3, 3.3))
+        else:
+            screw(L, *q)
+    for k, q in enumerate(top):
+        if k == 3:
+            locked(L, *q, BLUE_LOCK, (4.2, 2.6))
+        else:
+            screw(L, *q)
+    for k in range(4):
+        bar(L, bottom[k], bottom[k + 1], BROWN if k % 2 else WALNUT)  # the bottom chord
+    for k in range(3):
+        bar(L, top[k], top[k + 1], RED if k % 2 else CRIMSON)  # the top chord
+    for k in range(4):
+        bar(L, bottom[k], top[k], ORANGE)  # the diagonals, rising
+        bar(L, top[k], bottom[k + 1], AMBER)  # and falling
+    for q in top:
+        L.plate("CIRCLE_2", q[0], q[1], 0, TANGERINE, scale=0.5)  # a wheel on a joint
+    # The train: two carriages, then the locomotive with its cab and funnel.
+    for x in (-3.0, -1.0):
+        L.plate("RECTANGLE_3X4", x + 0.0, 1.95, 90, PINK if x < -2 else TURQUOISE, sx=0.5, sy=0.42)
+        screw(L, x - 0.4, 2.05)
+        screw(L, x + 0.4, 1.85)
+    L.plate("RECTANGLE_3X4", 1.95, 1.75, 90, GREEN, sx=0.78, sy=0.38)  # the boiler
+    screw(L, 0.95, 1.75)
+    screw(L, 3.0, 1.75)
+    L.plate("SQUARE_2X2", 0.75, 2.7, 0, YELLOW, scale=0.7)  # the cab
+    screw(L, 0.75, 2.85)
+    funnel = L.plate("SPECIAL_2", 2.85, 2.75, 0, VIOLET, scale=0.45)
+    hang(L, funnel, 0.1)
+    for x, y, r in ((3.4, 3.6, 0.42), (1.6, 4.6, 0.5)):
+        puff = L.plate("Cloud_1", x, y, 0, PINK, scale=r)  # smoke
+        hang(L, puff, 0.08)
+    # The banks, and the river between them.
+    for side in (-1, 1):
+        L.plate("RECTANGLE_3X4", 3.9 * side, -3.0, 0, GREEN, sx=0.3, sy=0.95)  # a bank: 0.85 by 3.6
+        screw(L, 3.95 * side, -2.0)
+        screw(L, 3.95 * side, -4.1)
+    L.plate("Wave_1", 0, -4.75, 0, BLUE, sx=1.5, sy=0.6)  # the river
+    screw(L, -2.9, -4.9)
+    screw(L, 2.9, -4.9)
+    boat = L.plate("SPECIAL_4", 0.2, -3.1, 0, VIOLET, scale=0.5)
+    screw(L, -0.4, -3.1)
+    screw(L, 0.8, -3.1)
+    sun = L.plate("SPECIAL_12", -3.2, 4.0, 0, YELLOW, scale=0.45)
+    screw(L, -3.2, 4.0)
+    cloud = L.plate("Cloud", -1.0, 4.6, 0, PINK, scale=0.4)
+    hang(L, cloud, 0.1)
+    L.hole(-2.0, 5.3)
+    L.hole(0.6, 5.3)
+    L.hole(4.0, 5.0)
+    L.hole(0.2, -3.3)  # under the boat
+    L.hole(2.4, -2.8, ad=True)
+
+
+@layout(83)
+def tree_house(L):
+    # A tree house: the trunk on the grass, a platform in its crown with a little house on it (a window, a
+    # roof), a ladder up to it, a swing hanging from the platform, three clumps of leaves with apples, the
+    # sun and a bird. The house's screw is locked; its key lies where an apple falls.
+    L.plate("I10", 0, -5.0, 0, GREEN, sx=0.96, sy=1)  # the grass
+    screw(L, -4.2, -5.0)
+    screw(L, 4.2, -5.0)
+    L.plate("RECTANGLE_3X5", 1.2, -2.45, 0, BROWN, sx=0.45, sy=1.0)  # the trunk: 1.25 by 4.8
+    screw(L, 0.95, -4.1)
+    screw(L, 1.45, -1.3)
+    L.plate("I8", 0.6, 0.05, 0, WALNUT, scale=0.8)  # the platform: 6.3 long
+    screw(L, -1.9, 0.05)
+    screw(L, 3.1, 0.05)
+    L.plate("SQUARE_3X3", -0.3, 1.25, 0, YELLOW, scale=0.62)  # the house
+    locked(L, -0.75, 0.85, RED_LOCK, (3.6, 1.2))
+    L.plate("CIRCLE_2", 0.1, 1.35, 0, VIOLET, scale=0.42)  # its window
+    screw(L, 0.1, 1.35)
+    roof = L.plate("TRIANGLE_2", -0.3, 2.75, 0, RED, scale=0.55)
+    hang(L, roof, 0.1)
+    ladder = L.plate("SPECIAL_27", -3.0, -2.7, -12, ORANGE, scale=0.7)  # the ladder, leaning on the platform
+    for q in ((-0.9, -1.75), (0.9, 1.75)):  # in its rails
+        screw(L, *(round(v, 3) for v in ladder.place(q)))
+    for x in (2.2, 3.8):
+        L.plate("I4", x, -1.75, 90, BROWN, scale=0.8)  # a rope of the swing
+        screw(L, x, -0.55)
+    L.plate("I3", 3.0, -2.95, 0, VIOLET, scale=0.8)  # its seat, on the ropes' ends
+    screw(L, 2.2, -2.95)
+    screw(L, 3.8, -2.95)
+    for x, y in ((-2.3, 3.3), (0.9, 4.15), (3.3, 3.0)):
+        L.plate("CIRCLE_3", x, y, 0, TURQUOISE, scale=0.6)  # leaves
+        screw(L, x + 0.3, y - 0.3)
+        L.plate("CIRCLE_2", x - 0.4, y + 0.3, 0, CRIMSON, scale=0.42)  # an apple
+        screw(L, x - 0.4, y + 0.3)
+    sun = L.plate("SPECIAL_12", -3.75, 4.65, 0, AMBER, scale=0.4)
+    screw(L, -3.75, 4.65)
+    bird = L.plate("Heart", -3.7, 0.9, 180, PINK, scale=0.4)
+    hang_deep(L, bird)
+    L.hole(-1.6, 5.3)
+    L.hole(2.6, 5.3)
+    L.hole(4.2, 1.6)
+    L.hole(1.2, -3.0)  # behind the trunk
+    L.hole(-4.2, -1.0, ad=True)
+
+
+@layout(84)
+def market_stall(L):
+    # A market stall: the counter on its crates, two posts and the awning of red scallops; on the counter a
+    # melon, apples, oranges, a pear and a bunch of grapes, and a lamp hanging from the awning. A crate's screw is locked; its key lies where the lamp falls.
+    L.plate("I10", 0, -3.1, 0, BROWN, scale=0.86)  # the counter's top: 8.4 long
+    screw(L, -3.4, -3.1)
+    screw(L, 3.4, -3.1)
+    for k, x in enumerate((-2.6, 0.0, 2.6)):
+        L.plate("SQUARE_2X2", x, -4.45, 0, WALNUT, scale=0.85)  # a crate under it
+        if k == 1:
+            locked(L, x - 0.35, -4.45, RED_LOCK, (-1.2, -1.0))
+        else:
+            screw(L, x - 0.35, -4.45)
+        screw(L, x + 0.35, -4.75)
+    for x in (-4.1, 4.1):
+        bar(L, (x, -2.35), (x, 2.35), ORANGE)  # a post
+        screw(L, x, -2.35)
+        screw(L, x, 2.35)
+    for k in range(5):
+        x = -2.8 + 1.4 * k
+        L.plate("HalfCircle", x, 2.2, 180, RED if k % 2 else CRIMSON, scale=0.6)  # a scallop of the awning
+        screw(L, x, 2.35)
+    lamp = L.plate("SPECIAL_13", 0.0, 0.5, 0, AMBER, scale=0.4)  # a lantern under the awning
+    hang_deep(L, lamp)
+    melon = L.plate("CIRCLE_3", -2.5, -1.9, 0, GREEN, scale=0.55)
+    screw(L, -2.5, -1.9)
+    for x, layer in ((-1.2, PINK), (-0.35, TANGERINE), (0.5, PINK), (1.35, TANGERINE)):
+        fruit = L.plate("CIRCLE_2", x, -2.25, 0, layer, scale=0.45)  # apples and oranges
+        screw(L, x, -2.25)
+    pear = L.plate("Water", 0.1, -1.3, 0, BLUE, scale=0.36)
+    hang_deep(L, pear)
+    grapes = L.plate("SPECIAL_35", 2.6, -1.95, 0, VIOLET, scale=0.4)
+    hang_deep(L, grapes)
+    L.hole(-1.9, 5.3)
+    L.hole(1.9, 5.3)
+    L.hole(3.9, 4.5)
+    L.hole(0.35, -4.0)  # behind the middle crate
+    L.hole(-3.9, 4.5, ad=True)
+
+
+@layout(85)
+def observatory(L):
+    # An observatory on a hill at night: the building with its door and two round windows, the dome with its
+    # telescope pointing out of the slit, a tree beside it; the moon, a ringed planet, a comet and stars over
+    # it. The telescope's screw is locked; its key lies where the comet falls.
+    L.plate("HalfCircle", 0, -4.6, 0, GREEN, sx=3.0, sy=1.0)  # the hill
+    screw(L, -3.3, -4.9)
+    screw(L, 3.3, -4.9)
+    L.plate("RECTANGLE_3X4", -0.6, -2.6, 0, BROWN, sx=0.95, sy=0.72)  # the building: 2.65 by 2.75
+    screw(L, -1.45, -3.5)
+    screw(L, 0.25, -1.8)
+    door = L.plate("RECTANGLE_3X4", -0.6, -3.35, 0, WALNUT, sx=0.3, sy=0.3)
+    hang_deep(L, door)
+    for x in (-1.45, 0.25):
+        L.plate("CIRCLE_2", x, -2.25 if x < 0 else -3.05, 0, YELLOW, scale=0.38)  # a window
+        screw(L, x, -2.25 if x < 0 else -3.05)
+    L.plate("HalfCircle", -0.6, -0.6, 0, VIOLET, scale=0.85)  # the dome
+    screw(L, -1.3, -0.85)
+    screw(L, 0.1, -0.85)
+    scope = bar(L, (-0.35, -0.3), (1.9, 1.35), TURQUOISE)  # the telescope
+    locked(L, -0.35, -0.3, BLUE_LOCK, (2.3, 2.6))
+    screw(L, 1.9, 1.35)
+    tree = L.plate("SPECIAL_25", 2.6, -2.55, 0, TANGERINE, scale=0.5)
+    hang_deep(L, tree)
+    L.plate("CIRCLE_3", -2.9, 3.6, 0, AMBER, scale=0.6)  # the moon
+    screw(L, -2.9, 3.6)
+    L.plate("CIRCLE_2", 2.6, 4.1, 0, RED, scale=0.6)  # the planet, and its ring
+    screw(L, 2.6, 4.1)
+    bar(L, (1.55, 3.8), (3.65, 4.4), PINK, width=0.75)
+    screw(L, 1.55, 3.8)
+    screw(L, 3.65, 4.4)
+    comet = L.plate("Water", 0.0, 3.6, 120, BLUE, scale=0.4)
+    hang_deep(L, comet)
+    for x, y in ((-3.7, 1.2), (-1.3, 1.7), (0.3, 5.0), (3.9, 1.9)):
+        star = L.plate("Star", x, y, 0, CRIMSON, scale=0.3)
+        hang(L, star, 0.0)
+    L.hole(-1.4, 5.3)
+    L.hole(1.5, 5.3)
+    L.hole(-4.1, 4.9)
+    L.hole(2.6, 3.45)  # behind the planet
+    L.hole(4.1, -0.6, ad=True)
+
+
+@layout(86)
+def drawbridge(L):
+    # A castle's drawbridge let down over the moat: the gate tower with its battlements, roof, pennant and
+    # window; the bridge across to the far side, held by two chains from the tower; a tree there, the
+    # sun and two clouds. The bridge's hinge screw is locked; its key lies where a cloud falls.
+    L.plate("Wave_1", 0.3, -4.8, 0, BLUE, sx=1.9, sy=0.6)  # the moat
+    screw(L, -3.6, -4.95)
+    screw(L, 3.3, -4.95)
+    L.plate("RECTANGLE_3X5", -3.3, -1.55, 0, BROWN, sx=0.55, sy=1.0)  # the tower: 1.55 by 4.8
+    screw(L, -3.65, -2.3)
+    screw(L, -2.9, 0.35)
+    L.plate("CIRCLE_2", -3.3, -0.8, 0, YELLOW, scale=0.42)  # a window
+    screw(L, -3.3, -0.8)
+    crown = L.plate("Crown", -3.3, 1.25, 0, TURQUOISE, scale=0.46)
+    hang_deep(L, crown)
+    roof = L.plate("TRIANGLE_2", -3.3, 2.65, 0, RED, scale=0.5)
+    hang(L, roof, 0.1)
+    flag = L.plate("TRIANGLE_1", -3.3, 4.3, -90, PINK, scale=0.5)
+    hang_deep(L, flag)
+    hinge, tip = (-2.85, -3.55), (4.05, -3.55)
+    bar(L, hinge, tip, ORANGE)  # the bridge, its hinge through the tower's foot
+    locked(L, *hinge, RED_LOCK, (0.2, 1.5))
+    screw(L, *tip)
+    for top, end, layer in (((-2.85, -1.5), (1.45, -3.55), CRIMSON), ((-2.9, 0.35), tip, AMBER)):
+        bar(L, top, end, layer, width=0.85)  # a chain
+        screw(L, *top)
+        screw(L, *end)
+    tree = L.plate("SPECIAL_25", 3.65, -1.6, 0, TANGERINE, scale=0.55)
+    hang_deep(L, tree)
+    sun = L.plate("SPECIAL_12", 2.7, 4.2, 0, YELLOW, scale=0.45)
+    screw(L, 2.7, 4.2)
+    for x, y in ((0.2, 3.1), (-1.7, 4.8)):
+        cloud = L.plate("Cloud_1", x, y, 0, VIOLET, scale=0.5)
+        hang_deep(L, cloud)
+    L.hole(-1.9, 2.4)
+    L.hole(1.2, 5.3)
+    L.hole(4.2, 2.5)
+    L.hole(2.7, 3.5)  # behind the sun
+    L.hole(-1.6, -1.8, ad=True)
+
+
+@layout(215, SUPER_HARD)
+def dragon(L):
+    # A dragon on its hoard: the long body on two legs, the neck up to its horned head with an eye, fire
+    # pouring from its mouth, two wings raised over its back, the tail curling down to the ground in three
+    # bars with a spade at its tip; under it a heap of gold coins, a crown and a gem, and the moon and stars
+    # over it. Its wings and a coin are locked; their keys lie where the fire, the moon and a star fall. A
+    # puzzle of shared screws: the body's screws hold the legs, the neck and the tail.
+    L.plate("I10", 0, -5.05, 0, WALNUT, sx=0.96, sy=1)  # the ground
+    screw(L, -4.2, -5.05)
+    screw(L, 4.2, -5.05)
+    body_left, body_right = (-1.55, -1.0), (1.0, -1.0)
+    L.plate("SPECIAL_7", -0.25, -1.0, 0, GREEN, sx=1.35, sy=1.3)  # the body: 4.55 by 2.05
+    screw(L, *body_left)
+    screw(L, *body_right)
+    for x in (-1.0, 0.6):  # the legs, their tops through the body
+        bar(L, (x, -1.55), (x + 0.1, -3.55), BROWN)
+        screw(L, x, -1.55)
+        screw(L, x + 0.1, -3.55)
+    head = (3.2, 2.35)
+    bar(L, body_right, (2.95, 2.0), TURQUOISE)  # the neck
+    screw(L, 2.95, 2.0)
+    L.plate("SPECIAL_24", head[0], head[1], 0, RED, scale=0.6)  # the head, its ears for horns
+    L.plate("CIRCLE_2", head[0] + 0.35, head[1] + 0.15, 0, BLUE, scale=0.35)  # the eye
+    screw(L, head[0] + 0.35, head[1] + 0.15)
+    for k, (x, y, turn) in enumerate(((3.9, 0.55, 180), (3.55, -0.95, 200))):
+        flame = L.plate("SPECIAL_22", x, y, turn, CRIMSON if k else TANGERINE, scale=0.42)  # fire
+        hang_deep(L, flame)
+    for k, (x, turn, layer) in enumerate(((-1.6, 20, VIOLET), (0.0, -10, BLUE))):
+        wing = L.plate("SPECIAL_5", x, 1.4, turn, layer, sx=0.75, sy=0.8)  # a wing, raised from the back
+        low, high = (round(v, 3) for v in wing.place((0.9, -1.1))), (round(v, 3) for v in wing.place((0.55, 0.7)))
+        locked(L, *low, RED_LOCK if k == 0 else BLUE_LOCK, (3.3, -2.0) if k == 0 else (-3.0, 2.5))
+        screw(L, *high)
+    tail = [body_left, (-3.1, -2.2), (-3.9, -3.6), (-2.4, -4.1)]
+    for k in range(len(tail) - 1):
+        bar(L, tail[k], tail[k + 1], (ORANGE, PINK, BLUE)[k], width=0.8)  # the tail
+        screw(L, *tail[k + 1])
+    spade = L.plate("TRIANGLE_1", -1.75, -4.1, -90, RED, scale=0.45)
+    hang_deep(L, spade)
+    for k, x in enumerate((0.1, 1.1, 2.1, 3.1)):
+        L.plate("CIRCLE_2", x, -4.3, 0, YELLOW, scale=0.5)  # gold
+        if k == 2:
+            locked(L, x, -4.3, RED_LOCK, (-0.6, 3.6))
+        else:
+            screw(L, x, -4.3)
+    crown = L.plate("Crown", 2.6, -3.45, 0, AMBER, scale=0.42)
+    hang_deep(L, crown)
+    gem = L.plate("SPECIAL_33", 3.95, -3.4, 0, VIOLET, scale=0.32)
+    hang_deep(L, gem)
+    L.plate("CIRCLE_3", -2.6, 4.2, 0, YELLOW, scale=0.5)  # the moon
+    screw(L, -2.6, 4.2)
+    for x, y in ((-0.6, 4.6), (1.1, 3.7), (-4.0, 2.9)):
+        star = L.plate("Star", x, y, 0, CRIMSON, scale=0.3)
+        hang(L, star, 0.0)
+    L.hole(-1.4, 5.3)
+    L.hole(0.9, 5.3)
+    L.hole(3.9, 4.9)
+    L.hole(-0.25, -1.6)  # under the body
+    L.hole(-4.1, 1.2, ad=True)
+
+
+@layout(87)
+def viking_ship(L):
+    # A viking ship on the sea: the long hull with round shields along its gunwale, the curled prow and stern, the mast
+    # with its yard and a striped square sail, oars dipping into the waves; the sun and two clouds. A shield's
+    # screw is locked; its key lies where a cloud falls.
+    L.plate("Wave_1", 0, -4.75, 0, BLUE, sx=2.05, sy=0.6)  # the sea
+    screw(L, -4.2, -4.9)
+    screw(L, 4.2, -4.9)
+    L.plate("SPECIAL_4", 0.0, -2.9, 0, BROWN, sx=1.45, sy=1.1)  # the hull
+    screw(L, -2.9, -2.75)
+    screw(L, 2.7, -2.75)
+    for k, x in enumerate((-2.2, -1.1, 1.1, 2.2)):
+        L.plate("CIRCLE_2", x, -1.55, 0, RED if k % 2 else YELLOW, scale=0.5)  # a shield on the gunwale
+        if k == 2:
+            locked(L, x, -1.55, RED_LOCK, (3.0, 2.2))
+        else:
+            screw(L, x, -1.55)
+    for side in (-1, 1):
+        curl = L.plate("SPECIAL_20", 3.75 * side, -1.35, 0, GREEN, sx=-0.55 * side, sy=0.55)  # prow and stern
+        hang_deep(L, curl)
+    bar(L, (0, -1.4), (0, 3.9), WALNUT)  # the mast
+    screw(L, 0, -1.4)
+    screw(L, 0, 3.9)
+    L.plate("SQUARE_4X4", 0, 1.55, 0, ORANGE, sx=1.0, sy=0.62)  # the sail: 3.8 by 2.35
+    for x in (-1.2, 0.0, 1.2):
+        L.plate("I3", x, 1.55, 90, CRIMSON if x else PINK, scale=0.7)  # a stripe on it, from its top
+        screw(L, x, 2.1)  # their screws hold the sail
+    bar(L, (-2.2, 3.0), (2.2, 3.0), TURQUOISE)  # the yard
+    screw(L, -2.2, 3.0)
+    screw(L, 2.2, 3.0)
+    for x in (-1.1, 1.1):
+        end = (x - 0.6 if x < 0 else x + 0.6, -4.95)
+        bar(L, (x, -1.55), end, AMBER, width=0.8)  # an oar, from a shield's screw into the sea
+        screw(L, *end)
+    sun = L.plate("SPECIAL_12", -3.3, 4.3, 0, TANGERINE, scale=0.45)
+    screw(L, -3.3, 4.3)
+    for x, y in ((3.0, 4.4), (-3.4, 1.8)):
+        cloud = L.plate("Cloud_1", x, y, 0, VIOLET, scale=0.5)
+        hang_deep(L, cloud)
+    L.hole(-1.4, 5.3)
+    L.hole(1.4, 5.3)
+    L.hole(4.1, 2.4)
+    L.hole(0.55, -3.3)  # under the hull
+    L.hole(-4.1, 3.0, ad=True)
+
+
+@layout(216, HARD)
+def harbour_crane(L):
+    # A harbour: the crane on the quay, its tower braced, the jib out over the water with a crate on its
+    # cable, the weight at its back and the driver's cab; containers stacked on the quay and a bollard at its
+    # edge; a cargo ship with three containers and a funnel on the sea; the sun and two clouds. The crate's
+    # screw and a container's are locked; their keys lie where the jib swings and a cloud falls.
+    L.plate("RECTANGLE_3X5", -2.6, -4.45, 90, BROWN, sx=0.88, sy=0.42)  # the quay: 4.2 by 1.2
+    screw(L, -4.2, -4.45)
+    screw(L, -1.0, -4.45)
+    L.plate("Wave_1", 2.35, -4.75, 0, BLUE, sx=1.0, sy=0.6)  # the sea
+    screw(L, 0.9, -4.95)
+    screw(L, 3.8, -4.95)
+    base, top = (-3.4, -3.35), (-3.4, 3.0)
+    bar(L, base, top, RED)  # the crane's tower
+    screw(L, *base)
+    screw(L, *top)
+    for x, y, layer in ((-2.3, -3.35, GREEN), (-1.35, -3.35, VIOLET), (-1.8, -2.35, CRIMSON)):
+        L.plate("RECTANGLE_3X4", x, y, 90, layer, sx=0.24, sy=0.3)  # a container on the quay
+        screw(L, x, y)
+    bar(L, (-3.4, -1.2), (-2.3, -3.35), ORANGE)  # the tower's brace, down to a container's screw
+    screw(L, -3.4, -1.2)
+    tip = (2.6, 4.35)
+    bar(L, top, tip, YELLOW)  # the jib
+    screw(L, *tip)
+    weight = L.plate("SQUARE_2X2", -4.2, 2.55, 0, WALNUT, scale=0.5)
+    hang_deep(L, weight)
+    L.plate("SQUARE_2X2", -2.5, 2.0, 0, TURQUOISE, scale=0.6)  # the cab
+    screw(L, -2.5, 2.0)
+    hook = (2.6, 1.35)
+    bar(L, tip, hook, BROWN, width=0.8)  # the cable
+    locked(L, *hook, RED_LOCK, (0.6, 2.6))
+    L.plate("RECTANGLE_3X4", 2.6, 0.95, 90, PINK, sx=0.4, sy=0.5)  # the crate, on the hook
+    L.plate("SPECIAL_4", 2.35, -3.55, 0, VIOLET, sx=0.75, sy=0.6)  # the ship
+    screw(L, 1.3, -3.6)
+    screw(L, 3.5, -3.45)
+    for k, x in enumerate((1.3, 2.15, 3.0)):
+        L.plate("RECTANGLE_3X4", x, -2.6, 90, (AMBER, CRIMSON, TANGERINE)[k], sx=0.22, sy=0.28)
+        if k == 1:
+            locked(L, x, -2.6, BLUE_LOCK, (4.0, 1.0))
+        else:
+            screw(L, x, -2.6)
+    funnel = L.plate("SPECIAL_2", 3.8, -2.3, 0, RED, scale=0.5)
+    hang_deep(L, funnel)
+    L.plate("CIRCLE_2", -0.5, -3.6, 0, TURQUOISE, scale=0.38)  # a bollard
+    screw(L, -0.5, -3.6)
+    sun = L.plate("SPECIAL_12", -1.5, 4.2, 0, TANGERINE, scale=0.42)
+    screw(L, -1.5, 4.2)
+    for x, y in ((0.6, 1.2), (3.9, 2.6)):
+        cloud = L.plate("Cloud_1", x, y, 0, GREEN, scale=0.45)
+        hang_deep(L, cloud)
+    L.hole(-0.2, 5.3)
+    L.hole(1.9, 5.3)
+    L.hole(4.1, 4.8)
+    L.hole(-1.8, -3.95)  # under the containers
+    L.hole(0.6, -1.5, ad=True)
 
 
 # --- running ---------------------------------------------------------------------------------------------------
@@ -490,6 +1034,42 @@ def circus_tent(L):
 def tool(*args):
     run = subprocess.run([TOOL, *map(str, args)], capture_output=True, text=True, cwd=ROOT)
     return run.returncode == 0, (run.stdout + run.stderr).strip().splitlines()
+
+
+def notches(L):
+    """Screws whose hole would open into a notch: cut within 0.26 of a plate's edge, or just outside it."""
+    from levels_c_board import edge_distance, inside
+    found = []
+    for i, s in enumerate(L.screws):
+        for j, p in enumerate(L.plates):
+            d = edge_distance(s[:2], p.poly)
+            if inside(s[:2], p.poly) and d < 0.25 or not inside(s[:2], p.poly) and d < 0.24:
+                found.append(f"screw {i} lies {d:.2f} from plate {j}'s edge ({p.kind})")
+    return found
+
+
+def columns(L):
+    """For each plate, the screws straight below it that it would strike falling as it lies now, by their offset
+    from its centre of mass: a plate struck on both sides of it, or near it, stays caught."""
+    from levels_c_board import densify
+    L.cut()
+    lines = []
+    for i, p in enumerate(L.plates):
+        c = centroid(p.poly)
+        edge = densify(p.poly, 0.08)
+        under = []
+        for j, s in enumerate(L.screws):
+            if (s[0], s[1]) in p.cuts:
+                continue
+            if any(abs(q[0] - s[0]) < 0.24 and q[1] > s[1] for q in edge):
+                under.append((j, round(s[0] - c[0], 2)))
+        bad = under and not (all(o > 0.3 for _, o in under) or all(o < -0.3 for _, o in under))
+        lo, hi = min(q[0] for q in p.poly), max(q[0] for q in p.poly)
+        below = [j for j, o in enumerate(L.plates) if j != i and o.layer == p.layer and
+                 min(q[0] for q in o.poly) < hi and max(q[0] for q in o.poly) > lo and centroid(o.poly)[1] < c[1]]
+        lines.append(f"  {'CAUGHT' if bad else 'ok    '} plate {i} {p.kind} layer {p.layer}: {under}" +
+                     (f" LANDS ON {below}" if below else ""))
+    return lines
 
 
 def build(number):
@@ -506,11 +1086,14 @@ def main(args):
     os.makedirs(SKETCHES, exist_ok=True)
     for number in numbers:
         L = build(number)
-        faults = L.problems()
+        faults = L.problems() + notches(L)
         print(f"Level_{number}: {len(L.plates)} plates, {len(L.screws)} screws, {len(L.holes)} holes, "
               f"{len({p.layer for p in L.plates})} layers")
         for fault in faults:
             print("  fault:", fault)
+        if "--columns" in args:
+            print("\n".join(columns(L)))
+            continue
         if "--sketch" in args:
             svg = os.path.join(SKETCHES, f"{number}.svg")
             sketch(L, svg)
