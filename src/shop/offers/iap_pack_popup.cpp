@@ -132,7 +132,7 @@ Action IAPPackPopup::HideAfter(Action action) {
 void IAPPackPopup::Present(PackSlot& view, Action bought) {
     view.LoadData(std::move(bought));
     view.GetNode().SetActive(true);
-    if (view.shopType == OfferPackKind::FlashSale) return;
+    // A drawn flash sale reports as the starter pack does; only its own window tells it apart.
     std::string_view event = ShowEvent(view.shopType);
     if (!event.empty()) Device::LogEvent(event);
 }
@@ -158,13 +158,8 @@ void IAPPackPopup::Show() {
     if (!view->CanGetPack()) view = shopPacks[std::min(kRandomFallback, shopPacks.size() - 1)];
     if (view == FlashSaleView()) {
         StartFlashSale(*view);
-        auto* flash = view->GetNode().Get<FlashSalePack>();
-        Present(*view, [flash = Ref<FlashSalePack>(flash)] {
-            if (FlashSalePack* pack = flash.TryGet()) pack->BuyPackCompleted();
-        });
-        // A drawn flash sale reports as the starter pack does.
-        Device::LogEvent(ShowEvent(OfferPackKind::FlashSale));
-        return;
+        // A sale already running counts down here too, not only one started by this showing.
+        view->GetNode().Get<FlashSalePack>()->DoSomethingAction();
     }
     Present(*view, HideAfter(nullptr));
 }
@@ -180,12 +175,9 @@ void IAPPackPopup::ShowFlashSalePack() {
     PlayShowAnimation(nullptr);
     PackSlot& view = *FlashSaleView();
     StartFlashSale(view);
-    auto* flash = view.GetNode().Get<FlashSalePack>();
-    view.LoadData([flash = Ref<FlashSalePack>(flash)] {
-        if (FlashSalePack* pack = flash.TryGet()) pack->BuyPackCompleted();
-    });
+    view.LoadData(HideAfter(nullptr));
     // Shown again even when the sale was just started: the count-down restarts on the running sale.
-    flash->DoSomethingAction();
+    view.GetNode().Get<FlashSalePack>()->DoSomethingAction();
     view.GetNode().SetActive(true);
     Device::LogEvent("Popup_FlashSale_Show");
 }

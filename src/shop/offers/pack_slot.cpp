@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
+#include "shop/offers/flash_sale_pack.h"
 
 namespace cv {
 
@@ -80,6 +81,12 @@ bool PackSlot::LoadData(Action bought) {
         return false;
     }
     loaded = true;
+    // The free sale's paid slot sells the flash-sale pack too: bought there, the sale ends as well.
+    if (shopType == OfferPackKind::FlashSale)
+        bought = [then = std::move(bought)] {
+            FlashSalePack::EndSale();
+            if (then) then();
+        };
     if (const auto& load = OfferPackLinks::Of(GetWorld()).load) {
         load(GetNode(), shopType, packPosition, std::move(bought));
         return true;

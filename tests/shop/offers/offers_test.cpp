@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <utility>
+#include <vector>
 
 #include "../../home/screens_fixture.h"
 #include "core/prefs/key_utils.h"
@@ -15,6 +18,7 @@
 #include "shop/offers/offer_clock.h"
 #include "shop/offers/pack_slot.h"
 #include "shop/offers/remove_ads_popup.h"
+#include "shop/screens/free_sale_popup.h"
 
 namespace cv::test {
 
@@ -138,6 +142,41 @@ TEST_F(OffersRun, AFlashSaleStartsWhenShownAndEndsWhenBoughtOrOver) {
     EXPECT_TRUE(second.parent->ActiveSelf());
     Pass(31);
     EXPECT_FALSE(second.parent->ActiveSelf());
+    EXPECT_FALSE(home.ActiveSelf());
+}
+
+TEST_F(OffersRun, AFlashSaleBoughtOutsideItsWindowEndsEveryCount) {
+    // The store's half, reduced to what the offers hand it: the `bought` action of each loaded view.
+    std::vector<std::pair<OfferPackKind, Action>> loaded;
+    OfferPackLinks::Of(*world).load = [&loaded](Node&, OfferPackKind kind, OfferPackPosition, Action bought) {
+        loaded.emplace_back(kind, std::move(bought));
+    };
+    Node& home = Layouts::Instantiate("shop/flash_sale_button", world->Root());
+    home.Add<FlashSale>();
+    Sale().SetTimeCountDownPack(10);
+    Frames(2);
+    ASSERT_TRUE(home.ActiveSelf());
+
+    // The free sale's paid slot sells the flash-sale pack: bought there, the sale is over too.
+    Node& window = Layouts::Instantiate("shop/free_sale", world->Root());
+    window.Add<FreeSalePopup>();
+    Frames(1);
+    auto slot = std::find_if(loaded.begin(), loaded.end(),
+                             [](const auto& each) { return each.first == OfferPackKind::FlashSale; });
+    ASSERT_NE(slot, loaded.end());
+    ASSERT_TRUE(slot->second);
+    slot->second();
+    Frames(1);
+    EXPECT_FALSE(Sale().IsHaveCountDownPack());
+    EXPECT_FALSE(home.ActiveSelf());
+
+    // A sale ended by a grant that no view took (a purchase delivered at start) stops Home's count too.
+    Sale().SetTimeCountDownPack(10);
+    MessageSystem::TriggerEvent(MessageKey::UI::ShowFlashSale);
+    Frames(1);
+    ASSERT_TRUE(home.ActiveSelf());
+    Sale().BuyPack();
+    Pass(1.5);
     EXPECT_FALSE(home.ActiveSelf());
 }
 
