@@ -44,8 +44,8 @@ bool ParseOfferPackKind(std::string_view name, OfferPackKind& out);
 // What the offer windows and the shop ask of the store's packs, connected by app/ per run.
 //
 // `load` makes the view a live pack of its kind: the catalogue entry's contents into the view's labels
-// ("reward-Coin", "reward-Ticket", "reward-SpinTicket", "reward-UnlimitedLife", "booster-Replay",
-// "booster-AddTime", "booster-Unscrew", "booster-Undo"), the store's price into "cost", and the buy
+// ("coin-value", "ticket-value", "spin-value", "life-value", "replay-value", "addtime-value",
+// "unscrew-value", "undo-value"), the store's price into "cost", and the buy
 // press of "buy" (the store's purchase button). `bought` is the owning screen's action: the store runs it
 // once the pack of that view has been granted, for a one-time pack (Special, Starter, NoAds) and for the
 // flash sale.
