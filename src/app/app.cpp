@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <exception>
 
+#include "core/bus/message_key.h"
+#include "core/bus/message_system.h"
 #include "core/game/game_links.h"
 #include "core/game/game_manager.h"
 #include "core/prefs/device.h"
@@ -78,6 +80,7 @@
 #include "services/consent/banner_panel.h"
 #include "services/consent/gdpr_handler.h"
 #include "services/consent/house_consent.h"
+#include "services/consent/no_ads.h"
 #include "services/fire_base_manager.h"
 #include "services/native/audio_ad_manager.h"
 #include "services/native/house_audio_icon.h"
@@ -92,7 +95,13 @@
 #include "services/outside_sheets.h"
 #include "services/root/master_control.h"
 #include "services/service_links.h"
+#include "services/store/purchase_links.h"
+#include "services/store/sandbox_store.h"
+#include "shop/offers/offer_shop_pack.h"
 #include "shop/screens/shop_windows.h"
+#include "shop/store/bundle_attach.h"
+#include "shop/store/game_purchasing_manager.h"
+#include "shop/store/purchasing_completed_popup.h"
 
 #ifndef CINDERVALE_VERSION
 #define CINDERVALE_VERSION "0.0.0"
@@ -198,7 +207,10 @@ App::App(AppOptions options) : options_(std::move(options)) {
             slot->Add<NativeAdObject>();
         }
     });
-    WindowsManager::Register<LosePopup>("windows/lose");
+    WindowsManager::RegisterBehaviour("windows/lose", [](Node& window) {
+        window.Add<LosePopup>();
+        BundleAttach::Strip(window, true);
+    });
     WindowsManager::Register<GiveupPopup>("windows/giveup");
     WindowsManager::Register<TutorialBoosterPopup>("windows/tutorial_booster");
     WindowsManager::Register<TutorialBoosterPopupVer1>("windows/tutorial_booster_v1");
@@ -245,7 +257,11 @@ void App::RegisterHomeWindows() {
         }
     });
     WindowsManager::Register<LiveOfferPopup>("lives/live_offer");
-    WindowsManager::Register<MoreLivesPopup>("lives/more_lives");
+    WindowsManager::RegisterBehaviour("lives/more_lives", [](Node& window) {
+        window.Add<MoreLivesPopup>();
+        BundleAttach::Strip(window, false);
+    });
+    WindowsManager::Register<PurchasingCompletedPopup>("store/purchasing_completed");
     ShopWindows::Register();
 }
 
@@ -261,6 +277,7 @@ void App::RegisterScenes() {
     // The level scene: the board, and the HUD over it, connected to the level flow before the stage loads.
     scenes_->Register(SceneAddress(SceneName::Gameplay), [this](Node& root) {
         Node& screen = BuildGameplayScene(ContentCanvas(root));
+        if (Node* buyBooster = screen.FindByName("buy-booster-popup")) BundleAttach::BoosterList(*buyBooster);
         if (options_.layout > 0) AddTestRun(screen);
     });
     // The home screen: the level path, Play and the feature buttons.
@@ -334,6 +351,7 @@ void App::BuildMainScene(Node& root) {
     services.Add<MasterControl>(options_.testBuild ? MasterControlState::Unlock : MasterControlState::AdsProduction);
     BuildAdScreens(root, audioAdManager);
     ConnectGameAndAds();
+    BuildStore(root);
     // The reward windows' ribbons, and the reward tables chosen by the remote value (after the remote
     // service, which gives the choice).
     root.AddChild("SpriteHolder").Add<SpriteHolder>();
@@ -432,6 +450,34 @@ void App::ConnectGameAndAds() {
     };
     ResultLinks::Current().showReview = [] {
         if (GameReviewController* review = GameReviewController::Instance()) review->ShowReview();
+    };
+}
+
+void App::BuildStore(Node& root) {
+    // The pack catalogue and the pending grant, then the store over every screen but the consent form.
+    GamePurchasingManager::Place(root);
+    // The offer windows' and the shop's pack views sell through it.
+    OfferShopPack::Connect(World::Current());
+    Node& layer = ScreenLayer(root, "", 940);
+    layer.name = "SandboxStore";
+    auto& store = layer.Add<SandboxStore>();
+    store.listings = StoreListings::Load(Layouts::DataRoot() / "shop" / "products.json");
+    store.onPurchased = [](const StoreProduct& product) {
+        if (MasterControl* services = MasterControl::Instance()) services->OnPurchased(product);
+    };
+    PurchaseLinks& purchases = PurchaseLinks::Current();
+    purchases.rewardIAPPack = [](const StoreProduct& product) {
+        if (GamePurchasingManager* manager = GamePurchasingManager::Instance()) manager->RewardIAPPack(product);
+    };
+    purchases.rewardFreeSaleIAP = [] { GamePurchasingManager::RewardFreeSaleIAP(); };
+    std::string token = platform_->settings.GetString("purchase_attribution_token");
+    if (!token.empty()) purchases.fallbackToken = token;
+    // The remove-ads button's offer comes before the home screen's next event intro.
+    NoAdsLinks::Current().skipNextEventIntro = [] { HomeUIHandle::canShowEventPopup() = false; };
+    NoAdsLinks::Current().showPurchasingCompleted = [] {
+        GamePurchasingManager* manager = GamePurchasingManager::Instance();
+        if (!manager || manager->shopDataSO.shopDatas.empty()) return;
+        MessageSystem::TriggerEvent(MessageKey::Popup::ShowPurchasingCompleted, manager->shopDataSO.shopDatas.front());
     };
 }
 

@@ -99,6 +99,7 @@ private:
     void AddTestRun(Node& screen);
     void BuildAdScreens(Node& root, AudioAdManager& audioAdManager);
     void ConnectGameAndAds();
+    void BuildStore(Node& root);
     // A full-screen layer of the main scene in its own sorting band, made from a layout or empty.
     static Node& ScreenLayer(Node& parent, const std::string& layout, int sortingOrder);
     static Node& ContentCanvas(Node& root);

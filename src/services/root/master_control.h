@@ -8,6 +8,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/signal.h"
 #include "platform/network.h"
+#include "services/analytics/analytics_records.h"
 #include "services/attribution/attribution_tokens.h"
 #include "services/root/master_control_state.h"
 
@@ -79,6 +80,14 @@ public:
     // `useWaitingUI` shows nothing: the probe is for the log.
     void CheckInternet(std::function<void(bool)> callback, bool useWaitingUI);
 
+    // ---- Purchases (services/store) ----
+    // False for 1.5 s after each reported purchase: a second completion inside it skips the reports.
+    bool canTrackingIAP = true;
+    // Ads removed for good: "AdEnabled" and "OpenAd" 0, the banner hidden, and "IAP.DisableNoAds".
+    void TurnOffAds();
+    // The store's completion. One that comes while the loading screen is up is held until it is done.
+    void OnPurchased(const StoreProduct& product);
+
     // ---- The ad facade ----
     // `rewardCallBack` gets true once the video was watched (at once in the test build); a video that
     // is skipped, fails or is not there never calls it, and a missing one says "No Internet".
@@ -98,6 +107,11 @@ public:
     void CheckOpenAdsControl();
 
 private:
+    void HandlePurchase(const StoreProduct& product);
+    static Routine HoldPurchases(Ref<MasterControl> root);
+    static Routine PauseTracking(Ref<MasterControl> root);
+    std::vector<StoreProduct> heldPurchases_;
+
     Routine PingHost();
     Routine CheckInternetRoutine(std::function<void(bool)> callback);
     Routine checkInternetConnection(std::function<void(bool)> callback);

@@ -29,24 +29,24 @@ void SetHome(HomeState state) {
 }
 }  // namespace
 
-std::string_view IAPPackPopup::ShowEvent(OfferPackKind kind) {
+std::string_view IAPPackPopup::ShowEvent(ShopType kind) {
     switch (kind) {
-        case OfferPackKind::NoAds:
+        case ShopType::NoAds:
             return "Popup_RemoveAds_Show";
-        case OfferPackKind::Special:
+        case ShopType::Special:
             return "Popup_SpecialOffer_Show";
-        case OfferPackKind::Starter:
-        case OfferPackKind::FlashSale:
+        case ShopType::Starter:
+        case ShopType::FlashSale:
             return "Popup_Bundle_Starter_Show";
-        case OfferPackKind::Trainee:
+        case ShopType::Trainee:
             return "Popup_Bundle_Trainee_Show";
-        case OfferPackKind::Time:
+        case ShopType::Time:
             return "Popup_Bundle_TimeBonus_Show";
-        case OfferPackKind::Screw:
+        case ShopType::Screw:
             return "Popup_Bundle_ScrewEx_Show";
-        case OfferPackKind::Profestional:
+        case ShopType::Profestional:
             return "Popup_Bundle_Profes_Show";
-        case OfferPackKind::Master:
+        case ShopType::Master:
             return "Popup_Bundle_Master_Show";
         default:
             return "";
@@ -57,12 +57,12 @@ void IAPPackPopup::OnCreated() {
     Popup::OnCreated();
     Node& packs = GetNode().Require("packs");
     for (const auto& child : packs.Children()) {
-        PackSlot& slot = PackSlot::Attach(*child, OfferPackPosition::IAPPopup);
+        PackSlot& slot = PackSlot::Attach(*child, PackPosition::IAPPopup);
         if (Node* art = child->FindById("art")) art->Add<IAPAnimController>();
         child->SetActive(false);
         shopPacks.push_back(&slot);
     }
-    if (shopPacks.empty() || shopPacks.back()->shopType != OfferPackKind::FlashSale)
+    if (shopPacks.empty() || shopPacks.back()->shopType != ShopType::FlashSale)
         throw std::invalid_argument(fmt::format("{}: the pack window's last pack is the flash sale", packs.source));
     shopPacks.back()->GetNode().Add<FlashSalePack>();
     if (Node* more = GetNode().FindById("close-buttons")) {

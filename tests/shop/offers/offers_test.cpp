@@ -62,15 +62,15 @@ TEST(OfferClock, ReadsAsTheCountDownsShowIt) {
 TEST_F(OffersRun, AChosenPackThatMayNotBeOfferedFallsBackToTheFourth) {
     IAPPackPopup& popup = OpenPacks();
     ASSERT_GE(popup.shopPacks.size(), 5u);
-    EXPECT_EQ(popup.shopPacks[0]->shopType, OfferPackKind::Special);
-    EXPECT_EQ(popup.shopPacks[1]->shopType, OfferPackKind::Starter);
-    EXPECT_EQ(popup.shopPacks[2]->shopType, OfferPackKind::Master);
-    EXPECT_EQ(popup.shopPacks.back()->shopType, OfferPackKind::FlashSale);
+    EXPECT_EQ(popup.shopPacks[0]->shopType, ShopType::Special);
+    EXPECT_EQ(popup.shopPacks[1]->shopType, ShopType::Starter);
+    EXPECT_EQ(popup.shopPacks[2]->shopType, ShopType::Master);
+    EXPECT_EQ(popup.shopPacks.back()->shopType, ShopType::FlashSale);
 
     MessageSystem::TriggerEvent(MessageKey::Popup::ShowCustomIAPPack, 2);
     Frames(2);
     ASSERT_NE(Shown(popup), nullptr);
-    EXPECT_EQ(Shown(popup)->shopType, OfferPackKind::Master);
+    EXPECT_EQ(Shown(popup)->shopType, ShopType::Master);
     EXPECT_EQ(events.back(), "Popup_Bundle_Master_Show");
     popup.GetNode().Destroy();
     Frames(1);
@@ -116,7 +116,7 @@ TEST_F(OffersRun, AFlashSaleStartsWhenShownAndEndsWhenBoughtOrOver) {
     Frames(2);
     EXPECT_TRUE(Sale().IsHaveCountDownPack());
     ASSERT_NE(Shown(popup), nullptr);
-    EXPECT_EQ(Shown(popup)->shopType, OfferPackKind::FlashSale);
+    EXPECT_EQ(Shown(popup)->shopType, ShopType::FlashSale);
     EXPECT_EQ(events.back(), "Popup_FlashSale_Show");
     EXPECT_TRUE(home.ActiveSelf());
     EXPECT_TRUE(button.isShow);
@@ -147,8 +147,8 @@ TEST_F(OffersRun, AFlashSaleStartsWhenShownAndEndsWhenBoughtOrOver) {
 
 TEST_F(OffersRun, AFlashSaleBoughtOutsideItsWindowEndsEveryCount) {
     // The store's half, reduced to what the offers hand it: the `bought` action of each loaded view.
-    std::vector<std::pair<OfferPackKind, Action>> loaded;
-    OfferPackLinks::Of(*world).load = [&loaded](Node&, OfferPackKind kind, OfferPackPosition, Action bought) {
+    std::vector<std::pair<ShopType, Action>> loaded;
+    OfferPackLinks::Of(*world).load = [&loaded](Node&, ShopType kind, PackPosition, Action bought) {
         loaded.emplace_back(kind, std::move(bought));
     };
     Node& home = Layouts::Instantiate("shop/flash_sale_button", world->Root());
@@ -161,8 +161,8 @@ TEST_F(OffersRun, AFlashSaleBoughtOutsideItsWindowEndsEveryCount) {
     Node& window = Layouts::Instantiate("shop/free_sale", world->Root());
     window.Add<FreeSalePopup>();
     Frames(1);
-    auto slot = std::find_if(loaded.begin(), loaded.end(),
-                             [](const auto& each) { return each.first == OfferPackKind::FlashSale; });
+    auto slot =
+        std::find_if(loaded.begin(), loaded.end(), [](const auto& each) { return each.first == ShopType::FlashSale; });
     ASSERT_NE(slot, loaded.end());
     ASSERT_TRUE(slot->second);
     slot->second();
@@ -197,7 +197,7 @@ TEST_F(OffersRun, TheRemoveAdsWindowClosesOnlyOnceItsArtworkIsIn) {
     RemoveAdsPopup& again = Open<RemoveAdsPopup>("shop/remove_ads");
     Frames(1);
     for (PackSlot* pack : again.shopPacks)
-        if (pack->shopType == OfferPackKind::NoAds) EXPECT_FALSE(pack->GetNode().ActiveSelf());
+        if (pack->shopType == ShopType::NoAds) EXPECT_FALSE(pack->GetNode().ActiveSelf());
 }
 
 }  // namespace cv::test
