@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "core/prefs/key_utils.h"
 #include "core/save/data_player.h"
 #include "core/save/player_flash_sale_data.h"
+#include "core/save/player_inventory_data.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -16,9 +18,11 @@
 #include "shop/offers/flash_sale_pack.h"
 #include "shop/offers/iap_pack_popup.h"
 #include "shop/offers/offer_clock.h"
+#include "shop/offers/offer_shop_pack.h"
 #include "shop/offers/pack_slot.h"
 #include "shop/offers/remove_ads_popup.h"
 #include "shop/screens/free_sale_popup.h"
+#include "shop/store/game_purchasing_manager.h"
 
 namespace cv::test {
 
@@ -178,6 +182,40 @@ TEST_F(OffersRun, AFlashSaleBoughtOutsideItsWindowEndsEveryCount) {
     Sale().BuyPack();
     Pass(1.5);
     EXPECT_FALSE(home.ActiveSelf());
+}
+
+TEST_F(OffersRun, ThePackWindowSellsThroughTheStore) {
+    auto& manager = world->Root().AddChild("purchases").Add<GamePurchasingManager>();
+    manager.shopDataSO = ShopDataSO::Load(std::string(CINDERVALE_SOURCE_DATA) + "/shop/catalogue.json");
+    OfferShopPack::Connect(*world);
+
+    // A view loaded while hidden shows the catalogue's contents once it shows.
+    IAPPackPopup& popup = OpenPacks();
+    MessageSystem::TriggerEvent(MessageKey::Popup::ShowCustomIAPPack, 2);
+    Frames(2);
+    ASSERT_NE(Shown(popup), nullptr);
+    auto* master = Shown(popup)->GetNode().Get<OfferShopPack>();
+    ASSERT_NE(master, nullptr);
+    ASSERT_TRUE(master->shopData);
+    const int32_t coins = master->shopData->GetValue(BrennicRewardType::Coin);
+    EXPECT_EQ(Shown(popup)->GetNode().Find<Text>("coin-value").Plain(), "x" + std::to_string(coins));
+    popup.GetNode().Destroy();
+    Frames(1);
+
+    // The flash sale bought in its window: granted once, the sale over, the window closing.
+    IAPPackPopup& sale = OpenPacks();
+    MessageSystem::TriggerEvent(MessageKey::Popup::ShowFlashSalePack);
+    Frames(2);
+    auto* flash = Shown(sale)->GetNode().Get<OfferShopPack>();
+    ASSERT_NE(flash, nullptr);
+    int before = DataPlayer::GetModule<PlayerInventoryData>().GetCoin();
+    flash->OnClickBuy();
+    manager.RewardIAPPack({"tallowmere_flashsale", 2.99, "USD"});
+    Pass(1);
+    EXPECT_EQ(DataPlayer::GetModule<PlayerInventoryData>().GetCoin(),
+              before + flash->shopData->GetValue(BrennicRewardType::Coin));
+    EXPECT_FALSE(Sale().IsHaveCountDownPack());
+    EXPECT_FALSE(sale.parent->ActiveSelf());
 }
 
 TEST_F(OffersRun, TheRemoveAdsWindowClosesOnlyOnceItsArtworkIsIn) {
