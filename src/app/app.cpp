@@ -105,6 +105,7 @@
 #include "shop/leaderboard/leader_board_btn.h"
 #include "shop/leaderboard/leader_board_pop_up.h"
 #include "shop/leaderboard/leaderboard_links.h"
+#include "shop/offers/offer_shop_pack.h"
 #include "shop/profile/edit_profile.h"
 #include "shop/profile/profile_btn.h"
 #include "shop/profile/profile_manager.h"
@@ -513,6 +514,8 @@ void App::BuildStore(Node& root) {
     // included, as a platform's own sheet is: an ad break that was counting down when the player
     // pressed buy comes up behind it, not over it.
     GamePurchasingManager::Place(root);
+    // The offer windows' and the shop's pack views sell through it.
+    OfferShopPack::Connect(World::Current());
     Node& layer = ScreenLayer(root, "", 3100);
     layer.name = "SandboxStore";
     auto& store = layer.Add<SandboxStore>();

@@ -65,8 +65,7 @@ void FlashSale::OnShow() {
 }
 
 Routine FlashSale::CountDown(Ref<FlashSale> self, Ref<Node> parent, Ref<Text> label) {
-    SaveTime end = DataPlayer::GetModule<PlayerFlashSaleData>().GetTimeCount();
-    co_await OfferClock::CountDown(end, label, &OfferClock::Seconds);
+    co_await OfferClock::CountDown(&OfferClock::FlashSaleEnd, label, &OfferClock::Seconds);
     if (FlashSale* button = self.TryGet()) button->isShow = false;
     if (Node* node = parent.TryGet()) node->SetActive(false);
 }

@@ -23,8 +23,8 @@ void FlashSaleCount::OnActivated() {
         MessageSystem::TriggerEvent(MessageKey::UI::ShowFlashSale);
     }
     countDown_.Stop();
-    countDown_ = HostRoutine(*this, OfferClock::CountDown(playerFlashSaleData->GetTimeCount(),
-                                                          Ref<Text>(txtTimeCountDown), &OfferClock::Seconds));
+    countDown_ = HostRoutine(
+        *this, OfferClock::CountDown(&OfferClock::FlashSaleEnd, Ref<Text>(txtTimeCountDown), &OfferClock::Seconds));
 }
 
 void FlashSaleCount::OnDestroyed() {

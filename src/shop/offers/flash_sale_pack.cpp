@@ -32,13 +32,12 @@ void FlashSalePack::DoSomethingAction() {
 }
 
 Routine FlashSalePack::CountDown(Ref<Text> label) {
-    SaveTime end = DataPlayer::GetModule<PlayerFlashSaleData>().GetTimeCount();
-    co_await OfferClock::CountDown(end, label, &OfferClock::Seconds);
+    co_await OfferClock::CountDown(&OfferClock::FlashSaleEnd, label, &OfferClock::Seconds);
     // The sale is over: the window closes, whoever opened it.
     MessageSystem::TriggerEvent(MessageKey::Popup::HideIAPPack);
 }
 
-void FlashSalePack::BuyPackCompleted() {
+void FlashSalePack::EndSale() {
     DataPlayer::GetModule<PlayerFlashSaleData>().BuyPack();
     if (FlashSale* button = FlashSale::Instance()) button->GetNode().SetActive(false);
     MessageSystem::TriggerEvent(MessageKey::UI::HideFlashSale);

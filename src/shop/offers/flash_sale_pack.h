@@ -15,7 +15,10 @@ public:
     RoutineHandle countDownTime;
 
     void DoSomethingAction();
-    void BuyPackCompleted();
+    void BuyPackCompleted() { EndSale(); }
+    // The flash-sale pack was bought, wherever its view stood: the sale ends, Home's button goes and an
+    // open pack window closes.
+    static void EndSale();
 
     void OnCreated() override;
     void OnDeactivated() override;

@@ -29,24 +29,24 @@ void SetHome(HomeState state) {
 }
 }  // namespace
 
-std::string_view IAPPackPopup::ShowEvent(OfferPackKind kind) {
+std::string_view IAPPackPopup::ShowEvent(ShopType kind) {
     switch (kind) {
-        case OfferPackKind::NoAds:
+        case ShopType::NoAds:
             return "Popup_RemoveAds_Show";
-        case OfferPackKind::Special:
+        case ShopType::Special:
             return "Popup_SpecialOffer_Show";
-        case OfferPackKind::Starter:
-        case OfferPackKind::FlashSale:
+        case ShopType::Starter:
+        case ShopType::FlashSale:
             return "Popup_Bundle_Starter_Show";
-        case OfferPackKind::Trainee:
+        case ShopType::Trainee:
             return "Popup_Bundle_Trainee_Show";
-        case OfferPackKind::Time:
+        case ShopType::Time:
             return "Popup_Bundle_TimeBonus_Show";
-        case OfferPackKind::Screw:
+        case ShopType::Screw:
             return "Popup_Bundle_ScrewEx_Show";
-        case OfferPackKind::Profestional:
+        case ShopType::Profestional:
             return "Popup_Bundle_Profes_Show";
-        case OfferPackKind::Master:
+        case ShopType::Master:
             return "Popup_Bundle_Master_Show";
         default:
             return "";
@@ -57,12 +57,12 @@ void IAPPackPopup::OnCreated() {
     Popup::OnCreated();
     Node& packs = GetNode().Require("packs");
     for (const auto& child : packs.Children()) {
-        PackSlot& slot = PackSlot::Attach(*child, OfferPackPosition::IAPPopup);
+        PackSlot& slot = PackSlot::Attach(*child, PackPosition::IAPPopup);
         if (Node* art = child->FindById("art")) art->Add<IAPAnimController>();
         child->SetActive(false);
         shopPacks.push_back(&slot);
     }
-    if (shopPacks.empty() || shopPacks.back()->shopType != OfferPackKind::FlashSale)
+    if (shopPacks.empty() || shopPacks.back()->shopType != ShopType::FlashSale)
         throw std::invalid_argument(fmt::format("{}: the pack window's last pack is the flash sale", packs.source));
     shopPacks.back()->GetNode().Add<FlashSalePack>();
     if (Node* more = GetNode().FindById("close-buttons")) {
@@ -132,7 +132,7 @@ Action IAPPackPopup::HideAfter(Action action) {
 void IAPPackPopup::Present(PackSlot& view, Action bought) {
     view.LoadData(std::move(bought));
     view.GetNode().SetActive(true);
-    if (view.shopType == OfferPackKind::FlashSale) return;
+    // A drawn flash sale reports as the starter pack does; only its own window tells it apart.
     std::string_view event = ShowEvent(view.shopType);
     if (!event.empty()) Device::LogEvent(event);
 }
@@ -158,13 +158,8 @@ void IAPPackPopup::Show() {
     if (!view->CanGetPack()) view = shopPacks[std::min(kRandomFallback, shopPacks.size() - 1)];
     if (view == FlashSaleView()) {
         StartFlashSale(*view);
-        auto* flash = view->GetNode().Get<FlashSalePack>();
-        Present(*view, [flash = Ref<FlashSalePack>(flash)] {
-            if (FlashSalePack* pack = flash.TryGet()) pack->BuyPackCompleted();
-        });
-        // A drawn flash sale reports as the starter pack does.
-        Device::LogEvent(ShowEvent(OfferPackKind::FlashSale));
-        return;
+        // A sale already running counts down here too, not only one started by this showing.
+        view->GetNode().Get<FlashSalePack>()->DoSomethingAction();
     }
     Present(*view, HideAfter(nullptr));
 }
@@ -180,12 +175,9 @@ void IAPPackPopup::ShowFlashSalePack() {
     PlayShowAnimation(nullptr);
     PackSlot& view = *FlashSaleView();
     StartFlashSale(view);
-    auto* flash = view.GetNode().Get<FlashSalePack>();
-    view.LoadData([flash = Ref<FlashSalePack>(flash)] {
-        if (FlashSalePack* pack = flash.TryGet()) pack->BuyPackCompleted();
-    });
+    view.LoadData(HideAfter(nullptr));
     // Shown again even when the sale was just started: the count-down restarts on the running sale.
-    flash->DoSomethingAction();
+    view.GetNode().Get<FlashSalePack>()->DoSomethingAction();
     view.GetNode().SetActive(true);
     Device::LogEvent("Popup_FlashSale_Show");
 }

@@ -42,7 +42,7 @@ public:
     void OnDestroyed() override;
 
     // The analytics event of a shown pack, or "" for a kind that reports none.
-    static std::string_view ShowEvent(OfferPackKind kind);
+    static std::string_view ShowEvent(ShopType kind);
 
 private:
     void ShowChosen(int index) { ShowCustomIAPPack(index, nullptr); }

@@ -5,6 +5,9 @@
 #include <cstdint>
 
 #include "core/prefs/device.h"
+#include "core/save/data_player.h"
+#include "core/save/player_flash_sale_data.h"
+#include "core/save/player_starter_data.h"
 #include "engine/ui/text.h"
 #include "home/lives/lives_clock.h"
 
@@ -31,13 +34,22 @@ std::string StarterSpan(double seconds) {
     return fmt::format("{:02}:{:02}:{:02}", s % kDay / 3600, s % 3600 / 60, s % 60);
 }
 
-Routine CountDown(SaveTime end, Ref<Text> label, Form form) {
+Routine CountDown(EndOf end, Ref<Text> label, Form form) {
     while (true) {
-        double left = SecondsLeft(end);
+        double left = SecondsLeft(end());
         if (left <= 0) co_return;
         if (Text* text = label.TryGet()) text->Set(form(LivesClock::ShownSeconds(left)));
         co_await RealSeconds(1);
     }
+}
+
+SaveTime FlashSaleEnd() {
+    return DataPlayer::GetModule<PlayerFlashSaleData>().GetTimeCount();
+}
+
+SaveTime StarterEnd() {
+    auto& starter = DataPlayer::GetModule<PlayerStarterData>();
+    return starter.IsHaveCountDownPack() ? starter.GetTimeCount() : Device::Now();
 }
 
 }  // namespace cv::OfferClock

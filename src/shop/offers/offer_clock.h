@@ -21,9 +21,15 @@ std::string Seconds(double seconds);
 std::string StarterSpan(double seconds);
 
 // Once a second: while the end is ahead, takes the tick's second off and writes the time left into the
-// label (while it stands) in the given form; returns when the time is up.
+// label (while it stands) in the given form; returns when the time is up. The end is asked for at each
+// tick too: an offer bought elsewhere (another window, a purchase delivered at start) ends every count.
 using Form = std::string (*)(double);
-Routine CountDown(SaveTime end, Ref<Text> label, Form form);
+using EndOf = SaveTime (*)();
+Routine CountDown(EndOf end, Ref<Text> label, Form form);
+
+// The ends of the two timed offers, as saved: a bought starter pack has ended now.
+SaveTime FlashSaleEnd();
+SaveTime StarterEnd();
 
 }  // namespace OfferClock
 

@@ -1,5 +1,6 @@
 #include "shop/offers/pack_slot.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "core/prefs/device.h"
@@ -11,13 +12,14 @@
 #include "engine/ui/button.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
+#include "shop/offers/flash_sale_pack.h"
 
 namespace cv {
 
 namespace {
 constexpr LogTag kLog{"PackSlot"};
 
-void Collect(Node& node, OfferPackPosition position, std::vector<PackSlot*>& out) {
+void Collect(Node& node, PackPosition position, std::vector<PackSlot*>& out) {
     for (const auto& child : node.Children()) {
         if (PackSlot::IsPackView(*child))
             out.push_back(&PackSlot::Attach(*child, position));
@@ -33,19 +35,19 @@ Button* FirstButton(Node& node) {
     return buttons.empty() ? nullptr : buttons.front();
 }
 
-std::vector<PackSlot*> PackSlot::AttachAll(Node& root, OfferPackPosition position) {
+std::vector<PackSlot*> PackSlot::AttachAll(Node& root, PackPosition position) {
     std::vector<PackSlot*> slots;
     Collect(root, position, slots);
     return slots;
 }
 
-PackSlot& PackSlot::Attach(Node& view, OfferPackPosition position) {
-    OfferPackKind kind{};
+PackSlot& PackSlot::Attach(Node& view, PackPosition position) {
     std::string_view name = view.name;
-    if (!name.starts_with(kPrefix) || !ParseOfferPackKind(name.substr(kPrefix.size()), kind))
-        throw std::invalid_argument(fmt::format("{}: \"{}\" is not a pack kind", view.source, view.name));
+    std::optional<ShopType> kind =
+        name.starts_with(kPrefix) ? ParseShopType(name.substr(kPrefix.size())) : std::nullopt;
+    if (!kind) throw std::invalid_argument(fmt::format("{}: \"{}\" is not a pack kind", view.source, view.name));
     PackSlot& slot = view.Add<PackSlot>();
-    slot.shopType = kind;
+    slot.shopType = *kind;
     slot.packPosition = position;
     // Found here, not when created: a hidden view is created only when it first shows, after its load.
     if (Node* buy = view.FindById("buy")) slot.btnBuy = buy->Get<Button>();
@@ -62,11 +64,11 @@ void PackSlot::OnCreated() {
 
 bool PackSlot::CanGetPack() const {
     switch (shopType) {
-        case OfferPackKind::Special:
+        case ShopType::Special:
             return Device::Prefs().GetInt(KeyUtils::PlayerBuySpecailOffer, 0) != 1;
-        case OfferPackKind::Starter:
+        case ShopType::Starter:
             return DataPlayer::GetModule<PlayerStarterData>().IsHaveCountDownPack();
-        case OfferPackKind::NoAds:
+        case ShopType::NoAds:
             // Ad removal is sold once: with ads off its view stays away.
             return PrefInfo::IsUsingAd();
         default:
@@ -80,6 +82,12 @@ bool PackSlot::LoadData(Action bought) {
         return false;
     }
     loaded = true;
+    // The free sale's paid slot sells the flash-sale pack too: bought there, the sale ends as well.
+    if (shopType == ShopType::FlashSale)
+        bought = [then = std::move(bought)] {
+            FlashSalePack::EndSale();
+            if (then) then();
+        };
     if (const auto& load = OfferPackLinks::Of(GetWorld()).load) {
         load(GetNode(), shopType, packPosition, std::move(bought));
         return true;

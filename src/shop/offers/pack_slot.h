@@ -18,8 +18,8 @@ Button* FirstButton(Node& node);
 // `OfferPackLinks` when the owning screen loads it.
 class PackSlot : public Component {
 public:
-    OfferPackKind shopType = OfferPackKind::NoAds;
-    OfferPackPosition packPosition = OfferPackPosition::Shop;
+    ShopType shopType = ShopType::NoAds;
+    PackPosition packPosition = PackPosition::Shop;
     // The view's buy button ("buy"), or none.
     Button* btnBuy = nullptr;
     bool loaded = false;
@@ -27,10 +27,10 @@ public:
     static constexpr std::string_view kPrefix = "pack:";
     static bool IsPackView(const Node& node);
     // Every pack view below `root`, in layout order.
-    static std::vector<PackSlot*> AttachAll(Node& root, OfferPackPosition position);
+    static std::vector<PackSlot*> AttachAll(Node& root, PackPosition position);
 
     // Gives the node its pack behaviour; a name that is no kind throws, naming the layout line.
-    static PackSlot& Attach(Node& view, OfferPackPosition position);
+    static PackSlot& Attach(Node& view, PackPosition position);
 
     // Whether this pack may be offered now: the special offer once, the starter pack while its window
     // runs, ad removal while ads are on.

@@ -19,7 +19,7 @@ void RemoveAdsPopup::OnCreated() {
     close = btnClose;
     btnTab = &GetNode().Require("tab");
     for (const auto& child : GetNode().Require("packs").Children())
-        shopPacks.push_back(&PackSlot::Attach(*child, OfferPackPosition::RemoveAds));
+        shopPacks.push_back(&PackSlot::Attach(*child, PackPosition::RemoveAds));
 }
 
 void RemoveAdsPopup::OnActivated() {

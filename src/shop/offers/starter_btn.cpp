@@ -77,9 +77,8 @@ void StarterCount::OnShow() {
 }
 
 Routine StarterCount::CountDown(Ref<StarterCount> self) {
-    SaveTime end = DataPlayer::GetModule<PlayerStarterData>().GetTimeCount();
     Ref<Text> label(self ? self->txtTimeCountDown : nullptr);
-    co_await OfferClock::CountDown(end, label, &OfferClock::StarterSpan);
+    co_await OfferClock::CountDown(&OfferClock::StarterEnd, label, &OfferClock::StarterSpan);
     if (StarterCount* count = self.TryGet()) {
         count->isShow = false;
         count->GetNode().SetActive(false);

@@ -35,7 +35,7 @@ FreeSalePopup& FreeSalePopup::Place(Node& screen, Node& column) {
 void FreeSalePopup::OnCreated() {
     Popup::OnCreated();
     // The paid slot carries the flash-sale pack's purchase.
-    for (PackSlot* pack : PackSlot::AttachAll(GetNode(), OfferPackPosition::Shop)) pack->LoadData(nullptr);
+    for (PackSlot* pack : PackSlot::AttachAll(GetNode(), PackPosition::Shop)) pack->LoadData(nullptr);
 }
 
 void FreeSalePopup::OnActivated() {

@@ -29,7 +29,7 @@ void Shop::Setup() {
     if (!verticalRect) verticalRect = &GetNode().Require("shop-content");
     groupsPosition = {&GetNode().Require("group-bundles"), &GetNode().Require("group-tickets"),
                       &GetNode().Require("group-coins")};
-    shopPacks = PackSlot::AttachAll(*verticalRect, OfferPackPosition::Shop);
+    shopPacks = PackSlot::AttachAll(*verticalRect, PackPosition::Shop);
 }
 
 void Shop::OnActivated() {

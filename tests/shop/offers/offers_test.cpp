@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "../../home/screens_fixture.h"
 #include "core/prefs/key_utils.h"
 #include "core/save/data_player.h"
 #include "core/save/player_flash_sale_data.h"
+#include "core/save/player_inventory_data.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -13,8 +18,11 @@
 #include "shop/offers/flash_sale_pack.h"
 #include "shop/offers/iap_pack_popup.h"
 #include "shop/offers/offer_clock.h"
+#include "shop/offers/offer_shop_pack.h"
 #include "shop/offers/pack_slot.h"
 #include "shop/offers/remove_ads_popup.h"
+#include "shop/screens/free_sale_popup.h"
+#include "shop/store/game_purchasing_manager.h"
 
 namespace cv::test {
 
@@ -58,15 +66,15 @@ TEST(OfferClock, ReadsAsTheCountDownsShowIt) {
 TEST_F(OffersRun, AChosenPackThatMayNotBeOfferedFallsBackToTheFourth) {
     IAPPackPopup& popup = OpenPacks();
     ASSERT_GE(popup.shopPacks.size(), 5u);
-    EXPECT_EQ(popup.shopPacks[0]->shopType, OfferPackKind::Special);
-    EXPECT_EQ(popup.shopPacks[1]->shopType, OfferPackKind::Starter);
-    EXPECT_EQ(popup.shopPacks[2]->shopType, OfferPackKind::Master);
-    EXPECT_EQ(popup.shopPacks.back()->shopType, OfferPackKind::FlashSale);
+    EXPECT_EQ(popup.shopPacks[0]->shopType, ShopType::Special);
+    EXPECT_EQ(popup.shopPacks[1]->shopType, ShopType::Starter);
+    EXPECT_EQ(popup.shopPacks[2]->shopType, ShopType::Master);
+    EXPECT_EQ(popup.shopPacks.back()->shopType, ShopType::FlashSale);
 
     MessageSystem::TriggerEvent(MessageKey::Popup::ShowCustomIAPPack, 2);
     Frames(2);
     ASSERT_NE(Shown(popup), nullptr);
-    EXPECT_EQ(Shown(popup)->shopType, OfferPackKind::Master);
+    EXPECT_EQ(Shown(popup)->shopType, ShopType::Master);
     EXPECT_EQ(events.back(), "Popup_Bundle_Master_Show");
     popup.GetNode().Destroy();
     Frames(1);
@@ -112,7 +120,7 @@ TEST_F(OffersRun, AFlashSaleStartsWhenShownAndEndsWhenBoughtOrOver) {
     Frames(2);
     EXPECT_TRUE(Sale().IsHaveCountDownPack());
     ASSERT_NE(Shown(popup), nullptr);
-    EXPECT_EQ(Shown(popup)->shopType, OfferPackKind::FlashSale);
+    EXPECT_EQ(Shown(popup)->shopType, ShopType::FlashSale);
     EXPECT_EQ(events.back(), "Popup_FlashSale_Show");
     EXPECT_TRUE(home.ActiveSelf());
     EXPECT_TRUE(button.isShow);
@@ -141,6 +149,75 @@ TEST_F(OffersRun, AFlashSaleStartsWhenShownAndEndsWhenBoughtOrOver) {
     EXPECT_FALSE(home.ActiveSelf());
 }
 
+TEST_F(OffersRun, AFlashSaleBoughtOutsideItsWindowEndsEveryCount) {
+    // The store's half, reduced to what the offers hand it: the `bought` action of each loaded view.
+    std::vector<std::pair<ShopType, Action>> loaded;
+    OfferPackLinks::Of(*world).load = [&loaded](Node&, ShopType kind, PackPosition, Action bought) {
+        loaded.emplace_back(kind, std::move(bought));
+    };
+    Node& home = Layouts::Instantiate("shop/flash_sale_button", world->Root());
+    home.Add<FlashSale>();
+    Sale().SetTimeCountDownPack(10);
+    Frames(2);
+    ASSERT_TRUE(home.ActiveSelf());
+
+    // The free sale's paid slot sells the flash-sale pack: bought there, the sale is over too.
+    Node& window = Layouts::Instantiate("shop/free_sale", world->Root());
+    window.Add<FreeSalePopup>();
+    Frames(1);
+    auto slot =
+        std::find_if(loaded.begin(), loaded.end(), [](const auto& each) { return each.first == ShopType::FlashSale; });
+    ASSERT_NE(slot, loaded.end());
+    ASSERT_TRUE(slot->second);
+    slot->second();
+    Frames(1);
+    EXPECT_FALSE(Sale().IsHaveCountDownPack());
+    EXPECT_FALSE(home.ActiveSelf());
+
+    // A sale ended by a grant that no view took (a purchase delivered at start) stops Home's count too.
+    Sale().SetTimeCountDownPack(10);
+    MessageSystem::TriggerEvent(MessageKey::UI::ShowFlashSale);
+    Frames(1);
+    ASSERT_TRUE(home.ActiveSelf());
+    Sale().BuyPack();
+    Pass(1.5);
+    EXPECT_FALSE(home.ActiveSelf());
+}
+
+TEST_F(OffersRun, ThePackWindowSellsThroughTheStore) {
+    auto& manager = world->Root().AddChild("purchases").Add<GamePurchasingManager>();
+    manager.shopDataSO = ShopDataSO::Load(std::string(CINDERVALE_SOURCE_DATA) + "/shop/catalogue.json");
+    OfferShopPack::Connect(*world);
+
+    // A view loaded while hidden shows the catalogue's contents once it shows.
+    IAPPackPopup& popup = OpenPacks();
+    MessageSystem::TriggerEvent(MessageKey::Popup::ShowCustomIAPPack, 2);
+    Frames(2);
+    ASSERT_NE(Shown(popup), nullptr);
+    auto* master = Shown(popup)->GetNode().Get<OfferShopPack>();
+    ASSERT_NE(master, nullptr);
+    ASSERT_TRUE(master->shopData);
+    const int32_t coins = master->shopData->GetValue(BrennicRewardType::Coin);
+    EXPECT_EQ(Shown(popup)->GetNode().Find<Text>("coin-value").Plain(), "x" + std::to_string(coins));
+    popup.GetNode().Destroy();
+    Frames(1);
+
+    // The flash sale bought in its window: granted once, the sale over, the window closing.
+    IAPPackPopup& sale = OpenPacks();
+    MessageSystem::TriggerEvent(MessageKey::Popup::ShowFlashSalePack);
+    Frames(2);
+    auto* flash = Shown(sale)->GetNode().Get<OfferShopPack>();
+    ASSERT_NE(flash, nullptr);
+    int before = DataPlayer::GetModule<PlayerInventoryData>().GetCoin();
+    flash->OnClickBuy();
+    manager.RewardIAPPack({"tallowmere_flashsale", 2.99, "USD"});
+    Pass(1);
+    EXPECT_EQ(DataPlayer::GetModule<PlayerInventoryData>().GetCoin(),
+              before + flash->shopData->GetValue(BrennicRewardType::Coin));
+    EXPECT_FALSE(Sale().IsHaveCountDownPack());
+    EXPECT_FALSE(sale.parent->ActiveSelf());
+}
+
 TEST_F(OffersRun, TheRemoveAdsWindowClosesOnlyOnceItsArtworkIsIn) {
     RemoveAdsPopup& popup = Open<RemoveAdsPopup>("shop/remove_ads");
     MessageSystem::TriggerEvent(MessageKey::Popup::ShowRemoveAdsPack);
@@ -158,7 +235,7 @@ TEST_F(OffersRun, TheRemoveAdsWindowClosesOnlyOnceItsArtworkIsIn) {
     RemoveAdsPopup& again = Open<RemoveAdsPopup>("shop/remove_ads");
     Frames(1);
     for (PackSlot* pack : again.shopPacks)
-        if (pack->shopType == OfferPackKind::NoAds) EXPECT_FALSE(pack->GetNode().ActiveSelf());
+        if (pack->shopType == ShopType::NoAds) EXPECT_FALSE(pack->GetNode().ActiveSelf());
 }
 
 }  // namespace cv::test
