@@ -30,7 +30,7 @@ RED_LOCK, BLUE_LOCK = 1, 2
 
 LAYOUTS = {}
 # Compositions that do not clear in the real physics yet: written only when named or with --drafts.
-DRAFTS = set()
+DRAFTS = {88}
 SKETCHES = os.path.join(tempfile.gettempdir(), "levels-d")
 
 
@@ -1023,6 +1023,50 @@ def harbour_crane(L):
     L.hole(4.1, 4.8)
     L.hole(-1.8, -3.95)  # under the containers
     L.hole(0.6, -1.5, ad=True)
+
+
+@layout(88)
+def fort(L):
+    # A frontier fort: a palisade of pointed stakes on the grass, a watchtower behind it on two legs with its
+    # platform, hut, roof and flag, a lantern on the hut, the sun and two clouds. A stake's screw is locked;
+    # its key lies where a cloud falls.
+    L.plate("I10", 0, -5.0, 0, GREEN, sx=0.96, sy=1)  # the grass
+    screw(L, -4.2, -5.0)
+    screw(L, 4.2, -5.0)
+    for k in range(7):
+        x = -3.6 + 1.2 * k
+        stake = L.plate("ARROW", x, -3.35, 90, BROWN if k % 2 else WALNUT, scale=0.6)  # a stake
+        c = centroid(stake.poly)
+        if k == 4:
+            locked(L, round(c[0], 3), round(c[1] + 0.35, 3), RED_LOCK, (1.5, 0.2))
+        else:
+            screw(L, round(c[0], 3), round(c[1] + 0.35, 3))
+    legs = ((-2.3, -1.8), (0.3, -1.8))
+    for x, y in legs:
+        bar(L, (x, y), (x, 1.2), ORANGE)  # a leg of the watchtower
+        screw(L, x, y)
+    bar(L, (-2.3, 1.2), (0.3, 1.2), RED)  # its platform
+    screw(L, -2.3, 1.2)
+    screw(L, 0.3, 1.2)
+    L.plate("SQUARE_2X2", -1.0, 2.3, 0, YELLOW, scale=0.75)  # the hut
+    screw(L, -1.35, 2.05)
+    screw(L, -0.65, 2.55)
+    roof = L.plate("TRIANGLE_2", -1.0, 3.75, 0, CRIMSON, scale=0.5)
+    hang(L, roof, 0.1)
+    flag = L.plate("TRIANGLE_1", -1.0, 5.0, -90, BLUE, scale=0.45)
+    hang_deep(L, flag)
+    lantern = L.plate("SPECIAL_13", 0.75, 2.3, 0, AMBER, scale=0.32)
+    hang_deep(L, lantern)
+    sun = L.plate("SPECIAL_12", 3.3, 4.3, 0, TANGERINE, scale=0.45)
+    screw(L, 3.3, 4.3)
+    for x, y in ((1.4, 3.9), (3.45, 1.4)):
+        cloud = L.plate("Cloud_1", x, y, 0, VIOLET, scale=0.5)
+        hang_deep(L, cloud)
+    L.hole(-3.6, 4.9)
+    L.hole(1.1, 5.3)
+    L.hole(-3.7, 1.5)
+    L.hole(-0.6, 1.85)  # behind the hut
+    L.hole(3.9, -1.2, ad=True)
 
 
 # --- running ---------------------------------------------------------------------------------------------------
