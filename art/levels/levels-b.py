@@ -2017,6 +2017,8 @@ def level_44():
     # under the cloud and under the larger star
     L.hole(3.45, 4.3)
     L.hole(-3.7, 3.85)
+    # high in the sky, where nothing falls onto a screw parked there
+    L.hole(1.9, 5.25)
     return L
 
 

@@ -30,7 +30,7 @@ RED_LOCK, BLUE_LOCK = 1, 2
 
 LAYOUTS = {}
 # Compositions that do not clear in the real physics yet: written only when named or with --drafts.
-DRAFTS = {215}
+DRAFTS = {88}
 SKETCHES = os.path.join(tempfile.gettempdir(), "levels-d")
 
 
@@ -869,9 +869,9 @@ def drawbridge(L):
 def dragon(L):
     # A dragon on its hoard: the long body on two legs, the neck up to its horned head with an eye, fire
     # pouring from its mouth, two wings raised over its back, the tail curling down to the ground in three
-    # bars with a spade at its tip; under it a heap of gold coins, a crown and a gem, and the moon and stars
-    # over it. Its wings and a coin are locked; their keys lie where the fire, the moon and a star fall. A
-    # puzzle of shared screws: the body's screws hold the legs, the neck and the tail.
+    # bars with a spade at its tip; under it a heap of gold coins, a crown and a gem, and a star over it. Its
+    # wings and a coin are locked; their keys lie where the fire and the star fall. A puzzle of shared screws:
+    # the body's screws hold the legs, the neck and the tail.
     L.plate("I10", 0, -5.05, 0, WALNUT, sx=0.96, sy=1)  # the ground
     screw(L, -4.2, -5.05)
     screw(L, 4.2, -5.05)
@@ -879,10 +879,9 @@ def dragon(L):
     L.plate("SPECIAL_7", -0.25, -1.0, 0, GREEN, sx=1.35, sy=1.3)  # the body: 4.55 by 2.05
     screw(L, *body_left)
     screw(L, *body_right)
-    for x in (-1.0, 0.6):  # the legs, their tops through the body
-        bar(L, (x, -1.55), (x + 0.1, -3.55), BROWN)
+    for x in (-1.0, 0.6):  # the legs, hanging from screws through the body
+        bar(L, (x, -1.55), (x, -3.55), BROWN)
         screw(L, x, -1.55)
-        screw(L, x + 0.1, -3.55)
     head = (3.2, 2.35)
     bar(L, body_right, (2.95, 2.0), TURQUOISE)  # the neck
     screw(L, 2.95, 2.0)
@@ -895,7 +894,7 @@ def dragon(L):
     for k, (x, turn, layer) in enumerate(((-1.6, 20, VIOLET), (0.0, -10, BLUE))):
         wing = L.plate("SPECIAL_5", x, 1.4, turn, layer, sx=0.75, sy=0.8)  # a wing, raised from the back
         low, high = (round(v, 3) for v in wing.place((0.9, -1.1))), (round(v, 3) for v in wing.place((0.55, 0.7)))
-        locked(L, *low, RED_LOCK if k == 0 else BLUE_LOCK, (3.3, -2.0) if k == 0 else (-3.0, 2.5))
+        locked(L, *low, RED_LOCK if k == 0 else BLUE_LOCK, (3.3, -2.0) if k == 0 else (1.1, 2.7))
         screw(L, *high)
     tail = [body_left, (-3.1, -2.2), (-3.9, -3.6), (-2.4, -4.1)]
     for k in range(len(tail) - 1):
@@ -906,16 +905,14 @@ def dragon(L):
     for k, x in enumerate((0.1, 1.1, 2.1, 3.1)):
         L.plate("CIRCLE_2", x, -4.3, 0, YELLOW, scale=0.5)  # gold
         if k == 2:
-            locked(L, x, -4.3, RED_LOCK, (-0.6, 3.6))
+            locked(L, x, -4.3, RED_LOCK, (3.95, -2.15))
         else:
             screw(L, x, -4.3)
     crown = L.plate("Crown", 2.6, -3.45, 0, AMBER, scale=0.42)
     hang_deep(L, crown)
     gem = L.plate("SPECIAL_33", 3.95, -3.4, 0, VIOLET, scale=0.32)
     hang_deep(L, gem)
-    L.plate("CIRCLE_3", -2.6, 4.2, 0, YELLOW, scale=0.5)  # the moon
-    screw(L, -2.6, 4.2)
-    for x, y in ((-0.6, 4.6), (1.1, 3.7), (-4.0, 2.9)):
+    for x, y in ((1.1, 3.7),):
         star = L.plate("Star", x, y, 0, CRIMSON, scale=0.3)
         hang(L, star, 0.0)
     L.hole(-1.4, 5.3)
@@ -1026,6 +1023,50 @@ def harbour_crane(L):
     L.hole(4.1, 4.8)
     L.hole(-1.8, -3.95)  # under the containers
     L.hole(0.6, -1.5, ad=True)
+
+
+@layout(88)
+def fort(L):
+    # A frontier fort: a palisade of pointed stakes on the grass, a watchtower behind it on two legs with its
+    # platform, hut, roof and flag, a lantern on the hut, the sun and two clouds. A stake's screw is locked;
+    # its key lies where a cloud falls.
+    L.plate("I10", 0, -5.0, 0, GREEN, sx=0.96, sy=1)  # the grass
+    screw(L, -4.2, -5.0)
+    screw(L, 4.2, -5.0)
+    for k in range(7):
+        x = -3.6 + 1.2 * k
+        stake = L.plate("ARROW", x, -3.35, 90, BROWN if k % 2 else WALNUT, scale=0.6)  # a stake
+        c = centroid(stake.poly)
+        if k == 4:
+            locked(L, round(c[0], 3), round(c[1] + 0.35, 3), RED_LOCK, (1.5, 0.2))
+        else:
+            screw(L, round(c[0], 3), round(c[1] + 0.35, 3))
+    legs = ((-2.3, -1.8), (0.3, -1.8))
+    for x, y in legs:
+        bar(L, (x, y), (x, 1.2), ORANGE)  # a leg of the watchtower
+        screw(L, x, y)
+    bar(L, (-2.3, 1.2), (0.3, 1.2), RED)  # its platform
+    screw(L, -2.3, 1.2)
+    screw(L, 0.3, 1.2)
+    L.plate("SQUARE_2X2", -1.0, 2.3, 0, YELLOW, scale=0.75)  # the hut
+    screw(L, -1.35, 2.05)
+    screw(L, -0.65, 2.55)
+    roof = L.plate("TRIANGLE_2", -1.0, 3.75, 0, CRIMSON, scale=0.5)
+    hang(L, roof, 0.1)
+    flag = L.plate("TRIANGLE_1", -1.0, 5.0, -90, BLUE, scale=0.45)
+    hang_deep(L, flag)
+    lantern = L.plate("SPECIAL_13", 0.75, 2.3, 0, AMBER, scale=0.32)
+    hang_deep(L, lantern)
+    sun = L.plate("SPECIAL_12", 3.3, 4.3, 0, TANGERINE, scale=0.45)
+    screw(L, 3.3, 4.3)
+    for x, y in ((1.4, 3.9), (3.45, 1.4)):
+        cloud = L.plate("Cloud_1", x, y, 0, VIOLET, scale=0.5)
+        hang_deep(L, cloud)
+    L.hole(-3.6, 4.9)
+    L.hole(1.1, 5.3)
+    L.hole(-3.7, 1.5)
+    L.hole(-0.6, 1.85)  # behind the hut
+    L.hole(3.9, -1.2, ad=True)
 
 
 # --- running ---------------------------------------------------------------------------------------------------
