@@ -887,9 +887,8 @@ def mosaic(L):
             else:
                 L.screw(x, y)
     L.hole(-4.3, 0.5)
+    L.hole(4.3, -1.4)
     L.hole(-1.7, -4.9)
-    L.hole(3.5, 1.78)  # under a tile
-    L.hole(0.5, -0.78)  # under a tile
     L.hole(-4.3, 2.4, ad=True)
 
 
