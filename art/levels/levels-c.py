@@ -829,7 +829,7 @@ def tram(L):
     for x in (-3.1, 3.1):
         L.plate("CIRCLE_2", x, -2.5, 0, YELLOW, scale=0.4)
     L.plate("SQUARE_2X2", 0, -2.35, 0, WALNUT, sx=0.55, sy=0.85)
-    L.screw(0, -1.85)
+    L.screw(0, -2.0)
     L.plate("RECTANGLE_3X5", 0, -0.25, 90, ORANGE, sx=1.4, sy=0.6)
     L.screw(-3.0, -0.25)
     L.screw(3.0, -0.25)
