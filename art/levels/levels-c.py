@@ -817,11 +817,9 @@ def compass_rose(L):
 
 @layout(64)
 def tram(L):
-    # A tram under the overhead wire: four wheels, a long lower body with a door and two lamps, the window band
-    # above it with three round windows, the roof, and the pole that reaches up to the wire. Each part of the
-    # body is narrower than the one below and held at its ends, so it drops clear once the parts under it have
-    # gone. The roof's left screw is locked; its key lies in the air under the wire, where the wire sweeps
-    # when it swings from one end.
+    # A tram: four wheels, a long lower body with a door and two lamps, the window band above it with three
+    # round windows, the roof, and the pole with its collector on top. Each part of the body is narrower than
+    # the one below and held at its ends, so it drops clear once the parts under it have gone.
     for x in (-2.9, -1.5, 1.5, 2.9):
         L.plate("CIRCLE_2", x, -4.35, 0, AMBER, scale=0.55)
         L.screw(x, -4.35)
@@ -831,7 +829,7 @@ def tram(L):
     for x in (-3.1, 3.1):
         L.plate("CIRCLE_2", x, -2.5, 0, YELLOW, scale=0.4)
     L.plate("SQUARE_2X2", 0, -2.35, 0, WALNUT, sx=0.55, sy=0.85)
-    L.screw(0, -1.85)
+    L.screw(0, -2.0)
     L.plate("RECTANGLE_3X5", 0, -0.25, 90, ORANGE, sx=1.4, sy=0.6)
     L.screw(-3.0, -0.25)
     L.screw(3.0, -0.25)
@@ -839,14 +837,12 @@ def tram(L):
         L.plate("CIRCLE_2", x, -0.25, 0, TURQUOISE, scale=0.45)
         L.screw(x, -0.25)
     L.plate("I8", 0, 1.0, 0, CRIMSON, sx=0.8, sy=1)
-    L.screw(-2.6, 1.0, lock=1, key=(0.6, 1.6))
+    L.screw(-2.6, 1.0)
     L.screw(2.6, 1.0)
-    L.plate("I5", 0, 2.6, 90, VIOLET, sx=0.5, sy=0.85)
+    L.plate("I4", 0, 2.2, 90, VIOLET, sx=0.5, sy=0.85)
     L.screw(0, 1.0)
-    L.plate("I10", 0, 4.3, 0, BLUE, sx=0.92, sy=0.7)
-    L.screw(-4.0, 4.3)
-    L.screw(0, 4.3)
-    L.screw(4.0, 4.3)
+    L.plate("SQUARE_2X2", 0, 3.5, 45, BLUE, scale=0.5)
+    L.screw(0, 3.5)
     L.hole(-1.9, 5.25)
     L.hole(1.9, 5.25)
     L.hole(4.3, 1.6)
@@ -891,9 +887,8 @@ def mosaic(L):
             else:
                 L.screw(x, y)
     L.hole(-4.3, 0.5)
+    L.hole(4.3, -1.4)
     L.hole(-1.7, -4.9)
-    L.hole(3.5, 1.78)  # under a tile
-    L.hole(0.5, -0.78)  # under a tile
     L.hole(-4.3, 2.4, ad=True)
 
 
@@ -945,7 +940,8 @@ def music_box(L):
     L.hole(4.2, 0.5, ad=True)
 
 
-@layout(212, 1)
+# A draft: with three holes free the tiers lock each other in after a few moves.
+@layout(212, 1, draft=True)
 def pagoda(L):
     # A pagoda of four tiers between two pines, under two clouds: on a stone base, each tier a wall under its
     # eave, a lantern hanging at each end of the lower two eaves, lit windows and a door, a pointed roof and a
@@ -996,8 +992,10 @@ def pagoda(L):
     L.hole(-1.5, 5.25)
     L.hole(1.5, 5.25)
     L.hole(-4.3, 0.6)
+    L.hole(4.3, 0.6)
+    L.hole(-4.3, 2.7)
     L.hole(1.0, -3.95)  # behind the lowest wall
-    L.hole(4.3, 0.6, ad=True)
+    L.hole(4.3, 2.7, ad=True)
 
 
 def build(number):
