@@ -76,6 +76,8 @@ void FTProgress::UpdateEvent(const std::any& progress) {
         UpdateAllPlayer();
         EndEvent();
     } else {
+        // A win that arrives after the session's end (before the tick that ends it) changes nothing.
+        if (IsEndEvent()) return;
         data->stage += 1;
         UpdateAllPlayer();
         if (data->stage >= TotalStage()) {

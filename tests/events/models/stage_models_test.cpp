@@ -93,6 +93,22 @@ TEST_F(Stages, ARunMovesAStagePerWinEndsAtTheLastStageOrALossAndNeverEmptiesTheF
     EXPECT_FALSE(hunt.Info()->BreakTime->empty());
 }
 
+TEST_F(Stages, ResultsAfterTheSessionEndLeaveTheRunButALossStillEndsIt) {
+    Level(3);
+    FTProgress hunt(Device::Of(*world));
+    Join(hunt, Hunt());
+    hunt.UpdateEvent(std::any(1));
+    Advance(3601s);
+    hunt.UpdateEvent(std::any(1));
+    hunt.UpdateEvent(std::any(1));
+    EXPECT_EQ(hunt.Stage(), 1) << "late wins gain no stage";
+    EXPECT_EQ(hunt.PlayerLeft(), 7) << "and remove nobody";
+    EXPECT_EQ(hunt._EventState(), EventState::InEvent);
+    hunt.UpdateEvent(std::any(-1));
+    EXPECT_EQ(hunt.PlayerLeft(), 7);
+    EXPECT_EQ(hunt._EventState(), EventState::FinishSession);
+}
+
 TEST_F(Stages, AtStartUpAFinishedRunLoadsNoDataAndReadsOne) {
     Level(3);
     {
