@@ -217,11 +217,15 @@ void ProgressEventBase::CloseEvent() {
 }
 
 void ProgressEventBase::EndEvent() {
+    EndSession(true);
+}
+
+void ProgressEventBase::EndSession(bool startBreak) {
     if (!info || !info->EndTime || info->EndTime->empty() || info->IsEnd) return;
     info->EventState = EventState::FinishSession;
     info->IsEnd = true;
     OnEndEvent.Emit(IsWin());
-    SetBreakTime();
+    if (startBreak) SetBreakTime();
     SaveEventInfo();
     Log("End");
 }

@@ -205,6 +205,9 @@ protected:
     LocalTime Now() const;
     Preferences& Prefs() const;
     EventPlayerInfo Profile() const { return links ? links->Player() : EventPlayerInfo{}; }
+    // Ends a running session: FinishSession, `OnEndEvent`, then the model's break when `startBreak`, and a
+    // save. The models whose break starts later (at the claim, or by their manager) pass false.
+    void EndSession(bool startBreak);
     // An editor-only warning line tagged with the model's class name.
     void Log(std::string_view message) const;
 

@@ -202,12 +202,7 @@ void Collectible::UpdateCountTime() {
 
 void Collectible::EndEvent() {
     // As the base, without the break: it starts when the reward is claimed.
-    if (!info || !info->EndTime || info->EndTime->empty() || info->IsEnd) return;
-    info->EventState = EventState::FinishSession;
-    info->IsEnd = true;
-    OnEndEvent.Emit(IsWin());
-    SaveEventInfo();
-    Log("End");
+    EndSession(false);
 }
 
 void Collectible::SetBreakTime() {

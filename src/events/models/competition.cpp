@@ -189,12 +189,7 @@ void Competition::UpdateCountTime() {
 
 void Competition::EndEvent() {
     // As the base, without the break: a cup window holds one session.
-    if (!info || !info->EndTime || info->EndTime->empty() || info->IsEnd) return;
-    info->EventState = EventState::FinishSession;
-    info->IsEnd = true;
-    OnEndEvent.Emit(IsWin());
-    SaveEventInfo();
-    Log("End");
+    EndSession(false);
 }
 
 void Competition::SetBreakTime() {

@@ -123,12 +123,7 @@ void FTProgress::UpdateCountTime() {
 
 void FTProgress::EndEvent() {
     // As the base, without the break: the Treasure Hunt manager starts it.
-    if (!info || !info->EndTime || info->EndTime->empty() || info->IsEnd) return;
-    info->EventState = EventState::FinishSession;
-    info->IsEnd = true;
-    OnEndEvent.Emit(IsWin());
-    SaveEventInfo();
-    Log("End");
+    EndSession(false);
 }
 
 void to_json(json& out, const FTProgressData& run) {
