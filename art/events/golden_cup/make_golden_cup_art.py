@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Draws Zarezo Rov's own sprites into art/sprites/golden_cup/: the arena the lion stands in (crimson sky,
-a gold sunburst, stands full of fans, bunting and the three-step podium), the home button's medallion,
-the chest pictures of the first three ranks and of the others, the laurel around the winner's rank, the soft glow
-behind a prize and the round plates of the help steps. The event's colours are gold on royal crimson.
+a gold sunburst, stands full of fans, bunting and the three-step podium),
+the home button's medallion, the laurel around the winner's rank, the soft glow behind the lion, the gold
+strip of the player's own row and the round plates of the help steps. The event's colours are gold on royal crimson.
 Run it after changing a colour here; the build bakes the SVGs."""
 import math
 import sys
@@ -119,31 +119,6 @@ def button():
     write("button", s, s, body, defs)
 
 
-def chest(name, top, bottom, lip):
-    # A closed chest in the rank's colour with gold bands and lock: the result's picture of the prize.
-    w, h = 280, 250
-    defs = (vertical("box", top, bottom) + vertical("lid", top, bottom) + vertical("band", GOLD[0], GOLD[1])
-            + GLOSS + blur("soft", w, h, 6))
-    body = (f'<ellipse cx="140" cy="226" rx="112" ry="16" fill="#000" opacity=".3" filter="url(#soft)"/>'
-            f'<path d="{rounded(30, 110, 220, 114, 18)}" fill="{lip}"/>'
-            f'<path d="{rounded(30, 104, 220, 112, 18)}" fill="url(#box)"/>'
-            f'<path d="M24 110Q24 36 140 30Q256 36 256 110Z" fill="{lip}"/>'
-            f'<path d="M28 104Q30 40 140 34Q250 40 252 104Z" fill="url(#lid)"/>'
-            f'<path d="M60 60Q140 30 220 60Q180 48 140 48Q100 48 60 60Z" fill="url(#gloss)"/>'
-            # Gold bands over the lid and the box, and the rims.
-            f'<path d="M62 40Q60 70 62 216H90Q88 70 90 34Z" fill="url(#band)" stroke="{GOLD[2]}" stroke-width="3"/>'
-            f'<path d="M190 34Q192 70 190 216H218Q220 70 218 40Z" fill="url(#band)" stroke="{GOLD[2]}" '
-            f'stroke-width="3"/>'
-            f'<path d="{rounded(22, 98, 236, 20, 8)}" fill="url(#band)" stroke="{GOLD[2]}" stroke-width="3"/>'
-            f'<path d="{rounded(34, 204, 212, 16, 6)}" fill="url(#band)" stroke="{GOLD[2]}" stroke-width="3"/>'
-            # The lock: a gold plate with a keyhole.
-            f'<path d="{rounded(112, 94, 56, 66, 12)}" fill="{GOLD[2]}"/>'
-            f'<path d="{rounded(114, 92, 52, 62, 11)}" fill="url(#band)"/>'
-            f'<circle cx="140" cy="116" r="8" fill="{GOLD[2]}"/><rect x="136" y="118" width="8" height="20" rx="3" '
-            f'fill="{GOLD[2]}"/>')
-    write(name, w, h, body, defs)
-
-
 def laurel():
     # Two gold laurel branches meeting at the bottom, open at the top for the rank's medal or number.
     s = 320
@@ -200,12 +175,7 @@ def own_row():
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     scenery()
-    scenery("band", 860, 250, podium=False)
     button()
-    chest("chest_0", "#d9a066", "#a8652c", "#5e3410")
-    chest("chest_1", "#c58bff", "#7236d6", "#3c137a")
-    chest("chest_2", "#ff7a66", "#d6303a", "#7a1420")
-    chest("chest_3", "#5cc8ff", "#2486e8", "#0f4a8f")
     laurel()
     glow()
     step_plate()

@@ -6,6 +6,9 @@
 #include "core/prefs/device.h"
 #include "engine/scene/world.h"
 #include "events/framework/event_registry.h"
+#include "events/golden_cup/golden_cup_btn.h"
+#include "events/golden_cup/golden_cup_popup.h"
+#include "events/ui/event_slots.h"
 #include "home/icons/home_icon_anim.h"
 #include "platform/log.h"
 
@@ -36,6 +39,10 @@ void GoldenCupManager::OnCreated() {
     compe.LoadConfig(kConfig);
     Adopt();
     EventRegistry::Of(GetWorld()).Register(EventId::GoldenCup, *this);
+    // The button and the window stand on the home screen, each from its own layout.
+    EventSlots& slots = EventSlots::Of(GetWorld());
+    slots.Register<GoldenCupBtn>(GoldenCupBtn::kLayout);
+    slots.Register<GoldenCupPopup>(GoldenCupPopup::kLayout);
 }
 
 void GoldenCupManager::OnDestroyed() {

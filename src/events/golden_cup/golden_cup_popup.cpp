@@ -1,0 +1,512 @@
+#include "events/golden_cup/golden_cup_popup.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "core/bus/message_key.h"
+#include "core/bus/message_system.h"
+#include "core/prefs/device.h"
+#include "core/sound/audio_manager.h"
+#include "core/sound/vibrator.h"
+#include "core/util/time_extension.h"
+#include "core/util/utility_manager.h"
+#include "core/windows/placement.h"
+#include "engine/anim/rig.h"
+#include "engine/anim/tween.h"
+#include "engine/assets/sprite.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+#include "events/framework/event_links.h"
+#include "core/widgets/reward_icons.h"
+#include "events/golden_cup/gift_peek.h"
+#include "events/ui/event_chest.h"
+#include "events/ui/event_rig.h"
+#include "events/ui/golden_cup_player_ui.h"
+#include "events/ui/prize_box.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+#include "rewards/gift_group.h"
+#include "services/root/master_control.h"
+#include "shop/profile/profile_manager.h"
+
+namespace cv {
+
+namespace {
+
+constexpr LogTag kLog{"GoldenCupPopup"};
+
+struct PopupStatics {
+    Ref<GoldenCupPopup> instance;
+};
+
+void Sfx(SoundSfx sfx) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(sfx);
+}
+
+std::string Remain(std::chrono::duration<double> span) {
+    return TimeExtension::ToMyString(span, "d", "h", "m", "s");
+}
+
+RewardGiftData GiftOf(const std::vector<ListProgressRW>& items) {
+    RewardGiftData gift;
+    for (const ListProgressRW& item : items) gift.reward.push_back({item.rewardType, item.value, 0});
+    return gift;
+}
+
+void FadeImage(Image& image, float to, float seconds, Ease ease) {
+    TweenTo(
+        &image, [&image] { return image.color.a; }, [&image](float a) { image.color.a = a; }, to, seconds)
+        .SetEase(ease);
+}
+
+}  // namespace
+
+GoldenCupPopup* GoldenCupPopup::Instance() {
+    World* world = World::TryCurrent();
+    return world ? world->Statics<PopupStatics>().instance.TryGet() : nullptr;
+}
+
+GoldenCupManager* GoldenCupPopup::Manager() const {
+    return GoldenCupManager::instance();
+}
+
+void GoldenCupPopup::OnCreated() {
+    Node& node = GetNode();
+    // The event's own help story, in place of the shared one.
+    helpAnim = AttachEventRig(node.FindById("help-anim"), kHelpRig);
+    EventPopup::OnCreated();
+    GetWorld().Statics<PopupStatics>().instance = Ref<GoldenCupPopup>(this);
+    helpPart = static_cast<int>(GoldenCupPart::Help);
+    // Main and Result are one board: the result adds its header and button over the list.
+    BindParts({{static_cast<int>(GoldenCupPart::Start), "part-start"},
+               {static_cast<int>(GoldenCupPart::Help), "part-help"},
+               {static_cast<int>(GoldenCupPart::Main), "part-board"},
+               {static_cast<int>(GoldenCupPart::Reward), "part-reward"},
+               {static_cast<int>(GoldenCupPart::Result), "part-board"}});
+
+    timeStartCountText = &Find<Text>("start-time");
+    popup_Ske = AttachEventRig(node.FindById("host"), kHostRig);
+    scroll = &Find<ScrollView>("scroll");
+    scrollTransform = &scroll->GetNode();
+    timeStartCountLBText = &Find<Text>("board-time");
+    btnContinue = &node.Require("continue");
+    btnContinueText = &btnContinue->Find<Text>("label");
+    mainBack = &parts.at(static_cast<int>(GoldenCupPart::Main))->Require("close");
+    mainHelp = &node.Require("btn-help");
+    resultInfo = &node.Require("result-info");
+    resultRank = &Find<Text>("result-rank-text");
+    giftBox2 = GiftPeek::Attach(node.Require("result-chest"), node.Require("result-box")).box;
+    giftImg = &Find<Image>("result-chest");
+    myGiftImg = &Find<Image>("my-gift-img");
+    myGift = GiftPeek::Attach(node.Require("my-gift-img"), node.Require("my-gift-box")).box;
+    for (Node* cell = node.FindById("cell-0"); cell;) {
+        giftBoxRes.push_back(&cell->Add<GiftItem>());
+        cell = node.FindById("cell-" + std::to_string(giftBoxRes.size()));
+    }
+
+    // The rows, and a prize box on each of the first ranks that can hold one.
+    Node& rows = node.Require("rows");
+    size_t prized = 0;
+    if (GoldenCupManager* manager = Manager()) prized = manager->Rewards().size();
+    for (int i = 0; i < kRowViews; ++i) {
+        GoldenCupPlayerUI& row = GoldenCupPlayerUI::Make(rows);
+        players.push_back(&row);
+        if (static_cast<size_t>(i) < prized) {
+            Node& gift = Layouts::Instantiate(std::string(kRowGiftLayout), row.GetNode());
+            if (ProfileManager* profile = ProfileManager::Instance())
+                gift.Find<Image>("gift").sprite = profile->GetGoldcupGiftSpr(i);
+            gifts.push_back(GiftPeek::Attach(gift.Require("gift"), gift.Require("box")).box);
+            giftViews.push_back(&gift);
+        }
+    }
+    myPlayer = &GoldenCupPlayerUI::Make(node.Require("my-row"));
+
+    if (ProfileManager* profile = ProfileManager::Instance()) {
+        for (int i = 0; i < 3; ++i) medals.push_back(profile->GetMedals(i));
+    }
+    giftSprite = {"events/shared/chest_purple_closed", "events/shared/chest_red_closed", "events/shared/chest_blue_closed"};
+
+    ava = &Find<Image>("reward-ava");
+    frame = &Find<Image>("reward-frame");
+    rank = &Find<Image>("reward-medal");
+    rankText = &Find<Text>("reward-rank");
+    claimRwBtn = &Find<Button>("claim-chest");
+    rewardTilte = &node.Require("reward-title");
+    claimcloseRwBtn = &node.Require("claim-close");
+    closeText = &Find<Text>("close-text");
+    rwAnim = &node.Require("chest").Add<EventChest>();
+    Node& rewardGifts = node.Require("reward-gifts");
+    for (int i = 0; Node* item = rewardGifts.FindById("item-" + std::to_string(i)); ++i) item->Add<GiftItem>();
+    giftBox = &rewardGifts.Add<GiftGroup>();
+    closePopup = &Find<Image>("close-popup");
+    confettiShooter = &node.Require("confetti-shooter");
+
+    Find<Button>("start").OnClick(this, &GoldenCupPopup::OnClickStart);
+    // Every panel has its own close; the base binds the first.
+    std::vector<Button*> buttons;
+    node.GetInChildren(buttons, true);
+    for (Button* button : buttons) {
+        if (button->GetNode().id == "close" && button != btnClose) {
+            button->silent = true;
+            button->OnClick(*this, [this] { OnClose(); });
+        }
+    }
+    Find<Button>("continue").OnClick(this, &GoldenCupPopup::OnClickContinue);
+    claimRwBtn->OnClick(this, &GoldenCupPopup::OnClickClaimReward);
+    Find<Button>("claim-close").OnClick(*this, [this] { OnClose(); });
+    Find<Button>("close-popup").OnClick(*this, [this] { OnClose(); });
+    // The cheat only exists in the test build.
+    MasterControl* control = MasterControl::Instance();
+    bool testBuild = control && control->ControlState() == MasterControlState::Unlock;
+    if (Node* cheat = node.FindById("increase10")) {
+        cheat->SetActive(testBuild);
+        if (testBuild) cheat->Get<Button>()->OnClick(this, &GoldenCupPopup::Increase10);
+    }
+}
+
+void GoldenCupPopup::OnActivated() {
+    MessageSystem::StartListening(GoldenCupManager::keyShow, this, &GoldenCupPopup::Open);
+}
+
+void GoldenCupPopup::OnDeactivated() {
+    MessageSystem::StopListening(GoldenCupManager::keyShow, this, &GoldenCupPopup::Open);
+}
+
+void GoldenCupPopup::OnDestroyed() {
+    EventPopup::OnDestroyed();
+    auto& statics = GetWorld().Statics<PopupStatics>();
+    if (statics.instance.TryGet() == this) statics.instance.Reset();
+}
+
+void GoldenCupPopup::SetUpPart(int part) {
+    // The window's content shows before the part is set up: the prize boxes fill themselves by routines,
+    // which only run on what is active.
+    parent->SetActive(true);
+    switch (static_cast<GoldenCupPart>(part)) {
+        case GoldenCupPart::Start: OnShowStart(); break;
+        case GoldenCupPart::Main: OnShowMain(); break;
+        case GoldenCupPart::Reward: OnShowReward(); break;
+        case GoldenCupPart::StartReward: OnClickClaim(); break;
+        case GoldenCupPart::Result: OnShowResult(); break;
+        case GoldenCupPart::Help: break;
+    }
+}
+
+// ---- Start
+
+void GoldenCupPopup::OnShowStart() {
+    if (popup_Ske) {
+        popup_Ske->SetAnimation(0, "popup", false, 0);
+        popup_Ske->AddAnimation(0, "idle", true);
+    }
+    bg->SetActive(false);
+    GoldenCupManager* manager = Manager();
+    if (!manager) return;
+    manager->OpenNewEvent();
+    if (Node* info = GetNode().FindById("start-info")) {
+        int rivals = manager->compeConfig.botAmount;
+        info->Get<Text>()->Set(fmt::format("Win levels to earn cups and race {} rivals up the board!", rivals));
+    }
+    StartPartRoutine(StartCountDown(Ref<GoldenCupPopup>(this)));
+}
+
+Routine GoldenCupPopup::StartCountDown(Ref<GoldenCupPopup> self) {
+    while (self && self->isShowing) {
+        GoldenCupManager* manager = self->Manager();
+        if (!manager) co_return;
+        self->timeStartCountText->Set(Remain(manager->RemainUntilClose()));
+        co_await Seconds(1);
+    }
+}
+
+void GoldenCupPopup::OnClickStart() {
+    if (!MasterControl::IsConnectInternet()) {
+        MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, Placement::MessagePopup, Action([] {
+                                        MessageSystem::TriggerEvent(
+                                            MessageKey::Popup::ShowMessage,
+                                            std::string("You need an internet connection to continue"));
+                                    }));
+        return;
+    }
+    Vibrator::Vibrate(VibrationStrength::Light);
+    JoinThenShowMain();
+}
+
+void GoldenCupPopup::OnClickClaim() {
+    JoinThenShowMain();
+}
+
+void GoldenCupPopup::JoinThenShowMain() {
+    GoldenCupManager* manager = Manager();
+    if (!manager) return;
+    manager->CreatNewEvent([self = Ref<GoldenCupPopup>(this)] {
+        if (GoldenCupPopup* popup = self.TryGet()) popup->Open(GoldenCupPart::Main);
+        Device::LogEvent("GoldenCup_Join");
+    });
+}
+
+// ---- Main
+
+void GoldenCupPopup::OnShowMain() {
+    parts.at(static_cast<int>(GoldenCupPart::Main))->SetActive(true);
+    resultInfo->SetActive(false);
+    StartPartRoutine(BoardCountDown(Ref<GoldenCupPopup>(this)));
+    GoldenCupManager* manager = Manager();
+    if (!manager) return;
+    manager->UpdateLeaderboard();
+    SetGiftBox(manager->MyPlayerRank());
+    if (const CompetitionPlayer* me = manager->MyPlayers()) myPlayer->SetPlayerInform(manager->MyPlayerRank(), *me, false);
+    const std::vector<CompetitionPlayer>& rows = manager->Players();
+    for (size_t i = 0; i < players.size(); ++i) {
+        bool has = i < rows.size();
+        if (has) players[i]->SetPlayerInform(static_cast<int>(i) + 1, rows[i], false);
+        players[i]->GetNode().SetActive(has);
+    }
+    scroll->vertical = false;
+    scroll->StopMovement();
+    scroll->SetNormalizedPosition({0, 1});
+    btnContinue->SetActive(false);
+    mainBack->SetActive(true);
+    mainHelp->SetActive(true);
+    SetBottomOffset(*scrollTransform, kBoardBottom);
+    RemoveEventShowCompelete(*this);
+    AddEventShowCompelete(*this, [this] {
+        RemoveEventShowCompelete(*this);
+        scroll->vertical = true;
+        Preferences& prefs = Device::Prefs();
+        if (prefs.GetInt("FirtTimeShowGoldenC", 0) == 0) {
+            prefs.SetInt("FirtTimeShowGoldenC", 1);
+            OnShowHelp();
+        }
+    });
+}
+
+Routine GoldenCupPopup::BoardCountDown(Ref<GoldenCupPopup> self) {
+    while (self) {
+        GoldenCupManager* manager = self->Manager();
+        if (!manager) co_return;
+        auto remain = manager->RemainUntilClose();
+        if (remain.count() < 0) {
+            self->timeStartCountLBText->Set("Finished");
+            co_return;
+        }
+        self->timeStartCountLBText->Set(Remain(remain));
+        co_await Seconds(1);
+    }
+}
+
+void GoldenCupPopup::SetGiftBox(int playerRank) {
+    GoldenCupManager* manager = Manager();
+    if (!manager) return;
+    try {
+        std::vector<ProgressEventReward> tiers = manager->Rewards();
+        for (size_t i = 0; i < gifts.size(); ++i) {
+            bool has = i < tiers.size();
+            if (has) PrizeBox::SetUp(*gifts[i], tiers[i]);
+            giftViews[i]->SetActive(has);
+        }
+        if (static_cast<int>(tiers.size()) < playerRank) {
+            myGiftImg->GetNode().SetActive(false);
+            return;
+        }
+        size_t index = static_cast<size_t>(std::max(playerRank - 1, 0));
+        if (ProfileManager* profile = ProfileManager::Instance())
+            myGiftImg->sprite = profile->GetGoldcupGiftSpr(static_cast<int>(index));
+        myGiftImg->GetNode().SetActive(true);
+        if (index < tiers.size()) PrizeBox::SetUp(*myGift, tiers[index]);
+    } catch (const std::exception& e) {
+        kLog.Warn("the prize boxes stay as they were: {}", e.what());
+    }
+}
+
+void GoldenCupPopup::SetBottomOffset(Node& node, float bottom) {
+    // On a stretched axis the top edge sits at position - pivot * size from the parent's top, and the
+    // bottom edge at -position - (1 - pivot) * size from its bottom.
+    float top = node.position.y - node.pivot.y * node.size.y;
+    node.size.y = -top - bottom;
+    node.position.y = top + node.pivot.y * node.size.y;
+}
+
+// ---- Result
+
+void GoldenCupPopup::OnShowResult() {
+    GoldenCupManager* manager = Manager();
+    const std::optional<RewardSetting>* stored = manager ? &manager->GetUnClaimReward() : nullptr;
+    if (!stored || !stored->has_value()) {
+        kLog.Warn("no result to show: the window closes");
+        Hide();
+        return;
+    }
+    const RewardSetting& result = **stored;
+    std::vector<ListProgressRW> items = result.rewards.value_or(std::vector<ListProgressRW>{});
+
+    parts.at(static_cast<int>(GoldenCupPart::Result))->SetActive(true);
+    resultInfo->SetActive(true);
+    resultRank->Set("#" + std::to_string(result.rank));
+    for (size_t i = 0; i < giftBoxRes.size(); ++i) {
+        bool has = i < items.size();
+        if (has) giftBoxRes[i]->Setup(items[i].ToBrennicData(), 90, true, false);
+        giftBoxRes[i]->SetActive(has, false);
+    }
+    // Filled while its block still shows: a box fills itself by a routine.
+    const auto& blocks = resultInfo->Children();
+    if (blocks.size() > 1) blocks[1]->SetActive(true);
+    giftBox2->SetUp(GiftOf(items));
+    bool prized = result.rank <= 10;
+    if (blocks.size() > 1) blocks[1]->SetActive(prized);
+    if (!blocks.empty()) blocks[0]->position = prized ? Vec2{-222, -63} : Vec2{0, -63};
+    timeStartCountLBText->Set("Finished");
+    if (result.rank >= 1 && result.rank <= static_cast<int>(giftSprite.size())) {
+        try {
+            giftImg->SetSprite(giftSprite[static_cast<size_t>(result.rank - 1)]);
+        } catch (const std::exception& e) {
+            kLog.Warn("the result's chest keeps its picture: {}", e.what());
+        }
+    }
+
+    // SetRankResult
+    rankText->Set("#" + std::to_string(result.rank));
+    btnContinueText->Set(result.rank <= 1 && !items.empty() ? "Claim" : "Continue");
+
+    // ShowListResult: the final board as it was stored at the close.
+    std::vector<CompetitionPlayer> rows;
+    try {
+        rows = nlohmann::json::parse(result.saveData).get<std::vector<CompetitionPlayer>>();
+    } catch (const std::exception& e) {
+        kLog.Warn("the final board does not read, no rows shown: {}", e.what());
+        rows.clear();
+    }
+    auto me = std::find_if(rows.begin(), rows.end(), [](const CompetitionPlayer& row) { return row.isPlayer; });
+    if (me != rows.end()) myPlayer->SetPlayerInform(result.rank, *me, true);
+    for (size_t i = 0; i < players.size(); ++i) {
+        bool has = i < rows.size();
+        if (has) players[i]->SetPlayerInform(static_cast<int>(i) + 1, rows[i], static_cast<int>(i) + 1 == result.rank);
+        players[i]->GetNode().SetActive(has);
+    }
+    // The player's own gift by the rank that was stored, not the live one: the model's rows are gone.
+    SetGiftBox(result.rank);
+
+    btnContinue->SetActive(true);
+    mainBack->SetActive(false);
+    mainHelp->SetActive(false);
+    SetBottomOffset(*scrollTransform, kResultBottom);
+    scroll->vertical = false;
+    RemoveEventShowCompelete(*this);
+    AddEventShowCompelete(*this, [this] {
+        RemoveEventShowCompelete(*this);
+        scroll->vertical = true;
+    });
+}
+
+void GoldenCupPopup::OnClickContinue() {
+    if (btnContinueText->Value() == "Claim") {
+        Open(GoldenCupPart::Reward);
+        return;
+    }
+    if (GoldenCupManager* manager = Manager()) manager->OnClaimReward();
+    OnClickClose();
+    SetBottomOffset(*scrollTransform, kBoardBottom);
+}
+
+// ---- Reward
+
+void GoldenCupPopup::OnShowReward() {
+    GoldenCupManager* manager = Manager();
+    shownReward_ = manager ? manager->GetUnClaimReward() : std::nullopt;
+    claimed_ = false;
+    parts.at(static_cast<int>(GoldenCupPart::Reward))->SetActive(true);
+    KillTweens(*rewardTilte);
+    if (Image* title = rewardTilte->Get<Image>()) title->color.a = 1;
+    rewardTilte->SetActive(true);
+    Node& chestButton = claimRwBtn->GetNode();
+    KillTweens(chestButton);
+    chestButton.scale = {1, 1};
+    chestButton.SetActive(true);
+    claimRwBtn->interactable = false;
+    claimcloseRwBtn->SetActive(false);
+    closeText->Set("Tap to open");
+    closePopup->raycastTarget = false;
+    giftBox->SetAtStartPosOfAnimation();
+    giftBox->SetActive(false);
+    confettiShooter->SetActive(false);
+
+    int place = shownReward_ ? shownReward_->rank : 0;
+    EventPlayerInfo me = EventLinks::Current().Player();
+    if (ProfileManager* profile = ProfileManager::Instance()) {
+        if (const SpriteFrame* face = profile->GetAvaAt(me.ava)) ava->sprite = face;
+        const SpriteFrame* border = profile->GetFrame(me.frame);
+        frame->sprite = border;
+        frame->GetNode().SetActive(border != nullptr);
+    }
+    if (place >= 1 && place <= static_cast<int>(medals.size()) && medals[static_cast<size_t>(place - 1)])
+        rank->sprite = medals[static_cast<size_t>(place - 1)];
+    rank->GetNode().SetActive(place >= 1 && place <= 3);
+    rankText->Set(std::to_string(place));
+    rankText->GetNode().SetActive(place > 3);
+
+    Sfx(SoundSfx::goalComplete);
+    rwAnim->SetSkin(EventChest::GoldenCupSkin(place));
+    rwAnim->PlayStart();
+    claimRwBtn->interactable = true;
+    RemoveEventShowCompelete(*this);
+}
+
+void GoldenCupPopup::OnClickClaimReward() {
+    // One press pays once: the chest stops taking presses at once, and the reward is granted and marked
+    // claimed in the same frame, so a quit during the opening can neither lose it nor pay it twice.
+    if (claimed_) return;
+    claimed_ = true;
+    claimRwBtn->interactable = false;
+    confettiShooter->SetActive(true);
+    if (Image* title = rewardTilte->Get<Image>()) FadeImage(*title, 0, 0.4f, Ease::InBack);
+    claimcloseRwBtn->SetActive(true);
+    claimcloseRwBtn->scale = {0, 0};
+    DoScale(*claimcloseRwBtn, 1.f, 0.5f).SetEase(Ease::OutBack).SetDelay(2);
+    DoScale(claimRwBtn->GetNode(), 0.f, 0.3f);
+    closeText->Set("");
+
+    RewardGiftData gift;
+    if (shownReward_ && shownReward_->rewards) gift = GiftOf(*shownReward_->rewards);
+    GoldenCupManager* manager = Manager();
+    if (manager && manager->HasUnclaimReward()) {
+        for (const BrennicRewardData& reward : gift.reward) UtilityManager::Receive(reward);
+        manager->OnClaimReward();
+    } else {
+        kLog.Warn("the chest was opened with no unclaimed reward: nothing is granted");
+        gift.reward.clear();
+    }
+    giftBox->Setup(gift);
+
+    rwAnim->PlayOpen([self = Ref<GoldenCupPopup>(this)] {
+        if (GoldenCupPopup* popup = self.TryGet()) popup->OpenedChest();
+    });
+}
+
+void GoldenCupPopup::OpenedChest() {
+    Sfx(SoundSfx::Reward2);
+    giftBox->SetActive(true);
+    giftBox->DoAnimation(85, 669, 0.5f, 0);
+    Start(ClaimHint(Ref<GoldenCupPopup>(this)));
+}
+
+Routine GoldenCupPopup::ClaimHint(Ref<GoldenCupPopup> self) {
+    co_await Seconds(1.5f);
+    if (!self) co_return;
+    self->closeText->Set("Tap to claim");
+    self->closePopup->raycastTarget = true;
+}
+
+void GoldenCupPopup::Increase10() {
+    if (GoldenCupManager* manager = Manager()) manager->IncreaseCup(10);
+    OnShowMain();
+}
+
+}  // namespace cv
