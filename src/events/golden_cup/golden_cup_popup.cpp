@@ -20,6 +20,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
@@ -59,12 +60,6 @@ RewardGiftData GiftOf(const std::vector<ListProgressRW>& items) {
     RewardGiftData gift;
     for (const ListProgressRW& item : items) gift.reward.push_back({item.rewardType, item.value, 0});
     return gift;
-}
-
-void FadeImage(Image& image, float to, float seconds, Ease ease) {
-    TweenTo(
-        &image, [&image] { return image.color.a; }, [&image](float a) { image.color.a = a; }, to, seconds)
-        .SetEase(ease);
 }
 
 }  // namespace
@@ -219,7 +214,8 @@ void GoldenCupPopup::OnShowStart() {
 }
 
 Routine GoldenCupPopup::StartCountDown(Ref<GoldenCupPopup> self) {
-    while (self && self->isShowing) {
+    // Until the next part or the close stops it.
+    while (self) {
         GoldenCupManager* manager = self->Manager();
         if (!manager) co_return;
         self->timeStartCountText->Set(Remain(manager->RemainUntilClose()));
@@ -424,7 +420,10 @@ void GoldenCupPopup::OnShowReward() {
     claimed_ = false;
     parts.at(static_cast<int>(GoldenCupPart::Reward))->SetActive(true);
     KillTweens(*rewardTilte);
-    if (Image* title = rewardTilte->Get<Image>()) title->color.a = 1;
+    if (CanvasGroup* title = rewardTilte->Get<CanvasGroup>()) {
+        KillTweens(*title);
+        title->alpha = 1;
+    }
     rewardTilte->SetActive(true);
     Node& chestButton = claimRwBtn->GetNode();
     KillTweens(chestButton);
@@ -466,7 +465,7 @@ void GoldenCupPopup::OnClickClaimReward() {
     claimed_ = true;
     claimRwBtn->interactable = false;
     confettiShooter->SetActive(true);
-    if (Image* title = rewardTilte->Get<Image>()) FadeImage(*title, 0, 0.4f, Ease::InBack);
+    if (CanvasGroup* title = rewardTilte->Get<CanvasGroup>()) DoFade(*title, 0, 0.4f).SetEase(Ease::InBack);
     claimcloseRwBtn->SetActive(true);
     claimcloseRwBtn->scale = {0, 0};
     DoScale(*claimcloseRwBtn, 1.f, 0.5f).SetEase(Ease::OutBack).SetDelay(2);
