@@ -13,6 +13,7 @@
 #include "core/sound/vibrator.h"
 #include "core/util/time_extension.h"
 #include "core/util/utility_manager.h"
+#include "core/widgets/reward_icons.h"
 #include "core/windows/placement.h"
 #include "engine/anim/rig.h"
 #include "engine/anim/tween.h"
@@ -26,7 +27,6 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "events/framework/event_links.h"
-#include "core/widgets/reward_icons.h"
 #include "events/golden_cup/gift_peek.h"
 #include "events/ui/event_chest.h"
 #include "events/ui/event_rig.h"
@@ -127,7 +127,8 @@ void GoldenCupPopup::OnCreated() {
     if (ProfileManager* profile = ProfileManager::Instance()) {
         for (int i = 0; i < 3; ++i) medals.push_back(profile->GetMedals(i));
     }
-    giftSprite = {"events/shared/chest_purple_closed", "events/shared/chest_red_closed", "events/shared/chest_blue_closed"};
+    giftSprite = {"events/shared/chest_purple_closed", "events/shared/chest_red_closed",
+                  "events/shared/chest_blue_closed"};
 
     ava = &Find<Image>("reward-ava");
     frame = &Find<Image>("reward-frame");
@@ -186,12 +187,23 @@ void GoldenCupPopup::SetUpPart(int part) {
     // which only run on what is active.
     parent->SetActive(true);
     switch (static_cast<GoldenCupPart>(part)) {
-        case GoldenCupPart::Start: OnShowStart(); break;
-        case GoldenCupPart::Main: OnShowMain(); break;
-        case GoldenCupPart::Reward: OnShowReward(); break;
-        case GoldenCupPart::StartReward: OnClickClaim(); break;
-        case GoldenCupPart::Result: OnShowResult(); break;
-        case GoldenCupPart::Help: break;
+        case GoldenCupPart::Start:
+            OnShowStart();
+            break;
+        case GoldenCupPart::Main:
+            OnShowMain();
+            break;
+        case GoldenCupPart::Reward:
+            OnShowReward();
+            break;
+        case GoldenCupPart::StartReward:
+            OnClickClaim();
+            break;
+        case GoldenCupPart::Result:
+            OnShowResult();
+            break;
+        case GoldenCupPart::Help:
+            break;
     }
 }
 
@@ -259,16 +271,18 @@ void GoldenCupPopup::OnShowMain() {
     if (!manager) return;
     manager->UpdateLeaderboard();
     SetGiftBox(manager->MyPlayerRank());
-    if (const CompetitionPlayer* me = manager->MyPlayers()) myPlayer->SetPlayerInform(manager->MyPlayerRank(), *me, false);
+    if (const CompetitionPlayer* me = manager->MyPlayers())
+        myPlayer->SetPlayerInform(manager->MyPlayerRank(), *me, false);
     const std::vector<CompetitionPlayer>& rows = manager->Players();
     for (size_t i = 0; i < players.size(); ++i) {
         bool has = i < rows.size();
         if (has) players[i]->SetPlayerInform(static_cast<int>(i) + 1, rows[i], false);
         players[i]->GetNode().SetActive(has);
     }
+    // Back to the top first: a scroll that does not move vertically leaves its content where it is.
+    scroll->vertical = true;
+    scroll->SetNormalizedPosition({0, 0});
     scroll->vertical = false;
-    scroll->StopMovement();
-    scroll->SetNormalizedPosition({0, 1});
     btnContinue->SetActive(false);
     mainBack->SetActive(true);
     mainHelp->SetActive(true);
