@@ -45,9 +45,9 @@ def rays(cx, cy, radius, count, width_deg, colour, opacity):
     return "".join(out)
 
 
-def scenery(name="scenery", w=880, h=600, podium=True):
-    # The arena behind the lion: the Start panel's picture; without the podium and cut low, the band over
-    # the board.
+def scenery():
+    # The arena behind the lion: the picture of the invitation.
+    w, h = 880, 600
     fans = ["#ffd23f", "#5cc8ff", "#9be63c", "#ff8cc8", "#ffffff", "#c58bff", "#ff7a1f"]
     defs = (vertical("sky", "#7a1030", "#f0704a") + vertical("stand", "#5e0d22", "#3a0716")
             + vertical("stand2", "#7c1530", "#4e0a1d") + vertical("floor", "#c9803a", "#8a4a18")
@@ -55,30 +55,25 @@ def scenery(name="scenery", w=880, h=600, podium=True):
             f'<stop offset=".45" stop-color="#ffd23f" stop-opacity=".45"/><stop offset="1" stop-color="#ffd23f" '
             f'stop-opacity="0"/></radialGradient>'
             + f'<clipPath id="card"><path d="{rounded(0, 0, w, h, 40)}"/></clipPath>' + blur("soft", w, h, 6))
-    shift = 0 if podium else -220
     parts = [f'<rect width="{w}" height="{h}" fill="url(#sky)"/>',
-             rays(w / 2, 372 + shift, 760, 20, 9, "#ffe46b", ".16"),
+             rays(w / 2, 372, 760, 20, 9, "#ffe46b", ".16"),
              f'<rect width="{w}" height="{h}" fill="url(#sun)"/>']
     # Two tiers of stands, each a curved band of seats with fans dotted on it.
-    for tier, (top, colour, rows) in enumerate([(300 + shift, "url(#stand2)", 3), (380 + shift, "url(#stand)", 3)]):
+    for tier, (top, colour, rows) in enumerate([(300, "url(#stand2)", 3), (380, "url(#stand)", 3)]):
         parts.append(f'<path d="M0 {top + 40}Q{w / 2} {top - 40} {w} {top + 40}V{h}H0Z" fill="{colour}"/>')
         for row in range(rows):
             y0 = top + 14 + row * 24
             for i in range(30):
                 x = 14 + i * 30 + (row % 2) * 15
-                bow = 80 * ((x - w / 2) / (w / 2)) ** 2
-                y = y0 + bow - 40 + 40
+                # The seats curve down towards the sides, as the stand's edge does.
+                y = y0 - 40 + 120 * ((x - w / 2) / (w / 2)) ** 2
                 c = fans[(i * 3 + row * 5 + tier * 2) % len(fans)]
-                parts.append(f'<circle cx="{x}" cy="{y - 40 + 40 * ((x - w / 2) / (w / 2)) ** 2:.1f}" r="7" '
-                             f'fill="{c}" opacity=".85"/>')
+                parts.append(f'<circle cx="{x}" cy="{y:.1f}" r="7" fill="{c}" opacity=".85"/>')
     # The arena floor and the podium: gold in the middle, silver left, bronze right.
-    if not podium:
-        parts.append(f'<path d="M0 {h - 20}Q{w / 2} {h - 34} {w} {h - 20}V{h}H0Z" fill="url(#floor)"/>')
-    podiums = [] if not podium else [(250, 468, ("#eef3f8", "#aab6c4", "#5f6b7a"), "2"),
-                                     (630, 486, ("#ffc48a", "#d47a34", "#7a3a10"), "3"), (440, 430, GOLD, "1")]
-    if podium:
-        parts.append(f'<path d="M0 500Q{w / 2} 470 {w} 500V{h}H0Z" fill="url(#floor)"/>')
-        parts.append(f'<ellipse cx="{w / 2}" cy="560" rx="300" ry="26" fill="#000" opacity=".3" filter="url(#soft)"/>')
+    podiums = [(250, 468, ("#eef3f8", "#aab6c4", "#5f6b7a"), "2"), (630, 486, ("#ffc48a", "#d47a34", "#7a3a10"), "3"),
+               (440, 430, GOLD, "1")]
+    parts.append(f'<path d="M0 500Q{w / 2} 470 {w} 500V{h}H0Z" fill="url(#floor)"/>')
+    parts.append(f'<ellipse cx="{w / 2}" cy="560" rx="300" ry="26" fill="#000" opacity=".3" filter="url(#soft)"/>')
     for x, top, shade, label in podiums:
         width = 170 if label != "1" else 200
         left = x - width / 2
@@ -100,7 +95,7 @@ def scenery(name="scenery", w=880, h=600, podium=True):
     parts.extend(flags)
     body = f'<g clip-path="url(#card)">{"".join(parts)}</g>'
     body += f'<path d="{rounded(3, 3, w - 6, h - 6, 38)}" fill="none" stroke="#ffe46b" stroke-width="6"/>'
-    write(name, w, h, body, defs)
+    write("scenery", w, h, body, defs)
 
 
 def button():
