@@ -176,7 +176,9 @@ TEST_F(Pieces, ARankingRowShowsMedalsForTheFirstThreeAndNamesAsTyped) {
     ProfileManager& profile = ProfileManager::Place(world->Root());
     SpriteFrame gold, silver, bronze;
     profile.medals = {&gold, &silver, &bronze};
+    // The list fills its rows while its window is still hidden.
     Node& list = world->Root().AddChild("list");
+    list.SetActive(false);
     GoldenCupPlayerUI& row = GoldenCupPlayerUI::Make(list);
     ProgressEventPlayer player;
     player.name = "<color=#ff0000>Ann</color>";
@@ -226,9 +228,14 @@ TEST_F(Pieces, APrizeBoxShowsExactlyItsLatestTierAndKeepsItsCells) {
 }
 
 TEST_F(Pieces, TheChestHasEverySkinAndPlaysOpenToItsEnd) {
+    // A hidden window dresses its chest before the chest has been created.
     Node& node = world->Root().AddChild("chest");
+    node.SetActive(false);
     auto& chest = node.Add<EventChest>();
+    chest.SetSkin("purple");
     ASSERT_NE(chest.rig, nullptr);
+    EXPECT_EQ(chest.rig->Skin(), "purple");
+    node.SetActive(true);
     for (int rank = 1; rank <= 4; ++rank)
         for (std::string_view skin : {EventChest::GoldenCupSkin(rank), EventChest::BoltRushSkin(rank)}) {
             EXPECT_NO_THROW(chest.rig->SetSkin(skin)) << skin;
