@@ -6,7 +6,6 @@
 #include "core/bus/message_system.h"
 #include "core/windows/placement.h"
 #include "events/golden_cup/golden_cup_manager.h"
-#include "home/home_ui_handle.h"
 
 namespace cv {
 
@@ -31,8 +30,6 @@ void GoldenCupBtn::OnClickBtn() {
     if (!TapAllowed("Zarezo Rov")) return;
     GoldenCupManager* manager = GoldenCupManager::instance();
     if (!manager) return;
-    // A window the player opens from its button brings no event intro after it.
-    HomeUIHandle::canShowEventPopup() = false;
     bool closed = manager->RemainUntilClose().count() <= 0;
     if (manager->HasUnclaimReward()) {
         MessageSystem::TriggerEvent(GoldenCupManager::keyShow, GoldenCupPart::Result);
