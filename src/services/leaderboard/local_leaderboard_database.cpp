@@ -2,8 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <nlohmann/json.hpp>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "platform/log.h"
@@ -48,6 +50,20 @@ DatabaseReply Failure(sqlite3* db, std::string_view what) {
     return DatabaseReply::Fail(std::move(error));
 }
 
+// Another device's connection can hold the file for a moment: its lock is waited for (the busy timeout),
+// and the few calls that give up at once (changing the journal mode, a lock that is still held after the
+// wait) are tried again, so that a busy file delays a change rather than losing it.
+int ExecWaiting(sqlite3* db, const char* sql) {
+    constexpr int kTries = 20;
+    int code = SQLITE_OK;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        code = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+        if ((code & 0xff) != SQLITE_BUSY && (code & 0xff) != SQLITE_LOCKED) return code;
+        std::this_thread::sleep_for(std::chrono::milliseconds(25 * (attempt + 1)));
+    }
+    return code;
+}
+
 bool IsJson(const std::string& text) {
     return nlohmann::json::accept(text);
 }
@@ -78,7 +94,7 @@ bool LocalLeaderboardDatabase::Open(std::string& error) {
         "PRAGMA journal_mode=WAL;"
         "CREATE TABLE IF NOT EXISTS rows(list TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL,"
         " PRIMARY KEY(list, key)) WITHOUT ROWID;";
-    if (int code = sqlite3_exec(db_, schema, nullptr, nullptr, nullptr); code != SQLITE_OK) {
+    if (int code = ExecWaiting(db_, schema); code != SQLITE_OK) {
         error = fmt::format("cannot make the leaderboard tables: {}", sqlite3_errmsg(db_));
         sqlite3_close(db_);
         db_ = nullptr;
@@ -172,8 +188,7 @@ DatabaseReply LocalLeaderboardDatabase::Store(const std::string& list, const std
 
 template <class Work>
 DatabaseReply LocalLeaderboardDatabase::InTransaction(Work&& work) {
-    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
-        return Failure(db_, "cannot begin a change");
+    if (ExecWaiting(db_, "BEGIN IMMEDIATE") != SQLITE_OK) return Failure(db_, "cannot begin a change");
     DatabaseReply reply = work();
     if (reply.ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return reply;
     if (reply.ok) reply = Failure(db_, "cannot commit a change");
