@@ -152,6 +152,8 @@ void RacePanel::setUp() {
     }
     place = PlaceOf(race.users);
     clock->SetUp(GetDateEnd(race.endDate));
+    // A race that never runs out has nothing to count down to.
+    clock->GetNode().SetActive(!race.endDate.empty());
     if (!race.IsCompleteEvent(Device::Time().LocalNow())) {
         canClose = true;
         return;

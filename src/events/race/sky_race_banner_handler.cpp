@@ -6,6 +6,7 @@
 #include "events/race/race_entry.h"
 #include "events/race/race_manger.h"
 #include "events/race/race_panel.h"
+#include "events/race/sky_race_banner.h"
 #include "platform/log.h"
 
 namespace cv {
@@ -24,6 +25,7 @@ void SkyRaceBannerHandler::OnCreated() {
     End = &node.Require("race-end");
     Join = &node.Require("race-join");
     MiniLB = &node.Require("race-mini-lb");
+    if (!MiniLB->Get<SkyRaceBanner>()) MiniLB->Add<SkyRaceBanner>();
     viewRewardBtn = &Find<Button>("race-view");
     joinBtn = &Find<Button>("race-join-button");
 }
