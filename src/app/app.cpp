@@ -44,7 +44,11 @@
 #include "events/bolt_rush/bolt_rush_manager.h"
 #include "events/framework/event_links.h"
 #include "events/golden_cup/golden_cup_manager.h"
+#include "events/race/btn_race_home.h"
+#include "events/race/intro_race_panel.h"
+#include "events/race/race_btn.h"
 #include "events/race/race_manger.h"
+#include "events/race/race_panel.h"
 #include "events/scheduler/progress_event_manager.h"
 #include "events/ui/event_slots.h"
 #include "gameplay/authoring/level_builder.h"
@@ -156,6 +160,11 @@ void PlaceEvents(Node& root) {
     auto& goldenCup = events.AddChild("GoldenCupManager").Add<GoldenCupManager>();
     events.AddChild("RaceManger").Add<RaceManger>();
     events.AddChild("ProgressEventManager").Add<ProgressEventManager>();
+    // The race's home button, home icon, intro and window.
+    EventSlots::Current().Register<RaceBtn>(RaceBtn::kLayout);
+    EventSlots::Current().Register<BtnRaceHome>(BtnRaceHome::kLayout);
+    EventSlots::Current().Register<IntroRacePanel>(IntroRacePanel::kLayout);
+    EventSlots::Current().Register<RacePanel>(RacePanel::kLayout);
 
     // The player's row in the events' rankings is the profile's.
     EventLinks& links = EventLinks::Current();

@@ -1,7 +1,6 @@
 #!/usr/bin/env python3
-"""The race's rigs: the plane (clip "fly", skins "red" and "blue"), the chest (clips "start", "idle",
-"open", "end"; skins "gold", "metal", "wood"), the intro's pilot ("popup", "idle") and the home icon's
-parts ("animation").
+"""The race's rigs: the plane (clip "fly", skins "red" and "blue"), the intro's pilot ("popup", "idle")
+and the home icon's parts ("animation"). The chests are the events' shared chest.
 
 Run from the repository root; it writes data/rigs/events/race/*.json.
 """
@@ -56,141 +55,6 @@ def plane():
                     "prop": {"scale": prop},
                 },
             }
-        },
-    }
-
-
-def chest():
-    skins = {"default": {}}
-    for finish in ("gold", "metal", "wood"):
-        skins[finish] = {
-            "chest": {
-                "closed": {"sprite": f"events/race/chest_{finish}_closed", "scaleX": 1.15, "scaleY": 1.15},
-                "open": {"sprite": f"events/race/chest_{finish}_open", "scaleX": 1.15, "scaleY": 1.15},
-            }
-        }
-    skins["default"] = {
-        "rays": {"rays": {"sprite": "kit/rays", "scaleX": 1.6, "scaleY": 1.6}},
-        "glow": {"glow": {"sprite": "kit/glow", "scaleX": 2.2, "scaleY": 2.2}},
-        "chest": dict(skins["gold"]["chest"]),
-    }
-    return {
-        "mix": 0.1,
-        "bones": [{"name": "root"}, {"name": "rays", "parent": "root", "y": -40}, {"name": "chest", "parent": "root"}],
-        "slots": [
-            {"name": "rays", "bone": "rays", "attachment": "rays", "color": "#ffffff00"},
-            {"name": "glow", "bone": "rays", "attachment": "glow", "color": "#ffffff00"},
-            {"name": "chest", "bone": "chest", "attachment": "closed"},
-        ],
-        "skins": skins,
-        "clips": {
-            "start": {
-                "duration": 0.6,
-                "bones": {
-                    "chest": {
-                        "translate": [
-                            {"time": 0, "y": -500, "curve": [0.5, 0, 0.9, 0.6]},
-                            {"time": 0.35, "y": 0},
-                            {"time": 0.45, "y": -30},
-                            {"time": 0.6, "y": 0},
-                        ],
-                        "scale": [
-                            {"time": 0, "x": 0.6, "y": 0.6},
-                            {"time": 0.35, "x": 1.15, "y": 0.85},
-                            {"time": 0.5, "x": 0.95, "y": 1.05},
-                            {"time": 0.6, "x": 1, "y": 1},
-                        ],
-                    }
-                },
-                "slots": {"chest": {"attachment": [{"time": 0, "name": "closed"}]}},
-            },
-            # Waiting to be opened: the chest breathes and a soft glow comes and goes behind it.
-            "idle": {
-                "duration": 1.6,
-                "bones": {
-                    "chest": {
-                        "scale": [
-                            {"time": 0, "x": 1, "y": 1, "curve": [0.4, 0, 0.6, 1]},
-                            {"time": 0.8, "x": 1.04, "y": 0.96, "curve": [0.4, 0, 0.6, 1]},
-                            {"time": 1.6, "x": 1, "y": 1},
-                        ],
-                        "rotate": [
-                            {"time": 0, "angle": 0},
-                            {"time": 1.1, "angle": 0},
-                            {"time": 1.2, "angle": -4},
-                            {"time": 1.3, "angle": 4},
-                            {"time": 1.4, "angle": 0},
-                        ],
-                    }
-                },
-                "slots": {
-                    "chest": {"attachment": [{"time": 0, "name": "closed"}]},
-                    "glow": {
-                        "color": [
-                            {"time": 0, "color": "#ffffff00"},
-                            {"time": 0.8, "color": "#ffffff66"},
-                            {"time": 1.6, "color": "#ffffff00"},
-                        ]
-                    },
-                },
-            },
-            "open": {
-                "duration": 0.9,
-                "bones": {
-                    "chest": {
-                        "rotate": [
-                            {"time": 0, "angle": 0},
-                            {"time": 0.08, "angle": -7},
-                            {"time": 0.16, "angle": 7},
-                            {"time": 0.24, "angle": -7},
-                            {"time": 0.32, "angle": 7},
-                            {"time": 0.4, "angle": 0},
-                        ],
-                        "scale": [
-                            {"time": 0.4, "x": 1, "y": 1},
-                            {"time": 0.5, "x": 1.2, "y": 0.8},
-                            {"time": 0.65, "x": 0.9, "y": 1.15},
-                            {"time": 0.9, "x": 1, "y": 1},
-                        ],
-                    },
-                    "rays": {"scale": [{"time": 0.5, "x": 0.3, "y": 0.3}, {"time": 0.9, "x": 1, "y": 1}]},
-                },
-                "slots": {
-                    "chest": {"attachment": [{"time": 0, "name": "closed"}, {"time": 0.5, "name": "open"}]},
-                    "rays": {"color": [{"time": 0.5, "color": "#ffffff00"}, {"time": 0.9, "color": "#ffffffcc"}]},
-                    "glow": {
-                        "color": [
-                            {"time": 0.5, "color": "#ffffff00"},
-                            {"time": 0.7, "color": "#ffffffff"},
-                            {"time": 0.9, "color": "#ffffffb0"},
-                        ]
-                    },
-                },
-            },
-            "end": {
-                "duration": 2,
-                "bones": {
-                    "rays": {"rotate": [{"time": 0, "angle": 0}, {"time": 2, "angle": 30}]},
-                    "chest": {
-                        "scale": [
-                            {"time": 0, "x": 1, "y": 1},
-                            {"time": 1, "x": 1.03, "y": 0.97},
-                            {"time": 2, "x": 1, "y": 1},
-                        ]
-                    },
-                },
-                "slots": {
-                    "chest": {"attachment": [{"time": 0, "name": "open"}]},
-                    "rays": {"color": [{"time": 0, "color": "#ffffffcc"}]},
-                    "glow": {
-                        "color": [
-                            {"time": 0, "color": "#ffffffb0"},
-                            {"time": 1, "color": "#ffffffff"},
-                            {"time": 2, "color": "#ffffffb0"},
-                        ]
-                    },
-                },
-            },
         },
     }
 
@@ -298,7 +162,6 @@ def main():
     OUT.mkdir(parents=True, exist_ok=True)
     rigs = {
         "plane": plane(),
-        "chest": chest(),
         "pilot": pilot(),
         "icon_home": icon("icons/small_airplane", 0.5),
         "icon_fan": icon("icons/chequered_flag", 0.3),

@@ -35,9 +35,14 @@ void RaceBtn::OnCreated() {
     Node& node = GetNode();
     isEventBtn = true;
     body = &node.Require("race-button");
-    eventState = &Find<Text>("race-state");
-    noti = &node.Require("race-badge");
-    body->Get<Button>()->OnClick(this, &RaceBtn::OnClickBtn);
+    eventState = &Find<Text>("state");
+    noti = &node.Require("noti");
+    // The race shows no rank on its button.
+    if (Node* rank = node.FindById("rank")) rank->SetActive(false);
+    Button& press = *body->Get<Button>();
+    // The button plays its click itself as it takes the tap.
+    press.silent = true;
+    press.OnClick(this, &RaceBtn::OnClickBtn);
     FeatureBtn::OnCreated();
 }
 

@@ -124,7 +124,9 @@ void RacePanel::ShowPuplic() {
     MessageSystem::StopListening(kUpdateScore, this, &RacePanel::setUp);
     MessageSystem::StartListening(kUpdateScore, this, &RacePanel::setUp);
     SetHomeState(HomeState::Race);
-    PlayShowAnimation([this] { Show(); });
+    // Shown at once, under the zoom: the lines start their flights as the window opens.
+    Show();
+    PlayShowAnimation({});
     setUp();
     SetUpGift();
     if (tut) tut->HidePup();

@@ -25,7 +25,7 @@ class TutMasterPassPanel;
 // with the claim, so a game that ends before the chest has been opened has still paid it.
 class RacePanel : public Popup {
 public:
-    static constexpr std::string_view kLayout = "events/race/race_panel";
+    static constexpr std::string_view kLayout = "events/race/panel";
     static constexpr std::string_view kTutorialKey = "FirtTimeShowRaceTut";
     static constexpr int kLines = 5;
 

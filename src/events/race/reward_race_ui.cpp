@@ -14,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "events/race/race_entry.h"
+#include "events/ui/event_chest.h"
 #include "platform/log.h"
 #include "rewards/gift_group.h"
 
@@ -38,10 +39,10 @@ std::string_view RewardRaceUI::SkinOf(int place) {
 
 void RewardRaceUI::OnCreated() {
     Node& node = GetNode();
-    // The race's own chest, in its three finishes, before the base would give the node the plain one.
+    // The events' chest, in the race's three finishes, before the base would give the node the plain one.
     if (Node* holder = node.FindById("chest"); holder && !holder->Get<Rig>()) {
         try {
-            holder->Add<Rig>(RigLibrary::Of(GetWorld()).Get("events/race/chest"));
+            holder->Add<Rig>(RigLibrary::Of(GetWorld()).Get(std::string(EventChest::kRig)));
             holder->Add<RigGraphic>();
         } catch (const std::exception& e) {
             kLog.Error("the race chest has no rig: {}", e.what());

@@ -8,9 +8,11 @@
 #include "core/game/game_manager.h"
 #include "core/save/data_player.h"
 #include "core/save/player_inventory_data.h"
+#include "core/tutorial/tutorial_panel.h"
 #include "core/util/utility_manager.h"
 #include "core/widgets/countdown_labels.h"
 #include "engine/anim/rig.h"
+#include "engine/anim/rig_library.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -19,8 +21,8 @@
 #include "engine/ui/text.h"
 #include "events/race/intro_race_panel.h"
 #include "events/race/line_user_race_ui.h"
-#include "events/race/race_entry.h"
 #include "events/race/race_btn.h"
+#include "events/race/race_entry.h"
 #include "events/race/race_manger.h"
 #include "events/race/race_panel.h"
 #include "events/race/reward_race_ui.h"
@@ -53,6 +55,7 @@ struct RaceScreens : SaveRun {
     }
     void Build() {
         Device::Of(*world).random = &random;
+        RigLibrary::Of(*world).SetFolder(CINDERVALE_SOURCE_DATA);
         world->time.maximumDeltaTime = 10;
         Node& root = world->Root();
         root.pivot = {0, 0};
@@ -139,6 +142,7 @@ TEST_F(RaceScreens, AFinishedRacePaysThePlacesChestWithTheClaimAndItsCloseOnlyRe
         EXPECT_TRUE(panel->isShowing) << "closing waits for the chest";
         Pass(2.6);
         ASSERT_TRUE(panel->winRace->GetNode().ActiveInHierarchy());
+        ASSERT_TRUE(panel->winRace->chest);
         EXPECT_EQ(panel->winRace->chest->Skin(), each.skin);
         // The first tap opens the chest once its control is back; the next, after two more seconds, closes.
         Pass(3);
@@ -241,8 +245,7 @@ TEST_F(RaceScreens, TheLinesFollowTheRaceOrderAndFlyAsFarAsEachRacerHasCome) {
     EXPECT_FALSE(panel->isShowing);
 }
 
-TEST(RaceNames, TheBannerShortensLongNamesAndShowsThePlayersOwn) {
-    SaveRun run;
+TEST_F(RaceScreens, TheBannerShortensLongNamesAndShowsThePlayersOwn) {
     UserData::Info().name = "  Skye  ";
     struct Case {
         std::string name, shown;
@@ -316,7 +319,8 @@ TEST_F(RaceScreens, TheHomeButtonFollowsTheRaceAndTheIntroJoinsWithTheTutorialLa
     EXPECT_TRUE(panel->canClose);
     EXPECT_TRUE(panel->tut->isShowing);
     Pass(1.2);
-    EXPECT_NE(button.eventState->Value().find("m "), std::string::npos) << "the time left: " << button.eventState->Value();
+    EXPECT_NE(button.eventState->Value().find("m "), std::string::npos)
+        << "the time left: " << button.eventState->Value();
     // The rivals finish while the session runs: "Finished", frozen until tapped.
     Standings(3, {10, 10, 10, 1, 0}, 3);
     button.DelaySetUp();
