@@ -21,6 +21,7 @@
 #include "core/scene/screen_fit.h"
 #include "core/sound/audio_manager.h"
 #include "core/widgets/reward_icons.h"
+#include "core/widgets/widget_clock.h"
 #include "core/windows/message_popup.h"
 #include "core/windows/panel.h"
 #include "core/windows/placement.h"
@@ -241,6 +242,8 @@ App::App(AppOptions options) : options_(std::move(options)) {
     Device& device = Device::Of(*world_);
     device.preferences = &platform_->preferences;
     device.clock = platform_->clock.get();
+    // The count-down labels read the same clock as the game, so that a driven run's time moves them too.
+    SetWidgetsClock(device.clock);
     device.random = &platform_->random;
     // The given locale, else the desktop's as the C library reads it: the first of these that is set.
     device.locale = options_.locale;
