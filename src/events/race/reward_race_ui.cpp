@@ -124,7 +124,7 @@ void RewardRaceUI::CLickClaim() {
     }
     if (currentGiftGroup) {
         currentGiftGroup->SetActive(true);
-        currentGiftGroup->DoAnimation(-40, 380, 0.5f, 0.5f);
+        currentGiftGroup->DoAnimation(-40, 330, 0.5f, 0.5f);
     }
     if (confettiShooter) confettiShooter->Play();
     if (claimTxt) claimTxt->Set("Tap to claim");
