@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "events/framework/live_event_manager.h"
+#include "home/home_ui_handle.h"
 
 namespace cv {
 
@@ -61,6 +62,8 @@ void EventBtn::DelaySetUp() {
         GetNode().SetActive(false);
         return;
     }
+    // A button that its lock keeps hidden stays hidden.
+    if (isUnlockLevel || homeIconLockType == HomeIconLockType::ShowInGrayScale) GetNode().SetActive(true);
     if (manager->HasUnclaimReward()) SetNoti(true);
 }
 
@@ -127,8 +130,10 @@ void EventBtn::OnStandby() {
 bool EventBtn::TapAllowed(const std::string& featureName) {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Click);
     Vibrator::Vibrate(VibrationStrength::Light);
-    if (IsLock(featureName)) return false;
-    return IsConnectInternet();
+    if (IsLock(featureName) || !IsConnectInternet()) return false;
+    // A window the player opened himself brings no event intro when it closes.
+    HomeUIHandle::canShowEventPopup() = false;
+    return true;
 }
 
 std::string EventBtn::CountDown(Span span) {

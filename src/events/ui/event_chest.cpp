@@ -15,7 +15,13 @@ constexpr LogTag kLog{"Events"};
 }  // namespace
 
 void EventChest::OnCreated() {
+    Bind();
+}
+
+bool EventChest::Bind() {
+    // A window may dress its chest while it is still hidden, before this component has been created.
     if (!rig) rig = AttachEventRig(&GetNode(), kRig);
+    return rig != nullptr;
 }
 
 void EventChest::OnDestroyed() {
@@ -23,7 +29,7 @@ void EventChest::OnDestroyed() {
 }
 
 void EventChest::SetSkin(std::string_view skin) {
-    if (!rig) return;
+    if (!Bind()) return;
     try {
         rig->SetSkin(skin);
     } catch (const std::exception& e) {
@@ -32,14 +38,14 @@ void EventChest::SetSkin(std::string_view skin) {
 }
 
 void EventChest::PlayStart() {
-    if (!rig) return;
+    if (!Bind()) return;
     rig->onComplete.Disconnect(*this);
     rig->SetAnimation(0, "start", false, 0);
     rig->AddAnimation(0, "idle", true);
 }
 
 void EventChest::PlayOpen(std::function<void()> opened) {
-    if (!rig) {
+    if (!Bind()) {
         if (opened) opened();
         return;
     }

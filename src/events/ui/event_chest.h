@@ -19,6 +19,8 @@ public:
 
     void OnCreated() override;
     void OnDestroyed() override;
+    // Finds or makes the rig; false when it cannot be had.
+    bool Bind();
 
     // An unknown skin is logged and keeps the one shown.
     void SetSkin(std::string_view skin);

@@ -29,8 +29,8 @@ EventSlots& EventSlots::Current() {
 std::vector<EventSlots::Slot> EventSlots::Defaults() {
     return {
         {"events/golden_cup/button", "left-col", {}},
-        {"events/bolt_rush/button", "right-col", {}},
-        {"events/race/button", "right-col", {}},
+        {"events/bolt_rush/button", "left-col", {}},
+        {"events/race/button", "left-col", {}},
         {"events/race/home_icon", "home", {}},
         {"events/golden_cup/popup", "", {}},
         {"events/bolt_rush/popup", "", {}},

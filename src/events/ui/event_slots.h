@@ -31,8 +31,8 @@ struct EventSlots {
     static EventSlots& Of(World& world);
     static EventSlots& Current();
 
-    // The shipped slots: the buttons of Zarezo Rov (left column), Dive Zozi and Zez Avez (right column),
-    // the race's home icon, and the events' windows.
+    // The shipped slots: the buttons of Zarezo Rov, Dive Zozi and Zez Avez under the left column's
+    // features (the right one fills with offers), the race's home icon, and the events' windows.
     static std::vector<Slot> Defaults();
 
     // The behaviour of a layout's root, for a slot of that layout.

@@ -29,6 +29,13 @@ GoldenCupPlayerUI& GoldenCupPlayerUI::Make(Node& parent) {
 }
 
 void GoldenCupPlayerUI::OnCreated() {
+    Bind();
+}
+
+void GoldenCupPlayerUI::Bind() {
+    // A list may fill its rows while its window is still hidden, before this component was created.
+    if (bound_) return;
+    bound_ = true;
     Node& node = GetNode();
     if (!me) me = node.FindById("me");
     if (!ava) ava = At<Image>(node, "ava");
@@ -48,6 +55,7 @@ void GoldenCupPlayerUI::SetPlayerInform(int rankValue, const ProgressEventPlayer
 }
 
 void GoldenCupPlayerUI::SetRank(int rankValue) {
+    Bind();
     if (rank) {
         rank->Set(std::to_string(rankValue));
         rank->GetNode().SetActive(rankValue > 3);
@@ -62,6 +70,7 @@ void GoldenCupPlayerUI::SetRank(int rankValue) {
 
 void GoldenCupPlayerUI::SetInfo(const std::string& playerName, int scoreValue, int avaIndex, int frameIndex,
                                 int flagIndex, bool isMe) {
+    Bind();
     if (me) me->SetActive(isMe);
     if (const ProfileManager* profile = ProfileManager::Instance()) {
         Show(ava, profile->GetAvaAt(avaIndex));

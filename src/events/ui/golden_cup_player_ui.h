@@ -33,10 +33,15 @@ public:
     static GoldenCupPlayerUI& Make(Node& parent);
 
     void OnCreated() override;
+    // Finds the row's parts by id (once).
+    void Bind();
 
     void SetPlayerInform(int rankValue, const ProgressEventPlayer& row, bool isMe);
     void SetRank(int rankValue);
     void SetInfo(const std::string& playerName, int scoreValue, int avaIndex, int frameIndex, int flagIndex, bool isMe);
+
+private:
+    bool bound_ = false;
 };
 
 }  // namespace cv
