@@ -23,6 +23,7 @@
 #include "core/widgets/reward_icons.h"
 #include "core/windows/message_popup.h"
 #include "core/windows/panel.h"
+#include "core/windows/placement.h"
 #include "core/windows/windows_manager.h"
 #include "engine/anim/rig_graphic.h"
 #include "engine/anim/rig_library.h"
@@ -40,6 +41,12 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/raycaster.h"
 #include "engine/ui/text.h"
+#include "events/bolt_rush/bolt_rush_manager.h"
+#include "events/framework/event_links.h"
+#include "events/golden_cup/golden_cup_manager.h"
+#include "events/race/race_manger.h"
+#include "events/scheduler/progress_event_manager.h"
+#include "events/ui/event_slots.h"
 #include "gameplay/authoring/level_builder.h"
 #include "gameplay/boosters/tutorial_booster_popup.h"
 #include "gameplay/boosters/tutorial_booster_popup_ver1.h"
@@ -116,6 +123,7 @@
 #include "shop/store/game_purchasing_manager.h"
 #include "shop/store/purchasing_completed_popup.h"
 #include "shop/themes/skin_hooks.h"
+#include "shop/themes/theme_manager.h"
 
 #ifndef CINDERVALE_VERSION
 #define CINDERVALE_VERSION "0.0.0"
@@ -139,6 +147,65 @@ std::filesystem::path DataFolder(const std::string& setting) {
     }
     return CINDERVALE_SOURCE_DATA;
 }
+
+// The live events: their managers (each publishes itself as it is made), then the weekly scheduler,
+// which finds them by id; and what the lower floors left open for them.
+void PlaceEvents(Node& root) {
+    Node& events = root.AddChild("events");
+    auto& boltRush = events.AddChild("BoltRushManager").Add<BoltRushManager>();
+    auto& goldenCup = events.AddChild("GoldenCupManager").Add<GoldenCupManager>();
+    events.AddChild("RaceManger").Add<RaceManger>();
+    events.AddChild("ProgressEventManager").Add<ProgressEventManager>();
+
+    // The player's row in the events' rankings is the profile's.
+    EventLinks& links = EventLinks::Current();
+    links.player = [] {
+        LB_UserInfo info = UserData::Info();
+        ProfileManager* profile = ProfileManager::Instance();
+        int flag = profile ? profile->GetIndexOfCountry(info.country) : -1;
+        return EventPlayerInfo{info.name, info.extra.ava, info.frame, flag};
+    };
+    links.totalAva = [] { return ProfileManager::Instance() ? ProfileManager::Instance()->TotalAva() : 1; };
+    links.totalFrame = [] { return ProfileManager::Instance() ? ProfileManager::Instance()->TotalFrame() : 1; };
+    links.totalFlag = [] { return ProfileManager::Instance() ? ProfileManager::Instance()->TotalFlag() : 1; };
+
+    // A won level feeds Dive Zozi first, then Zarezo Rov; the race hears the win itself.
+    ResultLinks& results = ResultLinks::Current();
+    results.listeners.push_back(&boltRush);
+    results.listeners.push_back(&goldenCup);
+
+    // The entrance chain's event step and the progress fly-in ask the events.
+    auto inEvent = [](LiveEventManager* manager) { return manager && manager->EventState() == EventState::InEvent; };
+    EntranceLinks& entrance = EntranceLinks::Current();
+    entrance.goldenCupInEvent = [inEvent] { return inEvent(GoldenCupManager::instance()); };
+    entrance.boltRushInEvent = [inEvent] { return inEvent(BoltRushManager::instance()); };
+    entrance.boltRushScore = [] {
+        return BoltRushManager::instance() ? BoltRushManager::instance()->PlayerStage() : 0;
+    };
+    entrance.raceInEvent = [inEvent] { return inEvent(RaceManger::instace()); };
+    entrance.raceStarted = [] { return RaceManger::instace() && RaceManger::instace()->IsStartRace(); };
+    entrance.setupIntroEvent = [] {
+        if (ProgressEventManager* scheduler = ProgressEventManager::instance()) scheduler->SetupIntroEvent();
+    };
+
+    // The scheduler's first home intro is the Christmas theme's, once per device.
+    SchedulerLinks& scheduler = SchedulerLinks::Of(World::Current());
+    scheduler.newThemeIntroDue = [] {
+        ThemeManager* themes = ThemeManager::Instance();
+        if (!themes) return false;
+        // Asked whatever the season, so that the end of one clears the mark of the last.
+        bool fresh = themes->IsIntroNewTheme();
+        return themes->RemoteTheme() == 2 && fresh;
+    };
+    scheduler.showNewThemeIntro = [] {
+        MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, Placement::NewThemeIntro,
+                                    Action([] { MessageSystem::TriggerEvent(MessageKey::Popup::ShowThemeIntro); }));
+    };
+    scheduler.blockHomeInput = [](bool block) {
+        if (HomeUIHandle* home = HomeUIHandle::Instance()) home->SetTouchBlocker(block);
+    };
+}
+
 }  // namespace
 
 std::string App::Version() {
@@ -310,6 +377,8 @@ void App::RegisterScenes() {
         SkinHooks::DressHome(home);
         ShopWindows::PlaceInHome(home);
         home.Require("btn-leaderboard").Add<LeaderBoardBtn>();
+        // The live events' buttons and windows, each from its own layout.
+        EventSlots::Current().Fill(home);
     });
     scenes_->Register("Viewer", [this](Node& root) { BuildViewer(root); });
 }
@@ -436,6 +505,7 @@ void App::BuildMainScene(Node& root) {
     };
     // The day's online time, counted across scene changes.
     MyTimerT::Place(root);
+    PlaceEvents(root);
 
     Node& transitions = Layouts::Instantiate("system/transitions", root);
     transitions.Add<Raycaster>();

@@ -1,0 +1,81 @@
+#include "events/ui/event_slots.h"
+
+#include <exception>
+#include <filesystem>
+
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "engine/ui/layout.h"
+#include "platform/log.h"
+
+namespace cv {
+
+namespace {
+constexpr LogTag kLog{"Events"};
+
+struct SlotStatics {
+    EventSlots slots{EventSlots{EventSlots::Defaults()}};
+};
+}  // namespace
+
+EventSlots& EventSlots::Of(World& world) {
+    return world.Statics<SlotStatics>().slots;
+}
+
+EventSlots& EventSlots::Current() {
+    return Of(World::Current());
+}
+
+std::vector<EventSlots::Slot> EventSlots::Defaults() {
+    return {
+        {"events/golden_cup/button", "left-col", {}},
+        {"events/bolt_rush/button", "left-col", {}},
+        {"events/race/button", "left-col", {}},
+        {"events/race/home_icon", "home", {}},
+        {"events/golden_cup/popup", "", {}},
+        {"events/bolt_rush/popup", "", {}},
+        {"events/race/intro", "", {}},
+        {"events/race/panel", "", {}},
+    };
+}
+
+void EventSlots::Register(std::string_view layout, Behaviour behaviour) {
+    for (Slot& slot : slots)
+        if (slot.layout == layout) {
+            slot.behaviour = std::move(behaviour);
+            return;
+        }
+    kLog.Error("no home slot takes the layout '{}'", layout);
+}
+
+std::vector<Node*> EventSlots::Fill(Node& screen) const {
+    std::vector<Node*> made;
+    for (const Slot& slot : slots) {
+        Node* place = slot.place.empty() ? &screen : screen.FindById(slot.place);
+        if (!place) {
+            kLog.Error("the home screen has no place '{}' for {}", slot.place, slot.layout);
+            continue;
+        }
+        std::filesystem::path file = Layouts::DataRoot() / "layouts" / (slot.layout + ".xml");
+        if (!std::filesystem::exists(file)) {
+            kLog.Warn("no layout {}: its home slot stays empty", slot.layout);
+            continue;
+        }
+        Node* node = nullptr;
+        try {
+            node = &Layouts::Instantiate(slot.layout, *place);
+            if (slot.behaviour)
+                slot.behaviour(*node);
+            else
+                kLog.Warn("the layout {} has no behaviour registered: it stands still", slot.layout);
+            made.push_back(node);
+        } catch (const std::exception& e) {
+            // One event's broken screen must not take Home down with it.
+            kLog.Error("the home slot of {} stays empty: {}", slot.layout, e.what());
+            if (node) node->Destroy();
+        }
+    }
+    return made;
+}
+
+}  // namespace cv

@@ -1,0 +1,49 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/node.h"
+
+namespace cv {
+
+class World;
+
+// Where the live events stand on the home screen: each event's button, its home icon and its windows
+// are layouts of their own (data/layouts/events/<event>/...), loaded by name into a place of the home
+// screen when it is made. The behaviour of each layout (its root component) is registered by app/; a
+// layout that is missing is logged and its slot stays empty, so Home never waits for an event.
+struct EventSlots {
+    using Behaviour = std::function<void(Node&)>;
+
+    struct Slot {
+        std::string layout;
+        // The id of the node of the home screen that takes it ("left-col", "right-col"), or "" for the
+        // screen itself (windows, which lie over everything).
+        std::string place;
+        Behaviour behaviour;
+    };
+
+    // In the order they are made: a column stacks its buttons in that order.
+    std::vector<Slot> slots;
+
+    static EventSlots& Of(World& world);
+    static EventSlots& Current();
+
+    // The shipped slots: the buttons of Zarezo Rov, Dive Zozi and Zez Avez under the left column's
+    // features (the right one fills with offers), the race's home icon, and the events' windows.
+    static std::vector<Slot> Defaults();
+
+    // The behaviour of a layout's root, for a slot of that layout.
+    void Register(std::string_view layout, Behaviour behaviour);
+    template <class T>
+    void Register(std::string_view layout) {
+        Register(layout, [](Node& node) { node.Add<T>(); });
+    }
+
+    // Loads every slot's layout into its place on the home screen; returns the nodes made.
+    std::vector<Node*> Fill(Node& screen) const;
+};
+
+}  // namespace cv
