@@ -20,6 +20,12 @@ void BR_MiniPlayer::Bind() {
     name = &node.Find<Text>("name");
     rank = &node.Find<Text>("rank");
     bolt = &node.Find<Text>("bolt");
+    me = node.FindById("me");
+}
+
+void BR_MiniPlayer::SetMine(bool mine) {
+    Bind();
+    if (me) me->SetActive(mine);
 }
 
 std::string BR_MiniPlayer::ShortName(const std::string& playerName) {

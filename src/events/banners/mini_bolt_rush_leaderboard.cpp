@@ -33,6 +33,7 @@ void MiniBoltRushLeaderboard::SetUp() {
         if (!shown) continue;
         const CollectiblePlayer& row = rows[i];
         int rank = static_cast<int>(i) + 1;
+        cell.SetMine(row.isPlayer);
         if (row.isPlayer)
             cell.SetPlayer(rank, me.ava, me.frame, me.name, row.score, 0);
         else

@@ -107,7 +107,13 @@ void BoltRushPopup::OnCreated() {
     Node& rows = node.Require("rows");
     // A row for every player of a session: the opponents and the player.
     int rowCount = Manager() && Manager()->collectConfig ? Manager()->collectConfig->botAmount + 1 : 10;
-    for (int i = 0; i < std::clamp(rowCount, 1, 50); ++i) players.push_back(&GoldenCupPlayerUI::Make(rows));
+    // The rows count bolts, not the shared row's cups.
+    const SpriteFrame* bolt = node.Find<Image>("bolt-icon").sprite;
+    for (int i = 0; i < std::clamp(rowCount, 1, 50); ++i) {
+        GoldenCupPlayerUI& row = GoldenCupPlayerUI::Make(rows);
+        if (Image* icon = Optional<Image>(row.GetNode(), "score-icon"); icon && bolt) icon->sprite = bolt;
+        players.push_back(&row);
+    }
     list_ = &node.Require("list");
     listPosition_ = list_->position;
     listSize_ = list_->size;
@@ -196,7 +202,7 @@ void BoltRushPopup::Show(BoltRushPart part) {
     ShowPart(static_cast<int>(part));
     // The first prize shows on the Start panel only; a hidden box cannot play its cells in.
     if (gift && Manager() && gift->GetNode().ActiveInHierarchy())
-        PrizeBox::SetUp(*gift, TierOf(Manager()->Rewards(), 1));
+        PrizeBox::SetUp(*gift, TierOf(Manager()->Rewards(), 1), 0.7f);
 }
 
 void BoltRushPopup::Hide() {
