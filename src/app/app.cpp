@@ -42,7 +42,10 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/raycaster.h"
 #include "engine/ui/text.h"
+#include "events/banners/banner_win_manager.h"
+#include "events/bolt_rush/bolt_rush_btn.h"
 #include "events/bolt_rush/bolt_rush_manager.h"
+#include "events/bolt_rush/bolt_rush_popup.h"
 #include "events/framework/event_links.h"
 #include "events/golden_cup/golden_cup_manager.h"
 #include "events/race/btn_race_home.h"
@@ -183,6 +186,11 @@ void PlaceEvents(Node& root) {
     ResultLinks& results = ResultLinks::Current();
     results.listeners.push_back(&boltRush);
     results.listeners.push_back(&goldenCup);
+    // Dive Zozi's button and window on Home, its window over the level screen, and the result's banners.
+    EventSlots::Current().Register<BoltRushBtn>(BoltRushBtn::kLayout);
+    EventSlots::Current().Register<BoltRushPopup>(BoltRushPopup::kLayout);
+    WindowsManager::Register<BoltRushPopup>(std::string(BoltRushPopup::kLayout));
+    results.placeBanners = [](Node& area) { BannerWinManager::Place(area); };
 
     // The entrance chain's event step and the progress fly-in ask the events.
     auto inEvent = [](LiveEventManager* manager) { return manager && manager->EventState() == EventState::InEvent; };
