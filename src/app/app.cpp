@@ -53,6 +53,7 @@
 #include "events/race/race_btn.h"
 #include "events/race/race_manger.h"
 #include "events/race/race_panel.h"
+#include "events/race/sky_race_banner_handler.h"
 #include "events/scheduler/progress_event_manager.h"
 #include "events/ui/event_slots.h"
 #include "gameplay/authoring/level_builder.h"
@@ -191,6 +192,8 @@ void PlaceEvents(Node& root) {
     EventSlots::Current().Register<BoltRushPopup>(BoltRushPopup::kLayout);
     WindowsManager::Register<BoltRushPopup>(std::string(BoltRushPopup::kLayout));
     results.placeBanners = [](Node& area) { BannerWinManager::Place(area); };
+    BannerWinManager::RegisterBanner(std::string(SkyRaceBannerHandler::kLayout),
+                                     [](Node& made) { SkyRaceBannerHandler::Attach(made); });
 
     // The entrance chain's event step and the progress fly-in ask the events.
     auto inEvent = [](LiveEventManager* manager) { return manager && manager->EventState() == EventState::InEvent; };
