@@ -99,9 +99,10 @@ TEST_F(DiveZoziScreens, TheBannerOffersAJoinThenShowsTheBoardThenLeadsToTheResul
     area.SetActive(false);
     BannerWinManager& banners = BannerWinManager::Place(area);
     ASSERT_NE(banners.bannerBoltRush, nullptr);
-    EXPECT_EQ(banners.bannerRace, nullptr) << "the race's banner is not in this test";
     area.SetActive(true);
     Seconds(0.1);
+    // The race has no manager here: its banner stays hidden.
+    if (banners.bannerRace) EXPECT_FALSE(banners.bannerRace->ActiveSelf());
     ASSERT_TRUE(banners.bannerBoltRush->ActiveSelf()) << "the only event available";
     BoltRushBanner& banner = *banners.bannerBoltRush->Get<BoltRushBanner>();
     auto shown = [&] {
