@@ -63,20 +63,20 @@ void BtnRaceHome::OnCreated() {
 void BtnRaceHome::OnStarted() {
     if (HomeIconAnim* icons = HomeIconAnim::Instance()) icons->flyIcons.push_back(this);
     RaceManger* manager = RaceManger::instace();
-    if (manager && manager->IsStartRace()) {
-        // A joined race shows its time left, or that it is over.
-        noti->SetActive(false);
-        clock->GetNode().SetActive(true);
-        clock->SetUp(RacePanel::GetDateEnd(manager->GetRaceInfor().endDate));
-        eventState->GetNode().SetActive(false);
-        if (manager->GetRaceInfor().IsUserCompleteEvent(Device::Time().LocalNow())) {
-            noti->SetActive(true);
-            clock->GetNode().SetActive(false);
-            eventState->GetNode().SetActive(true);
-            eventState->Set("Finished");
-        }
-    } else {
-        UpdateClock();
+    // The icon follows a joined race: its time left, or that the player is through.
+    if (!manager || !manager->IsStartRace()) {
+        HideIcon();
+        return;
+    }
+    noti->SetActive(false);
+    clock->GetNode().SetActive(true);
+    clock->SetUp(RacePanel::GetDateEnd(manager->GetRaceInfor().endDate));
+    eventState->GetNode().SetActive(false);
+    if (manager->GetRaceInfor().IsUserCompleteEvent(Device::Time().LocalNow())) {
+        noti->SetActive(true);
+        clock->GetNode().SetActive(false);
+        eventState->GetNode().SetActive(true);
+        eventState->Set("Finished");
     }
 }
 
