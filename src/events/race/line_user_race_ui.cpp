@@ -152,11 +152,8 @@ Routine LineUserRaceUI::Fly(Ref<LineUserRaceUI> self, int position, int levelPas
     if (!(line = self.TryGet())) co_return;
     Node& aura = line->aura->GetNode();
     aura.SetActive(true);
-    Image* glow = line->aura;
-    glow->color.a = 0;
-    TweenTo(
-        glow, std::function<float()>([glow] { return glow->color.a; }), [glow](float a) { glow->color.a = a; }, 1.f,
-        0.2f);
+    line->aura->color.a = 0;
+    FadeImage(*line->aura, 1.f, 0.2f);
     aura.scale = {0, 0};
     // The layout sizes the aura at its full glow, so it grows to its own scale.
     DoScale(aura, 1.f, 0.5f);
@@ -165,10 +162,7 @@ Routine LineUserRaceUI::Fly(Ref<LineUserRaceUI> self, int position, int levelPas
     DoMoveY(*line->badgeBox, line->sPosBadge->position.y - 50, 0.5f);
     co_await Seconds(1.0);
     if (!(line = self.TryGet())) co_return;
-    glow = line->aura;
-    TweenTo(
-        glow, std::function<float()>([glow] { return glow->color.a; }), [glow](float a) { glow->color.a = a; }, 0.f,
-        0.2f);
+    FadeImage(*line->aura, 0.f, 0.2f);
     co_await DoScale(*line->badgeBox, 0.5f, 0.5f);
     if (!(line = self.TryGet())) co_return;
     Node& box = *line->badgeBox;

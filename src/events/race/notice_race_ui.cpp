@@ -5,17 +5,10 @@
 #include "engine/anim/tween.h"
 #include "engine/scene/node.h"
 #include "engine/ui/text.h"
+#include "events/race/race_entry.h"
 #include "events/race/race_infor.h"
 
 namespace cv {
-
-namespace {
-std::string Trimmed(const std::string& name) {
-    size_t first = name.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    return name.substr(first, name.find_last_not_of(" \t\r\n") - first + 1);
-}
-}  // namespace
 
 void NoticeRaceUI::OnCreated() {
     Node& node = GetNode();
@@ -33,7 +26,7 @@ void NoticeRaceUI::OnDestroyed() {
 
 void NoticeRaceUI::SetUp(const UserRace& user) {
     if (user.idUser == 0 || isShowing) return;
-    Show("Your opponet <color=#4B971D>" + Trimmed(user.nameUser) +
+    Show("Your opponet <color=#4B971D>" + RaceTrimmed(user.nameUser) +
          "</color> , has just claimed <color=#4B971D>Victory</color> in a match winthin the event "
          "<color=#4B971D>Zez Avez</color>");
 }
@@ -42,7 +35,7 @@ void NoticeRaceUI::SetUpPriority(const UserRace& user) {
     if (user.idUser == 0 || isShowing) return;
     cancellTk->cancelled = true;
     cancellTk = std::make_shared<CancelToken>();
-    Show("Your opponent <color=#4B971D>" + Trimmed(user.nameUser) +
+    Show("Your opponent <color=#4B971D>" + RaceTrimmed(user.nameUser) +
          "</color>, has completed the <color=#4B971D>Zez Avez</color> event");
 }
 

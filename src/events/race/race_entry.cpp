@@ -5,6 +5,7 @@
 #include "core/sound/audio_manager.h"
 #include "core/sound/vibrator.h"
 #include "core/windows/placement.h"
+#include "engine/ui/image.h"
 #include "services/root/master_control.h"
 #include "shop/profile/user_data.h"
 
@@ -31,12 +32,22 @@ void RaceVibrate() {
     Vibrator::Vibrate(VibrationStrength::Light);
 }
 
-std::string RacePlayerName() {
-    const std::string& name = UserData::NAME();
+std::string RaceTrimmed(const std::string& name) {
     size_t first = name.find_first_not_of(" \t\r\n");
     if (first == std::string::npos) return {};
     size_t last = name.find_last_not_of(" \t\r\n");
     return name.substr(first, last - first + 1);
+}
+
+std::string RacePlayerName() {
+    return RaceTrimmed(UserData::NAME());
+}
+
+Tween FadeImage(Image& image, float to, float seconds) {
+    Image* target = &image;
+    return TweenTo(
+        target, std::function<float()>([target] { return target->color.a; }),
+        [target](float a) { target->color.a = a; }, to, seconds);
 }
 
 }  // namespace cv

@@ -23,13 +23,6 @@ namespace cv {
 namespace {
 constexpr LogTag kLog{"RewardRaceUI"};
 constexpr std::array<std::string_view, 3> kChestSkins{"gold", "metal", "wood"};
-
-void Fade(Image& image, float to, float seconds) {
-    Image* target = &image;
-    TweenTo(
-        target, std::function<float()>([target] { return target->color.a; }),
-        [target](float a) { target->color.a = a; }, to, seconds);
-}
 }  // namespace
 
 std::string_view RewardRaceUI::SkinOf(int place) {
@@ -106,7 +99,7 @@ void RewardRaceUI::HandleBtnState() {
 }
 
 void RewardRaceUI::CLickClaim() {
-    Fade(*congratulation, 0, 0.5f);
+    FadeImage(*congratulation, 0, 0.5f);
     if (isClaimed) {
         ClosePanel();
         return;
