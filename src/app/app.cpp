@@ -21,6 +21,7 @@
 #include "core/scene/screen_fit.h"
 #include "core/sound/audio_manager.h"
 #include "core/widgets/reward_icons.h"
+#include "core/widgets/widget_clock.h"
 #include "core/windows/message_popup.h"
 #include "core/windows/panel.h"
 #include "core/windows/placement.h"
@@ -41,10 +42,18 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/raycaster.h"
 #include "engine/ui/text.h"
+#include "events/banners/banner_win_manager.h"
+#include "events/bolt_rush/bolt_rush_btn.h"
 #include "events/bolt_rush/bolt_rush_manager.h"
+#include "events/bolt_rush/bolt_rush_popup.h"
 #include "events/framework/event_links.h"
 #include "events/golden_cup/golden_cup_manager.h"
+#include "events/race/btn_race_home.h"
+#include "events/race/intro_race_panel.h"
+#include "events/race/race_btn.h"
 #include "events/race/race_manger.h"
+#include "events/race/race_panel.h"
+#include "events/race/sky_race_banner_handler.h"
 #include "events/scheduler/progress_event_manager.h"
 #include "events/ui/event_slots.h"
 #include "gameplay/authoring/level_builder.h"
@@ -158,6 +167,11 @@ void PlaceEvents(Node& root) {
     events.AddChild("ProgressEventManager").Add<ProgressEventManager>();
     // Each event's home layouts (button, icon, windows) take their root component by layout name:
     // EventSlots::Current().Register<Component>("events/<event>/button"), one line for each.
+    // The race's home button, home icon, intro and window.
+    EventSlots::Current().Register<RaceBtn>(RaceBtn::kLayout);
+    EventSlots::Current().Register<BtnRaceHome>(BtnRaceHome::kLayout);
+    EventSlots::Current().Register<IntroRacePanel>(IntroRacePanel::kLayout);
+    EventSlots::Current().Register<RacePanel>(RacePanel::kLayout);
 
     // The player's row in the events' rankings is the profile's.
     EventLinks& links = EventLinks::Current();
@@ -175,6 +189,13 @@ void PlaceEvents(Node& root) {
     ResultLinks& results = ResultLinks::Current();
     results.listeners.push_back(&boltRush);
     results.listeners.push_back(&goldenCup);
+    // Dive Zozi's button and window on Home, its window over the level screen, and the result's banners.
+    EventSlots::Current().Register<BoltRushBtn>(BoltRushBtn::kLayout);
+    EventSlots::Current().Register<BoltRushPopup>(BoltRushPopup::kLayout);
+    WindowsManager::Register<BoltRushPopup>(std::string(BoltRushPopup::kLayout));
+    results.placeBanners = [](Node& area) { BannerWinManager::Place(area); };
+    BannerWinManager::RegisterBanner(std::string(SkyRaceBannerHandler::kLayout),
+                                     [](Node& made) { SkyRaceBannerHandler::Attach(made); });
 
     // The entrance chain's event step and the progress fly-in ask the events.
     auto inEvent = [](LiveEventManager* manager) { return manager && manager->EventState() == EventState::InEvent; };
@@ -234,6 +255,8 @@ App::App(AppOptions options) : options_(std::move(options)) {
     Device& device = Device::Of(*world_);
     device.preferences = &platform_->preferences;
     device.clock = platform_->clock.get();
+    // The count-down labels read the same clock as the game, so that a driven run's time moves them too.
+    SetWidgetsClock(device.clock);
     device.random = &platform_->random;
     // The given locale, else the desktop's as the C library reads it: the first of these that is set.
     device.locale = options_.locale;

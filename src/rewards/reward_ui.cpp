@@ -288,7 +288,7 @@ void RewardUI::Close() {
     if (closing_ || !setUp_) return;
     closing_ = true;
     granted_ = true;
-    Grant(rewardGiftData);
+    if (grantsOnClose) Grant(rewardGiftData);
     Popup::OnClickClose();
     Hide();
 }
@@ -298,7 +298,7 @@ void RewardUI::Hide() {
         // Hidden from outside (a panel closing every window): that is a close, and it pays.
         closing_ = true;
         granted_ = true;
-        Grant(rewardGiftData);
+        if (grantsOnClose) Grant(rewardGiftData);
     }
     Action action = std::move(ac);
     ac = nullptr;
@@ -389,9 +389,10 @@ void RewardUI::PayUnclosed() {
     try {
         if (InUse()) {
             granted_ = true;
-            Grant(rewardGiftData);
+            if (grantsOnClose) Grant(rewardGiftData);
         }
-        for (auto& [gift, action] : waiting_) Grant(gift);
+        if (grantsOnClose)
+            for (auto& [gift, action] : waiting_) Grant(gift);
         waiting_.clear();
     } catch (const std::exception& e) {
         kLog.Error("a reward torn down unclosed could not be paid: {}", e.what());

@@ -54,6 +54,9 @@ public:
     Action ac;
     bool isDontUseSounDefault = false;
     bool clickBuy = false;
+    // False when the caller has granted the bundle itself before showing it: the window then only shows it,
+    // and its close (or teardown) grants nothing.
+    bool grantsOnClose = true;
 
     void OnCreated() override;
     void OnActivated() override;

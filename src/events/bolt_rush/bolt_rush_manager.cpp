@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "core/bus/message_key.h"
 #include "core/bus/message_system.h"
 #include "core/prefs/device.h"
+#include "core/windows/placement.h"
 #include "engine/scene/world.h"
+#include "events/bolt_rush/bolt_rush_popup.h"
 #include "events/framework/event_registry.h"
 #include "home/icons/home_icon_anim.h"
 #include "platform/log.h"
@@ -53,6 +56,24 @@ void BoltRushManager::OnCreated() {
     Adopt();
     collect.OnUpdateBot.Connect(*this, [this] { OnUpdateBot(); });
     EventRegistry::Of(GetWorld()).Register(EventId::BoltRush, *this);
+}
+
+void BoltRushManager::OnActivated() {
+    MessageSystem::StartListening(keyShow, this, &BoltRushManager::OpenWindow);
+}
+
+void BoltRushManager::OnDeactivated() {
+    MessageSystem::StopListening(keyShow, this, &BoltRushManager::OpenWindow);
+}
+
+void BoltRushManager::OpenWindow(BoltRushPart part) {
+    // A standing window hears the key itself; one already asked for opens with the first part asked.
+    uint64_t frame = GetWorld().time.frame;
+    if (BoltRushPopup::Current() || (windowAsked_ && frame <= *windowAsked_ + 2)) return;
+    windowAsked_ = frame;
+    MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, Placement::BoltrushPanel, Action([part] {
+                                    if (BoltRushPopup* popup = BoltRushPopup::Current()) popup->Show(part);
+                                }));
 }
 
 void BoltRushManager::OnDestroyed() {

@@ -38,6 +38,8 @@ public:
     BoltRushConfig* collectConfig = nullptr;
 
     void OnCreated() override;
+    void OnActivated() override;
+    void OnDeactivated() override;
     void OnDestroyed() override;
     void OnPause(bool paused) override;
     void OnQuit() override;
@@ -75,6 +77,10 @@ public:
 
     static std::string_view EndEventName(int rank) { return rank <= 1 ? "BoltRush_Win" : "BoltRush_Lose"; }
 
+    // "ShowBoltRushPopup" over a screen that has no window of the event: the window is made for it, on
+    // whatever screen is showing, and opens on the part asked.
+    void OpenWindow(BoltRushPart part);
+
 protected:
     void OnEnd(bool isWin) override;
 
@@ -84,6 +90,8 @@ private:
     void OnUpdateBot();
     void OnSetBotSpeed();
     RoutineHandle changeConfig_;
+    // The frame the window was last asked for: it is made on the next one, or never (a scene change).
+    std::optional<uint64_t> windowAsked_;
 };
 
 }  // namespace cv

@@ -7,6 +7,7 @@
 
 namespace cv {
 
+class Node;
 class World;
 
 // A finished level as the result screen hands it to the live events.
@@ -51,6 +52,8 @@ struct ResultLinks {
     std::function<int()> dailyChallengeCoins;
     std::function<std::string()> dailyDayMonth;
     std::function<void()> openDailyChallengeWin;
+    // Fills the banner area under a won level's result with the live events' banners.
+    std::function<void(Node& area)> placeBanners;
 
     static ResultLinks& Of(World& world);
     static ResultLinks& Current();

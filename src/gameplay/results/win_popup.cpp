@@ -135,6 +135,8 @@ void WinPopup::OnCreated() {
 
     playerScrewChallengeData = &DataPlayer::GetModule<PlayerScrewChallengeData>();
     const ResultLinks& links = ResultLinks::Current();
+    eventBanners = node.FindById("event-banners");
+    if (eventBanners && links.placeBanners) links.placeBanners(*eventBanners);
     if (DailyMode())
         coinGet = links.dailyChallengeCoins ? links.dailyChallengeCoins() : 50;
     else
@@ -218,6 +220,8 @@ void WinPopup::SetUp() {
     aura->rotation = 0;
     auraSpin_ = DoRotate(*aura, -360.f, 4.f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Incremental);
     UpdateEvent(normal, isWin);
+    // After the events have heard the result, so a banner shows this level's bolts.
+    if (eventBanners) eventBanners->SetActive(isWin && normal);
     MessageSystem::TriggerEvent(MessageKey::GameConsole::EnableCanvasRaycast, true);
     HandelShowGiftProgress();
 }

@@ -46,6 +46,8 @@ public:
     Node* confettiShooterEffect = nullptr;
     Node* handTut = nullptr;
     LevelProgressUI* levelProgress = nullptr;
+    // Under the result after a win in the normal mode: the live events' banners.
+    Node* eventBanners = nullptr;
     PlayerScrewChallengeData* playerScrewChallengeData = nullptr;
     bool isWin = false;
     float wfsLoop = 3;
