@@ -202,7 +202,7 @@ void BoltRushPopup::Show(BoltRushPart part) {
     ShowPart(static_cast<int>(part));
     // The first prize shows on the Start panel only; a hidden box cannot play its cells in.
     if (gift && Manager() && gift->GetNode().ActiveInHierarchy())
-        PrizeBox::SetUp(*gift, TierOf(Manager()->Rewards(), 1), 0.7f);
+        PrizeBox::SetUp(*gift, TierOf(Manager()->Rewards(), 1), 0.85f);
 }
 
 void BoltRushPopup::Hide() {
@@ -521,7 +521,8 @@ void BoltRushPopup::OnClickClaimReward() {
         BoltRushPopup* popup = self.TryGet();
         if (!popup) return;
         PlaySfx(SoundSfx::Reward2);
-        popup->giftBox->DoAnimation(-60, 330, 0.5f, 0);
+        // From the chest's mouth to under it.
+        popup->giftBox->DoAnimation(-40, -400, 0.5f, 0);
         popup->StartPartRoutine(ClaimHint(self));
     });
 }
