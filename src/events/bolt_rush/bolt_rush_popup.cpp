@@ -417,18 +417,11 @@ void BoltRushPopup::OnShowResult() {
         }
     }
     if (readable) {
-        EventPlayerInfo me = EventLinks::Current().Player();
         for (size_t i = 0; i < players.size(); ++i) {
             bool shown = i < rows.size();
             players[i]->GetNode().SetActive(shown);
-            if (!shown) continue;
-            if (rows[i].isPlayer) {
-                // The stored row keeps the name and pictures of the session; the profile may have changed.
-                rows[i].name = me.name.empty() ? rows[i].name : me.name;
-                rows[i].ava = static_cast<uint8_t>(me.ava);
-                rows[i].frame = static_cast<uint8_t>(me.frame);
-            }
-            players[i]->SetPlayerInform(static_cast<int>(i) + 1, rows[i], static_cast<int>(i) + 1 == finalRank);
+            if (shown)
+                players[i]->SetPlayerInform(static_cast<int>(i) + 1, rows[i], static_cast<int>(i) + 1 == finalRank);
         }
     } else {
         for (GoldenCupPlayerUI* row : players) row->GetNode().SetActive(false);
