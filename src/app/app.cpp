@@ -159,6 +159,8 @@ void PlaceEvents(Node& root) {
     auto& goldenCup = events.AddChild("GoldenCupManager").Add<GoldenCupManager>();
     events.AddChild("RaceManger").Add<RaceManger>();
     events.AddChild("ProgressEventManager").Add<ProgressEventManager>();
+    // Each event's home layouts (button, icon, windows) take their root component by layout name:
+    // EventSlots::Current().Register<Component>("events/<event>/button"), one line for each.
 
     // The player's row in the events' rankings is the profile's.
     EventLinks& links = EventLinks::Current();
