@@ -202,7 +202,7 @@ void BoltRushPopup::Show(BoltRushPart part) {
     ShowPart(static_cast<int>(part));
     // The first prize shows on the Start panel only; a hidden box cannot play its cells in.
     if (gift && Manager() && gift->GetNode().ActiveInHierarchy())
-        PrizeBox::SetUp(*gift, TierOf(Manager()->Rewards(), 1), 0.7f);
+        PrizeBox::SetUp(*gift, TierOf(Manager()->Rewards(), 1), 0.85f);
 }
 
 void BoltRushPopup::Hide() {
@@ -417,18 +417,11 @@ void BoltRushPopup::OnShowResult() {
         }
     }
     if (readable) {
-        EventPlayerInfo me = EventLinks::Current().Player();
         for (size_t i = 0; i < players.size(); ++i) {
             bool shown = i < rows.size();
             players[i]->GetNode().SetActive(shown);
-            if (!shown) continue;
-            if (rows[i].isPlayer) {
-                // The stored row keeps the name and pictures of the session; the profile may have changed.
-                rows[i].name = me.name.empty() ? rows[i].name : me.name;
-                rows[i].ava = static_cast<uint8_t>(me.ava);
-                rows[i].frame = static_cast<uint8_t>(me.frame);
-            }
-            players[i]->SetPlayerInform(static_cast<int>(i) + 1, rows[i], static_cast<int>(i) + 1 == finalRank);
+            if (shown)
+                players[i]->SetPlayerInform(static_cast<int>(i) + 1, rows[i], static_cast<int>(i) + 1 == finalRank);
         }
     } else {
         for (GoldenCupPlayerUI* row : players) row->GetNode().SetActive(false);
@@ -521,7 +514,8 @@ void BoltRushPopup::OnClickClaimReward() {
         BoltRushPopup* popup = self.TryGet();
         if (!popup) return;
         PlaySfx(SoundSfx::Reward2);
-        popup->giftBox->DoAnimation(-60, 330, 0.5f, 0);
+        // From the chest's mouth to under it.
+        popup->giftBox->DoAnimation(-40, -400, 0.5f, 0);
         popup->StartPartRoutine(ClaimHint(self));
     });
 }

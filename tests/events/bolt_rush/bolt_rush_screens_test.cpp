@@ -226,6 +226,19 @@ TEST_F(DiveZoziWindow, ALostResultContinuesIntoTheLongBreakWithoutAPrize) {
     EXPECT_FALSE(popup->GetNode().Require("content").ActiveSelf()) << "the window closed";
 }
 
+TEST_F(DiveZoziWindow, AResultWhoseBoardDoesNotReadShowsNoRowsAndStillContinues) {
+    Join();
+    EndSession();
+    manager->collect.SetUnlaimReward(2, *manager->GetUnClaimReward()->rewards, "[{\"name\":");
+    popup->Show(BoltRushPart::Result);
+    Seconds(0.6);
+    for (GoldenCupPlayerUI* row : popup->players) EXPECT_FALSE(row->GetNode().ActiveSelf());
+    EXPECT_EQ(popup->rankText->Value(), "#2");
+    EXPECT_EQ(popup->btnContinueText->Value(), "Continue");
+    popup->OnClickContinue();
+    EXPECT_FALSE(manager->HasUnclaimReward());
+}
+
 TEST_F(DiveZoziWindow, TheStartOffersTheSessionAndJoinsIntoTheBoard) {
     popup->Show(BoltRushPart::Start);
     Seconds(1.1);
