@@ -568,6 +568,102 @@ COLOURS[311] = colours(orange=C_TURQUOISE, walnut=C_WALNUT, amber=C_YELLOW, gree
                        violet=C_VIOLET, red=C_BLUE, yellow=C_AMBER, pink=C_PINK, crimson=C_YELLOW)
 
 
+
+@layout(312)
+def potted_plant(L):
+    # A potted plant on the sill: a terracotta pot with its rim, a tall stem with four leaves taken in turn
+    # up it, a flower with a yellow heart at the top, a bee visiting, the sun and a cloud, and drops falling
+    # from a watering that has just been. An ad hole waits low on the left.
+    pot = L.plate("HalfCircle", 0, -4.05, 180, ORANGE, scale=1.55)
+    L.screw(*spot(pot, -1.3, -3.9))
+    L.screw(*spot(pot, 1.3, -3.9))
+    L.plate("I8", 0, -0.3, 90, GREEN, scale=0.85)
+    L.screw(0, -1.95)
+    L.screw(0, 2.2)
+    L.plate("I7", 0, -2.72, 0, TANGERINE, sx=0.8, sy=0.9)
+    L.screw(-2.3, -2.62)
+    L.screw(2.3, -2.62)
+    for x, y, a in ((-1.2, -1.55, 150), (1.2, -0.6, 30), (-1.2, 0.45, 150), (1.2, 1.4, 30)):
+        L.plate("SPECIAL_7", x, y, a, TURQUOISE, scale=0.62)
+        L.screw(x, y)
+    flower = L.plate("SPECIAL_35", 0, 3.75, 0, PINK, scale=0.78)
+    L.plate("CIRCLE_2", 0, 3.75, 0, YELLOW, scale=0.5)
+    L.screw(*centroid(flower.poly))
+    L.plate("I3", 2.85, 3.45, 90, AMBER, scale=0.5)
+    L.screw(2.85, 3.75)
+    # a butterfly: each wing hangs from the screw at its middle
+    for dx, a in ((-0.62, 45), (0.62, -45)):
+        wing = L.plate("Heart", 2.85 + dx, 3.7, a, VIOLET, scale=0.45)
+        L.screw(*centroid(wing.poly))
+    sun = L.plate("CIRCLE_3", -3.55, 4.6, 0, RED, scale=0.6)
+    L.screw(-3.55, 4.75)
+    cloud = L.plate("Cloud_1", -1.95, 5.0, 0, BLUE, scale=0.55)
+    hold(L, cloud, 0.1)
+    for x, y in ((-3.6, 2.3), (-2.9, 0.8), (3.6, 1.0)):
+        drop = L.plate("Water", x, y, 0, BLUE, scale=0.4)
+        hang(L, drop, 0.1)
+    L.hole(-4.3, -1.2, ad=True)
+    L.hole(1.2, 5.3)
+    for x in (-0.65, 0.65):
+        L.hole(x, -4.65)  # in the pot
+    L.hole(1.85, -0.25)  # under a leaf
+    L.hole(-3.55, 4.1)  # under the sun
+
+
+COLOURS[312] = colours(orange=C_TANGERINE, green=C_GREEN, tangerine=C_BROWN, turquoise=C_TURQUOISE, pink=C_PINK,
+                       yellow=C_YELLOW, amber=C_WALNUT, violet=C_VIOLET, red=C_YELLOW, blue=C_BLUE)
+
+
+@layout(313)
+def lamp_post(L):
+    # A street lamp on a winter evening: its post on a stepped foot, a crossbar with a lantern hanging from
+    # either end, a ball on top; a bench beside it, a cat on the pavement, the moon and three stars. The right
+    # lantern's screw is locked; its key lies where the cat falls.
+    L.plate("I10", 0, -5.0, 0, WALNUT, sx=0.92, sy=1)
+    L.screw(-4.05, -5.0)
+    L.screw(4.05, -5.0)
+    L.plate("RECTANGLE_3X4", -0.9, -4.2, 90, BROWN, sx=0.45, sy=0.4)
+    L.screw(-1.65, -4.2)
+    L.screw(-0.15, -4.2)
+    L.plate("I10", -0.9, -0.45, 90, BLUE, sx=0.8, sy=0.75)
+    L.screw(-0.9, -2.8)
+    L.screw(-0.9, 1.2)
+    L.plate("I6", -0.9, 3.1, 0, VIOLET, scale=0.8)
+    L.screw(-0.9, 3.1)
+    for x in (-2.95, 1.15):
+        hood = L.plate("HalfCircle", x, 2.35, 0, CRIMSON, scale=0.5)
+        L.screw(x, 2.35 + 0.1, lock=BLUE_LOCK if x > 0 else 0, key=(1.2, -3.05) if x > 0 else None)
+        glass = L.plate("SQUARE_2X2", x, 1.45, 0, YELLOW, scale=0.5)
+        L.screw(*centroid(glass.poly))
+    L.plate("CIRCLE_2", -0.9, 4.1, 0, YELLOW, scale=0.45)
+    L.screw(-0.9, 4.15)
+    # the bench: its seat and back on two legs
+    L.plate("I5", 2.6, -2.85, 0, ORANGE, scale=0.7)
+    L.plate("I5", 2.6, -1.85, 0, AMBER, scale=0.7)
+    L.screw(1.55, -1.85)
+    L.screw(3.65, -1.85)
+    for x in (1.65, 3.55):
+        L.plate("I3", x, -3.55, 90, TURQUOISE, scale=0.6)
+        L.screw(x, -2.85)
+        L.screw(x, -3.85)
+    cat = L.plate("SPECIAL_24", -3.3, -3.0, 0, GREEN, scale=0.5)
+    L.screw(*spot(cat, -3.3, -2.95))
+    L.plate("Moon", 3.3, 4.3, 0, PINK, scale=0.55)
+    L.screw(3.05, 4.3)
+    for x, y in ((-3.6, 4.5), (1.2, 4.9), (3.9, 2.3)):
+        star = L.plate("Star", x, y, 0, RED, scale=0.32)
+        hang(L, star, 0.05)
+    L.hole(-2.3, 5.3)
+    L.hole(0.3, 5.35)
+    L.hole(-4.3, 0.4)
+    L.hole(2.6, -2.85)  # under the seat
+    L.hole(-0.9, -4.2)  # under the foot
+
+
+COLOURS[313] = colours(walnut=C_WALNUT, brown=C_BROWN, blue=C_BLUE, violet=C_VIOLET, crimson=C_CRIMSON,
+                       yellow=C_YELLOW, orange=C_ORANGE, amber=C_TANGERINE, turquoise=C_BROWN, green=C_GREEN,
+                       pink=C_YELLOW, red=C_AMBER)
+
 def slack(L, board):
     """Room left when the plate with the most board holes under it is the last: every screw must then stand in a
     hole outside it. Below zero the layout cannot be cleared."""
