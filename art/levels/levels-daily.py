@@ -631,9 +631,9 @@ def lamp_post(L):
     L.plate("I6", -0.9, 3.1, 0, VIOLET, scale=0.8)
     L.screw(-0.9, 3.1)
     for x in (-2.95, 1.15):
-        hood = L.plate("HalfCircle", x, 2.35, 0, CRIMSON, scale=0.5)
+        hood = L.plate("HalfCircle", x, 2.35, 0, CRIMSON, scale=0.55)
         L.screw(x, 2.35 + 0.1, lock=BLUE_LOCK if x > 0 else 0, key=(1.2, -3.05) if x > 0 else None)
-        glass = L.plate("SQUARE_2X2", x, 1.45, 0, YELLOW, scale=0.5)
+        glass = L.plate("SQUARE_2X2", x, 1.3, 0, YELLOW, scale=0.62)
         L.screw(*centroid(glass.poly))
     L.plate("CIRCLE_2", -0.9, 4.1, 0, YELLOW, scale=0.45)
     L.screw(-0.9, 4.15)
@@ -646,8 +646,11 @@ def lamp_post(L):
         L.plate("I3", x, -3.55, 90, TURQUOISE, scale=0.6)
         L.screw(x, -2.85)
         L.screw(x, -3.85)
-    cat = L.plate("SPECIAL_24", -3.3, -3.0, 0, GREEN, scale=0.5)
-    L.screw(*spot(cat, -3.3, -2.95))
+    L.plate("Cloud", -3.25, -3.85, 0, GREEN, scale=0.62)
+    L.screw(-3.95, -3.95)
+    L.screw(-2.55, -3.95)
+    cat = L.plate("SPECIAL_24", -3.2, -2.2, 0, AMBER, scale=0.5)
+    L.screw(*spot(cat, -3.2, -2.15))
     L.plate("Moon", 3.3, 4.3, 0, PINK, scale=0.55)
     L.screw(3.05, 4.3)
     for x, y in ((-3.6, 4.5), (1.2, 4.9), (3.9, 2.3)):
@@ -655,13 +658,13 @@ def lamp_post(L):
         hang(L, star, 0.05)
     L.hole(-2.3, 5.3)
     L.hole(0.3, 5.35)
-    L.hole(-4.3, 0.4)
+    L.hole(-4.3, 0.4, ad=True)
     L.hole(2.6, -2.85)  # under the seat
     L.hole(-0.9, -4.2)  # under the foot
 
 
 COLOURS[313] = colours(walnut=C_WALNUT, brown=C_BROWN, blue=C_BLUE, violet=C_VIOLET, crimson=C_CRIMSON,
-                       yellow=C_YELLOW, orange=C_ORANGE, amber=C_TANGERINE, turquoise=C_BROWN, green=C_GREEN,
+                       yellow=C_YELLOW, orange=C_RED, amber=C_TANGERINE, turquoise=C_BROWN, green=C_GREEN,
                        pink=C_YELLOW, red=C_AMBER)
 
 def slack(L, board):
