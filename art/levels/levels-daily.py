@@ -667,6 +667,107 @@ COLOURS[313] = colours(walnut=C_WALNUT, brown=C_BROWN, blue=C_BLUE, violet=C_VIO
                        yellow=C_YELLOW, orange=C_RED, amber=C_TANGERINE, turquoise=C_BROWN, green=C_GREEN,
                        pink=C_YELLOW, red=C_AMBER)
 
+
+@layout(314)
+def sandcastle(L):
+    # A sandcastle on the beach: its keep with a door and battlements, two towers with round windows and their
+    # own battlements, a flag on top; a bucket and a spade beside it, the sun and a cloud, and a kite flying its tail. Each battlement waits for the tower under it to go.
+    # the sand is held at its very ends, so that what falls from the castle finds nothing in its way
+    L.plate("I10", 0, -4.85, 0, ORANGE, sx=0.95, sy=1.5)
+    L.screw(-4.3, -4.85)
+    L.screw(4.3, -4.85)
+    keep = L.plate("SQUARE_3X3", 0, -2.85, 0, GREEN, scale=0.95)
+    L.screw(-0.75, -2.15)
+    L.screw(0.75, -2.15)
+    door = L.plate("HalfEgg", 0, -3.6, 0, WALNUT, scale=0.48)
+    L.screw(*spot(door, *centroid(door.poly), 0.3))
+    for x in (-2.2, 2.2):
+        L.plate("RECTANGLE_3X4", x, -2.55, 0, BROWN, sx=0.45, sy=0.85)
+        L.screw(x, -3.75)
+        L.plate("CIRCLE_2", x, -2.2, 0, VIOLET, scale=0.38)
+        L.screw(x, -2.2)
+        top = L.plate("Crown", x, -0.45, 0, AMBER, scale=0.45)
+        L.screw(*spot(top, *centroid(top.poly), 0.3))
+    top = L.plate("Crown", 0, -1.05, 0, TANGERINE, scale=0.6)
+    L.screw(*spot(top, *centroid(top.poly), 0.3))
+    L.plate("I3", 0, 0.35, 90, WALNUT, scale=0.55)
+    L.screw(0, 0.65)
+    pennant = L.plate("TRIANGLE_1", 0.62, 0.95, -90, RED, scale=0.42)
+    L.screw(*centroid(pennant.poly))
+    bucket = L.plate("SPECIAL_2", 3.5, -3.4, 0, BLUE, scale=0.6)
+    hold(L, bucket, 0.1)
+    L.plate("I3", -3.55, -2.45, 90, WALNUT, scale=0.6)
+    L.screw(-3.55, -2.05)
+    blade = L.plate("SQUARE_2X2", -3.55, -3.6, 0, RED, scale=0.45)
+    L.screw(-3.55, -3.6)
+    L.plate("CIRCLE_3", 2.9, 4.55, 0, YELLOW, scale=0.62)
+    L.screw(2.9, 4.7)
+    cloud = L.plate("Cloud_1", 0.1, 4.85, 0, TURQUOISE, scale=0.5)
+    hold(L, cloud, 0.05)
+    kite = L.plate("SPECIAL_33", -2.7, 3.3, 15, PINK, scale=0.5)
+    L.screw(*spot(kite, *centroid(kite.poly), 0.3))
+    L.plate("I4", -2.7, 1.35, 90, VIOLET, scale=0.45)
+    L.screw(-2.7, 1.65)
+    L.hole(-0.9, 2.6)
+    L.hole(2.3, 2.2)
+    L.hole(0, -2.6)  # behind the keep
+    L.hole(2.9, 4.0)  # under the sun
+    L.hole(-2.7, 2.6)  # under the kite
+
+
+COLOURS[314] = colours(orange=C_YELLOW, green=C_ORANGE, walnut=C_WALNUT, brown=C_TANGERINE, violet=C_VIOLET,
+                       amber=C_BROWN, tangerine=C_BROWN, red=C_RED, blue=C_BLUE, pink=C_PINK, crimson=C_CRIMSON,
+                       yellow=C_YELLOW, turquoise=C_TURQUOISE)
+
+
+@layout(315)
+def paper_boat(L):
+    # A paper boat on a pond after the rain: its folded hull with a flap at either end, its sail and a pennant
+    # on a mast, the pond's ripple, two lily pads and a fish jumping; a rain cloud still dripping, a second
+    # cloud and the sun coming out. The pennant's screw is locked; its key lies under the dripping cloud.
+    L.plate("I10", 0, -4.9, 0, BLUE, sx=0.92, sy=1.4)
+    L.screw(-4.05, -4.9)
+    L.screw(4.05, -4.9)
+    L.plate("Wave", 0, -3.55, 0, TURQUOISE, sx=1.45, sy=1.0)
+    L.screw(-3.35, -3.42)
+    L.screw(3.35, -3.68)
+    hull = L.plate("SPECIAL_4", -0.15, -1.95, 0, YELLOW, scale=0.95)
+    L.screw(*spot(hull, -1.65, -2.0))
+    L.screw(*spot(hull, 1.65, -2.0))
+    sail = L.plate("TRIANGLE_2", 0.1, 0.15, 0, PINK, scale=0.72)
+    L.screw(*centroid(sail.poly))
+    for x in (-2.0, 2.15):
+        flap = L.plate("TRIANGLE_1", x, -0.75, 0, ORANGE, scale=0.5)
+        L.screw(*centroid(flap.poly))
+    L.plate("I3", 0.1, 2.55, 90, WALNUT, scale=0.5)
+    L.screw(0.1, 2.85)
+    pennant = L.plate("TRIANGLE_1", 0.75, 3.1, -90, RED, scale=0.38)
+    L.screw(*centroid(pennant.poly), lock=RED_LOCK, key=(-2.6, 2.6))
+    for x in (-2.8, 2.3):
+        L.plate("CIRCLE_2", x, -4.75, 0, GREEN, scale=0.5)
+        L.screw(x, -4.75)
+    fish = L.plate("SPECIAL_7_1", 3.3, -1.1, 35, VIOLET, scale=0.45)
+    L.screw(*centroid(fish.poly))
+    cloud = L.plate("Cloud", -2.6, 4.4, 0, CRIMSON, scale=0.7)
+    L.screw(*spot(cloud, -3.3, 4.4))
+    L.screw(*spot(cloud, -1.8, 4.4))
+    for x, y in ((-3.5, 2.9), (-1.7, 2.6), (-3.9, 1.2)):
+        drop = L.plate("Water", x, y, 0, TURQUOISE, scale=0.36)
+        hang(L, drop, 0.05)
+    L.plate("CIRCLE_3", 3.5, 4.6, 0, AMBER, scale=0.6)
+    L.screw(3.5, 4.75)
+    cloud = L.plate("Cloud_1", 1.9, 4.95, 0, VIOLET, scale=0.5)
+    hold(L, cloud, 0.05)
+    L.hole(-0.4, 5.3)
+    L.hole(4.2, 1.6)
+    L.hole(-4.3, -1.8, ad=True)
+    L.hole(3.5, 4.05)  # under the sun
+    L.hole(0.1, -1.95)  # under the hull
+
+
+COLOURS[315] = colours(blue=C_BLUE, turquoise=C_TURQUOISE, yellow=C_YELLOW, pink=C_PINK, orange=C_ORANGE,
+                       walnut=C_WALNUT, red=C_RED, green=C_GREEN, violet=C_VIOLET, crimson=C_BLUE, amber=C_AMBER)
+
 def slack(L, board):
     """Room left when the plate with the most board holes under it is the last: every screw must then stand in a
     hole outside it. Below zero the layout cannot be cleared."""
