@@ -742,9 +742,10 @@ def paper_boat(L):
     L.plate("I3", 0.1, 2.55, 90, WALNUT, scale=0.5)
     L.screw(0.1, 2.85)
     pennant = L.plate("TRIANGLE_1", 0.75, 3.1, -90, RED, scale=0.38)
-    L.screw(*centroid(pennant.poly), lock=RED_LOCK, key=(-2.6, 2.6))
+    c = centroid(pennant.poly)
+    L.screw(*c, lock=RED_LOCK, key=(round(-2.6 - c[0], 3), round(3.15 - c[1], 3)))
     for x in (-2.8, 2.3):
-        L.plate("CIRCLE_2", x, -4.75, 0, GREEN, scale=0.5)
+        L.plate("CIRCLE_2", x, -4.75, 0, TANGERINE, scale=0.55)
         L.screw(x, -4.75)
     fish = L.plate("SPECIAL_7_1", 3.3, -1.1, 35, VIOLET, scale=0.45)
     L.screw(*centroid(fish.poly))
@@ -766,7 +767,7 @@ def paper_boat(L):
 
 
 COLOURS[315] = colours(blue=C_BLUE, turquoise=C_TURQUOISE, yellow=C_YELLOW, pink=C_PINK, orange=C_ORANGE,
-                       walnut=C_WALNUT, red=C_RED, green=C_GREEN, violet=C_VIOLET, crimson=C_BLUE, amber=C_AMBER)
+                       walnut=C_WALNUT, red=C_RED, tangerine=C_GREEN, violet=C_VIOLET, crimson=C_BLUE, amber=C_AMBER)
 
 def slack(L, board):
     """Room left when the plate with the most board holes under it is the last: every screw must then stand in a
