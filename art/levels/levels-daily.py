@@ -769,6 +769,55 @@ def paper_boat(L):
 COLOURS[315] = colours(blue=C_BLUE, turquoise=C_TURQUOISE, yellow=C_YELLOW, pink=C_PINK, orange=C_ORANGE,
                        walnut=C_WALNUT, red=C_RED, tangerine=C_GREEN, violet=C_VIOLET, crimson=C_BLUE, amber=C_AMBER)
 
+
+@layout(316)
+def postbox(L):
+    # A postbox on the corner: its red body on a dark foot, a domed cap with a heart over it, for it is the
+    # day of love letters; three letters flying in to it, each with its flap, a parcel tied with ribbon,
+    # flowers in the grass, the sun and a cloud.
+    L.plate("I10", 0, -4.95, 0, GREEN, sx=0.95, sy=1.1)
+    L.screw(-4.3, -4.95)
+    L.screw(4.3, -4.95)
+    L.plate("RECTANGLE_3X4", 0, -4.2, 0, WALNUT, sx=0.9, sy=0.2)
+    L.screw(-0.9, -4.2)
+    L.screw(0.9, -4.2)
+    L.plate("RECTANGLE_3X5", 0, -2.05, 0, RED, scale=0.8)
+    L.screw(-0.5, -3.25)
+    L.screw(0.5, -0.95)
+    L.plate("HalfCircle", 0, 0.25, 0, CRIMSON, scale=0.85)
+    L.screw(-0.75, 0.3)
+    L.screw(0.75, 0.3)
+    heart = L.plate("Heart", 0, 1.75, 0, AMBER, scale=0.42)
+    L.screw(*centroid(heart.poly))
+    for x, y in ((-3.1, 1.2), (-2.4, 3.6), (2.9, 2.6)):
+        # the letter and its flap both hang from the one screw at their middles
+        flap = L.plate("TRIANGLE_1", x, y, 180, TANGERINE, scale=0.42)
+        c = centroid(flap.poly)
+        L.plate("SQUARE_2X2", c[0], c[1], 0, YELLOW, sx=0.75, sy=0.5)
+        L.screw(*c)
+    # a parcel waiting beside it, tied with ribbon
+    L.plate("SQUARE_3X3", 2.7, -3.45, 0, BROWN, scale=0.5)
+    L.plate("ADD_4X4", 2.7, -3.45, 0, TURQUOISE, scale=0.36)
+    L.screw(2.7, -3.45)
+    for x in (-2.6, 4.0):
+        flower = L.plate("SPECIAL_35", x, -3.6, 0, VIOLET, scale=0.36)
+        L.screw(*centroid(flower.poly))
+    L.plate("CIRCLE_3", -3.6, 4.65, 0, ORANGE, scale=0.6)
+    L.screw(-3.6, 4.8)
+    cloud = L.plate("Cloud", 1.6, 4.8, 0, BLUE, scale=0.55)
+    L.screw(*spot(cloud, 1.0, 4.8))
+    L.screw(*spot(cloud, 2.25, 4.8))
+    L.hole(-0.6, 5.3)
+    L.hole(4.25, 0.5)
+    L.hole(-4.3, -1.6, ad=True)
+    L.hole(-3.6, 4.1)  # under the sun
+    L.hole(0, -4.3)  # under the foot
+
+
+COLOURS[316] = colours(green=C_GREEN, walnut=C_WALNUT, red=C_RED, crimson=C_CRIMSON, amber=C_PINK, tangerine=C_ORANGE, yellow=C_YELLOW,
+                       pink=C_PINK, violet=C_VIOLET, orange=C_YELLOW, blue=C_BLUE,
+                       brown=C_BROWN, turquoise=C_TURQUOISE)
+
 def slack(L, board):
     """Room left when the plate with the most board holes under it is the last: every screw must then stand in a
     hole outside it. Below zero the layout cannot be cleared."""
