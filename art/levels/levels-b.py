@@ -2161,54 +2161,51 @@ def level_43():
     return L
 
 
-# the dolphin does not clear yet: its pieces sit on the edges of the waves
-@draft
+@layout
 def level_208():
-    """A dolphin leaping over the waves: its long curved body with a fin on its back, a flipper, an eye and its
-    tail fluke, a ball balanced over its snout, drops of spray flying; fish swimming in the sea below, the sun
-    and two clouds in the sky. The ball and one wave are locked; their keys lie where a cloud and a fish fall."""
+    """A dolphin leaping over the waves: its arched body with a fin on its back, a flipper, an eye and its tail
+    fluke, a ball it has tossed over its snout, spray flying; fish, bubbles and a starfish in the sea below, the
+    sun and two clouds in the sky. The ball is locked; its key lies where a drop falls. The sea is
+    held only by what swims in it and by the wave, and few holes lie outside it: which screws go where matters."""
     L = Layout(208, HARD, "dolphin")
-    sea = L.plate("Wave_1", 0, -4.3, layer=1, colour="blue", sx=2.0, sy=1.4)
-    wave = L.plate("Wave", 0, -2.5, layer=2, colour="turquoise", sx=1.6, sy=1.6)
-    fish = [L.plate("SPECIAL_7_1", x, -4.2, angle=a, layer=3, colour=c, sx=0.7, sy=0.7)
-            for x, a, c in ((-2.6, 0, "yellow"), (2.4, 0, "orange"))]
-    body = L.plate("SPECIAL_16", -0.3, 1.4, angle=30, layer=4, colour="violet", sx=1.5, sy=1.5)
-    tail = L.plate("SPECIAL_6_1", *L.at(body, (-2.9, -1.0)), angle=-90, layer=5, colour="violet", sx=0.6,
-                   sy=0.6)
-    fin = L.plate("TRIANGLE_1", *L.at(body, (0.0, 0.85)), angle=20, layer=3, colour="violet", sx=0.6, sy=0.6)
-    flipper = L.plate("SPECIAL_7", *L.at(body, (0.6, -0.95)), angle=-50, layer=5, colour="blue", sx=0.5, sy=0.5)
-    eye = L.plate("CIRCLE_2", *L.at(body, (1.75, 0.7)), layer=5, colour="yellow", sx=0.38, sy=0.38)
-    ball = L.plate("CIRCLE_3", 3.2, 4.1, layer=6, colour="red", sx=0.6, sy=0.6)
-    drops = [L.plate("Water", x, y, layer=6, colour="turquoise", sx=0.45, sy=0.45)
-             for x, y in ((-3.9, -0.9), (-2.9, 0.6), (1.6, -0.9))]
+    sea = L.plate("Wave_1", 0, -3.8, layer=1, colour="blue", sx=1.95, sy=1.95)
+    wave = L.plate("Wave", 0, -2.35, layer=2, colour="turquoise", sx=1.2, sy=1.2)
+    fish = [L.plate("SPECIAL_7_1", x, -4.45, angle=a, layer=3, colour=c, sx=0.55, sy=0.55)
+            for x, a, c in ((-3.2, 0, "yellow"), (3.2, 180, "orange"))]
+    star = L.plate("Star", -1.0, -4.7, layer=3, colour="pink", sx=0.42, sy=0.42)
+    # the crescent's horns are its snout (left, where the eye is) and its tail (right, the fluke on it)
+    body = L.plate("Moon", -0.15, 1.45, angle=-122, layer=4, colour="violet", sx=1.7, sy=1.7)
+    fluke = L.plate("SPECIAL_6_1", 2.0, -0.85, angle=-90, layer=5, colour="violet", sx=0.85, sy=0.85)
+    fin = L.plate("SPECIAL_6", 0.8, 3.3, angle=-15, layer=5, colour="violet", sx=0.75, sy=0.75)
+    eye = L.plate("CIRCLE_2", -1.95, 1.75, layer=6, colour="yellow", sx=0.5, sy=0.5)
+    flipper = L.plate("SPECIAL_7", -0.5, 1.2, angle=-40, layer=6, colour="blue", sx=0.55, sy=0.55)
+    ball = L.plate("CIRCLE_3", -3.6, 1.75, layer=5, colour="red", sx=0.55, sy=0.55)
+    drops = [L.plate("Water", x, y, layer=6, colour="turquoise", sx=0.42, sy=0.42)
+             for x, y in ((3.9, 1.2), (3.5, 2.9), (-3.9, -0.5), (3.85, -0.95))]
     sun = L.plate("CIRCLE_3", -3.6, 4.75, layer=7, colour="orange", sx=0.62, sy=0.62)
-    clouds = [L.plate("Cloud_1", x, y, layer=8, colour="turquoise", sx=0.6, sy=0.6)
-              for x, y in ((-1.0, 4.9), (0.9, 3.4))]
-    bubbles = [L.plate("CIRCLE_2", x, y, layer=6, colour="turquoise", sx=0.4, sy=0.4) for x, y in ((-0.7, -3.9),
-                                                                                                   (0.8, -4.1))]
-    pin(L, sea, (-1.9, -0.2), (1.9, -0.2))
-    pin(L, wave, (-1.75, -0.1), (1.75, 0.1))
+    clouds = [L.plate("Cloud_1", x, y, layer=8, colour="turquoise", sx=0.62, sy=0.62)
+              for x, y in ((-1.4, 4.95), (3.3, 4.85))]
     for f in fish:
         hang_at(L, f, 0.15)
-    # the eye's screw holds the body's head end
-    pin(L, body, (-1.5, -0.65), (0.3, 0.2))
-    hang_at(L, tail, 0.15)
-    hang_at(L, fin, 0.15)
-    pin(L, flipper, (0, 0), reach=0.2)
-    pin(L, ball, (0, 0), reach=0.05, lock=RED_LOCK, key=(3.2, 2.55))
+    pin(L, star, (0, 0), reach=0.1)
+    pin(L, wave, (-2.3, 0.38), (2.3, -0.38), reach=0.4)
+    pin(L, eye, (0, 0), reach=0.05)
+    L.screw(1.65, 1.55)  # the body's tail end
+    hang_at(L, flipper, 0.1)
+    pin(L, fin, (0.12, -0.1), reach=0.05)
+    pin(L, fluke, (-0.45, 0.0), reach=0.03)
+    pin(L, ball, (0, 0), reach=0.05, lock=RED_LOCK, key=(-3.9, -1.6))
     for drop in drops:
         hang_at(L, drop, 0.1)
-    pin(L, sun, (0, 0), reach=0.05)
+    pin(L, sun, (0, 0.3), reach=0.05)
     for cloud in clouds:
-        pin(L, cloud, (-0.8, 0), (0.8, 0))
-    for bubble in bubbles:
-        pin(L, bubble, (0, 0), reach=0.05)
-    L.screws[2].update(lock=BLUE_LOCK, key=(-1.0, 3.8))
-    L.hole(-1.6, 3.1)
-    L.hole(2.3, 1.9)
-    L.hole(4.2, -1.4, ad=True)
-    L.hole(-3.6, 4.05)
-    L.hole(-0.0, -4.6)
+        pin(L, cloud, (-1.1, 0), (1.1, 0))
+    L.hole(-3.6, 4.3)  # under the sun
+    L.hole(3.3, 4.75)  # under the right cloud
+    L.hole(-4.1, 3.0)
+    L.hole(-1.4, 4.9)  # under the left cloud
+    L.hole(-3.6, 1.1)  # under the ball
+    L.hole(-1.9, -0.9, ad=True)
     return L
 
 if __name__ == "__main__":

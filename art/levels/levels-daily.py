@@ -568,6 +568,256 @@ COLOURS[311] = colours(orange=C_TURQUOISE, walnut=C_WALNUT, amber=C_YELLOW, gree
                        violet=C_VIOLET, red=C_BLUE, yellow=C_AMBER, pink=C_PINK, crimson=C_YELLOW)
 
 
+
+@layout(312)
+def potted_plant(L):
+    # A potted plant on the sill: a terracotta pot with its rim, a tall stem with four leaves taken in turn
+    # up it, a flower with a yellow heart at the top, a bee visiting, the sun and a cloud, and drops falling
+    # from a watering that has just been. An ad hole waits low on the left.
+    pot = L.plate("HalfCircle", 0, -4.05, 180, ORANGE, scale=1.55)
+    L.screw(*spot(pot, -1.3, -3.9))
+    L.screw(*spot(pot, 1.3, -3.9))
+    L.plate("I8", 0, -0.3, 90, GREEN, scale=0.85)
+    L.screw(0, -1.95)
+    L.screw(0, 2.2)
+    L.plate("I7", 0, -2.72, 0, TANGERINE, sx=0.8, sy=0.9)
+    L.screw(-2.3, -2.62)
+    L.screw(2.3, -2.62)
+    for x, y, a in ((-1.2, -1.55, 150), (1.2, -0.6, 30), (-1.2, 0.45, 150), (1.2, 1.4, 30)):
+        L.plate("SPECIAL_7", x, y, a, TURQUOISE, scale=0.62)
+        L.screw(x, y)
+    flower = L.plate("SPECIAL_35", 0, 3.75, 0, PINK, scale=0.78)
+    L.plate("CIRCLE_2", 0, 3.75, 0, YELLOW, scale=0.5)
+    L.screw(*centroid(flower.poly))
+    L.plate("I3", 2.85, 3.45, 90, AMBER, scale=0.5)
+    L.screw(2.85, 3.75)
+    # a butterfly: each wing hangs from the screw at its middle
+    for dx, a in ((-0.62, 45), (0.62, -45)):
+        wing = L.plate("Heart", 2.85 + dx, 3.7, a, VIOLET, scale=0.45)
+        L.screw(*centroid(wing.poly))
+    sun = L.plate("CIRCLE_3", -3.55, 4.6, 0, RED, scale=0.6)
+    L.screw(-3.55, 4.75)
+    cloud = L.plate("Cloud_1", -1.95, 5.0, 0, BLUE, scale=0.55)
+    hold(L, cloud, 0.1)
+    for x, y in ((-3.6, 2.3), (-2.9, 0.8), (3.6, 1.0)):
+        drop = L.plate("Water", x, y, 0, BLUE, scale=0.4)
+        hang(L, drop, 0.1)
+    L.hole(-4.3, -1.2, ad=True)
+    L.hole(1.2, 5.3)
+    for x in (-0.65, 0.65):
+        L.hole(x, -4.65)  # in the pot
+    L.hole(1.85, -0.25)  # under a leaf
+    L.hole(-3.55, 4.1)  # under the sun
+
+
+COLOURS[312] = colours(orange=C_TANGERINE, green=C_GREEN, tangerine=C_BROWN, turquoise=C_TURQUOISE, pink=C_PINK,
+                       yellow=C_YELLOW, amber=C_WALNUT, violet=C_VIOLET, red=C_YELLOW, blue=C_BLUE)
+
+
+@layout(313)
+def lamp_post(L):
+    # A street lamp on a winter evening: its post on a stepped foot, a crossbar with a lantern hanging from
+    # either end, a ball on top; a bench beside it, a cat on the pavement, the moon and three stars. The right
+    # lantern's screw is locked; its key lies where the cat falls.
+    L.plate("I10", 0, -5.0, 0, WALNUT, sx=0.92, sy=1)
+    L.screw(-4.05, -5.0)
+    L.screw(4.05, -5.0)
+    L.plate("RECTANGLE_3X4", -0.9, -4.2, 90, BROWN, sx=0.45, sy=0.4)
+    L.screw(-1.65, -4.2)
+    L.screw(-0.15, -4.2)
+    L.plate("I10", -0.9, -0.45, 90, BLUE, sx=0.8, sy=0.75)
+    L.screw(-0.9, -2.8)
+    L.screw(-0.9, 1.2)
+    L.plate("I6", -0.9, 3.1, 0, VIOLET, scale=0.8)
+    L.screw(-0.9, 3.1)
+    for x in (-2.95, 1.15):
+        hood = L.plate("HalfCircle", x, 2.35, 0, CRIMSON, scale=0.55)
+        L.screw(x, 2.35 + 0.1, lock=BLUE_LOCK if x > 0 else 0, key=(1.2, -3.05) if x > 0 else None)
+        glass = L.plate("SQUARE_2X2", x, 1.3, 0, YELLOW, scale=0.62)
+        L.screw(*centroid(glass.poly))
+    L.plate("CIRCLE_2", -0.9, 4.1, 0, YELLOW, scale=0.45)
+    L.screw(-0.9, 4.15)
+    # the bench: its seat and back on two legs
+    L.plate("I5", 2.6, -2.85, 0, ORANGE, scale=0.7)
+    L.plate("I5", 2.6, -1.85, 0, AMBER, scale=0.7)
+    L.screw(1.55, -1.85)
+    L.screw(3.65, -1.85)
+    for x in (1.65, 3.55):
+        L.plate("I3", x, -3.55, 90, TURQUOISE, scale=0.6)
+        L.screw(x, -2.85)
+        L.screw(x, -3.85)
+    L.plate("Cloud", -3.25, -3.85, 0, GREEN, scale=0.62)
+    L.screw(-3.95, -3.95)
+    L.screw(-2.55, -3.95)
+    cat = L.plate("SPECIAL_24", -3.2, -2.2, 0, AMBER, scale=0.5)
+    L.screw(*spot(cat, -3.2, -2.15))
+    L.plate("Moon", 3.3, 4.3, 0, PINK, scale=0.55)
+    L.screw(3.05, 4.3)
+    for x, y in ((-3.6, 4.5), (1.2, 4.9), (3.9, 2.3)):
+        star = L.plate("Star", x, y, 0, RED, scale=0.32)
+        hang(L, star, 0.05)
+    L.hole(-2.3, 5.3)
+    L.hole(0.3, 5.35)
+    L.hole(-4.3, 0.4, ad=True)
+    L.hole(2.6, -2.85)  # under the seat
+    L.hole(-0.9, -4.2)  # under the foot
+
+
+COLOURS[313] = colours(walnut=C_WALNUT, brown=C_BROWN, blue=C_BLUE, violet=C_VIOLET, crimson=C_CRIMSON,
+                       yellow=C_YELLOW, orange=C_RED, amber=C_TANGERINE, turquoise=C_BROWN, green=C_GREEN,
+                       pink=C_YELLOW, red=C_AMBER)
+
+
+@layout(314)
+def sandcastle(L):
+    # A sandcastle on the beach: its keep with a door and battlements, two towers with round windows and their
+    # own battlements, a flag on top; a bucket and a spade beside it, the sun and a cloud, and a kite flying its tail. Each battlement waits for the tower under it to go.
+    # the sand is held at its very ends, so that what falls from the castle finds nothing in its way
+    L.plate("I10", 0, -4.85, 0, ORANGE, sx=0.95, sy=1.5)
+    L.screw(-4.3, -4.85)
+    L.screw(4.3, -4.85)
+    keep = L.plate("SQUARE_3X3", 0, -2.85, 0, GREEN, scale=0.95)
+    L.screw(-0.75, -2.15)
+    L.screw(0.75, -2.15)
+    door = L.plate("HalfEgg", 0, -3.6, 0, WALNUT, scale=0.48)
+    L.screw(*spot(door, *centroid(door.poly), 0.3))
+    for x in (-2.2, 2.2):
+        L.plate("RECTANGLE_3X4", x, -2.55, 0, BROWN, sx=0.45, sy=0.85)
+        L.screw(x, -3.75)
+        L.plate("CIRCLE_2", x, -2.2, 0, VIOLET, scale=0.38)
+        L.screw(x, -2.2)
+        top = L.plate("Crown", x, -0.45, 0, AMBER, scale=0.45)
+        L.screw(*spot(top, *centroid(top.poly), 0.3))
+    top = L.plate("Crown", 0, -1.05, 0, TANGERINE, scale=0.6)
+    L.screw(*spot(top, *centroid(top.poly), 0.3))
+    L.plate("I3", 0, 0.35, 90, WALNUT, scale=0.55)
+    L.screw(0, 0.65)
+    pennant = L.plate("TRIANGLE_1", 0.62, 0.95, -90, RED, scale=0.42)
+    L.screw(*centroid(pennant.poly))
+    bucket = L.plate("SPECIAL_2", 3.5, -3.4, 0, BLUE, scale=0.6)
+    hold(L, bucket, 0.1)
+    L.plate("I3", -3.55, -2.45, 90, WALNUT, scale=0.6)
+    L.screw(-3.55, -2.05)
+    blade = L.plate("SQUARE_2X2", -3.55, -3.6, 0, RED, scale=0.45)
+    L.screw(-3.55, -3.6)
+    L.plate("CIRCLE_3", 2.9, 4.55, 0, YELLOW, scale=0.62)
+    L.screw(2.9, 4.7)
+    cloud = L.plate("Cloud_1", 0.1, 4.85, 0, TURQUOISE, scale=0.5)
+    hold(L, cloud, 0.05)
+    kite = L.plate("SPECIAL_33", -2.7, 3.3, 15, PINK, scale=0.5)
+    L.screw(*spot(kite, *centroid(kite.poly), 0.3))
+    L.plate("I4", -2.7, 1.35, 90, VIOLET, scale=0.45)
+    L.screw(-2.7, 1.65)
+    L.hole(-0.9, 2.6)
+    L.hole(2.3, 2.2)
+    L.hole(0, -2.6)  # behind the keep
+    L.hole(2.9, 4.0)  # under the sun
+    L.hole(-2.7, 2.6)  # under the kite
+
+
+COLOURS[314] = colours(orange=C_YELLOW, green=C_ORANGE, walnut=C_WALNUT, brown=C_TANGERINE, violet=C_VIOLET,
+                       amber=C_BROWN, tangerine=C_BROWN, red=C_RED, blue=C_BLUE, pink=C_PINK, crimson=C_CRIMSON,
+                       yellow=C_YELLOW, turquoise=C_TURQUOISE)
+
+
+@layout(315)
+def paper_boat(L):
+    # A paper boat on a pond after the rain: its folded hull with a flap at either end, its sail and a pennant
+    # on a mast, the pond's ripple, two lily pads and a fish jumping; a rain cloud still dripping, a second
+    # cloud and the sun coming out. The pennant's screw is locked; its key lies under the dripping cloud.
+    L.plate("I10", 0, -4.9, 0, BLUE, sx=0.92, sy=1.4)
+    L.screw(-4.05, -4.9)
+    L.screw(4.05, -4.9)
+    L.plate("Wave", 0, -3.55, 0, TURQUOISE, sx=1.45, sy=1.0)
+    L.screw(-3.35, -3.42)
+    L.screw(3.35, -3.68)
+    hull = L.plate("SPECIAL_4", -0.15, -1.95, 0, YELLOW, scale=0.95)
+    L.screw(*spot(hull, -1.65, -2.0))
+    L.screw(*spot(hull, 1.65, -2.0))
+    sail = L.plate("TRIANGLE_2", 0.1, 0.15, 0, PINK, scale=0.72)
+    L.screw(*centroid(sail.poly))
+    for x in (-2.0, 2.15):
+        flap = L.plate("TRIANGLE_1", x, -0.75, 0, ORANGE, scale=0.5)
+        L.screw(*centroid(flap.poly))
+    L.plate("I3", 0.1, 2.55, 90, WALNUT, scale=0.5)
+    L.screw(0.1, 2.85)
+    pennant = L.plate("TRIANGLE_1", 0.75, 3.1, -90, RED, scale=0.38)
+    c = centroid(pennant.poly)
+    L.screw(*c, lock=RED_LOCK, key=(round(-2.6 - c[0], 3), round(3.15 - c[1], 3)))
+    for x in (-2.8, 2.3):
+        L.plate("CIRCLE_2", x, -4.75, 0, TANGERINE, scale=0.55)
+        L.screw(x, -4.75)
+    fish = L.plate("SPECIAL_7_1", 3.3, -1.1, 35, VIOLET, scale=0.45)
+    L.screw(*centroid(fish.poly))
+    cloud = L.plate("Cloud", -2.6, 4.4, 0, CRIMSON, scale=0.7)
+    L.screw(*spot(cloud, -3.3, 4.4))
+    L.screw(*spot(cloud, -1.8, 4.4))
+    for x, y in ((-3.5, 2.9), (-1.7, 2.6), (-3.9, 1.2)):
+        drop = L.plate("Water", x, y, 0, TURQUOISE, scale=0.36)
+        hang(L, drop, 0.05)
+    L.plate("CIRCLE_3", 3.5, 4.6, 0, AMBER, scale=0.6)
+    L.screw(3.5, 4.75)
+    cloud = L.plate("Cloud_1", 1.9, 4.95, 0, VIOLET, scale=0.5)
+    hold(L, cloud, 0.05)
+    L.hole(-0.4, 5.3)
+    L.hole(4.2, 1.6)
+    L.hole(-4.3, -1.8, ad=True)
+    L.hole(3.5, 4.05)  # under the sun
+    L.hole(0.1, -1.95)  # under the hull
+
+
+COLOURS[315] = colours(blue=C_BLUE, turquoise=C_TURQUOISE, yellow=C_YELLOW, pink=C_PINK, orange=C_ORANGE,
+                       walnut=C_WALNUT, red=C_RED, tangerine=C_GREEN, violet=C_VIOLET, crimson=C_BLUE, amber=C_AMBER)
+
+
+@layout(316)
+def postbox(L):
+    # A postbox on the corner: its red body on a dark foot, a domed cap with a heart over it, for it is the
+    # day of love letters; three letters flying in to it, each with its flap, a parcel tied with ribbon,
+    # flowers in the grass, the sun and a cloud.
+    L.plate("I10", 0, -4.95, 0, GREEN, sx=0.95, sy=1.1)
+    L.screw(-4.3, -4.95)
+    L.screw(4.3, -4.95)
+    L.plate("RECTANGLE_3X4", 0, -4.2, 0, WALNUT, sx=0.9, sy=0.2)
+    L.screw(-0.9, -4.2)
+    L.screw(0.9, -4.2)
+    L.plate("RECTANGLE_3X5", 0, -2.05, 0, RED, scale=0.8)
+    L.screw(-0.5, -3.25)
+    L.screw(0.5, -0.95)
+    L.plate("HalfCircle", 0, 0.25, 0, CRIMSON, scale=0.85)
+    L.screw(-0.75, 0.3)
+    L.screw(0.75, 0.3)
+    heart = L.plate("Heart", 0, 1.75, 0, AMBER, scale=0.42)
+    L.screw(*centroid(heart.poly))
+    for x, y in ((-3.1, 1.2), (-2.4, 3.6), (2.9, 2.6)):
+        # the letter and its flap both hang from the one screw at their middles
+        flap = L.plate("TRIANGLE_1", x, y, 180, TANGERINE, scale=0.42)
+        c = centroid(flap.poly)
+        L.plate("SQUARE_2X2", c[0], c[1], 0, YELLOW, sx=0.75, sy=0.5)
+        L.screw(*c)
+    # a parcel waiting beside it, tied with ribbon
+    L.plate("SQUARE_3X3", 2.7, -3.45, 0, BROWN, scale=0.5)
+    L.plate("ADD_4X4", 2.7, -3.45, 0, TURQUOISE, scale=0.36)
+    L.screw(2.7, -3.45)
+    for x in (-2.6, 4.0):
+        flower = L.plate("SPECIAL_35", x, -3.6, 0, VIOLET, scale=0.36)
+        L.screw(*centroid(flower.poly))
+    L.plate("CIRCLE_3", -3.6, 4.65, 0, ORANGE, scale=0.6)
+    L.screw(-3.6, 4.8)
+    cloud = L.plate("Cloud", 1.6, 4.8, 0, BLUE, scale=0.55)
+    L.screw(*spot(cloud, 1.0, 4.8))
+    L.screw(*spot(cloud, 2.25, 4.8))
+    L.hole(-0.6, 5.3)
+    L.hole(4.25, 0.5)
+    L.hole(-4.3, -1.6, ad=True)
+    L.hole(-3.6, 4.1)  # under the sun
+    L.hole(0, -4.3)  # under the foot
+
+
+COLOURS[316] = colours(green=C_GREEN, walnut=C_WALNUT, red=C_RED, crimson=C_CRIMSON, amber=C_PINK, tangerine=C_ORANGE, yellow=C_YELLOW,
+                       pink=C_PINK, violet=C_VIOLET, orange=C_YELLOW, blue=C_BLUE,
+                       brown=C_BROWN, turquoise=C_TURQUOISE)
+
 def slack(L, board):
     """Room left when the plate with the most board holes under it is the last: every screw must then stand in a
     hole outside it. Below zero the layout cannot be cleared."""
