@@ -998,6 +998,97 @@ def pagoda(L):
     L.hole(4.3, 2.7, ad=True)
 
 
+@layout(66)
+def honeycomb(L):
+    # A honeycomb with a drop of honey and two bees: hexagon cells in five columns, each column set half a
+    # cell up from its neighbours as a comb is, three colours so that no two touching cells share one. A cell
+    # hangs on one screw at its middle; a cell let go drops down its own column, so a column is cleared from
+    # the bottom up, and a screw parked under a cell holds it up. The right bee is locked; its key lies where
+    # the lowest cell of the right column falls. A hole hides under each bee.
+    s = 0.5
+    dx, dy = 0.75 * 3.24 * s, 2.83 * s
+    cells = []
+    for c, rows, base in ((-2, 3, -1.0), (-1, 3, -1.0 + dy / 2), (0, 4, -1.0), (1, 3, -1.0 + dy / 2), (2, 3, -1.0)):
+        for r in range(rows):
+            cells.append((c, r, round(c * dx, 3), round(base + r * dy, 3)))
+    shades = (YELLOW, ORANGE, BROWN)
+    for c, r, x, y in cells:
+        # Axial coordinates of the comb: touching cells differ in (q - r) mod 3.
+        q, ra = c, r - (c - (c & 1)) // 2
+        L.plate("SPECIAL_13", x, y, 0, shades[(q - ra) % 3], scale=s * 0.98)
+    drop = L.plate("Water", 0.6, -2.2, 0, TANGERINE, scale=0.42)
+    dc = centroid(drop.poly)
+    L.screw(round(dc[0], 3), round(dc[1] + 0.2, 3))
+    for c, r, x, y in cells:
+        L.screw(x, y)
+    for side in (-1, 1):
+        bx, by = 3.3 * side, 4.1 if side < 0 else 3.4
+        wings = L.plate("Heart", bx, by + 0.5, 0, TURQUOISE, scale=0.4)
+        wc = centroid(wings.poly)
+        L.screw(round(wc[0], 3), round(wc[1] + 0.05, 3))
+        L.plate("TWO_CIRCLE", bx, by - 0.15, 0, WALNUT, scale=0.62)
+        L.screw(bx - 0.64, by - 0.15)
+        if side < 0:
+            L.screw(bx + 0.64, by - 0.15)
+        else:
+            key = (2 * dx, -3.3)
+            L.screw(bx + 0.64, by - 0.15, lock=2, key=(round(key[0] - bx - 0.64, 3), round(key[1] - by + 0.15, 3)))
+        L.hole(bx, by - 0.15)  # under the bee
+    L.hole(-1.5, 5.25)
+    L.hole(1.5, 5.25)
+    L.hole(-4.3, -2.6)
+    L.hole(4.3, 1.0, ad=True)
+
+
+@layout(67)
+def totem(L):
+    # A totem pole: three carved heads stacked, each narrower than the screws of the head below it, so that a
+    # head let go drops clear between them; eyes, a grinning mouth and a beak on the heads, and a thunderbird's
+    # wings at the top: a bar behind the highest head and a fan of three feathers at each end of it, on one
+    # shared screw. The crest is locked; its key lies where the left feathers fall. A hole hides behind each
+    # long feather.
+    L.plate("RECTANGLE_3X4", 0, -3.95, 90, RED, sx=1.15, sy=0.8)
+    L.screw(-1.85, -3.95)
+    L.screw(1.85, -3.95)
+    for side in (-1, 1):
+        L.plate("CIRCLE_2", 1.2 * side, -3.5, 0, YELLOW, scale=0.36)
+        L.screw(1.2 * side, -3.5)
+    mouth = L.plate("HalfCircle", 0, -4.5, 180, WALNUT, scale=0.45)
+    mc = centroid(mouth.poly)
+    L.screw(round(mc[0], 3), round(mc[1] + 0.12, 3))
+    L.plate("SQUARE_3X3", 0, -1.65, 0, BLUE, sx=1.04, sy=0.8)
+    L.screw(-1.12, -1.65)
+    L.screw(1.12, -1.65)
+    for side in (-1, 1):
+        L.plate("CIRCLE_2", 0.55 * side, -1.15, 0, TANGERINE, scale=0.3)
+        L.screw(0.55 * side, -1.15)
+    beak = L.plate("TRIANGLE_1", 0, -2.0, 180, AMBER, scale=0.5)
+    bc = centroid(beak.poly)
+    L.screw(round(bc[0], 3), round(bc[1] + 0.1, 3))
+    head = L.plate("SPECIAL_24", 0, 0.45, 0, TURQUOISE, scale=0.6)
+    hc = centroid(head.poly)
+    L.screw(round(hc[0], 3), round(hc[1] + 0.3, 3))
+    crest = L.plate("TRIANGLE_1", 0, 2.05, 0, CRIMSON, scale=0.45)
+    cc = centroid(crest.poly)
+    L.screw(round(cc[0], 3), round(cc[1], 3), lock=1, key=(round(-3.4 - cc[0], 3), round(-3.0 - cc[1], 3)))
+    root = 2.5
+    L.plate("I6", 0, 0.4, 0, BROWN)
+    for side in (-1, 1):
+        rx, ry = root * side, 0.4
+        L.screw(rx, ry)
+        for angle, kind, reach, layer in ((92, "I4", 3.0, VIOLET), (114, "I4", 3.0, PINK), (136, "I3", 2.0, ORANGE)):
+            a = angle if side < 0 else 180 - angle
+            c, s = math.cos(math.radians(a)), math.sin(math.radians(a))
+            L.plate(kind, round(rx + reach / 2 * c, 3), round(ry + reach / 2 * s, 3), a, layer)
+            L.screw(round(rx + reach * c, 3), round(ry + reach * s, 3))
+            if kind == "I4":
+                r = 1.3 if angle < 100 else 2.0
+                L.hole(round(rx + r * c, 3), round(ry + r * s, 3))  # behind the feather
+    L.hole(-1.5, 5.25)
+    L.hole(1.5, 5.25)
+    L.hole(4.3, -2.4)
+    L.hole(0, 4.6, ad=True)
+
 def build(number):
     make, level_type = LAYOUTS[number]
     L = Layout(number, level_type)
@@ -1057,7 +1148,7 @@ def main(args):
             for i, plate in enumerate(L.plates):
                 print(f"   plate {i} {plate.kind} layer {plate.layer}: screws {board.pins(i, board.start)}")
         moves = None
-        for width in (30, 100):
+        for width in (30, 100, 300):
             moves = board.plan(width=width)
             if moves:
                 break
