@@ -1089,6 +1089,51 @@ def totem(L):
     L.hole(4.3, -2.4)
     L.hole(0, 4.6, ad=True)
 
+@layout(68)
+def trellis(L):
+    # A rose trellis over its planter: a lattice of laths crossing at 45 degrees, each lath from one crossing to
+    # the next and every crossing one screw shared by the laths that meet there, so that a screw taken out lets
+    # up to four laths swing; roses bloom on four crossings and the planter stands below on its own screws.
+    # Laths meeting end to end lie on different layers. The middle rose is locked; its key lies in the lowest
+    # row, where the laths fall.
+    y0, step = 0.35, 2.05
+    points = {}
+    for m in range(-2, 3):
+        for k in range(-2, 3):
+            if (k + m) % 2 == 0:
+                points[(k, m)] = (round(k * step, 3), round(y0 + m * step, 3))
+    laths = []
+    for (k, m), p in points.items():
+        for dk in (-1, 1):
+            q = points.get((k + dk, m + 1))
+            if q:
+                laths.append(((k, m), (k + dk, m + 1)))
+    for a, b in laths:
+        p, q = points[a], points[b]
+        rising = (b[0] - a[0]) > 0
+        # End to end along one line the layers alternate; the two directions never share one.
+        layer = (ORANGE, YELLOW)[a[1] % 2] if rising else (GREEN, TURQUOISE)[a[1] % 2]
+        L.plate("I4", round((p[0] + q[0]) / 2, 3), round((p[1] + q[1]) / 2, 3), 45 if rising else 135, layer)
+    roses = {(-1, -1): CRIMSON, (1, -1): VIOLET, (0, 0): TANGERINE, (-1, 1): VIOLET, (1, 1): CRIMSON}
+    for (k, m), layer in roses.items():
+        x, y = points[(k, m)]
+        L.plate("SPECIAL_35", x, y, 0, layer, scale=0.5)
+    L.plate("I8", 0, -4.85, 0, BLUE, sx=0.92, sy=1)
+    L.screw(-3.2, -4.85)
+    L.screw(3.2, -4.85)
+    for (k, m), (x, y) in points.items():
+        if (k, m) == (0, 0):
+            L.screw(x, y, lock=1, key=(round(-step - x, 3), round(y0 - 2 * step + 0.2 - y, 3)))
+        else:
+            L.screw(x, y)
+    L.hole(-1.05, 5.2)
+    L.hole(1.05, 5.2)
+    L.hole(-4.3, -2.7)
+    for x in (-1.6, 1.6):
+        L.hole(x, -4.85)  # behind the planter
+    L.hole(2.7, 5.2, ad=True)
+
+
 def build(number):
     make, level_type = LAYOUTS[number]
     L = Layout(number, level_type)
