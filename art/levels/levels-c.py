@@ -940,62 +940,66 @@ def music_box(L):
     L.hole(4.2, 0.5, ad=True)
 
 
-# A draft: with three holes free the tiers lock each other in after a few moves.
-@layout(212, 1, draft=True)
+@layout(212, 1)
 def pagoda(L):
-    # A pagoda of four tiers between two pines, under two clouds: on a stone base, each tier a wall under its
-    # eave, a lantern hanging at each end of the lower two eaves, lit windows and a door, a pointed roof and a
-    # spire on top. Every tier is narrower than the screws of the tiers below it, so a wall or an eave let go
-    # drops clear of them; what it lands on is the windows' screws, which must go first. Two windows are
-    # locked; their keys lie where the clouds fall.
-    L.plate("I10", 0, -4.8, 0, WALNUT, sx=0.92, sy=1)
-    L.screw(-4.0, -4.8)
-    L.screw(4.0, -4.8)
-    tiers = ((-3.65, 6.4, 7.6), (-1.75, 5.0, 5.1), (0.15, 3.6, 3.7))
-    windows = ((-1.7, 0, 1.7), (-1.0, 1.0), (0,))
-    for k, ((y, wall, eave), xs) in enumerate(zip(tiers, windows)):
-        L.plate("RECTANGLE_3X4", 0, y, 90, RED if k % 2 == 0 else CRIMSON, sx=wall / 3.84, sy=1.35 / 2.84)
-        L.screw(-(wall / 2 - 0.4), y)
-        L.screw(wall / 2 - 0.4, y)
-        for x in xs:
-            if k == 0 and x == 0:
-                L.plate("SQUARE_2X2", 0, y, 0, WALNUT, sx=0.5, sy=0.62)
-                L.screw(0, y)
+    # A pagoda of three tiers between two maples, under two clouds: on a stone base, each tier a wall with its
+    # windows under a roof of two slopes that meet on one screw at the ridge and carry a lantern at each tip,
+    # and a finial on top. Every wall is narrower than the screws of the wall below it, so a wall let go drops
+    # clear between them; a slope let go at the ridge swings down from its tip. The slopes lit by the sun and
+    # those in shade are two colours; autumn maples stand beside. Two windows are locked; their keys lie where
+    # the clouds fall.
+    L.plate("I10", 0, -4.95, 0, WALNUT, sx=0.92, sy=1)
+    L.screw(-4.0, -4.95)
+    L.screw(4.0, -4.95)
+    tiers = ((5.0, -3.55, (-1.35, 1.35)), (3.5, -0.85, (-0.65, 0.65)), (2.0, 1.8, ()))
+    locked = {(0, -1.35): (1, (-3.4, -1.0)), (1, 0.65): (2, (3.4, 0.6))}
+    for k, (width, y, windows) in enumerate(tiers):
+        L.plate("RECTANGLE_3X4", 0, y, 90, RED if k % 2 == 0 else CRIMSON, sx=width / 3.84, sy=1.7 / 2.84)
+        L.screw(-(width / 2 - 0.45), y)
+        L.screw(width / 2 - 0.45, y)
+        for x in windows:
+            L.plate("SQUARE_2X2", x, y, 0, YELLOW, scale=0.42)
+            if (k, x) in locked:
+                lock, (kx, ky) = locked[(k, x)]
+                L.screw(x, y, lock=lock, key=(round(kx - x, 3), round(ky - y, 3)))
             else:
-                L.plate("SQUARE_2X2", x, y + 0.05, 0, TANGERINE, scale=0.36)
-                if (k, x) == (0, -1.7):
-                    L.screw(x, y + 0.05, lock=1, key=(round(-3.4 - x, 3), round(2.9 - y - 0.05, 3)))
-                elif (k, x) == (1, 1.0):
-                    L.screw(x, y + 0.05, lock=2, key=(round(3.4 - x, 3), round(2.1 - y - 0.05, 3)))
-                else:
-                    L.screw(x, y + 0.05)
-        ey = y + 0.95
-        L.plate("I10", 0, ey, 0, TURQUOISE if k % 2 == 0 else GREEN, sx=eave / 9.84, sy=0.75)
-        for side in (-1, 1):
-            L.screw(side * (eave / 2 - 0.45), ey)
-            if k < 2:
-                L.plate("CIRCLE_2", side * (eave / 2 - 0.45), ey, 0, AMBER, scale=0.36)
-    L.plate("RECTANGLE_3X4", 0, 2.05, 90, RED, sx=2.2 / 3.84, sy=1.35 / 2.84)
-    L.screw(0, 2.3)
-    roof = L.plate("TRIANGLE_1", 0, 3.35, 0, TURQUOISE, sx=1.05, sy=0.7)
-    rc = centroid(roof.poly)
-    L.screw(round(rc[0], 3), round(rc[1] + 0.1, 3))
-    L.plate("SQUARE_2X2", 0, 4.55, 45, YELLOW, scale=0.4)
-    L.screw(0, 4.55)
+                L.screw(x, y)
+        if k == 0:
+            door = L.plate("HalfEgg", 0, y - 0.25, 0, BROWN, scale=0.42)
+            dc = centroid(door.poly)
+            L.screw(round(dc[0], 3), round(dc[1] + 0.1, 3))
+        # The roof: its ridge over the wall's top, its tips out beyond the wall.
+        ridge = (0, round(y + 0.85 + 0.95, 3))
+        reach = width / 2 + 0.95
+        drop = 1.15
+        span = math.hypot(reach, drop)
+        angle = math.degrees(math.atan2(drop, reach))
+        for side, layer in ((-1, GREEN), (1, TURQUOISE)):
+            a = 180 + angle if side < 0 else -angle
+            tip = (round(side * reach, 3), round(ridge[1] - drop, 3))
+            kind = next(b for b in ("I4", "I5", "I6") if int(b[1:]) - 1.0 >= span - 0.05)
+            length = int(kind[1:]) - 1.0
+            # Centred so that the bar's end holes lie on the ridge and the tip.
+            cx, cy = (ridge[0] + tip[0]) / 2, (ridge[1] + tip[1]) / 2
+            L.plate(kind, round(cx, 3), round(cy, 3), round(a if side < 0 else 180 + a, 2), layer,
+                    scale=round(span / length, 3))
+            L.plate("CIRCLE_2", tip[0], tip[1], 0, AMBER, scale=0.36)
+            L.screw(*tip)
+        L.screw(*ridge)
+    L.plate("SQUARE_2X2", 0, 4.45, 45, TANGERINE, scale=0.45)
+    L.screw(0, 4.45)
     for side in (-1, 1):
-        tree = L.plate("SPECIAL_25", 3.95 * side, -2.4, 0, GREEN, scale=0.45)
+        tree = L.plate("SPECIAL_25", 3.95 * side, -2.6, 0, ORANGE, scale=0.45)
         c = centroid(tree.poly)
         L.screw(round(c[0], 3), round(c[1] + 0.3, 3))
-        cloud = L.plate("Cloud_1", 3.35 * side, 4.55 if side < 0 else 4.0, 0, BLUE, scale=0.5)
+        cloud = L.plate("Cloud_1", 3.35 * side, 4.55 if side < 0 else 3.95, 0, BLUE, scale=0.5)
         c = centroid(cloud.poly)
         L.screw(round(c[0], 3), round(c[1], 3))
-    L.hole(-1.5, 5.25)
-    L.hole(1.5, 5.25)
-    L.hole(-4.3, 0.6)
-    L.hole(4.3, 0.6)
-    L.hole(-4.3, 2.7)
-    L.hole(1.0, -3.95)  # behind the lowest wall
-    L.hole(4.3, 2.7, ad=True)
+    L.hole(-1.6, 5.25)
+    L.hole(1.6, 5.25)
+    L.hole(-4.3, 1.2)
+    L.hole(4.3, -0.9)
+    L.hole(4.3, 2.2, ad=True)
 
 
 @layout(66)
@@ -1132,6 +1136,106 @@ def trellis(L):
     for x in (-1.6, 1.6):
         L.hole(x, -4.85)  # behind the planter
     L.hole(2.7, 5.2, ad=True)
+
+
+# A draft: the hub's sails and the tower's middle screws lock each other in.
+@layout(169, draft=True)
+def windmill(L):
+    # A windmill in a tulip field: a tapering tower of three parts on the ground, a door and two windows, the
+    # cap under four sails on one hub screw, two tulips beside and the sun. A sail whose
+    # tip screw is taken swings down on the hub across the tower; the tower's parts are each held at their
+    # sides, clear of the part above. The sun is locked; its key lies where the lower left sail falls. A hole
+    # hides behind each sail.
+    L.plate("I10", 0, -5.0, 0, WALNUT, sx=0.92, sy=1)
+    L.screw(-4.0, -5.0)
+    L.screw(4.0, -5.0)
+    L.plate("RECTANGLE_3X4", 0, -3.25, 0, RED, sx=1.1, sy=0.95)
+    L.screw(-1.1, -4.3)
+    L.screw(1.1, -4.3)
+    L.screw(-0.95, -2.0)
+    L.screw(0.95, -2.0)
+    door = L.plate("HalfEgg", 0, -4.0, 0, BROWN, scale=0.42)
+    dc = centroid(door.poly)
+    L.plate("SQUARE_3X3", 0, -0.55, 0, CRIMSON, sx=0.72, sy=0.75)
+    L.screw(-0.62, -0.8)
+    L.screw(0.62, -0.8)
+    for y in (-2.75, -0.2):
+        L.plate("SQUARE_2X2", 0, y, 45, YELLOW, scale=0.38)
+        L.screw(0, y)
+    hub = (0, 2.15)
+    L.plate("TRIANGLE_1", 0, 1.05, 0, BROWN, sx=0.9, sy=0.9)
+    L.screw(0, 0.9)
+    sails = ((45, BLUE), (135, TURQUOISE), (225, VIOLET), (315, PINK))
+    for angle, layer in sails:
+        c, s = math.cos(math.radians(angle)), math.sin(math.radians(angle))
+        L.plate("I5", round(hub[0] + 2.0 * c, 3), round(hub[1] + 2.0 * s, 3), angle, layer)
+    L.screw(*hub)
+    for angle, layer in sails:
+        c, s = math.cos(math.radians(angle)), math.sin(math.radians(angle))
+        L.screw(round(hub[0] + 4.0 * c, 3), round(hub[1] + 4.0 * s, 3))
+        L.hole(round(hub[0] + 2.0 * c, 3), round(hub[1] + 2.0 * s, 3))  # behind the sail
+    for side in (-1, 1):
+        x = 3.6 * side
+        L.plate("I3", x, -3.55, 90, GREEN)
+        L.screw(x, -4.55)
+        L.screw(x, -2.55)
+        head = L.plate("SPECIAL_22", x, -1.85, 0, ORANGE if side < 0 else TANGERINE, scale=0.35)
+        hc = centroid(head.poly)
+        L.screw(round(hc[0], 3), round(hc[1] + 0.1, 3))
+    sun = L.plate("Star", 0, 4.75, 0, AMBER, scale=0.28)
+    sc = [round(v, 3) for v in centroid(sun.poly)]
+    L.screw(sc[0], sc[1], lock=1, key=(round(-2.3 - sc[0], 3), round(-2.45 - sc[1], 3)))
+    L.screw(round(dc[0], 3), round(dc[1] + 0.1, 3))
+    L.hole(-1.4, 5.25)
+    L.hole(1.4, 5.25)
+    L.hole(-4.3, 1.5)
+    L.hole(0, -1.95)  # behind the tower, between its two lower parts
+    L.hole(4.3, 1.5, ad=True)
+
+
+@layout(69)
+def pylon(L):
+    # A power pylon over a field: two legs leaning in as they rise, braced in three sections by crossed struts,
+    # every joint one screw shared by the leg pieces and struts that meet there, and one where the struts of a
+    # section cross; a peak on top, two arms with an
+    # insulator hanging at each tip and the wires' pull taken by the screws. A strut let go at one end swings
+    # on the other across the section below. The peak is locked; its key lies under the lowest struts' crossing.
+    levels = ((-4.2, 3.2), (-1.75, 2.45), (0.55, 1.75), (2.6, 1.15))
+    L.plate("I10", 0, -4.95, 0, GREEN, sx=0.92, sy=1)
+    L.screw(-4.05, -4.95)
+    L.screw(4.05, -4.95)
+    legs = (RED, CRIMSON, RED)
+    rising = (YELLOW, AMBER, YELLOW)
+    falling = (TURQUOISE, BLUE, TURQUOISE)
+    for k in range(3):
+        (y0, a0), (y1, a1) = levels[k], levels[k + 1]
+        for side in (-1, 1):
+            bar_between(L, (side * a0, y0), (side * a1, y1), legs[k])
+        bar_between(L, (-a0, y0), (a1, y1), rising[k])
+        bar_between(L, (a0, y0), (-a1, y1), falling[k])
+    top_y, top_a = levels[-1]
+    peak = L.plate("TRIANGLE_1", 0, top_y + 0.75, 0, VIOLET, sx=1.0, sy=0.8)
+    for side in (-1, 1):
+        tip = (side * 3.75, top_y + 0.55)
+        bar_between(L, (side * top_a, top_y), tip, BROWN)
+        L.plate("I3", tip[0], tip[1] - 1.0, 90, PINK)
+    for y, a in levels:
+        for side in (-1, 1):
+            L.screw(round(side * a, 3), y)
+    for side in (-1, 1):
+        L.screw(side * 3.75, round(top_y + 0.55, 3))
+    for k in range(3):
+        # Where the struts of a section cross, one screw holds both.
+        (y0, a0), (y1, a1) = levels[k], levels[k + 1]
+        L.screw(0, round(y0 + (y1 - y0) * a0 / (a0 + a1), 3))
+    pc = centroid(peak.poly)
+    L.screw(round(pc[0], 3), round(pc[1] + 0.15, 3), lock=1, key=(round(0 - pc[0], 3), round(-3.95 - pc[1] - 0.15, 3)))
+    L.hole(-1.6, 5.25)
+    L.hole(1.6, 5.25)
+    L.hole(4.3, -1.0)
+    for x in (-2.0, 2.0):
+        L.hole(x, -4.95)  # behind the ground
+    L.hole(-4.3, -1.0, ad=True)
 
 
 def build(number):
