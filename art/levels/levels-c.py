@@ -954,7 +954,7 @@ def pagoda(L):
     tiers = ((5.0, -3.55, (-1.35, 1.35)), (3.5, -0.85, (-0.65, 0.65)), (2.0, 1.8, ()))
     locked = {(0, -1.35): (1, (-3.4, -1.0)), (1, 0.65): (2, (3.4, 0.6))}
     for k, (width, y, windows) in enumerate(tiers):
-        L.plate("RECTANGLE_3X4", 0, y, 90, RED if k % 2 == 0 else CRIMSON, sx=width / 3.84, sy=1.7 / 2.84)
+        L.plate("RECTANGLE_3X4", 0, y, 90, RED if k % 2 == 0 else PINK, sx=width / 3.84, sy=1.7 / 2.84)
         L.screw(-(width / 2 - 0.45), y)
         L.screw(width / 2 - 0.45, y)
         for x in windows:
@@ -965,7 +965,7 @@ def pagoda(L):
             else:
                 L.screw(x, y)
         if k == 0:
-            door = L.plate("HalfEgg", 0, y - 0.25, 0, BROWN, scale=0.42)
+            door = L.plate("HalfEgg", 0, y - 0.25, 0, VIOLET, scale=0.42)
             dc = centroid(door.poly)
             L.screw(round(dc[0], 3), round(dc[1] + 0.1, 3))
         # The roof: its ridge over the wall's top, its tips out beyond the wall.
