@@ -940,62 +940,302 @@ def music_box(L):
     L.hole(4.2, 0.5, ad=True)
 
 
-# A draft: with three holes free the tiers lock each other in after a few moves.
-@layout(212, 1, draft=True)
+@layout(212, 1)
 def pagoda(L):
-    # A pagoda of four tiers between two pines, under two clouds: on a stone base, each tier a wall under its
-    # eave, a lantern hanging at each end of the lower two eaves, lit windows and a door, a pointed roof and a
-    # spire on top. Every tier is narrower than the screws of the tiers below it, so a wall or an eave let go
-    # drops clear of them; what it lands on is the windows' screws, which must go first. Two windows are
-    # locked; their keys lie where the clouds fall.
-    L.plate("I10", 0, -4.8, 0, WALNUT, sx=0.92, sy=1)
-    L.screw(-4.0, -4.8)
-    L.screw(4.0, -4.8)
-    tiers = ((-3.65, 6.4, 7.6), (-1.75, 5.0, 5.1), (0.15, 3.6, 3.7))
-    windows = ((-1.7, 0, 1.7), (-1.0, 1.0), (0,))
-    for k, ((y, wall, eave), xs) in enumerate(zip(tiers, windows)):
-        L.plate("RECTANGLE_3X4", 0, y, 90, RED if k % 2 == 0 else CRIMSON, sx=wall / 3.84, sy=1.35 / 2.84)
-        L.screw(-(wall / 2 - 0.4), y)
-        L.screw(wall / 2 - 0.4, y)
-        for x in xs:
-            if k == 0 and x == 0:
-                L.plate("SQUARE_2X2", 0, y, 0, WALNUT, sx=0.5, sy=0.62)
-                L.screw(0, y)
+    # A pagoda of three tiers between two maples, under two clouds: on a stone base, each tier a wall with its
+    # windows under a roof of two slopes that meet on one screw at the ridge and carry a lantern at each tip,
+    # and a finial on top. Every wall is narrower than the screws of the wall below it, so a wall let go drops
+    # clear between them; a slope let go at the ridge swings down from its tip. The slopes lit by the sun and
+    # those in shade are two colours; autumn maples stand beside. Two windows are locked; their keys lie where
+    # the clouds fall.
+    L.plate("I10", 0, -4.95, 0, WALNUT, sx=0.92, sy=1)
+    L.screw(-4.0, -4.95)
+    L.screw(4.0, -4.95)
+    tiers = ((5.0, -3.55, (-1.35, 1.35)), (3.5, -0.85, (-0.65, 0.65)), (2.0, 1.8, ()))
+    locked = {(0, -1.35): (1, (-3.4, -1.0)), (1, 0.65): (2, (3.4, 0.6))}
+    for k, (width, y, windows) in enumerate(tiers):
+        L.plate("RECTANGLE_3X4", 0, y, 90, RED if k % 2 == 0 else PINK, sx=width / 3.84, sy=1.7 / 2.84)
+        L.screw(-(width / 2 - 0.45), y)
+        L.screw(width / 2 - 0.45, y)
+        for x in windows:
+            L.plate("SQUARE_2X2", x, y, 0, YELLOW, scale=0.42)
+            if (k, x) in locked:
+                lock, (kx, ky) = locked[(k, x)]
+                L.screw(x, y, lock=lock, key=(round(kx - x, 3), round(ky - y, 3)))
             else:
-                L.plate("SQUARE_2X2", x, y + 0.05, 0, TANGERINE, scale=0.36)
-                if (k, x) == (0, -1.7):
-                    L.screw(x, y + 0.05, lock=1, key=(round(-3.4 - x, 3), round(2.9 - y - 0.05, 3)))
-                elif (k, x) == (1, 1.0):
-                    L.screw(x, y + 0.05, lock=2, key=(round(3.4 - x, 3), round(2.1 - y - 0.05, 3)))
-                else:
-                    L.screw(x, y + 0.05)
-        ey = y + 0.95
-        L.plate("I10", 0, ey, 0, TURQUOISE if k % 2 == 0 else GREEN, sx=eave / 9.84, sy=0.75)
-        for side in (-1, 1):
-            L.screw(side * (eave / 2 - 0.45), ey)
-            if k < 2:
-                L.plate("CIRCLE_2", side * (eave / 2 - 0.45), ey, 0, AMBER, scale=0.36)
-    L.plate("RECTANGLE_3X4", 0, 2.05, 90, RED, sx=2.2 / 3.84, sy=1.35 / 2.84)
-    L.screw(0, 2.3)
-    roof = L.plate("TRIANGLE_1", 0, 3.35, 0, TURQUOISE, sx=1.05, sy=0.7)
-    rc = centroid(roof.poly)
-    L.screw(round(rc[0], 3), round(rc[1] + 0.1, 3))
-    L.plate("SQUARE_2X2", 0, 4.55, 45, YELLOW, scale=0.4)
-    L.screw(0, 4.55)
+                L.screw(x, y)
+        if k == 0:
+            door = L.plate("HalfEgg", 0, y - 0.25, 0, VIOLET, scale=0.42)
+            dc = centroid(door.poly)
+            L.screw(round(dc[0], 3), round(dc[1] + 0.1, 3))
+        # The roof: its ridge over the wall's top, its tips out beyond the wall.
+        ridge = (0, round(y + 0.85 + 0.95, 3))
+        reach = width / 2 + 0.95
+        drop = 1.15
+        span = math.hypot(reach, drop)
+        angle = math.degrees(math.atan2(drop, reach))
+        for side, layer in ((-1, GREEN), (1, TURQUOISE)):
+            a = 180 + angle if side < 0 else -angle
+            tip = (round(side * reach, 3), round(ridge[1] - drop, 3))
+            kind = next(b for b in ("I4", "I5", "I6") if int(b[1:]) - 1.0 >= span - 0.05)
+            length = int(kind[1:]) - 1.0
+            # Centred so that the bar's end holes lie on the ridge and the tip.
+            cx, cy = (ridge[0] + tip[0]) / 2, (ridge[1] + tip[1]) / 2
+            L.plate(kind, round(cx, 3), round(cy, 3), round(a if side < 0 else 180 + a, 2), layer,
+                    scale=round(span / length, 3))
+            L.plate("CIRCLE_2", tip[0], tip[1], 0, AMBER, scale=0.36)
+            L.screw(*tip)
+        L.screw(*ridge)
+    L.plate("SQUARE_2X2", 0, 4.45, 45, TANGERINE, scale=0.45)
+    L.screw(0, 4.45)
     for side in (-1, 1):
-        tree = L.plate("SPECIAL_25", 3.95 * side, -2.4, 0, GREEN, scale=0.45)
+        tree = L.plate("SPECIAL_25", 3.95 * side, -2.6, 0, ORANGE, scale=0.45)
         c = centroid(tree.poly)
         L.screw(round(c[0], 3), round(c[1] + 0.3, 3))
-        cloud = L.plate("Cloud_1", 3.35 * side, 4.55 if side < 0 else 4.0, 0, BLUE, scale=0.5)
+        cloud = L.plate("Cloud_1", 3.35 * side, 4.55 if side < 0 else 3.95, 0, BLUE, scale=0.5)
         c = centroid(cloud.poly)
         L.screw(round(c[0], 3), round(c[1], 3))
+    L.hole(-1.6, 5.25)
+    L.hole(1.6, 5.25)
+    L.hole(-4.3, 1.2)
+    L.hole(4.3, -0.9)
+    L.hole(4.3, 2.2, ad=True)
+
+
+@layout(66)
+def honeycomb(L):
+    # A honeycomb with a drop of honey and two bees: hexagon cells in five columns, each column set half a
+    # cell up from its neighbours as a comb is, three colours so that no two touching cells share one. A cell
+    # hangs on one screw at its middle; a cell let go drops down its own column, so a column is cleared from
+    # the bottom up, and a screw parked under a cell holds it up. The right bee is locked; its key lies where
+    # the lowest cell of the right column falls. A hole hides under each bee.
+    s = 0.5
+    dx, dy = 0.75 * 3.24 * s, 2.83 * s
+    cells = []
+    for c, rows, base in ((-2, 3, -1.0), (-1, 3, -1.0 + dy / 2), (0, 4, -1.0), (1, 3, -1.0 + dy / 2), (2, 3, -1.0)):
+        for r in range(rows):
+            cells.append((c, r, round(c * dx, 3), round(base + r * dy, 3)))
+    shades = (YELLOW, ORANGE, BROWN)
+    for c, r, x, y in cells:
+        # Axial coordinates of the comb: touching cells differ in (q - r) mod 3.
+        q, ra = c, r - (c - (c & 1)) // 2
+        L.plate("SPECIAL_13", x, y, 0, shades[(q - ra) % 3], scale=s * 0.98)
+    drop = L.plate("Water", 0.6, -2.2, 0, TANGERINE, scale=0.42)
+    dc = centroid(drop.poly)
+    L.screw(round(dc[0], 3), round(dc[1] + 0.2, 3))
+    for c, r, x, y in cells:
+        L.screw(x, y)
+    for side in (-1, 1):
+        bx, by = 3.3 * side, 4.1 if side < 0 else 3.4
+        wings = L.plate("Heart", bx, by + 0.5, 0, TURQUOISE, scale=0.4)
+        wc = centroid(wings.poly)
+        L.screw(round(wc[0], 3), round(wc[1] + 0.05, 3))
+        L.plate("TWO_CIRCLE", bx, by - 0.15, 0, WALNUT, scale=0.62)
+        L.screw(bx - 0.64, by - 0.15)
+        if side < 0:
+            L.screw(bx + 0.64, by - 0.15)
+        else:
+            key = (2 * dx, -3.3)
+            L.screw(bx + 0.64, by - 0.15, lock=2, key=(round(key[0] - bx - 0.64, 3), round(key[1] - by + 0.15, 3)))
+        L.hole(bx, by - 0.15)  # under the bee
     L.hole(-1.5, 5.25)
     L.hole(1.5, 5.25)
-    L.hole(-4.3, 0.6)
-    L.hole(4.3, 0.6)
-    L.hole(-4.3, 2.7)
-    L.hole(1.0, -3.95)  # behind the lowest wall
-    L.hole(4.3, 2.7, ad=True)
+    L.hole(-4.3, -2.6)
+    L.hole(4.3, 1.0, ad=True)
+
+
+@layout(67)
+def totem(L):
+    # A totem pole: three carved heads stacked, each narrower than the screws of the head below it, so that a
+    # head let go drops clear between them; eyes, a grinning mouth and a beak on the heads, and a thunderbird's
+    # wings at the top: a bar behind the highest head and a fan of three feathers at each end of it, on one
+    # shared screw. The crest is locked; its key lies where the left feathers fall. A hole hides behind each
+    # long feather.
+    L.plate("RECTANGLE_3X4", 0, -3.95, 90, RED, sx=1.15, sy=0.8)
+    L.screw(-1.85, -3.95)
+    L.screw(1.85, -3.95)
+    for side in (-1, 1):
+        L.plate("CIRCLE_2", 1.2 * side, -3.5, 0, YELLOW, scale=0.36)
+        L.screw(1.2 * side, -3.5)
+    mouth = L.plate("HalfCircle", 0, -4.5, 180, WALNUT, scale=0.45)
+    mc = centroid(mouth.poly)
+    L.screw(round(mc[0], 3), round(mc[1] + 0.12, 3))
+    L.plate("SQUARE_3X3", 0, -1.65, 0, BLUE, sx=1.04, sy=0.8)
+    L.screw(-1.12, -1.65)
+    L.screw(1.12, -1.65)
+    for side in (-1, 1):
+        L.plate("CIRCLE_2", 0.55 * side, -1.15, 0, TANGERINE, scale=0.3)
+        L.screw(0.55 * side, -1.15)
+    beak = L.plate("TRIANGLE_1", 0, -2.0, 180, AMBER, scale=0.5)
+    bc = centroid(beak.poly)
+    L.screw(round(bc[0], 3), round(bc[1] + 0.1, 3))
+    head = L.plate("SPECIAL_24", 0, 0.45, 0, TURQUOISE, scale=0.6)
+    hc = centroid(head.poly)
+    L.screw(round(hc[0], 3), round(hc[1] + 0.3, 3))
+    crest = L.plate("TRIANGLE_1", 0, 2.05, 0, CRIMSON, scale=0.45)
+    cc = centroid(crest.poly)
+    L.screw(round(cc[0], 3), round(cc[1], 3), lock=1, key=(round(-3.4 - cc[0], 3), round(-3.0 - cc[1], 3)))
+    root = 2.5
+    L.plate("I6", 0, 0.4, 0, BROWN)
+    for side in (-1, 1):
+        rx, ry = root * side, 0.4
+        L.screw(rx, ry)
+        for angle, kind, reach, layer in ((92, "I4", 3.0, VIOLET), (114, "I4", 3.0, PINK), (136, "I3", 2.0, ORANGE)):
+            a = angle if side < 0 else 180 - angle
+            c, s = math.cos(math.radians(a)), math.sin(math.radians(a))
+            L.plate(kind, round(rx + reach / 2 * c, 3), round(ry + reach / 2 * s, 3), a, layer)
+            L.screw(round(rx + reach * c, 3), round(ry + reach * s, 3))
+            if kind == "I4":
+                r = 1.3 if angle < 100 else 2.0
+                L.hole(round(rx + r * c, 3), round(ry + r * s, 3))  # behind the feather
+    L.hole(-1.5, 5.25)
+    L.hole(1.5, 5.25)
+    L.hole(4.3, -2.4)
+    L.hole(0, 4.6, ad=True)
+
+@layout(68)
+def trellis(L):
+    # A rose trellis over its planter: a lattice of laths crossing at 45 degrees, each lath from one crossing to
+    # the next and every crossing one screw shared by the laths that meet there, so that a screw taken out lets
+    # up to four laths swing; roses bloom on four crossings and the planter stands below on its own screws.
+    # Laths meeting end to end lie on different layers. The middle rose is locked; its key lies in the lowest
+    # row, where the laths fall.
+    y0, step = 0.35, 2.05
+    points = {}
+    for m in range(-2, 3):
+        for k in range(-2, 3):
+            if (k + m) % 2 == 0:
+                points[(k, m)] = (round(k * step, 3), round(y0 + m * step, 3))
+    laths = []
+    for (k, m), p in points.items():
+        for dk in (-1, 1):
+            q = points.get((k + dk, m + 1))
+            if q:
+                laths.append(((k, m), (k + dk, m + 1)))
+    for a, b in laths:
+        p, q = points[a], points[b]
+        rising = (b[0] - a[0]) > 0
+        # End to end along one line the layers alternate; the two directions never share one.
+        layer = (ORANGE, YELLOW)[a[1] % 2] if rising else (GREEN, TURQUOISE)[a[1] % 2]
+        L.plate("I4", round((p[0] + q[0]) / 2, 3), round((p[1] + q[1]) / 2, 3), 45 if rising else 135, layer)
+    roses = {(-1, -1): CRIMSON, (1, -1): VIOLET, (0, 0): TANGERINE, (-1, 1): VIOLET, (1, 1): CRIMSON}
+    for (k, m), layer in roses.items():
+        x, y = points[(k, m)]
+        L.plate("SPECIAL_35", x, y, 0, layer, scale=0.5)
+    L.plate("I8", 0, -4.85, 0, BLUE, sx=0.92, sy=1)
+    L.screw(-3.2, -4.85)
+    L.screw(3.2, -4.85)
+    for (k, m), (x, y) in points.items():
+        if (k, m) == (0, 0):
+            L.screw(x, y, lock=1, key=(round(-step - x, 3), round(y0 - 2 * step + 0.2 - y, 3)))
+        else:
+            L.screw(x, y)
+    L.hole(-1.05, 5.2)
+    L.hole(1.05, 5.2)
+    L.hole(-4.3, -2.7)
+    for x in (-1.6, 1.6):
+        L.hole(x, -4.85)  # behind the planter
+    L.hole(2.7, 5.2, ad=True)
+
+
+# A draft: the hub's sails and the tower's middle screws lock each other in.
+@layout(169, draft=True)
+def windmill(L):
+    # A windmill in a tulip field: a tapering tower of three parts on the ground, a door and two windows, the
+    # cap under four sails on one hub screw, two tulips beside and the sun. A sail whose
+    # tip screw is taken swings down on the hub across the tower; the tower's parts are each held at their
+    # sides, clear of the part above. The sun is locked; its key lies where the lower left sail falls. A hole
+    # hides behind each sail.
+    L.plate("I10", 0, -5.0, 0, WALNUT, sx=0.92, sy=1)
+    L.screw(-4.0, -5.0)
+    L.screw(4.0, -5.0)
+    L.plate("RECTANGLE_3X4", 0, -3.25, 0, RED, sx=1.1, sy=0.95)
+    L.screw(-1.1, -4.3)
+    L.screw(1.1, -4.3)
+    L.screw(-0.95, -2.0)
+    L.screw(0.95, -2.0)
+    door = L.plate("HalfEgg", 0, -4.0, 0, BROWN, scale=0.42)
+    dc = centroid(door.poly)
+    L.plate("SQUARE_3X3", 0, -0.55, 0, CRIMSON, sx=0.72, sy=0.75)
+    L.screw(-0.62, -0.8)
+    L.screw(0.62, -0.8)
+    for y in (-2.75, -0.2):
+        L.plate("SQUARE_2X2", 0, y, 45, YELLOW, scale=0.38)
+        L.screw(0, y)
+    hub = (0, 2.15)
+    L.plate("TRIANGLE_1", 0, 1.05, 0, BROWN, sx=0.9, sy=0.9)
+    L.screw(0, 0.9)
+    sails = ((45, BLUE), (135, TURQUOISE), (225, VIOLET), (315, PINK))
+    for angle, layer in sails:
+        c, s = math.cos(math.radians(angle)), math.sin(math.radians(angle))
+        L.plate("I5", round(hub[0] + 2.0 * c, 3), round(hub[1] + 2.0 * s, 3), angle, layer)
+    L.screw(*hub)
+    for angle, layer in sails:
+        c, s = math.cos(math.radians(angle)), math.sin(math.radians(angle))
+        L.screw(round(hub[0] + 4.0 * c, 3), round(hub[1] + 4.0 * s, 3))
+        L.hole(round(hub[0] + 2.0 * c, 3), round(hub[1] + 2.0 * s, 3))  # behind the sail
+    for side in (-1, 1):
+        x = 3.6 * side
+        L.plate("I3", x, -3.55, 90, GREEN)
+        L.screw(x, -4.55)
+        L.screw(x, -2.55)
+        head = L.plate("SPECIAL_22", x, -1.85, 0, ORANGE if side < 0 else TANGERINE, scale=0.35)
+        hc = centroid(head.poly)
+        L.screw(round(hc[0], 3), round(hc[1] + 0.1, 3))
+    sun = L.plate("Star", 0, 4.75, 0, AMBER, scale=0.28)
+    sc = [round(v, 3) for v in centroid(sun.poly)]
+    L.screw(sc[0], sc[1], lock=1, key=(round(-2.3 - sc[0], 3), round(-2.45 - sc[1], 3)))
+    L.screw(round(dc[0], 3), round(dc[1] + 0.1, 3))
+    L.hole(-1.4, 5.25)
+    L.hole(1.4, 5.25)
+    L.hole(-4.3, 1.5)
+    L.hole(0, -1.95)  # behind the tower, between its two lower parts
+    L.hole(4.3, 1.5, ad=True)
+
+
+@layout(69)
+def pylon(L):
+    # A power pylon over a field: two legs leaning in as they rise, braced in three sections by crossed struts,
+    # every joint one screw shared by the leg pieces and struts that meet there, and one where the struts of a
+    # section cross; a peak on top, two arms with an
+    # insulator hanging at each tip and the wires' pull taken by the screws. A strut let go at one end swings
+    # on the other across the section below. The peak is locked; its key lies under the lowest struts' crossing.
+    levels = ((-4.2, 3.2), (-1.75, 2.45), (0.55, 1.75), (2.6, 1.15))
+    L.plate("I10", 0, -4.95, 0, GREEN, sx=0.92, sy=1)
+    L.screw(-4.05, -4.95)
+    L.screw(4.05, -4.95)
+    legs = (RED, CRIMSON, RED)
+    rising = (YELLOW, AMBER, YELLOW)
+    falling = (TURQUOISE, BLUE, TURQUOISE)
+    for k in range(3):
+        (y0, a0), (y1, a1) = levels[k], levels[k + 1]
+        for side in (-1, 1):
+            bar_between(L, (side * a0, y0), (side * a1, y1), legs[k])
+        bar_between(L, (-a0, y0), (a1, y1), rising[k])
+        bar_between(L, (a0, y0), (-a1, y1), falling[k])
+    top_y, top_a = levels[-1]
+    peak = L.plate("TRIANGLE_1", 0, top_y + 0.75, 0, VIOLET, sx=1.0, sy=0.8)
+    for side in (-1, 1):
+        tip = (side * 3.75, top_y + 0.55)
+        bar_between(L, (side * top_a, top_y), tip, BROWN)
+        L.plate("I3", tip[0], tip[1] - 1.0, 90, PINK)
+    for y, a in levels:
+        for side in (-1, 1):
+            L.screw(round(side * a, 3), y)
+    for side in (-1, 1):
+        L.screw(side * 3.75, round(top_y + 0.55, 3))
+    for k in range(3):
+        # Where the struts of a section cross, one screw holds both.
+        (y0, a0), (y1, a1) = levels[k], levels[k + 1]
+        L.screw(0, round(y0 + (y1 - y0) * a0 / (a0 + a1), 3))
+    pc = centroid(peak.poly)
+    L.screw(round(pc[0], 3), round(pc[1] + 0.15, 3), lock=1, key=(round(0 - pc[0], 3), round(-3.95 - pc[1] - 0.15, 3)))
+    L.hole(-1.6, 5.25)
+    L.hole(1.6, 5.25)
+    L.hole(4.3, -1.0)
+    for x in (-2.0, 2.0):
+        L.hole(x, -4.95)  # behind the ground
+    L.hole(-4.3, -1.0, ad=True)
 
 
 def build(number):
@@ -1057,7 +1297,7 @@ def main(args):
             for i, plate in enumerate(L.plates):
                 print(f"   plate {i} {plate.kind} layer {plate.layer}: screws {board.pins(i, board.start)}")
         moves = None
-        for width in (30, 100):
+        for width in (30, 100, 300):
             moves = board.plan(width=width)
             if moves:
                 break
