@@ -30,7 +30,7 @@ RED_LOCK, BLUE_LOCK = 1, 2
 
 LAYOUTS = {}
 # Compositions that do not clear in the real physics yet: written only when named or with --drafts.
-DRAFTS = {88}
+DRAFTS = set()
 SKETCHES = os.path.join(tempfile.gettempdir(), "levels-d")
 
 
@@ -1027,46 +1027,110 @@ def harbour_crane(L):
 
 @layout(88)
 def fort(L):
-    # A frontier fort: a palisade of pointed stakes on the grass, a watchtower behind it on two legs with its
-    # platform, hut, roof and flag, a lantern on the hut, the sun and two clouds. A stake's screw is locked;
-    # its key lies where a cloud falls.
+    # A frontier fort: a palisade of pointed stakes on the grass tied by two rails, a watchtower behind it on two
+    # thin legs with its platform, hut, roof and flag, a ladder leaning up to it, a lantern, the sun and two
+    # clouds. A stake's screw is locked; its key lies where a cloud falls. The legs stand between the stakes'
+    # screws, so that they drop clear of them.
     L.plate("I10", 0, -5.0, 0, GREEN, sx=0.96, sy=1)  # the grass
     screw(L, -4.2, -5.0)
     screw(L, 4.2, -5.0)
+    tops = []
     for k in range(7):
         x = -3.6 + 1.2 * k
         stake = L.plate("ARROW", x, -3.35, 90, BROWN if k % 2 else WALNUT, scale=0.6)  # a stake
         c = centroid(stake.poly)
+        q = (round(c[0], 3), round(c[1] + 0.35, 3))
+        tops.append(q)
         if k == 4:
-            locked(L, round(c[0], 3), round(c[1] + 0.35, 3), RED_LOCK, (1.5, 0.2))
+            locked(L, *q, RED_LOCK, (3.4, -0.3))
         else:
-            screw(L, round(c[0], 3), round(c[1] + 0.35, 3))
-    legs = ((-2.3, -1.8), (0.3, -1.8))
-    for x, y in legs:
-        bar(L, (x, y), (x, 1.2), ORANGE)  # a leg of the watchtower
-        screw(L, x, y)
-    bar(L, (-2.3, 1.2), (0.3, 1.2), RED)  # its platform
-    screw(L, -2.3, 1.2)
-    screw(L, 0.3, 1.2)
-    L.plate("SQUARE_2X2", -1.0, 2.3, 0, YELLOW, scale=0.75)  # the hut
-    screw(L, -1.35, 2.05)
-    screw(L, -0.65, 2.55)
-    roof = L.plate("TRIANGLE_2", -1.0, 3.75, 0, CRIMSON, scale=0.5)
+            screw(L, *q)
+    bar(L, tops[0], tops[2], TURQUOISE, width=0.75)  # a rail, through three stakes
+    bar(L, tops[4], tops[6], PINK, width=0.75)
+    legs = (-1.8, 0.6)
+    for x in legs:
+        bar(L, (x, -1.6), (x, 1.2), ORANGE, width=0.75)  # a leg of the watchtower
+        screw(L, x, -1.6)
+    bar(L, (legs[0], 1.2), (legs[1], 1.2), RED, width=0.8)  # its platform
+    screw(L, legs[0], 1.2)
+    screw(L, legs[1], 1.2)
+    hut = L.plate("SQUARE_2X2", -0.6, 2.35, 0, YELLOW, scale=0.72)
+    hang(L, hut, 0.25)
+    roof = L.plate("TRIANGLE_2", -0.6, 3.75, 0, CRIMSON, scale=0.45)
     hang(L, roof, 0.1)
-    flag = L.plate("TRIANGLE_1", -1.0, 5.0, -90, BLUE, scale=0.45)
+    flag = L.plate("TRIANGLE_1", -0.6, 4.95, -90, BLUE, scale=0.42)
     hang_deep(L, flag)
-    lantern = L.plate("SPECIAL_13", 0.75, 2.3, 0, AMBER, scale=0.32)
+    ladder = L.plate("SPECIAL_27", -3.4, -0.6, -12, PINK, scale=0.7)  # leaning on the platform
+    for q in ((-0.9, -1.75), (0.9, 1.75)):  # in its rails
+        screw(L, *(round(v, 3) for v in ladder.place(q)))
+    lantern = L.plate("SPECIAL_13", 1.55, 2.0, 0, AMBER, scale=0.3)
     hang_deep(L, lantern)
     sun = L.plate("SPECIAL_12", 3.3, 4.3, 0, TANGERINE, scale=0.45)
     screw(L, 3.3, 4.3)
-    for x, y in ((1.4, 3.9), (3.45, 1.4)):
+    for x, y in ((1.4, 4.1), (3.45, 1.2)):
         cloud = L.plate("Cloud_1", x, y, 0, VIOLET, scale=0.5)
         hang_deep(L, cloud)
     L.hole(-3.6, 4.9)
-    L.hole(1.1, 5.3)
-    L.hole(-3.7, 1.5)
-    L.hole(-0.6, 1.85)  # behind the hut
-    L.hole(3.9, -1.2, ad=True)
+    L.hole(-2.2, 5.3)
+    L.hole(4.1, -1.3)
+    L.hole(-0.6, 1.75)  # behind the hut
+    L.hole(-3.9, 2.4, ad=True)
+
+
+@layout(89)
+def helicopter(L):
+    # A helicopter lifting off over a village: the cabin with its window, two rotor blades on the mast, the tail
+    # boom with its rotor, the skids on their struts; two houses under their roofs, a windsock on a pole, the
+    # sun and two clouds. A house's screw is locked; its key lies where a cloud falls.
+    L.plate("I10", 0, -5.0, 0, GREEN, sx=0.96, sy=1)  # the grass
+    screw(L, -4.2, -5.0)
+    screw(L, 4.2, -5.0)
+    front, back = (-1.45, 0.1), (0.25, 0.9)
+    L.plate("CIRCLE_4", -0.6, 0.45, 0, BLUE, sx=0.75, sy=0.62)  # the cabin: 2.9 by 2.4
+    screw(L, *front)
+    screw(L, *back)
+    L.plate("CIRCLE_2", -1.35, 0.85, 0, TURQUOISE, scale=0.5)  # its window
+    screw(L, -1.35, 0.85)
+    tail = (3.7, 1.35)
+    bar(L, back, tail, WALNUT, width=0.75)  # the tail boom, on the cabin's back screw
+    screw(L, *tail)
+    L.plate("SPECIAL_12", tail[0], tail[1], 0, TANGERINE, scale=0.32)  # the tail rotor
+    hub = (-0.6, 2.55)
+    bar(L, (-0.6, 1.2), hub, AMBER, width=0.75)  # the mast
+    screw(L, -0.6, 1.2)
+    screw(L, *hub)
+    for tip, layer in (((-3.9, 2.95), CRIMSON), ((2.7, 2.95), PINK)):
+        bar(L, hub, tip, layer, width=0.75)  # a rotor blade
+        screw(L, *tip)
+    skid = ((-1.75, -1.45), (0.45, -1.45))
+    bar(L, (skid[0][0] - 0.5, skid[0][1]), (skid[1][0] + 0.5, skid[1][1]), YELLOW, width=0.75)  # the skid
+    for top, foot in zip((front, back), skid):
+        bar(L, top, foot, BROWN, width=0.75)  # a strut
+        screw(L, *foot)
+    for k, x in enumerate((-2.9, 2.9)):
+        L.plate("SQUARE_3X3", x, -3.75, 0, VIOLET, scale=0.62)  # a house
+        if k:
+            locked(L, x + 0.45, -4.2, RED_LOCK, (-3.3, 0.3))
+        else:
+            screw(L, x - 0.45, -4.2)
+        screw(L, x + (0.45 if not k else -0.45), -3.3)
+        wx = x + (0.45 if not k else -0.45)
+        L.plate("CIRCLE_2", wx, -4.2, 0, TURQUOISE, scale=0.4)  # a window
+        screw(L, wx, -4.2)
+        roof = L.plate("TRIANGLE_2", x, -2.05, 0, RED, scale=0.5)
+        hang(L, roof, 0.1)
+    flag = L.plate("SPECIAL_31", 0.75, -3.3, 0, ORANGE, scale=0.5)  # a flag on the landing ground
+    hang(L, flag, 0.3)
+    sun = L.plate("SPECIAL_12", 3.4, 4.35, 0, TANGERINE, scale=0.45)
+    screw(L, 3.4, 4.35)
+    for x, y, r in ((-3.2, 4.3, 0.5), (-3.3, 1.6, 0.5), (1.5, 4.35, 0.4)):
+        cloud = L.plate("Cloud_1", x, y, 0, ORANGE, scale=r)
+        hang_deep(L, cloud)
+    L.hole(-1.3, 5.3)
+    L.hole(0.9, 5.3)
+    L.hole(4.1, -1.4)
+    L.hole(-0.6, -0.2)  # under the cabin
+    L.hole(4.1, 3.0, ad=True)
 
 
 # --- running ---------------------------------------------------------------------------------------------------
