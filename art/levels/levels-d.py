@@ -1129,8 +1129,272 @@ def helicopter(L):
     L.hole(-1.3, 5.3)
     L.hole(0.9, 5.3)
     L.hole(4.1, -1.4)
-    L.hole(-0.6, -0.2)  # under the cabin
+    L.hole(-3.35, -3.3)  # behind a house
     L.hole(4.1, 3.0, ad=True)
+
+
+@layout(90)
+def temple(L):
+    # A temple on a hill: three steps, four columns standing on the top step, the architrave across their
+    # capitals with three rosettes on it, the pediment's two slopes and a star in its gable, the dark doorway
+    # between the middle columns; a cypress either side, the sun and two clouds. The steps and the
+    # architrave share the columns' screws. A column's foot is locked; its key lies where a cloud falls.
+    L.plate("I10", 0, -5.0, 0, WALNUT, sx=0.96, sy=1)  # the lowest step
+    screw(L, -4.0, -5.0)
+    screw(L, 4.0, -5.0)
+    L.plate("I9", 0, -4.3, 0, BROWN, scale=0.9)  # the middle step
+    screw(L, -3.4, -4.3)
+    screw(L, 3.4, -4.3)
+    foot, top = -3.65, 0.25
+    L.plate("I8", 0, foot, 0, ORANGE, scale=0.85)  # the top step
+    for x in (-2.7, -1.0, 1.0, 2.7):
+        bar(L, (x, foot), (x, top), YELLOW, width=0.95)  # a column
+        if x == 1.0:
+            locked(L, x, foot, RED_LOCK, (-3.3, 2.2))
+        else:
+            screw(L, x, foot)
+        screw(L, x, top)
+    bar(L, (-3.3, top), (3.3, top), AMBER, width=0.9)  # the architrave
+    for x in (-1.85, 0.0, 1.85):
+        L.plate("CIRCLE_2", x, top, 0, TANGERINE, scale=0.4)  # a rosette
+        screw(L, x, top)
+    apex = (0, 2.9)
+    screw(L, *apex)
+    for end, layer in (((-3.7, 0.95), RED), ((3.7, 0.95), CRIMSON)):
+        bar(L, apex, end, layer, width=0.85)  # a slope of the pediment
+        screw(L, *end)
+    star = L.plate("Star", 0, 1.65, 0, TURQUOISE, scale=0.33)
+    hang(L, star, 0.0)
+    door = L.plate("RECTANGLE_3X4", 0, -1.75, 0, VIOLET, sx=0.42, sy=0.6)  # the doorway
+    hang(L, door, 0.3)
+    for side in (-1, 1):
+        tree = L.plate("SPECIAL_25", 3.85 * side, -2.9, 0, GREEN, scale=0.5)  # a cypress
+        hang_deep(L, tree)
+    sun = L.plate("SPECIAL_12", 3.4, 4.3, 0, TANGERINE, scale=0.45)
+    screw(L, 3.4, 4.3)
+    for x, y, layer in ((-3.3, 3.2, PINK), (0.6, 4.5, BLUE)):
+        cloud = L.plate("Cloud_1", x, y, 0, layer, scale=0.5)
+        hang_deep(L, cloud)
+    L.hole(-1.2, 5.3)
+    L.hole(2.0, 5.3)
+    L.hole(-4.25, 2.2)
+    L.hole(0, -2.3)  # behind the doorway
+    L.hole(4.25, -0.6, ad=True)
+
+
+@layout(91)
+def cable_car(L):
+    # A cable car over the mountains: the cable rising from the valley station over a pylon to the summit
+    # station, four cabins hanging from it, two mountains with a flag on each summit, the sun and two clouds.
+    # The cabins' screws go through the cable. The highest cabin is locked; its key lies where a cloud falls.
+    L.plate("I10", 0, -5.0, 0, GREEN, sx=0.96, sy=1)  # the valley floor
+    screw(L, -4.2, -5.0)
+    screw(L, 4.2, -5.0)
+    L.plate("TRIANGLE_2", -1.8, -3.4, 0, VIOLET, sx=1.25, sy=1.1)  # a mountain
+    screw(L, -2.85, -3.95)
+    screw(L, -0.75, -3.95)
+    L.plate("TRIANGLE_2", 2.25, -3.55, 0, BLUE, sx=1.15, sy=1.0)
+    screw(L, 1.3, -4.0)
+    screw(L, 3.2, -4.0)
+    low, mid, high = (-3.8, -0.9), (0.3, 1.35), (3.95, 3.3)
+    L.plate("RECTANGLE_3X5", -3.8, -1.8, 0, AMBER, sx=0.5, sy=0.55)  # the valley station
+    screw(L, *low)
+    screw(L, -3.8, -2.75)
+    roof = L.plate("TRIANGLE_1", -3.8, 0.0, 0, RED, scale=0.5)
+    hang(L, roof, 0.1)
+    bar(L, mid, (0.3, -1.7), ORANGE, width=0.8)  # the pylon
+    screw(L, *mid)
+    screw(L, 0.3, -1.7)
+    for (a, b, layer), fs in (((low, mid, WALNUT), (0.3, 0.7)), ((mid, high, BROWN), (0.35, 0.75))):
+        bar(L, a, b, layer, width=0.75)  # the cable
+        for f in fs:
+            q = (round(a[0] + (b[0] - a[0]) * f, 3), round(a[1] + (b[1] - a[1]) * f, 3))
+            cabin = L.plate("SQUARE_2X2", q[0], q[1] - 0.22, 0, CRIMSON if f < 0.5 else RED, scale=0.55)
+            if f == 0.75:
+                locked(L, *q, RED_LOCK, (0.0, 3.4))
+            else:
+                screw(L, *q)
+    screw(L, *high)
+    top = L.plate("RECTANGLE_3X4", 3.95, 3.05, 0, TANGERINE, sx=0.42, sy=0.45)  # the summit station
+    roof = L.plate("TRIANGLE_1", 3.95, 4.35, 0, RED, scale=0.5)
+    hang(L, roof, 0.1)
+    for x, y in ((-1.45, -1.15), (2.6, -1.35)):
+        flag = L.plate("SPECIAL_31", x, y, 0, TURQUOISE, scale=0.5)  # a flag on a summit
+        hang(L, flag, 0.3)
+    sun = L.plate("SPECIAL_12", -3.2, 4.3, 0, YELLOW, scale=0.45)
+    screw(L, -3.2, 4.3)
+    for x, y, r in ((0.0, 4.6, 0.5), (-1.3, 2.9, 0.5), (2.6, 4.4, 0.4)):
+        cloud = L.plate("Cloud_1", x, y, 0, PINK, scale=r)
+        hang_deep(L, cloud)
+    L.hole(-1.8, 5.3)
+    L.hole(1.9, 5.3)
+    L.hole(4.2, -1.3)
+    L.hole(-1.8, -2.4)  # behind a mountain
+    L.hole(-4.2, 2.2, ad=True)
+
+
+@layout(92)
+def airship(L):
+    # An airship over the sea: the long envelope with a stripe along it and its rudder, the gondola slung under
+    # it on two struts with its windows and propeller; a lighthouse on an island, a sailing boat, the sun and
+    # three clouds. A stripe's screw and the lighthouse's foot are locked; their keys lie where clouds fall.
+    L.plate("Wave_1", 0, -4.8, 0, BLUE, sx=2.05, sy=0.6)  # the sea
+    screw(L, -4.2, -5.0)
+    screw(L, 4.2, -5.0)
+    L.plate("HalfCircle", -3.3, -3.75, 0, GREEN, sx=0.95, sy=0.6)  # the island
+    screw(L, -4.05, -3.85)
+    screw(L, -2.55, -3.85)
+    bar(L, (-3.3, -3.75), (-3.3, -1.3), RED, width=0.9)  # the lighthouse
+    locked(L, -3.3, -3.75, BLUE_LOCK, (3.8, -2.6))
+    screw(L, -3.3, -1.3)
+    L.plate("CIRCLE_2", -3.3, -1.3, 0, YELLOW, scale=0.45)  # its lamp
+    roof = L.plate("TRIANGLE_1", -3.3, -0.45, 0, CRIMSON, scale=0.45)
+    hang(L, roof, 0.1)
+    L.plate("SPECIAL_4", 2.7, -3.9, 0, VIOLET, scale=0.55)  # the boat
+    screw(L, 1.8, -3.9)
+    screw(L, 3.6, -3.9)
+    sail = L.plate("TRIANGLE_1", 2.7, -2.85, 0, TURQUOISE, scale=0.55)
+    hang(L, sail, 0.1)
+    L.plate("SPECIAL_7", 0.3, 1.6, 0, AMBER, sx=1.9, sy=1.45)  # the envelope
+    bar(L, (-1.9, 1.6), (2.5, 1.6), TANGERINE, width=0.7)  # its stripe
+    screw(L, -1.9, 1.6)
+    locked(L, 2.5, 1.6, RED_LOCK, (0.0, 3.3))
+    bar(L, (-3.0, 0.6), (-3.0, 2.6), CRIMSON, width=0.8)  # the rudder
+    screw(L, -3.0, 0.6)
+    screw(L, -3.0, 2.6)
+    L.plate("SPECIAL_4", 0.3, -0.6, 0, RED, sx=0.65, sy=0.55)  # the gondola
+    for foot, top in (((-0.65, -0.55), (-0.9, 1.0)), ((1.25, -0.55), (1.5, 1.0))):
+        bar(L, foot, top, WALNUT, width=0.75)  # a strut
+        screw(L, *foot)
+        screw(L, *top)
+        L.plate("CIRCLE_2", foot[0], foot[1], 0, YELLOW, scale=0.35)  # a window
+    prop = L.plate("SPECIAL_8", -2.05, -0.55, 0, BROWN, scale=0.33)  # the propeller
+    screw(L, -2.05, -0.55)
+    sun = L.plate("SPECIAL_12", 3.4, 4.3, 0, ORANGE, scale=0.45)
+    screw(L, 3.4, 4.3)
+    for x, y, r in ((-3.2, 4.3, 0.5), (0.0, 4.5, 0.45), (3.7, -1.5, 0.45)):
+        cloud = L.plate("Cloud_1", x, y, 0, PINK, scale=r)
+        hang_deep(L, cloud)
+    L.hole(-1.5, 5.3)
+    L.hole(1.6, 5.3)
+    L.hole(-4.25, 1.3)
+    L.hole(0.3, 2.25)  # under the envelope
+    L.hole(4.2, 2.8, ad=True)
+
+
+@layout(93)
+def paddle_steamer(L):
+    # A paddle steamer on the river: the hull, the paddle wheel at its stern with two paddles across it and a
+    # walkway to the cabin, the cabin with three windows, the upper deck, two tall funnels with crowned tops
+    # puffing smoke, a flag at each end and the sun. A window and the bow are locked; their keys lie where the
+    # smoke falls.
+    L.plate("Wave_1", 0, -4.8, 0, BLUE, sx=2.05, sy=0.6)  # the river
+    screw(L, -4.2, -5.0)
+    screw(L, 4.2, -5.0)
+    L.plate("SPECIAL_4", 0.2, -3.3, 0, BROWN, sx=1.35, sy=0.9)  # the hull
+    hub = (-3.0, -2.7)
+    rim = [(round(hub[0] + 0.66 * dx, 3), round(hub[1] + 0.66 * dy, 3)) for dx, dy in ((-1, 1), (1, 1), (1, -1), (-1, -1))]
+    L.plate("DONUT_2", hub[0], hub[1], 0, AMBER, scale=0.7)  # the paddle wheel
+    for q in rim:
+        screw(L, *q)
+    locked(L, 3.0, -3.3, BLUE_LOCK, (3.2, 1.9))
+    bar(L, rim[0], rim[2], ORANGE, width=0.9)  # a paddle
+    bar(L, rim[1], rim[3], TANGERINE, width=0.9)
+    L.plate("RECTANGLE_3X5", 0.9, -2.0, 90, YELLOW, sx=0.7, sy=0.42)  # the cabin
+    for x in (-0.2, 0.9, 2.0):
+        L.plate("CIRCLE_2", x, -2.0, 0, VIOLET, scale=0.35)  # a window
+        if x == 0.9:
+            locked(L, x, -2.0, RED_LOCK, (-0.95, 2.3))
+        else:
+            screw(L, x, -2.0)
+    bar(L, rim[1], (-0.2, -2.0), WALNUT, width=0.8)  # the walkway from the wheel to the cabin
+    L.plate("RECTANGLE_3X5", 1.0, -0.85, 90, GREEN, sx=0.5, sy=0.35)  # the upper deck
+    for x, h in ((0.1, 1.55), (1.9, 1.75)):
+        screw(L, x, -0.85)
+        crown = L.plate("Crown", x, h, 0, AMBER, scale=0.32)
+        c = centroid(crown.poly)
+        c = (round(c[0], 3), round(c[1], 3))
+        bar(L, (x, -0.85), c, RED, width=0.8)  # a funnel
+        screw(L, *c)
+    for x, y, r in ((-0.6, 3.3, 0.45), (1.0, 4.4, 0.5), (2.9, 3.3, 0.45)):
+        smoke = L.plate("Cloud_1", x, y, 0, PINK, scale=r)
+        hang_deep(L, smoke)
+    for x, y, layer in ((3.6, -1.65, TURQUOISE), (-3.2, -0.45, CRIMSON)):
+        flag = L.plate("SPECIAL_31", x, y, 0, layer, scale=0.45)
+        hang(L, flag, 0.3)
+    sun = L.plate("SPECIAL_12", -3.4, 4.3, 0, TANGERINE, scale=0.45)
+    screw(L, -3.4, 4.3)
+    L.hole(-1.6, 5.3)
+    L.hole(1.9, 5.3)
+    L.hole(4.25, 0.5)
+    L.hole(1.0, -0.85)  # under the upper deck
+    L.hole(-4.25, 1.2, ad=True)
+
+
+@layout(217, HARD)
+def palace(L):
+    # A palace of domes at night, over its pool: the long wall with four round windows and the door, the hall
+    # with its great onion dome and spire, a wing either side under a smaller dome, joined by bridges to two
+    # minarets with domes of their own; lotus flowers on the pool, the full moon and stars. The bridges
+    # share their screws with the minarets and the wings, the windows theirs with the wall. A minaret's top and
+    # a window are locked; their keys lie where stars fall.
+    L.plate("Wave_1", 0, -4.85, 0, BLUE, sx=2.05, sy=0.55)  # the pool
+    screw(L, -4.2, -4.95)
+    screw(L, 4.2, -4.95)
+    for x in (-1.5, 1.5):
+        L.plate("SPECIAL_8", x, -4.85, 0, PINK, scale=0.3)  # a lotus
+        screw(L, x, -4.85)
+    L.plate("RECTANGLE_3X5", 0, -3.4, 90, YELLOW, sx=1.3, sy=0.65)  # the wall
+    for x in (-2.55, -1.5, 1.5, 2.55):
+        L.plate("CIRCLE_2", x, -3.3, 0, TURQUOISE, scale=0.4)  # a window
+        if x == 1.5:
+            locked(L, x, -3.3, BLUE_LOCK, (2.4, 2.2))
+        else:
+            screw(L, x, -3.3)
+    door = L.plate("RECTANGLE_3X4", 0, -3.75, 0, WALNUT, sx=0.35, sy=0.38)
+    hang(L, door, 0.3)
+    L.plate("SQUARE_3X3", 0, -1.45, 0, AMBER, sx=1.0, sy=0.75)  # the hall
+    for x, y in ((-0.9, -1.15), (0.9, -1.75)):
+        L.plate("CIRCLE_2", x, y, 0, TURQUOISE, scale=0.36)  # a window of the hall
+        screw(L, x, y)
+    dome = L.plate("Water", 0, 1.05, 0, ORANGE, scale=0.85)  # the great dome
+    hang(L, dome, 0.3)
+    c = centroid(dome.poly)
+    spire_foot = (0.0, round(c[1] + 1.05, 3))
+    star = L.plate("Star", 0, spire_foot[1] + 1.9, 0, TANGERINE, scale=0.28)
+    top = centroid(star.poly)
+    top = (0.0, round(top[1], 3))
+    bar(L, spire_foot, top, RED, width=0.8)  # the spire
+    screw(L, *spire_foot)
+    screw(L, *top)
+    for side in (-1, 1):
+        foot, high = (4.0 * side, -3.8), (4.0 * side, 1.6)
+        cap = L.plate("Water", high[0], high[1] + 0.25, 0, VIOLET, scale=0.36)  # a minaret's dome
+        cc = centroid(cap.poly)
+        high = (high[0], round(cc[1], 3))
+        bar(L, foot, high, CRIMSON, width=0.85)  # a minaret
+        screw(L, *foot)
+        if side > 0:
+            locked(L, *high, RED_LOCK, (-3.1, 3.4))
+        else:
+            screw(L, *high)
+        joint, wing_top = (4.0 * side, -1.3), (2.2 * side, -1.3)
+        bar(L, joint, wing_top, PINK, width=0.9)  # a bridge
+        screw(L, *joint)
+        screw(L, *wing_top)
+        L.plate("SQUARE_2X2", 2.2 * side, -1.6, 0, GREEN, sx=0.85, sy=0.95)  # a wing, hanging from the bridge
+        wdome = L.plate("Water", 2.2 * side, 0.05, 0, BROWN, scale=0.45)
+        hang(L, wdome, 0.2)
+    L.plate("CIRCLE_3", 3.45, 4.45, 0, YELLOW, scale=0.45)  # the full moon
+    screw(L, 3.45, 4.45)
+    for x, y in ((-3.1, 4.4), (-1.4, 3.4), (1.5, 4.7), (2.4, 3.2)):
+        st = L.plate("Star", x, y, 0, TANGERINE, scale=0.26)
+        hang(L, st, 0.0)
+    L.hole(-1.2, 5.3)
+    L.hole(0.3, 5.3)
+    L.hole(-4.3, 2.9)
+    L.hole(0, -2.2)  # behind the hall
+    L.hole(4.3, 3.2, ad=True)
 
 
 # --- running ---------------------------------------------------------------------------------------------------
