@@ -1089,7 +1089,7 @@ def helicopter(L):
     L.plate("CIRCLE_4", -0.6, 0.45, 0, BLUE, sx=0.75, sy=0.62)  # the cabin: 2.9 by 2.4
     screw(L, *front)
     screw(L, *back)
-    L.plate("CIRCLE_2", -1.35, 0.85, 0, TURQUOISE, scale=0.5)  # its window
+    L.plate("CIRCLE_2", -1.35, 0.85, 0, YELLOW, scale=0.5)  # its window
     screw(L, -1.35, 0.85)
     tail = (3.7, 1.35)
     bar(L, back, tail, WALNUT, width=0.75)  # the tail boom, on the cabin's back screw
@@ -1108,14 +1108,14 @@ def helicopter(L):
         bar(L, top, foot, BROWN, width=0.75)  # a strut
         screw(L, *foot)
     for k, x in enumerate((-2.9, 2.9)):
-        L.plate("SQUARE_3X3", x, -3.75, 0, VIOLET, scale=0.62)  # a house
+        L.plate("SQUARE_3X3", x, -3.75, 0, TURQUOISE, scale=0.62)  # a house
         if k:
             locked(L, x + 0.45, -4.2, RED_LOCK, (-3.3, 0.3))
         else:
             screw(L, x - 0.45, -4.2)
         screw(L, x + (0.45 if not k else -0.45), -3.3)
         wx = x + (0.45 if not k else -0.45)
-        L.plate("CIRCLE_2", wx, -4.2, 0, TURQUOISE, scale=0.4)  # a window
+        L.plate("CIRCLE_2", wx, -4.2, 0, VIOLET, scale=0.4)  # a window
         screw(L, wx, -4.2)
         roof = L.plate("TRIANGLE_2", x, -2.05, 0, RED, scale=0.5)
         hang(L, roof, 0.1)
@@ -1136,7 +1136,7 @@ def helicopter(L):
 @layout(90)
 def temple(L):
     # A temple on a hill: three steps, four columns standing on the top step, the architrave across their
-    # capitals with three rosettes on it, the pediment's two slopes and a star in its gable, the dark doorway
+    # capitals with a rosette over each, the pediment's two slopes and a star in its gable, the dark doorway
     # between the middle columns; a cypress either side, the sun and two clouds. The steps and the
     # architrave share the columns' screws. A column's foot is locked; its key lies where a cloud falls.
     L.plate("I10", 0, -5.0, 0, WALNUT, sx=0.96, sy=1)  # the lowest step
@@ -1154,10 +1154,8 @@ def temple(L):
         else:
             screw(L, x, foot)
         screw(L, x, top)
+        L.plate("CIRCLE_2", x, top, 0, TANGERINE, scale=0.45)  # a rosette over its capital
     bar(L, (-3.3, top), (3.3, top), AMBER, width=0.9)  # the architrave
-    for x in (-1.85, 0.0, 1.85):
-        L.plate("CIRCLE_2", x, top, 0, TANGERINE, scale=0.4)  # a rosette
-        screw(L, x, top)
     apex = (0, 2.9)
     screw(L, *apex)
     for end, layer in (((-3.7, 0.95), RED), ((3.7, 0.95), CRIMSON)):
@@ -1165,8 +1163,9 @@ def temple(L):
         screw(L, *end)
     star = L.plate("Star", 0, 1.65, 0, TURQUOISE, scale=0.33)
     hang(L, star, 0.0)
-    door = L.plate("RECTANGLE_3X4", 0, -1.75, 0, VIOLET, sx=0.42, sy=0.6)  # the doorway
-    hang(L, door, 0.3)
+    L.plate("RECTANGLE_3X4", 0, -1.75, 0, VIOLET, sx=0.42, sy=0.6)  # the doorway, on two screws: it would swing on one
+    screw(L, 0, -1.2)
+    screw(L, 0, -2.35)
     for side in (-1, 1):
         tree = L.plate("SPECIAL_25", 3.85 * side, -2.9, 0, GREEN, scale=0.5)  # a cypress
         hang_deep(L, tree)
@@ -1178,7 +1177,7 @@ def temple(L):
     L.hole(-1.2, 5.3)
     L.hole(2.0, 5.3)
     L.hole(-4.25, 2.2)
-    L.hole(0, -2.3)  # behind the doorway
+    L.hole(0, -3.0)  # behind the doorway
     L.hole(4.25, -0.6, ad=True)
 
 
@@ -1331,6 +1330,62 @@ def paddle_steamer(L):
     L.hole(-4.25, 1.2, ad=True)
 
 
+@layout(94)
+def pyramids(L):
+    # The pyramids by the Nile: the great pyramid with its door and golden capstone between two smaller ones, a
+    # felucca sailing on the river, a palm with four fronds about a cluster of dates, the sun and three clouds.
+    # A small pyramid and a frond are locked; their keys lie where the small clouds fall.
+    L.plate("Wave_1", 0, -4.85, 0, BLUE, sx=2.05, sy=0.55)  # the Nile
+    screw(L, -4.2, -4.95)
+    screw(L, 4.2, -4.95)
+    L.plate("SPECIAL_4", -1.6, -4.05, 0, WALNUT, scale=0.55)  # a felucca
+    screw(L, -2.45, -4.0)
+    screw(L, -0.65, -4.0)
+    sail = L.plate("TRIANGLE_1", -1.55, -3.15, 0, VIOLET, scale=0.55)
+    sc = centroid(sail.poly)
+    screw(L, round(sc[0], 3), round(sc[1] + 0.1, 3))
+    L.plate("TRIANGLE_2", 1.0, -2.12, 0, YELLOW, sx=1.3, sy=1.2)  # the great pyramid
+    screw(L, 0.1, -3.05)
+    screw(L, 1.6, -3.05)
+    screw(L, 1.0, -1.22)
+    L.plate("SQUARE_2X2", 1.0, -2.6, 0, WALNUT, scale=0.3)  # its door
+    screw(L, 1.0, -2.6)
+    cap = L.plate("TRIANGLE_1", 1.0, 0.5, 0, TANGERINE, scale=0.38)
+    hang(L, cap, 0.0)
+    for x, layer in ((3.35, ORANGE), (-1.55, RED)):
+        small = L.plate("TRIANGLE_2", x, -2.58, 0, layer, scale=0.8)  # a smaller pyramid
+        c = centroid(small.poly)
+        if x < 0:
+            locked(L, round(c[0], 3), round(c[1] + 0.5, 3), RED_LOCK, (0.2, 2.3))
+        else:
+            hang(L, small, 0.5)
+    crown = (-2.35, -0.1)
+    bar(L, (-3.6, -3.3), crown, BROWN, width=0.85)  # the palm's trunk
+    screw(L, -3.6, -3.3)
+    L.plate("CIRCLE_2", crown[0], crown[1], 0, CRIMSON, scale=0.55)  # its dates
+    screw(L, *crown)
+    for k, a in enumerate((200, 122, 52, -22)):
+        inner, tip = polar(0.85, a), polar(2.15, a)
+        inner = (round(crown[0] + inner[0], 3), round(crown[1] + inner[1], 3))
+        tip = (round(crown[0] + tip[0], 3), round(crown[1] + tip[1], 3))
+        bar(L, inner, tip, GREEN, width=0.75)  # a frond
+        screw(L, *inner)
+        if k == 2:
+            locked(L, *tip, BLUE_LOCK, (3.3, 1.1))
+        else:
+            screw(L, *tip)
+    sun = L.plate("SPECIAL_12", 3.3, 4.3, 0, AMBER, scale=0.45)
+    screw(L, 3.3, 4.3)
+    for x, y, r, layer in ((-2.9, 4.3, 0.55, PINK), (0.2, 3.4, 0.42, TURQUOISE), (3.3, 2.2, 0.42, TURQUOISE)):
+        cloud = L.plate("Cloud_1", x, y, 0, layer, scale=r)
+        hang_deep(L, cloud)
+    L.hole(-0.9, 5.3)
+    L.hole(1.3, 5.3)
+    L.hole(4.25, -0.1)
+    L.hole(0.2, -2.0)  # behind the great pyramid
+    L.hole(-4.25, 2.8, ad=True)
+
+
 @layout(217, HARD)
 def palace(L):
     # A palace of domes at night, over its pool: the long wall with four round windows and the door, the hall
@@ -1338,7 +1393,7 @@ def palace(L):
     # minarets with domes of their own; lotus flowers on the pool, the full moon and stars. The bridges
     # share their screws with the minarets and the wings, the windows theirs with the wall. A minaret's top and
     # a window are locked; their keys lie where stars fall.
-    L.plate("Wave_1", 0, -4.85, 0, BLUE, sx=2.05, sy=0.55)  # the pool
+    L.plate("Wave_1", 0, -4.85, 0, TURQUOISE, sx=2.05, sy=0.55)  # the pool
     screw(L, -4.2, -4.95)
     screw(L, 4.2, -4.95)
     for x in (-1.5, 1.5):
@@ -1346,16 +1401,17 @@ def palace(L):
         screw(L, x, -4.85)
     L.plate("RECTANGLE_3X5", 0, -3.4, 90, YELLOW, sx=1.3, sy=0.65)  # the wall
     for x in (-2.55, -1.5, 1.5, 2.55):
-        L.plate("CIRCLE_2", x, -3.3, 0, TURQUOISE, scale=0.4)  # a window
+        L.plate("CIRCLE_2", x, -3.3, 0, VIOLET, scale=0.4)  # a window
         if x == 1.5:
             locked(L, x, -3.3, BLUE_LOCK, (2.4, 2.2))
         else:
             screw(L, x, -3.3)
-    door = L.plate("RECTANGLE_3X4", 0, -3.75, 0, WALNUT, sx=0.35, sy=0.38)
-    hang(L, door, 0.3)
+    L.plate("RECTANGLE_3X4", 0, -3.75, 0, WALNUT, sx=0.35, sy=0.38)  # the door, on two screws: it would swing on one
+    screw(L, -0.22, -3.35)  # off the middle, so that what falls on them tips off
+    screw(L, 0.22, -4.0)
     L.plate("SQUARE_3X3", 0, -1.45, 0, AMBER, sx=1.0, sy=0.75)  # the hall
     for x, y in ((-0.9, -1.15), (0.9, -1.75)):
-        L.plate("CIRCLE_2", x, y, 0, TURQUOISE, scale=0.36)  # a window of the hall
+        L.plate("CIRCLE_2", x, y, 0, TANGERINE, scale=0.36)  # a window of the hall
         screw(L, x, y)
     dome = L.plate("Water", 0, 1.05, 0, ORANGE, scale=0.85)  # the great dome
     hang(L, dome, 0.3)
@@ -1379,7 +1435,7 @@ def palace(L):
         else:
             screw(L, *high)
         joint, wing_top = (4.0 * side, -1.3), (2.2 * side, -1.3)
-        bar(L, joint, wing_top, PINK, width=0.9)  # a bridge
+        bar(L, joint, wing_top, BLUE, width=0.9)  # a bridge
         screw(L, *joint)
         screw(L, *wing_top)
         L.plate("SQUARE_2X2", 2.2 * side, -1.6, 0, GREEN, sx=0.85, sy=0.95)  # a wing, hanging from the bridge
@@ -1390,11 +1446,77 @@ def palace(L):
     for x, y in ((-3.1, 4.4), (-1.4, 3.4), (1.5, 4.7), (2.4, 3.2)):
         st = L.plate("Star", x, y, 0, TANGERINE, scale=0.26)
         hang(L, st, 0.0)
-    L.hole(-1.2, 5.3)
-    L.hole(0.3, 5.3)
+    L.hole(-1.3, 5.3)
+    L.hole(0.9, 5.3)
     L.hole(-4.3, 2.9)
+    L.hole(2.3, 5.25)
     L.hole(0, -2.2)  # behind the hall
     L.hole(4.3, 3.2, ad=True)
+
+
+@layout(218, HARD)
+def moon_base(L):
+    # A landing on the moon: the lander on its two legs and round feet with its engine's nozzle, the crew module on top with its window
+    # and a dish on a mast; a rover with two wheels, its box and its own dish; a flag planted in the dust,
+    # three craters, the Earth rising, a satellite with two solar panels and stars. The legs share the lander's
+    # screws, the wheels the rover's. A wheel and the lander's top are locked; their keys lie where stars fall.
+    L.plate("Wave_1", 0, -4.75, 0, BROWN, sx=2.05, sy=0.6)  # the dust
+    screw(L, -4.2, -4.95)
+    screw(L, 4.2, -4.95)
+    for x in (-1.9, 1.3, 3.1):
+        L.plate("CIRCLE_2", x, -4.9, 0, WALNUT, scale=0.42)  # a crater
+        screw(L, x, -4.9)
+    L.plate("SQUARE_3X3", -1.0, -1.0, 0, AMBER, sx=0.85, sy=0.75)  # the lander
+    legs = ((-1.8, -1.65), (-0.2, -1.65))
+    for q in legs:
+        screw(L, *q)
+    locked(L, -1.0, -0.35, BLUE_LOCK, (1.5, 1.2))
+    for top, foot in zip(legs, ((-2.9, -3.5), (0.9, -3.5))):
+        bar(L, top, foot, RED, width=0.85)  # a leg
+        screw(L, *foot)
+        L.plate("HalfCircle", foot[0], foot[1] + 0.007, 0, CRIMSON, scale=0.38)  # its foot
+    nozzle = L.plate("TRIANGLE_2", -1.0, -2.45, 180, VIOLET, scale=0.38)  # the engine's nozzle
+    hang(L, nozzle, 0.1)
+    module = L.plate("HalfEgg", -1.0, 0.75, 0, YELLOW, scale=0.6)  # the crew module
+    c = centroid(module.poly)
+    eye = (-1.0, round(c[1] + 0.2, 3))
+    screw(L, *eye)
+    L.plate("CIRCLE_2", eye[0], eye[1], 0, TANGERINE, scale=0.35)  # its window
+    dish_at = (-1.0, round(eye[1] + 1.9, 3))
+    bar(L, eye, dish_at, ORANGE, width=0.8)  # the mast
+    screw(L, *dish_at)
+    L.plate("HalfCircle", dish_at[0], dish_at[1], 180, PINK, scale=0.45)  # the dish
+    wheels = ((2.0, -3.45), (4.0, -3.45))
+    bar(L, wheels[0], wheels[1], VIOLET, width=0.9)  # the rover
+    screw(L, *wheels[0])
+    locked(L, *wheels[1], RED_LOCK, (4.1, 0.6))
+    for q in wheels:
+        L.plate("CIRCLE_2", q[0], q[1], 0, WALNUT, scale=0.5)  # a wheel
+    box = (3.0, -2.55)
+    L.plate("SQUARE_2X2", box[0], box[1], 0, GREEN, scale=0.55)  # its box
+    screw(L, *box)
+    aerial = (3.6, -0.95)
+    bar(L, box, aerial, ORANGE, width=0.8)  # its aerial
+    screw(L, *aerial)
+    L.plate("HalfCircle", aerial[0], aerial[1], 180, PINK, scale=0.4)  # and its dish
+    flag = L.plate("SPECIAL_31", -3.75, -2.6, 0, TURQUOISE, scale=0.5)
+    hang(L, flag, 0.3)
+    L.plate("CIRCLE_3", 3.0, 3.9, 0, BLUE, scale=0.6)  # the Earth
+    screw(L, 3.0, 3.9)
+    sat = (-2.6, 3.6)
+    L.plate("SQUARE_2X2", sat[0], sat[1], 0, TANGERINE, scale=0.5)  # the satellite
+    screw(L, *sat)
+    for tip, layer in (((-4.2, 3.6), GREEN), ((-1.0, 3.6), TURQUOISE)):
+        bar(L, sat, tip, layer, width=0.8)  # a solar panel
+        screw(L, *tip)
+    for x, y in ((0.4, 4.8), (0.3, 3.4), (1.5, 2.4), (4.1, 1.8), (-3.9, 1.2)):
+        star = L.plate("Star", x, y, 0, YELLOW, scale=0.27)
+        hang(L, star, 0.0)
+    L.hole(-1.4, 5.3)
+    L.hole(1.6, 5.3)
+    L.hole(4.3, -1.9)
+    L.hole(-1.0, -1.05)  # under the lander
+    L.hole(-4.3, 0.0, ad=True)
 
 
 # --- running ---------------------------------------------------------------------------------------------------
