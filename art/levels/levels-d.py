@@ -30,7 +30,7 @@ RED_LOCK, BLUE_LOCK = 1, 2
 
 LAYOUTS = {}
 # Compositions that do not clear in the real physics yet: written only when named or with --drafts.
-DRAFTS = {88}
+DRAFTS = set()
 SKETCHES = os.path.join(tempfile.gettempdir(), "levels-d")
 
 
@@ -1027,46 +1027,496 @@ def harbour_crane(L):
 
 @layout(88)
 def fort(L):
-    # A frontier fort: a palisade of pointed stakes on the grass, a watchtower behind it on two legs with its
-    # platform, hut, roof and flag, a lantern on the hut, the sun and two clouds. A stake's screw is locked;
-    # its key lies where a cloud falls.
+    # A frontier fort: a palisade of pointed stakes on the grass tied by two rails, a watchtower behind it on two
+    # thin legs with its platform, hut, roof and flag, a ladder leaning up to it, a lantern, the sun and two
+    # clouds. A stake's screw is locked; its key lies where a cloud falls. The legs stand between the stakes'
+    # screws, so that they drop clear of them.
     L.plate("I10", 0, -5.0, 0, GREEN, sx=0.96, sy=1)  # the grass
     screw(L, -4.2, -5.0)
     screw(L, 4.2, -5.0)
+    tops = []
     for k in range(7):
         x = -3.6 + 1.2 * k
         stake = L.plate("ARROW", x, -3.35, 90, BROWN if k % 2 else WALNUT, scale=0.6)  # a stake
         c = centroid(stake.poly)
+        q = (round(c[0], 3), round(c[1] + 0.35, 3))
+        tops.append(q)
         if k == 4:
-            locked(L, round(c[0], 3), round(c[1] + 0.35, 3), RED_LOCK, (1.5, 0.2))
+            locked(L, *q, RED_LOCK, (3.4, -0.3))
         else:
-            screw(L, round(c[0], 3), round(c[1] + 0.35, 3))
-    legs = ((-2.3, -1.8), (0.3, -1.8))
-    for x, y in legs:
-        bar(L, (x, y), (x, 1.2), ORANGE)  # a leg of the watchtower
-        screw(L, x, y)
-    bar(L, (-2.3, 1.2), (0.3, 1.2), RED)  # its platform
-    screw(L, -2.3, 1.2)
-    screw(L, 0.3, 1.2)
-    L.plate("SQUARE_2X2", -1.0, 2.3, 0, YELLOW, scale=0.75)  # the hut
-    screw(L, -1.35, 2.05)
-    screw(L, -0.65, 2.55)
-    roof = L.plate("TRIANGLE_2", -1.0, 3.75, 0, CRIMSON, scale=0.5)
+            screw(L, *q)
+    bar(L, tops[0], tops[2], TURQUOISE, width=0.75)  # a rail, through three stakes
+    bar(L, tops[4], tops[6], PINK, width=0.75)
+    legs = (-1.8, 0.6)
+    for x in legs:
+        bar(L, (x, -1.6), (x, 1.2), ORANGE, width=0.75)  # a leg of the watchtower
+        screw(L, x, -1.6)
+    bar(L, (legs[0], 1.2), (legs[1], 1.2), RED, width=0.8)  # its platform
+    screw(L, legs[0], 1.2)
+    screw(L, legs[1], 1.2)
+    hut = L.plate("SQUARE_2X2", -0.6, 2.35, 0, YELLOW, scale=0.72)
+    hang(L, hut, 0.25)
+    roof = L.plate("TRIANGLE_2", -0.6, 3.75, 0, CRIMSON, scale=0.45)
     hang(L, roof, 0.1)
-    flag = L.plate("TRIANGLE_1", -1.0, 5.0, -90, BLUE, scale=0.45)
+    flag = L.plate("TRIANGLE_1", -0.6, 4.95, -90, BLUE, scale=0.42)
     hang_deep(L, flag)
-    lantern = L.plate("SPECIAL_13", 0.75, 2.3, 0, AMBER, scale=0.32)
+    ladder = L.plate("SPECIAL_27", -3.4, -0.6, -12, PINK, scale=0.7)  # leaning on the platform
+    for q in ((-0.9, -1.75), (0.9, 1.75)):  # in its rails
+        screw(L, *(round(v, 3) for v in ladder.place(q)))
+    lantern = L.plate("SPECIAL_13", 1.55, 2.0, 0, AMBER, scale=0.3)
     hang_deep(L, lantern)
     sun = L.plate("SPECIAL_12", 3.3, 4.3, 0, TANGERINE, scale=0.45)
     screw(L, 3.3, 4.3)
-    for x, y in ((1.4, 3.9), (3.45, 1.4)):
+    for x, y in ((1.4, 4.1), (3.45, 1.2)):
         cloud = L.plate("Cloud_1", x, y, 0, VIOLET, scale=0.5)
         hang_deep(L, cloud)
     L.hole(-3.6, 4.9)
-    L.hole(1.1, 5.3)
-    L.hole(-3.7, 1.5)
-    L.hole(-0.6, 1.85)  # behind the hut
-    L.hole(3.9, -1.2, ad=True)
+    L.hole(-2.2, 5.3)
+    L.hole(4.1, -1.3)
+    L.hole(-0.6, 1.75)  # behind the hut
+    L.hole(-3.9, 2.4, ad=True)
+
+
+@layout(89)
+def helicopter(L):
+    # A helicopter lifting off over a village: the cabin with its window, two rotor blades on the mast, the tail
+    # boom with its rotor, the skids on their struts; two houses under their roofs, a windsock on a pole, the
+    # sun and two clouds. A house's screw is locked; its key lies where a cloud falls.
+    L.plate("I10", 0, -5.0, 0, GREEN, sx=0.96, sy=1)  # the grass
+    screw(L, -4.2, -5.0)
+    screw(L, 4.2, -5.0)
+    front, back = (-1.45, 0.1), (0.25, 0.9)
+    L.plate("CIRCLE_4", -0.6, 0.45, 0, BLUE, sx=0.75, sy=0.62)  # the cabin: 2.9 by 2.4
+    screw(L, *front)
+    screw(L, *back)
+    L.plate("CIRCLE_2", -1.35, 0.85, 0, YELLOW, scale=0.5)  # its window
+    screw(L, -1.35, 0.85)
+    tail = (3.7, 1.35)
+    bar(L, back, tail, WALNUT, width=0.75)  # the tail boom, on the cabin's back screw
+    screw(L, *tail)
+    L.plate("SPECIAL_12", tail[0], tail[1], 0, TANGERINE, scale=0.32)  # the tail rotor
+    hub = (-0.6, 2.55)
+    bar(L, (-0.6, 1.2), hub, AMBER, width=0.75)  # the mast
+    screw(L, -0.6, 1.2)
+    screw(L, *hub)
+    for tip, layer in (((-3.9, 2.95), CRIMSON), ((2.7, 2.95), PINK)):
+        bar(L, hub, tip, layer, width=0.75)  # a rotor blade
+        screw(L, *tip)
+    skid = ((-1.75, -1.45), (0.45, -1.45))
+    bar(L, (skid[0][0] - 0.5, skid[0][1]), (skid[1][0] + 0.5, skid[1][1]), YELLOW, width=0.75)  # the skid
+    for top, foot in zip((front, back), skid):
+        bar(L, top, foot, BROWN, width=0.75)  # a strut
+        screw(L, *foot)
+    for k, x in enumerate((-2.9, 2.9)):
+        L.plate("SQUARE_3X3", x, -3.75, 0, TURQUOISE, scale=0.62)  # a house
+        if k:
+            locked(L, x + 0.45, -4.2, RED_LOCK, (-3.3, 0.3))
+        else:
+            screw(L, x - 0.45, -4.2)
+        screw(L, x + (0.45 if not k else -0.45), -3.3)
+        wx = x + (0.45 if not k else -0.45)
+        L.plate("CIRCLE_2", wx, -4.2, 0, VIOLET, scale=0.4)  # a window
+        screw(L, wx, -4.2)
+        roof = L.plate("TRIANGLE_2", x, -2.05, 0, RED, scale=0.5)
+        hang(L, roof, 0.1)
+    flag = L.plate("SPECIAL_31", 0.75, -3.3, 0, ORANGE, scale=0.5)  # a flag on the landing ground
+    hang(L, flag, 0.3)
+    sun = L.plate("SPECIAL_12", 3.4, 4.35, 0, TANGERINE, scale=0.45)
+    screw(L, 3.4, 4.35)
+    for x, y, r in ((-3.2, 4.3, 0.5), (-3.3, 1.6, 0.5), (1.5, 4.35, 0.4)):
+        cloud = L.plate("Cloud_1", x, y, 0, ORANGE, scale=r)
+        hang_deep(L, cloud)
+    L.hole(-1.3, 5.3)
+    L.hole(0.9, 5.3)
+    L.hole(4.1, -1.4)
+    L.hole(-3.35, -3.3)  # behind a house
+    L.hole(4.1, 3.0, ad=True)
+
+
+@layout(90)
+def temple(L):
+    # A temple on a hill: three steps, four columns standing on the top step, the architrave across their
+    # capitals with a rosette over each, the pediment's two slopes and a star in its gable, the dark doorway
+    # between the middle columns; a cypress either side, the sun and two clouds. The steps and the
+    # architrave share the columns' screws. A column's foot is locked; its key lies where a cloud falls.
+    L.plate("I10", 0, -5.0, 0, WALNUT, sx=0.96, sy=1)  # the lowest step
+    screw(L, -4.0, -5.0)
+    screw(L, 4.0, -5.0)
+    L.plate("I9", 0, -4.3, 0, BROWN, scale=0.9)  # the middle step
+    screw(L, -3.4, -4.3)
+    screw(L, 3.4, -4.3)
+    foot, top = -3.65, 0.25
+    L.plate("I8", 0, foot, 0, ORANGE, scale=0.85)  # the top step
+    for x in (-2.7, -1.0, 1.0, 2.7):
+        bar(L, (x, foot), (x, top), YELLOW, width=0.95)  # a column
+        if x == 1.0:
+            locked(L, x, foot, RED_LOCK, (-3.3, 2.2))
+        else:
+            screw(L, x, foot)
+        screw(L, x, top)
+        L.plate("CIRCLE_2", x, top, 0, TANGERINE, scale=0.45)  # a rosette over its capital
+    bar(L, (-3.3, top), (3.3, top), AMBER, width=0.9)  # the architrave
+    apex = (0, 2.9)
+    screw(L, *apex)
+    for end, layer in (((-3.7, 0.95), RED), ((3.7, 0.95), CRIMSON)):
+        bar(L, apex, end, layer, width=0.85)  # a slope of the pediment
+        screw(L, *end)
+    star = L.plate("Star", 0, 1.65, 0, TURQUOISE, scale=0.33)
+    hang(L, star, 0.0)
+    L.plate("RECTANGLE_3X4", 0, -1.75, 0, VIOLET, sx=0.42, sy=0.6)  # the doorway, on two screws: it would swing on one
+    screw(L, 0, -1.2)
+    screw(L, 0, -2.35)
+    for side in (-1, 1):
+        tree = L.plate("SPECIAL_25", 3.85 * side, -2.9, 0, GREEN, scale=0.5)  # a cypress
+        hang_deep(L, tree)
+    sun = L.plate("SPECIAL_12", 3.4, 4.3, 0, TANGERINE, scale=0.45)
+    screw(L, 3.4, 4.3)
+    for x, y, layer in ((-3.3, 3.2, PINK), (0.6, 4.5, BLUE)):
+        cloud = L.plate("Cloud_1", x, y, 0, layer, scale=0.5)
+        hang_deep(L, cloud)
+    L.hole(-1.2, 5.3)
+    L.hole(2.0, 5.3)
+    L.hole(-4.25, 2.2)
+    L.hole(0, -3.0)  # behind the doorway
+    L.hole(4.25, -0.6, ad=True)
+
+
+@layout(91)
+def cable_car(L):
+    # A cable car over the mountains: the cable rising from the valley station over a pylon to the summit
+    # station, four cabins hanging from it, two mountains with a flag on each summit, the sun and two clouds.
+    # The cabins' screws go through the cable. The highest cabin is locked; its key lies where a cloud falls.
+    L.plate("I10", 0, -5.0, 0, GREEN, sx=0.96, sy=1)  # the valley floor
+    screw(L, -4.2, -5.0)
+    screw(L, 4.2, -5.0)
+    L.plate("TRIANGLE_2", -1.8, -3.4, 0, VIOLET, sx=1.25, sy=1.1)  # a mountain
+    screw(L, -2.85, -3.95)
+    screw(L, -0.75, -3.95)
+    L.plate("TRIANGLE_2", 2.25, -3.55, 0, BLUE, sx=1.15, sy=1.0)
+    screw(L, 1.3, -4.0)
+    screw(L, 3.2, -4.0)
+    low, mid, high = (-3.8, -0.9), (0.3, 1.35), (3.95, 3.3)
+    L.plate("RECTANGLE_3X5", -3.8, -1.8, 0, AMBER, sx=0.5, sy=0.55)  # the valley station
+    screw(L, *low)
+    screw(L, -3.8, -2.75)
+    roof = L.plate("TRIANGLE_1", -3.8, 0.0, 0, RED, scale=0.5)
+    hang(L, roof, 0.1)
+    bar(L, mid, (0.3, -1.7), ORANGE, width=0.8)  # the pylon
+    screw(L, *mid)
+    screw(L, 0.3, -1.7)
+    for (a, b, layer), fs in (((low, mid, WALNUT), (0.3, 0.7)), ((mid, high, BROWN), (0.35, 0.75))):
+        bar(L, a, b, layer, width=0.75)  # the cable
+        for f in fs:
+            q = (round(a[0] + (b[0] - a[0]) * f, 3), round(a[1] + (b[1] - a[1]) * f, 3))
+            cabin = L.plate("SQUARE_2X2", q[0], q[1] - 0.22, 0, CRIMSON if f < 0.5 else RED, scale=0.55)
+            if f == 0.75:
+                locked(L, *q, RED_LOCK, (0.0, 3.4))
+            else:
+                screw(L, *q)
+    screw(L, *high)
+    top = L.plate("RECTANGLE_3X4", 3.95, 3.05, 0, TANGERINE, sx=0.42, sy=0.45)  # the summit station
+    roof = L.plate("TRIANGLE_1", 3.95, 4.35, 0, RED, scale=0.5)
+    hang(L, roof, 0.1)
+    for x, y in ((-1.45, -1.15), (2.6, -1.35)):
+        flag = L.plate("SPECIAL_31", x, y, 0, TURQUOISE, scale=0.5)  # a flag on a summit
+        hang(L, flag, 0.3)
+    sun = L.plate("SPECIAL_12", -3.2, 4.3, 0, YELLOW, scale=0.45)
+    screw(L, -3.2, 4.3)
+    for x, y, r in ((0.0, 4.6, 0.5), (-1.3, 2.9, 0.5), (2.6, 4.4, 0.4)):
+        cloud = L.plate("Cloud_1", x, y, 0, PINK, scale=r)
+        hang_deep(L, cloud)
+    L.hole(-1.8, 5.3)
+    L.hole(1.9, 5.3)
+    L.hole(4.2, -1.3)
+    L.hole(-1.8, -2.4)  # behind a mountain
+    L.hole(-4.2, 2.2, ad=True)
+
+
+@layout(92)
+def airship(L):
+    # An airship over the sea: the long envelope with a stripe along it and its rudder, the gondola slung under
+    # it on two struts with its windows and propeller; a lighthouse on an island, a sailing boat, the sun and
+    # three clouds. A stripe's screw and the lighthouse's foot are locked; their keys lie where clouds fall.
+    L.plate("Wave_1", 0, -4.8, 0, BLUE, sx=2.05, sy=0.6)  # the sea
+    screw(L, -4.2, -5.0)
+    screw(L, 4.2, -5.0)
+    L.plate("HalfCircle", -3.3, -3.75, 0, GREEN, sx=0.95, sy=0.6)  # the island
+    screw(L, -4.05, -3.85)
+    screw(L, -2.55, -3.85)
+    bar(L, (-3.3, -3.75), (-3.3, -1.3), RED, width=0.9)  # the lighthouse
+    locked(L, -3.3, -3.75, BLUE_LOCK, (3.8, -2.6))
+    screw(L, -3.3, -1.3)
+    L.plate("CIRCLE_2", -3.3, -1.3, 0, YELLOW, scale=0.45)  # its lamp
+    roof = L.plate("TRIANGLE_1", -3.3, -0.45, 0, CRIMSON, scale=0.45)
+    hang(L, roof, 0.1)
+    L.plate("SPECIAL_4", 2.7, -3.9, 0, VIOLET, scale=0.55)  # the boat
+    screw(L, 1.8, -3.9)
+    screw(L, 3.6, -3.9)
+    sail = L.plate("TRIANGLE_1", 2.7, -2.85, 0, TURQUOISE, scale=0.55)
+    hang(L, sail, 0.1)
+    L.plate("SPECIAL_7", 0.3, 1.6, 0, AMBER, sx=1.9, sy=1.45)  # the envelope
+    bar(L, (-1.9, 1.6), (2.5, 1.6), TANGERINE, width=0.7)  # its stripe
+    screw(L, -1.9, 1.6)
+    locked(L, 2.5, 1.6, RED_LOCK, (0.0, 3.3))
+    bar(L, (-3.0, 0.6), (-3.0, 2.6), CRIMSON, width=0.8)  # the rudder
+    screw(L, -3.0, 0.6)
+    screw(L, -3.0, 2.6)
+    L.plate("SPECIAL_4", 0.3, -0.6, 0, RED, sx=0.65, sy=0.55)  # the gondola
+    for foot, top in (((-0.65, -0.55), (-0.9, 1.0)), ((1.25, -0.55), (1.5, 1.0))):
+        bar(L, foot, top, WALNUT, width=0.75)  # a strut
+        screw(L, *foot)
+        screw(L, *top)
+        L.plate("CIRCLE_2", foot[0], foot[1], 0, YELLOW, scale=0.35)  # a window
+    prop = L.plate("SPECIAL_8", -2.05, -0.55, 0, BROWN, scale=0.33)  # the propeller
+    screw(L, -2.05, -0.55)
+    sun = L.plate("SPECIAL_12", 3.4, 4.3, 0, ORANGE, scale=0.45)
+    screw(L, 3.4, 4.3)
+    for x, y, r in ((-3.2, 4.3, 0.5), (0.0, 4.5, 0.45), (3.7, -1.5, 0.45)):
+        cloud = L.plate("Cloud_1", x, y, 0, PINK, scale=r)
+        hang_deep(L, cloud)
+    L.hole(-1.5, 5.3)
+    L.hole(1.6, 5.3)
+    L.hole(-4.25, 1.3)
+    L.hole(0.3, 2.25)  # under the envelope
+    L.hole(4.2, 2.8, ad=True)
+
+
+@layout(93)
+def paddle_steamer(L):
+    # A paddle steamer on the river: the hull, the paddle wheel at its stern with two paddles across it and a
+    # walkway to the cabin, the cabin with three windows, the upper deck, two tall funnels with crowned tops
+    # puffing smoke, a flag at each end and the sun. A window and the bow are locked; their keys lie where the
+    # smoke falls.
+    L.plate("Wave_1", 0, -4.8, 0, BLUE, sx=2.05, sy=0.6)  # the river
+    screw(L, -4.2, -5.0)
+    screw(L, 4.2, -5.0)
+    L.plate("SPECIAL_4", 0.2, -3.3, 0, BROWN, sx=1.35, sy=0.9)  # the hull
+    hub = (-3.0, -2.7)
+    rim = [(round(hub[0] + 0.66 * dx, 3), round(hub[1] + 0.66 * dy, 3)) for dx, dy in ((-1, 1), (1, 1), (1, -1), (-1, -1))]
+    L.plate("DONUT_2", hub[0], hub[1], 0, AMBER, scale=0.7)  # the paddle wheel
+    for q in rim:
+        screw(L, *q)
+    locked(L, 3.0, -3.3, BLUE_LOCK, (3.2, 1.9))
+    bar(L, rim[0], rim[2], ORANGE, width=0.9)  # a paddle
+    bar(L, rim[1], rim[3], TANGERINE, width=0.9)
+    L.plate("RECTANGLE_3X5", 0.9, -2.0, 90, YELLOW, sx=0.7, sy=0.42)  # the cabin
+    for x in (-0.2, 0.9, 2.0):
+        L.plate("CIRCLE_2", x, -2.0, 0, VIOLET, scale=0.35)  # a window
+        if x == 0.9:
+            locked(L, x, -2.0, RED_LOCK, (-0.95, 2.3))
+        else:
+            screw(L, x, -2.0)
+    bar(L, rim[1], (-0.2, -2.0), WALNUT, width=0.8)  # the walkway from the wheel to the cabin
+    L.plate("RECTANGLE_3X5", 1.0, -0.85, 90, GREEN, sx=0.5, sy=0.35)  # the upper deck
+    for x, h in ((0.1, 1.55), (1.9, 1.75)):
+        screw(L, x, -0.85)
+        crown = L.plate("Crown", x, h, 0, AMBER, scale=0.32)
+        c = centroid(crown.poly)
+        c = (round(c[0], 3), round(c[1], 3))
+        bar(L, (x, -0.85), c, RED, width=0.8)  # a funnel
+        screw(L, *c)
+    for x, y, r in ((-0.6, 3.3, 0.45), (1.0, 4.4, 0.5), (2.9, 3.3, 0.45)):
+        smoke = L.plate("Cloud_1", x, y, 0, PINK, scale=r)
+        hang_deep(L, smoke)
+    for x, y, layer in ((3.6, -1.65, TURQUOISE), (-3.2, -0.45, CRIMSON)):
+        flag = L.plate("SPECIAL_31", x, y, 0, layer, scale=0.45)
+        hang(L, flag, 0.3)
+    sun = L.plate("SPECIAL_12", -3.4, 4.3, 0, TANGERINE, scale=0.45)
+    screw(L, -3.4, 4.3)
+    L.hole(-1.6, 5.3)
+    L.hole(1.9, 5.3)
+    L.hole(4.25, 0.5)
+    L.hole(1.0, -0.85)  # under the upper deck
+    L.hole(-4.25, 1.2, ad=True)
+
+
+@layout(94)
+def pyramids(L):
+    # The pyramids by the Nile: the great pyramid with its door and golden capstone between two smaller ones, a
+    # felucca sailing on the river, a palm with four fronds about a cluster of dates, the sun and three clouds.
+    # A small pyramid and a frond are locked; their keys lie where the small clouds fall.
+    L.plate("Wave_1", 0, -4.85, 0, BLUE, sx=2.05, sy=0.55)  # the Nile
+    screw(L, -4.2, -4.95)
+    screw(L, 4.2, -4.95)
+    L.plate("SPECIAL_4", -1.6, -4.05, 0, WALNUT, scale=0.55)  # a felucca
+    screw(L, -2.45, -4.0)
+    screw(L, -0.65, -4.0)
+    sail = L.plate("TRIANGLE_1", -1.55, -3.15, 0, VIOLET, scale=0.55)
+    sc = centroid(sail.poly)
+    screw(L, round(sc[0], 3), round(sc[1] + 0.1, 3))
+    L.plate("TRIANGLE_2", 1.0, -2.12, 0, YELLOW, sx=1.3, sy=1.2)  # the great pyramid
+    screw(L, 0.1, -3.05)
+    screw(L, 1.6, -3.05)
+    screw(L, 1.0, -1.22)
+    L.plate("SQUARE_2X2", 1.0, -2.6, 0, WALNUT, scale=0.3)  # its door
+    screw(L, 1.0, -2.6)
+    cap = L.plate("TRIANGLE_1", 1.0, 0.5, 0, TANGERINE, scale=0.38)
+    hang(L, cap, 0.0)
+    for x, layer in ((3.35, ORANGE), (-1.55, RED)):
+        small = L.plate("TRIANGLE_2", x, -2.58, 0, layer, scale=0.8)  # a smaller pyramid
+        c = centroid(small.poly)
+        if x < 0:
+            locked(L, round(c[0], 3), round(c[1] + 0.5, 3), RED_LOCK, (0.2, 2.3))
+        else:
+            hang(L, small, 0.5)
+    crown = (-2.35, -0.1)
+    bar(L, (-3.6, -3.3), crown, BROWN, width=0.85)  # the palm's trunk
+    screw(L, -3.6, -3.3)
+    L.plate("CIRCLE_2", crown[0], crown[1], 0, CRIMSON, scale=0.55)  # its dates
+    screw(L, *crown)
+    for k, a in enumerate((200, 122, 52, -22)):
+        inner, tip = polar(0.85, a), polar(2.15, a)
+        inner = (round(crown[0] + inner[0], 3), round(crown[1] + inner[1], 3))
+        tip = (round(crown[0] + tip[0], 3), round(crown[1] + tip[1], 3))
+        bar(L, inner, tip, GREEN, width=0.75)  # a frond
+        screw(L, *inner)
+        if k == 2:
+            locked(L, *tip, BLUE_LOCK, (3.3, 1.1))
+        else:
+            screw(L, *tip)
+    sun = L.plate("SPECIAL_12", 3.3, 4.3, 0, AMBER, scale=0.45)
+    screw(L, 3.3, 4.3)
+    for x, y, r, layer in ((-2.9, 4.3, 0.55, PINK), (0.2, 3.4, 0.42, TURQUOISE), (3.3, 2.2, 0.42, TURQUOISE)):
+        cloud = L.plate("Cloud_1", x, y, 0, layer, scale=r)
+        hang_deep(L, cloud)
+    L.hole(-0.9, 5.3)
+    L.hole(1.3, 5.3)
+    L.hole(4.25, -0.1)
+    L.hole(0.2, -2.0)  # behind the great pyramid
+    L.hole(-4.25, 2.8, ad=True)
+
+
+@layout(217, HARD)
+def palace(L):
+    # A palace of domes at night, over its pool: the long wall with four round windows and the door, the hall
+    # with its great onion dome and spire, a wing either side under a smaller dome, joined by bridges to two
+    # minarets with domes of their own; lotus flowers on the pool, the full moon and stars. The bridges
+    # share their screws with the minarets and the wings, the windows theirs with the wall. A minaret's top and
+    # a window are locked; their keys lie where stars fall.
+    L.plate("Wave_1", 0, -4.85, 0, TURQUOISE, sx=2.05, sy=0.55)  # the pool
+    screw(L, -4.2, -4.95)
+    screw(L, 4.2, -4.95)
+    for x in (-1.5, 1.5):
+        L.plate("SPECIAL_8", x, -4.85, 0, PINK, scale=0.3)  # a lotus
+        screw(L, x, -4.85)
+    L.plate("RECTANGLE_3X5", 0, -3.4, 90, YELLOW, sx=1.3, sy=0.65)  # the wall
+    for x in (-2.55, -1.5, 1.5, 2.55):
+        L.plate("CIRCLE_2", x, -3.3, 0, VIOLET, scale=0.4)  # a window
+        if x == 1.5:
+            locked(L, x, -3.3, BLUE_LOCK, (2.4, 2.2))
+        else:
+            screw(L, x, -3.3)
+    L.plate("RECTANGLE_3X4", 0, -3.75, 0, WALNUT, sx=0.35, sy=0.38)  # the door, on two screws: it would swing on one
+    screw(L, -0.22, -3.35)  # off the middle, so that what falls on them tips off
+    screw(L, 0.22, -4.0)
+    L.plate("SQUARE_3X3", 0, -1.45, 0, AMBER, sx=1.0, sy=0.75)  # the hall
+    for x, y in ((-0.9, -1.15), (0.9, -1.75)):
+        L.plate("CIRCLE_2", x, y, 0, TANGERINE, scale=0.36)  # a window of the hall
+        screw(L, x, y)
+    dome = L.plate("Water", 0, 1.05, 0, ORANGE, scale=0.85)  # the great dome
+    hang(L, dome, 0.3)
+    c = centroid(dome.poly)
+    spire_foot = (0.0, round(c[1] + 1.05, 3))
+    star = L.plate("Star", 0, spire_foot[1] + 1.9, 0, TANGERINE, scale=0.28)
+    top = centroid(star.poly)
+    top = (0.0, round(top[1], 3))
+    bar(L, spire_foot, top, RED, width=0.8)  # the spire
+    screw(L, *spire_foot)
+    screw(L, *top)
+    for side in (-1, 1):
+        foot, high = (4.0 * side, -3.8), (4.0 * side, 1.6)
+        cap = L.plate("Water", high[0], high[1] + 0.25, 0, VIOLET, scale=0.36)  # a minaret's dome
+        cc = centroid(cap.poly)
+        high = (high[0], round(cc[1], 3))
+        bar(L, foot, high, CRIMSON, width=0.85)  # a minaret
+        screw(L, *foot)
+        if side > 0:
+            locked(L, *high, RED_LOCK, (-3.1, 3.4))
+        else:
+            screw(L, *high)
+        joint, wing_top = (4.0 * side, -1.3), (2.2 * side, -1.3)
+        bar(L, joint, wing_top, BLUE, width=0.9)  # a bridge
+        screw(L, *joint)
+        screw(L, *wing_top)
+        L.plate("SQUARE_2X2", 2.2 * side, -1.6, 0, GREEN, sx=0.85, sy=0.95)  # a wing, hanging from the bridge
+        wdome = L.plate("Water", 2.2 * side, 0.05, 0, BROWN, scale=0.45)
+        hang(L, wdome, 0.2)
+    L.plate("CIRCLE_3", 3.45, 4.45, 0, YELLOW, scale=0.45)  # the full moon
+    screw(L, 3.45, 4.45)
+    for x, y in ((-3.1, 4.4), (-1.4, 3.4), (1.5, 4.7), (2.4, 3.2)):
+        st = L.plate("Star", x, y, 0, TANGERINE, scale=0.26)
+        hang(L, st, 0.0)
+    L.hole(-1.3, 5.3)
+    L.hole(0.9, 5.3)
+    L.hole(-4.3, 2.9)
+    L.hole(2.3, 5.25)
+    L.hole(0, -2.2)  # behind the hall
+    L.hole(4.3, 3.2, ad=True)
+
+
+@layout(218, HARD)
+def moon_base(L):
+    # A landing on the moon: the lander on its two legs and round feet with its engine's nozzle, the crew module on top with its window
+    # and a dish on a mast; a rover with two wheels, its box and its own dish; a flag planted in the dust,
+    # three craters, the Earth rising, a satellite with two solar panels and stars. The legs share the lander's
+    # screws, the wheels the rover's. A wheel and the lander's top are locked; their keys lie where stars fall.
+    L.plate("Wave_1", 0, -4.75, 0, BROWN, sx=2.05, sy=0.6)  # the dust
+    screw(L, -4.2, -4.95)
+    screw(L, 4.2, -4.95)
+    for x in (-1.9, 1.3, 3.1):
+        L.plate("CIRCLE_2", x, -4.9, 0, WALNUT, scale=0.42)  # a crater
+        screw(L, x, -4.9)
+    L.plate("SQUARE_3X3", -1.0, -1.0, 0, AMBER, sx=0.85, sy=0.75)  # the lander
+    legs = ((-1.8, -1.65), (-0.2, -1.65))
+    for q in legs:
+        screw(L, *q)
+    locked(L, -1.0, -0.35, BLUE_LOCK, (1.5, 1.2))
+    for top, foot in zip(legs, ((-2.9, -3.5), (0.9, -3.5))):
+        bar(L, top, foot, RED, width=0.85)  # a leg
+        screw(L, *foot)
+        L.plate("HalfCircle", foot[0], foot[1] + 0.007, 0, CRIMSON, scale=0.38)  # its foot
+    nozzle = L.plate("TRIANGLE_2", -1.0, -2.45, 180, VIOLET, scale=0.38)  # the engine's nozzle
+    hang(L, nozzle, 0.1)
+    module = L.plate("HalfEgg", -1.0, 0.75, 0, YELLOW, scale=0.6)  # the crew module
+    c = centroid(module.poly)
+    eye = (-1.0, round(c[1] + 0.2, 3))
+    screw(L, *eye)
+    L.plate("CIRCLE_2", eye[0], eye[1], 0, TANGERINE, scale=0.35)  # its window
+    dish_at = (-1.0, round(eye[1] + 1.9, 3))
+    bar(L, eye, dish_at, ORANGE, width=0.8)  # the mast
+    screw(L, *dish_at)
+    L.plate("HalfCircle", dish_at[0], dish_at[1], 180, PINK, scale=0.45)  # the dish
+    wheels = ((2.0, -3.45), (4.0, -3.45))
+    bar(L, wheels[0], wheels[1], VIOLET, width=0.9)  # the rover
+    screw(L, *wheels[0])
+    locked(L, *wheels[1], RED_LOCK, (4.1, 0.6))
+    for q in wheels:
+        L.plate("CIRCLE_2", q[0], q[1], 0, WALNUT, scale=0.5)  # a wheel
+    box = (3.0, -2.55)
+    L.plate("SQUARE_2X2", box[0], box[1], 0, GREEN, scale=0.55)  # its box
+    screw(L, *box)
+    aerial = (3.6, -0.95)
+    bar(L, box, aerial, ORANGE, width=0.8)  # its aerial
+    screw(L, *aerial)
+    L.plate("HalfCircle", aerial[0], aerial[1], 180, PINK, scale=0.4)  # and its dish
+    flag = L.plate("SPECIAL_31", -3.75, -2.6, 0, TURQUOISE, scale=0.5)
+    hang(L, flag, 0.3)
+    L.plate("CIRCLE_3", 3.0, 3.9, 0, BLUE, scale=0.6)  # the Earth
+    screw(L, 3.0, 3.9)
+    sat = (-2.6, 3.6)
+    L.plate("SQUARE_2X2", sat[0], sat[1], 0, TANGERINE, scale=0.5)  # the satellite
+    screw(L, *sat)
+    for tip, layer in (((-4.2, 3.6), GREEN), ((-1.0, 3.6), TURQUOISE)):
+        bar(L, sat, tip, layer, width=0.8)  # a solar panel
+        screw(L, *tip)
+    for x, y in ((0.4, 4.8), (0.3, 3.4), (1.5, 2.4), (4.1, 1.8), (-3.9, 1.2)):
+        star = L.plate("Star", x, y, 0, YELLOW, scale=0.27)
+        hang(L, star, 0.0)
+    L.hole(-1.4, 5.3)
+    L.hole(1.6, 5.3)
+    L.hole(4.3, -1.9)
+    L.hole(-1.0, -1.05)  # under the lander
+    L.hole(-4.3, 0.0, ad=True)
 
 
 # --- running ---------------------------------------------------------------------------------------------------
