@@ -42,6 +42,14 @@ def layout(number, level_type=NORMAL):
     return register
 
 
+def centred(L, kind, x, y, angle, layer, scale=1.0):
+    """A plate placed so that its centre of mass, not its outline's origin, lies at (x, y)."""
+    probe = L.plate(kind, x, y, angle, layer, scale=scale)
+    c = centroid(probe.poly)
+    L.plates.pop()
+    return L.plate(kind, round(2 * x - c[0], 3), round(2 * y - c[1], 3), angle, layer, scale=scale)
+
+
 def along(a, b, f):
     return round(a[0] + (b[0] - a[0]) * f, 3), round(a[1] + (b[1] - a[1]) * f, 3)
 
@@ -97,7 +105,7 @@ def peacock(L):
 
 @layout(97)
 def airship(L):
-    # An airship over the mountains: the long envelope with its portholes, a fin above and below its tail and
+    # An airship over the mountains: the long envelope with two portholes, a fin above and below its tail and
     # the propeller behind it, the gondola on two ropes, moored by a line to a mast on the hillside; two
     # snow-capped peaks, a balloon far off, the sun and two clouds. A peak's screw is locked; its key
     # lies where the left cloud falls.
@@ -118,7 +126,7 @@ def airship(L):
     L.plate("SPECIAL_7", env[0], env[1], 0, ORANGE, sx=1.55, sy=1.25)  # the envelope: 5.2 by 2.0
     screw(L, -1.2, 2.4)
     screw(L, 1.7, 2.4)
-    for x in (-0.4, 0.3, 1.0):
+    for x in (-0.1, 0.7):
         L.plate("CIRCLE_2", x, 2.55, 0, AMBER, scale=0.33)  # a porthole
         screw(L, x, 2.55)
     for y, turn in ((3.5, 0), (1.3, 180)):
@@ -147,10 +155,8 @@ def airship(L):
     L.hole(0.4, 5.3)
     L.hole(4.3, 3.0)
     L.hole(0.3, 1.75)  # under the envelope
-    balloon = L.plate("Heart", -3.5, 0.5, 180, VIOLET, scale=0.42)  # a balloon far off, and its basket
+    balloon = L.plate("Heart", -3.5, 0.3, 180, VIOLET, scale=0.42)  # a balloon far off
     hang(L, balloon, 0.1)
-    basket = L.plate("SQUARE_2X2", -3.5, -0.65, 0, WALNUT, scale=0.32)
-    hang(L, basket, 0.0)
     L.hole(-4.2, 2.2, ad=True)
 
 
@@ -207,6 +213,175 @@ def chandelier(L):
     L.hole(4.2, 3.6)
     L.hole(0.0, -3.3)  # under the table top
     L.hole(-4.2, 3.6, ad=True)
+
+
+@layout(219, SUPER_HARD)
+def cathedral(L):
+    # A cathedral's west front, the game's last board: the nave's wall with its great portal and door, the rose
+    # window over it (a stone ring holding eight panes of glass in two colours round a flower), the roof's
+    # gable with a round window and a star on its apex; two towers, each with two lancet windows, a door,
+    # battlements, a spire and a pennant over it. The ring's panes share its screws, so the window comes out
+    # pane by pane. Two panes and a tower are locked; their keys lie where the pennants and the gable's
+    # window fall.
+    L.plate("I10", 0, -5.05, 0, GREEN, sx=0.96, sy=1)  # the close
+    screw(L, -4.3, -5.05)
+    screw(L, 4.3, -5.05)
+    L.plate("SQUARE_4X4", 0, -1.7, 0, BROWN, sx=1.02, sy=1.5)  # the nave's wall: 3.9 by 5.8
+    screw(L, -1.62, -2.3)
+    screw(L, 1.62, -2.3)
+    screw(L, -1.55, 0.85)
+    screw(L, 1.55, 0.85)
+    L.plate("SPECIAL_23", 0, -3.65, 0, WALNUT, scale=0.8)  # the portal
+    screw(L, -0.95, -3.55)
+    screw(L, 0.95, -3.55)
+    door = L.plate("SPECIAL_19", 0, -4.0, 0, TANGERINE, scale=0.42)  # the door, in the arch
+    hang(L, door, 0.1)
+    rose = (0.0, -0.55)
+    L.plate("DONUT_2", rose[0], rose[1], 0, RED, scale=0.85)  # the ring of the rose window
+    for k in range(8):
+        q = polar(1.23, 112.5 + 45 * k)
+        at = (round(rose[0] + q[0], 3), round(rose[1] + q[1], 3))
+        if k == 1:
+            locked(L, *at, RED_LOCK, (-2.55, 3.95))
+        elif k == 5:
+            locked(L, *at, BLUE_LOCK, (2.55, 3.95))
+        else:
+            screw(L, *at)
+        L.plate("CIRCLE_2", at[0], round(at[1] - 0.08, 3), 0, BLUE if k % 2 == 0 else YELLOW, scale=0.5)  # a pane
+    heart = L.plate("SPECIAL_35", rose[0], rose[1], 0, PINK, scale=0.4)  # the flower at its heart
+    hang(L, heart, 0.08)
+    apex = (0.0, 3.75)
+    for side in (-1, 1):
+        eave = (1.95 * side, 1.75)
+        bar(L, eave, apex, ORANGE if side < 0 else CRIMSON, width=1.0)  # the gable's roof line
+        screw(L, *eave)
+    screw(L, *apex)
+    window = L.plate("CIRCLE_2", 0, 2.45, 0, TURQUOISE, scale=0.42)  # the gable's round window
+    hang(L, window, 0.08)
+    star = L.plate("Star", 0, 4.6, 0, AMBER, scale=0.32)
+    hang(L, star, 0.05)
+    for side in (-1, 1):
+        x = 3.4 * side
+        L.plate("RECTANGLE_3X5", x, -1.65, 0, TURQUOISE, sx=0.5, sy=1.22)  # a tower: 1.4 by 5.9
+        # Its screws and windows keep to its outer half, clear of the pennant falling down the inner one.
+        top = (round(x + 0.35 * side, 3), 0.65)
+        if side > 0:
+            locked(L, *top, BLUE_LOCK, (0.0, 1.62))
+        else:
+            screw(L, *top)
+        for y, dx in ((-0.35, 0.28), (-2.35, 0.0)):
+            lancet = L.plate("SPECIAL_19", round(x + dx * side, 3), y, 0, PINK, scale=0.36)
+            hang(L, lancet, 0.1)
+        tower_door = L.plate("SPECIAL_19", x, -3.95, 0, VIOLET, scale=0.34)  # on the tower's lower screw
+        hang(L, tower_door, 0.1)
+        crown = L.plate("Crown", x, 1.55, 0, AMBER, scale=0.42)  # its battlements
+        hang(L, crown, 0.12)
+        spire = L.plate("TRIANGLE_1", x, 3.0, 0, CRIMSON, scale=0.62)
+        hang(L, spire, 0.1)
+        pennant = L.plate("TRIANGLE_1", x - 0.4 * side, 4.85, 90 * side, TANGERINE, scale=0.42)
+        hang_deep(L, pennant)
+    L.hole(-1.6, 5.3)
+    L.hole(1.6, 5.3)
+    L.hole(-1.9, 3.3)
+    L.hole(0.0, -2.55)  # behind the portal's top
+    L.hole(1.9, 3.3, ad=True)
+
+
+@layout(99)
+def birdcage(L):
+    # A birdcage in the parlour: the chain from its hook, the domed top, five bars standing on the base, a
+    # canary on its perch inside and a seed cup; a cat on the rug below, watching, a fern in a pot on its stand
+    # and a framed picture on the wall. The cage's bars share the screws of its top and base, so it comes apart
+    # bar by bar. A bar's foot is locked; its key lies where the picture falls.
+    bar(L, (0, 5.0), (0, 3.45), BROWN, width=0.9)  # the chain, from its hook
+    screw(L, 0, 5.0)
+    L.plate("HalfCircle", 0, 2.6, 0, AMBER, scale=1.3)  # the cage's dome
+    screw(L, 0, 3.45)
+    xs = (-1.4, -0.7, 0.0, 0.7, 1.4)
+    for k, x in enumerate(xs):
+        bar(L, (x, 1.95), (x, -2.15), YELLOW if k % 2 == 0 else ORANGE, width=0.65)  # a bar
+        screw(L, x, 1.95)
+        if k == 1:
+            locked(L, x, -2.15, RED_LOCK, (3.65, 0.6))
+        else:
+            screw(L, x, -2.15)
+    L.plate("I5", 0, -2.15, 0, RED, scale=0.8)  # the base
+    bar(L, (-1.15, 0.1), (1.15, 0.1), WALNUT, width=0.9)  # the perch, on the middle bar
+    screw(L, 0, 0.1)
+    # Inside the cage there is no room between the bars: the canary and its cup hang on their screws.
+    bird = centred(L, "Water", 0, 0.95, -90, TANGERINE, scale=0.42)  # the canary, on its perch
+    hang_deep(L, bird)
+    cup = L.plate("HalfCircle", 0.7, -1.3, 180, VIOLET, scale=0.5)  # its seed cup
+    hang(L, cup, 0.05)
+    L.plate("I10", 0, -5.05, 0, CRIMSON, sx=0.96, sy=1)  # the rug
+    screw(L, -4.3, -5.05)
+    screw(L, 4.3, -5.05)
+    L.plate("SPECIAL_24", 2.6, -3.7, 0, ORANGE, scale=0.7)  # the cat's head, staring
+    for x in (2.08, 3.12):
+        L.plate("CIRCLE_2", x, -3.45, 0, GREEN, scale=0.52)  # an eye, on a screw of the head
+        screw(L, x, -3.45)
+    screw(L, 2.6, -4.25)
+    pot = L.plate("SPECIAL_19", -3.3, -2.2, 180, BROWN, scale=0.5)  # the fern's pot
+    hang_deep(L, pot)
+    L.plate("I3", -3.3, -3.85, 90, WALNUT, scale=0.65)  # its stand
+    screw(L, -3.3, -3.45)
+    screw(L, -3.3, -4.3)
+    for k, (x, y, turn) in enumerate(((-3.9, -0.7, 30), (-3.3, -0.35, 0), (-2.7, -0.7, -30))):
+        leaf = L.plate("SPECIAL_7", x, y, 90 + turn, GREEN if k != 1 else TURQUOISE, scale=0.42)  # a frond
+        hang_deep(L, leaf)
+    L.plate("SQUARE_3X3", 3.65, 2.6, 0, BLUE, sx=0.55, sy=0.65)  # the picture's frame
+    screw(L, 3.17, 3.22)
+    screw(L, 4.13, 1.98)
+    flower = L.plate("SPECIAL_35", 3.65, 2.6, 0, PINK, scale=0.28)  # a flower in the picture
+    hang(L, flower, 0.05)
+    L.hole(-1.6, 5.2)
+    L.hole(1.6, 5.2)
+    L.hole(-3.8, 3.2)
+    L.hole(0.35, -3.3)  # under the base
+    L.hole(3.9, 4.6, ad=True)
+
+
+@layout(100)
+def bouquet(L):
+    # A bouquet in a bowl on the table: six flowers on long stems fanned out from the bowl (a rose, a
+    # sunflower, a peony, two tulips and a star lily), leaves on the outer stems, a ribbon round the bowl, a
+    # butterfly and a fallen leaf. The stems' feet hold the bowl and each flower holds its stem's top, so a stem let go at its foot
+    # swings from its flower. A stem's foot is locked; its key lies where a butterfly falls.
+    L.plate("I10", 0, -5.05, 0, BROWN, sx=0.96, sy=1)  # the table
+    screw(L, -4.3, -5.05)
+    screw(L, 4.3, -5.05)
+    L.plate("HalfEgg", 0, -3.35, 180, BLUE, scale=1.3)  # the bowl
+    flowers = ((-3.75, 0.75, "SPECIAL_35", RED, 0.46), (-2.9, 2.85, "SPECIAL_8", PINK, 0.46),
+               (-1.75, 4.5, "SPECIAL_22", CRIMSON, 0.4), (1.75, 4.5, "SPECIAL_22", TANGERINE, 0.4),
+               (2.9, 2.85, "Star", VIOLET, 0.36), (3.75, 0.75, "SPECIAL_12", ORANGE, 0.4))
+    feet = tuple((x, -2.5) for x in (-1.55, -0.93, -0.31, 0.31, 0.93, 1.55))
+    for k, ((x, y, kind, layer, size), foot) in enumerate(zip(flowers, feet)):
+        bar(L, foot, (x, y), TURQUOISE if k in (1, 4) else GREEN, width=0.7)  # a stem
+        if k == 3:
+            locked(L, *foot, RED_LOCK, (4.05, -3.55))
+        else:
+            screw(L, *foot)
+        centred(L, kind, x, round(y - 0.08, 3), 0, layer, scale=size)  # its flower
+        screw(L, x, y)
+    for side in (-1, 1):
+        for f, turn in ((0.35, 35), (0.6, -20)):
+            foot, top = feet[0 if side < 0 else 5], flowers[0 if side < 0 else 5][:2]
+            q = along(foot, top, f)
+            leaf = centred(L, "SPECIAL_7", round(q[0] + 0.85 * side, 3), round(q[1] - 0.2, 3), turn * side,
+                           GREEN if f < 0.5 else TURQUOISE, scale=0.5)
+            hang_deep(L, leaf)
+    butterfly = L.plate("TWO_CIRCLE", 4.05, -2.15, 90, YELLOW, scale=0.5)
+    hang_deep(L, butterfly)
+    bar(L, (-1.0, -3.95), (1.0, -3.95), AMBER, width=0.8)  # the ribbon round the bowl
+    screw(L, -1.0, -3.95)
+    screw(L, 1.0, -3.95)
+    fallen = L.plate("SPECIAL_7", 3.0, -4.1, 10, WALNUT, scale=0.4)  # a fallen leaf
+    hang_deep(L, fallen)
+    L.hole(0.0, 5.2)
+    L.hole(-3.9, 4.6)
+    L.hole(3.9, 4.6)
+    L.hole(0.0, -4.3)  # in the bowl
+    L.hole(0.0, 3.4, ad=True)
 
 
 # --- running ---------------------------------------------------------------------------------------------------
