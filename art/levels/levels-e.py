@@ -105,7 +105,7 @@ def peacock(L):
 
 @layout(97)
 def airship(L):
-    # An airship over the mountains: the long envelope with two portholes, a fin above and below its tail and
+    # An airship over the mountains: the long envelope with its porthole, a fin above and below its tail and
     # the propeller behind it, the gondola on two ropes, moored by a line to a mast on the hillside; two
     # snow-capped peaks, a balloon far off, the sun and two clouds. A peak's screw is locked; its key
     # lies where the left cloud falls.
@@ -126,9 +126,8 @@ def airship(L):
     L.plate("SPECIAL_7", env[0], env[1], 0, ORANGE, sx=1.55, sy=1.25)  # the envelope: 5.2 by 2.0
     screw(L, -1.2, 2.4)
     screw(L, 1.7, 2.4)
-    for x in (-0.1, 0.7):
-        L.plate("CIRCLE_2", x, 2.55, 0, AMBER, scale=0.33)  # a porthole
-        screw(L, x, 2.55)
+    L.plate("CIRCLE_2", 0.25, 2.55, 0, AMBER, scale=0.36)  # a porthole
+    screw(L, 0.25, 2.55)
     for y, turn in ((3.5, 0), (1.3, 180)):
         fin = L.plate("TRIANGLE_1", -1.9, y, turn, CRIMSON, scale=0.6)
         hang(L, fin, 0.06)
@@ -154,7 +153,7 @@ def airship(L):
     L.hole(-1.3, 5.3)
     L.hole(0.4, 5.3)
     L.hole(4.3, 3.0)
-    L.hole(0.3, 1.75)  # under the envelope
+    L.hole(0.5, -0.2)  # behind the gondola
     balloon = L.plate("Heart", -3.5, 0.3, 180, VIOLET, scale=0.42)  # a balloon far off
     hang(L, balloon, 0.1)
     L.hole(-4.2, 2.2, ad=True)
@@ -217,38 +216,41 @@ def chandelier(L):
 
 @layout(219, SUPER_HARD)
 def cathedral(L):
-    # A cathedral's west front, the game's last board: the nave's wall with its great portal and door, the rose
-    # window over it (a stone ring holding eight panes of glass in two colours round a flower), the roof's
-    # gable with a round window and a star on its apex; two towers, each with two lancet windows, a door,
-    # battlements, a spire and a pennant over it. The ring's panes share its screws, so the window comes out
-    # pane by pane. Two panes and a tower are locked; their keys lie where the pennants and the gable's
-    # window fall.
+    # A cathedral's west front, the game's last board: the great portal and its door, the rose window over it
+    # (eight panes of glass in two colours round a flower), the roof's gable with a round window and a
+    # star on its apex; the aisles' walls either side with a window and a pinnacle; two towers, each with two
+    # lancet windows, a door, battlements, a spire and a pennant over it. Two panes and a tower are locked; their keys lie where the
+    # pennants and the gable's window fall.
     L.plate("I10", 0, -5.05, 0, GREEN, sx=0.96, sy=1)  # the close
     screw(L, -4.3, -5.05)
     screw(L, 4.3, -5.05)
-    L.plate("SQUARE_4X4", 0, -1.7, 0, BROWN, sx=1.02, sy=1.5)  # the nave's wall: 3.9 by 5.8
-    screw(L, -1.62, -2.3)
-    screw(L, 1.62, -2.3)
-    screw(L, -1.55, 0.85)
-    screw(L, 1.55, 0.85)
+    for side in (-1, 1):
+        x = 2.2 * side
+        L.plate("RECTANGLE_3X5", x, -2.3, 0, BROWN, sx=0.3, sy=0.95)  # an aisle's wall beside the nave
+        screw(L, x, -4.0)
+        screw(L, x, -0.6)
+        aisle = L.plate("SPECIAL_19", x, -2.3, 0, YELLOW, scale=0.3)  # its window
+        hang(L, aisle, 0.08)
+        pinnacle = L.plate("TRIANGLE_1", x, 0.55, 0, VIOLET, scale=0.4)
+        hang(L, pinnacle, 0.08)
     L.plate("SPECIAL_23", 0, -3.65, 0, WALNUT, scale=0.8)  # the portal
     screw(L, -0.95, -3.55)
     screw(L, 0.95, -3.55)
     door = L.plate("SPECIAL_19", 0, -4.0, 0, TANGERINE, scale=0.42)  # the door, in the arch
     hang(L, door, 0.1)
     rose = (0.0, -0.55)
-    L.plate("DONUT_2", rose[0], rose[1], 0, RED, scale=0.85)  # the ring of the rose window
+    # No stone ring behind the panes: a ring pinned by all of them could never come free.
     for k in range(8):
-        q = polar(1.23, 112.5 + 45 * k)
+        q = polar(1.25, 22.5 + 45 * k)
         at = (round(rose[0] + q[0], 3), round(rose[1] + q[1], 3))
-        if k == 1:
+        if k == 3:
             locked(L, *at, RED_LOCK, (-2.55, 3.95))
-        elif k == 5:
+        elif k == 7:
             locked(L, *at, BLUE_LOCK, (2.55, 3.95))
         else:
             screw(L, *at)
-        L.plate("CIRCLE_2", at[0], round(at[1] - 0.08, 3), 0, BLUE if k % 2 == 0 else YELLOW, scale=0.5)  # a pane
-    heart = L.plate("SPECIAL_35", rose[0], rose[1], 0, PINK, scale=0.4)  # the flower at its heart
+        L.plate("CIRCLE_2", at[0], round(at[1] - 0.08, 3), 0, BLUE if k % 2 == 0 else AMBER, scale=0.52)  # a pane
+    heart = L.plate("SPECIAL_35", rose[0], rose[1], 0, RED, scale=0.4)  # the flower at its heart
     hang(L, heart, 0.08)
     apex = (0.0, 3.75)
     for side in (-1, 1):
@@ -283,35 +285,35 @@ def cathedral(L):
     L.hole(-1.6, 5.3)
     L.hole(1.6, 5.3)
     L.hole(-1.9, 3.3)
-    L.hole(0.0, -2.55)  # behind the portal's top
+    L.hole(0.0, -2.95)  # behind the portal's top
     L.hole(1.9, 3.3, ad=True)
 
 
 @layout(99)
 def birdcage(L):
-    # A birdcage in the parlour: the chain from its hook, the domed top, five bars standing on the base, a
-    # canary on its perch inside and a seed cup; a cat on the rug below, watching, a fern in a pot on its stand
+    # A birdcage in the parlour: the chain from its hook, the domed top, four bars standing on the base, a
+    # canary inside and its seed cup; a cat on the rug below, watching, a fern in a pot on its stand
     # and a framed picture on the wall. The cage's bars share the screws of its top and base, so it comes apart
     # bar by bar. A bar's foot is locked; its key lies where the picture falls.
     bar(L, (0, 5.0), (0, 3.45), BROWN, width=0.9)  # the chain, from its hook
     screw(L, 0, 5.0)
     L.plate("HalfCircle", 0, 2.6, 0, AMBER, scale=1.3)  # the cage's dome
     screw(L, 0, 3.45)
-    xs = (-1.4, -0.7, 0.0, 0.7, 1.4)
-    for k, x in enumerate(xs):
-        bar(L, (x, 1.95), (x, -2.15), YELLOW if k % 2 == 0 else ORANGE, width=0.65)  # a bar
-        screw(L, x, 1.95)
+    # The dome holds the chain and the outer bars, the base all four bars' feet; the inner bars stand on their
+    # own screws under the dome.
+    for k, x in enumerate((-1.2, -0.4, 0.4, 1.2)):
+        top = 1.95 if abs(x) > 1 else 1.3
+        bar(L, (x, top), (x, -2.15), YELLOW if k % 2 == 0 else ORANGE, width=0.65)  # a bar
+        screw(L, x, top)
         if k == 1:
             locked(L, x, -2.15, RED_LOCK, (3.65, 0.6))
         else:
             screw(L, x, -2.15)
     L.plate("I5", 0, -2.15, 0, RED, scale=0.8)  # the base
-    bar(L, (-1.15, 0.1), (1.15, 0.1), WALNUT, width=0.9)  # the perch, on the middle bar
-    screw(L, 0, 0.1)
-    # Inside the cage there is no room between the bars: the canary and its cup hang on their screws.
-    bird = centred(L, "Water", 0, 0.95, -90, TANGERINE, scale=0.42)  # the canary, on its perch
+    # Inside the cage there is no room between the bars: the canary and its cup hang on the bars' screws.
+    bird = centred(L, "Water", -0.4, 0.55, -90, TANGERINE, scale=0.42)  # the canary
     hang_deep(L, bird)
-    cup = L.plate("HalfCircle", 0.7, -1.3, 180, VIOLET, scale=0.5)  # its seed cup
+    cup = L.plate("HalfCircle", 0.4, -1.1, 180, VIOLET, scale=0.5)  # its seed cup
     hang(L, cup, 0.05)
     L.plate("I10", 0, -5.05, 0, CRIMSON, sx=0.96, sy=1)  # the rug
     screw(L, -4.3, -5.05)
@@ -329,10 +331,10 @@ def birdcage(L):
     for k, (x, y, turn) in enumerate(((-3.9, -0.7, 30), (-3.3, -0.35, 0), (-2.7, -0.7, -30))):
         leaf = L.plate("SPECIAL_7", x, y, 90 + turn, GREEN if k != 1 else TURQUOISE, scale=0.42)  # a frond
         hang_deep(L, leaf)
-    L.plate("SQUARE_3X3", 3.65, 2.6, 0, BLUE, sx=0.55, sy=0.65)  # the picture's frame
+    L.plate("SQUARE_3X3", 3.65, 2.6, 0, PINK, sx=0.55, sy=0.65)  # the picture's frame
     screw(L, 3.17, 3.22)
     screw(L, 4.13, 1.98)
-    flower = L.plate("SPECIAL_35", 3.65, 2.6, 0, PINK, scale=0.28)  # a flower in the picture
+    flower = L.plate("SPECIAL_35", 3.65, 2.6, 0, BLUE, scale=0.28)  # a flower in the picture
     hang(L, flower, 0.05)
     L.hole(-1.6, 5.2)
     L.hole(1.6, 5.2)
@@ -345,16 +347,16 @@ def birdcage(L):
 def bouquet(L):
     # A bouquet in a bowl on the table: six flowers on long stems fanned out from the bowl (a rose, a
     # sunflower, a peony, two tulips and a star lily), leaves on the outer stems, a ribbon round the bowl, a
-    # butterfly and a fallen leaf. The stems' feet hold the bowl and each flower holds its stem's top, so a stem let go at its foot
-    # swings from its flower. A stem's foot is locked; its key lies where a butterfly falls.
+    # butterfly and a fallen leaf. Each flower holds its stem's top, so a stem let go at its foot swings from its flower. A stem's foot is locked; its key lies where a butterfly falls.
     L.plate("I10", 0, -5.05, 0, BROWN, sx=0.96, sy=1)  # the table
     screw(L, -4.3, -5.05)
     screw(L, 4.3, -5.05)
     L.plate("HalfEgg", 0, -3.35, 180, BLUE, scale=1.3)  # the bowl
     flowers = ((-3.75, 0.75, "SPECIAL_35", RED, 0.46), (-2.9, 2.85, "SPECIAL_8", PINK, 0.46),
                (-1.75, 4.5, "SPECIAL_22", CRIMSON, 0.4), (1.75, 4.5, "SPECIAL_22", TANGERINE, 0.4),
-               (2.9, 2.85, "Star", VIOLET, 0.36), (3.75, 0.75, "SPECIAL_12", ORANGE, 0.4))
-    feet = tuple((x, -2.5) for x in (-1.55, -0.93, -0.31, 0.31, 0.93, 1.55))
+               (2.9, 2.85, "Star", VIOLET, 0.36), (3.75, 0.75, "SPECIAL_12", AMBER, 0.4))
+    # The stems' feet stand just over the bowl's rim: a bowl pinned by all six could never fall.
+    feet = tuple((x, -1.7) for x in (-1.55, -0.93, -0.31, 0.31, 0.93, 1.55))
     for k, ((x, y, kind, layer, size), foot) in enumerate(zip(flowers, feet)):
         bar(L, foot, (x, y), TURQUOISE if k in (1, 4) else GREEN, width=0.7)  # a stem
         if k == 3:
@@ -364,15 +366,15 @@ def bouquet(L):
         centred(L, kind, x, round(y - 0.08, 3), 0, layer, scale=size)  # its flower
         screw(L, x, y)
     for side in (-1, 1):
-        for f, turn in ((0.35, 35), (0.6, -20)):
+        for f, turn in ((0.22, 35), (0.62, -20)):
             foot, top = feet[0 if side < 0 else 5], flowers[0 if side < 0 else 5][:2]
             q = along(foot, top, f)
             leaf = centred(L, "SPECIAL_7", round(q[0] + 0.85 * side, 3), round(q[1] - 0.2, 3), turn * side,
                            GREEN if f < 0.5 else TURQUOISE, scale=0.5)
             hang_deep(L, leaf)
-    butterfly = L.plate("TWO_CIRCLE", 4.05, -2.15, 90, YELLOW, scale=0.5)
+    butterfly = L.plate("TWO_CIRCLE", 4.05, -2.15, 90, ORANGE, scale=0.5)
     hang_deep(L, butterfly)
-    bar(L, (-1.0, -3.95), (1.0, -3.95), AMBER, width=0.8)  # the ribbon round the bowl
+    bar(L, (-1.0, -3.95), (1.0, -3.95), YELLOW, width=0.8)  # the ribbon round the bowl
     screw(L, -1.0, -3.95)
     screw(L, 1.0, -3.95)
     fallen = L.plate("SPECIAL_7", 3.0, -4.1, 10, WALNUT, scale=0.4)  # a fallen leaf
@@ -384,7 +386,70 @@ def bouquet(L):
     L.hole(0.0, 3.4, ad=True)
 
 
+@layout(101)
+def octopus(L):
+    # An octopus over the sea bed: its round head with two eyes, four tentacles reaching out and down, each
+    # curled at its tip; bubbles rising beside it, two fish, a starfish, a shell and weed on the sand. A
+    # tentacle let go at its tip swings down from its root. An eye is
+    # locked; its key lies where a bubble falls.
+    L.plate("Wave_1", 0, -4.85, 0, AMBER, sx=2.05, sy=0.6)  # the sand
+    screw(L, -4.2, -4.95)
+    screw(L, 4.2, -4.95)
+    L.plate("HalfEgg", 0, 2.55, 0, RED, scale=1.25)  # the head
+    screw(L, 0, 3.4)
+    for x in (-0.7, 0.7):
+        L.plate("CIRCLE_2", x, 2.45, 0, YELLOW, scale=0.42)  # an eye
+        if x < 0:
+            locked(L, x, 2.45, BLUE_LOCK, (-3.55, 0.45))
+        else:
+            screw(L, x, 2.45)
+    tops = ((-1.2, 0.95), (-0.4, 0.95), (0.4, 0.95), (1.2, 0.95))  # under the head, which holds only its eyes
+    tips = ((-3.6, -1.3), (-2.3, -2.55), (2.3, -2.55), (3.6, -1.3))
+    for k, (top, tip) in enumerate(zip(tops, tips)):
+        bar(L, top, tip, PINK if k % 2 == 0 else CRIMSON, width=0.7)  # a tentacle
+        screw(L, *top)
+        screw(L, *tip)
+        L.plate("CIRCLE_2", tip[0], round(tip[1] - 0.08, 3), 0, VIOLET if k in (0, 3) else BLUE, scale=0.42)  # its tip
+    for y, r in ((1.0, 0.36), (2.5, 0.42), (4.1, 0.5)):
+        bubble = L.plate("CIRCLE_2", -3.0, y, 0, TURQUOISE, scale=r)
+        hang(L, bubble, 0.08)
+    for x, y, flip, layer in ((3.1, 3.9, -1, ORANGE), (3.0, 1.2, 1, TANGERINE)):
+        fish = L.plate("SPECIAL_7_1", x, y, 0, layer, sx=-0.68 * flip, sy=0.68)
+        c = centroid(fish.poly)
+        screw(L, round(c[0] + 0.5 * flip, 3), round(c[1], 3))
+        screw(L, round(c[0] - 0.7 * flip, 3), round(c[1] - 0.05, 3))
+    star = L.plate("Star", -3.9, -3.35, 0, BLUE, scale=0.36)
+    hang(L, star, 0.0)
+    shell = L.plate("HalfCircle", 3.4, -3.55, 0, BROWN, scale=0.55)  # a shell
+    hang(L, shell, 0.05)
+    for x, layer in ((-1.3, GREEN), (1.2, WALNUT)):
+        weed = L.plate("SPECIAL_25", x, -3.5, 0, layer, scale=0.42)  # a frond of weed
+        hang(L, weed, 0.1)
+    L.hole(-1.5, 5.2)
+    L.hole(1.5, 5.2)
+    L.hole(4.2, 2.6)
+    L.hole(0.0, 0.3)  # under the head, between the tentacles
+    L.hole(-4.2, 4.8, ad=True)
+
+
 # --- running ---------------------------------------------------------------------------------------------------
+
+
+def crowded(L):
+    """Plates that can never fall: screws never leave the board, so only as many board holes are empty at once as
+    the layout has holes (the ad hole among them), and a plate falls only when every screw through it is out."""
+    from levels_c_board import INSERT_PROBE, touches
+    L.cut()
+    free = sum(1 for h in L.holes if not h[2])
+    found = []
+    for i, p in enumerate(L.plates):
+        # A hole the plate covers stays empty until it falls: one fewer for the plate's own screws.
+        covered = sum(1 for h in L.holes if not h[2] and (h[0], h[1]) not in p.cuts and
+                      touches((h[0], h[1]), INSERT_PROBE, p.poly))
+        if len(p.cuts) + covered > free:
+            found.append(f"plate {i} ({p.kind}) has {len(p.cuts)} screws through it and covers {covered} holes, "
+                         f"but at most {free} holes are ever free")
+    return found
 
 
 def build(number):
@@ -400,7 +465,7 @@ def main(args):
     os.makedirs(SKETCHES, exist_ok=True)
     for number in numbers:
         L = build(number)
-        faults = L.problems() + D.notches(L)
+        faults = L.problems() + D.notches(L) + crowded(L)
         print(f"Level_{number}: {len(L.plates)} plates, {len(L.screws)} screws, {len(L.holes)} holes, "
               f"{len({p.layer for p in L.plates})} layers", flush=True)
         for fault in faults:
