@@ -388,28 +388,28 @@ def bouquet(L):
 
 @layout(101)
 def octopus(L):
-    # An octopus over the sea bed: its round head with two eyes, four tentacles reaching out and down, each
-    # curled at its tip; bubbles rising beside it, two fish, a starfish, a shell and weed on the sand. A
-    # tentacle let go at its tip swings down from its root. An eye is
-    # locked; its key lies where a bubble falls.
+    # An octopus over the sea bed: its round head, two eyes over the roots of four tentacles reaching out and
+    # down, each curled at its tip; bubbles rising beside it, two fish, a starfish, a shell and weed on the sand.
+    # A tentacle let go at its tip swings down from its root. An eye is locked; its key lies where a bubble
+    # falls.
     L.plate("Wave_1", 0, -4.85, 0, AMBER, sx=2.05, sy=0.6)  # the sand
     screw(L, -4.2, -4.95)
     screw(L, 4.2, -4.95)
     L.plate("HalfEgg", 0, 2.55, 0, RED, scale=1.25)  # the head
-    screw(L, 0, 3.4)
-    for x in (-0.7, 0.7):
-        L.plate("CIRCLE_2", x, 2.45, 0, YELLOW, scale=0.42)  # an eye
-        if x < 0:
-            locked(L, x, 2.45, BLUE_LOCK, (-3.55, 0.45))
-        else:
-            screw(L, x, 2.45)
-    tops = ((-1.2, 0.95), (-0.4, 0.95), (0.4, 0.95), (1.2, 0.95))  # under the head, which holds only its eyes
+    # The head is held by its tentacles' roots alone, and nothing else stands under it: when it drops, the
+    # screws below it must be few, and only as many holes are ever free as the layout has.
+    tops = ((-1.35, 1.55), (-0.55, 1.75), (0.55, 1.75), (1.35, 1.55))
     tips = ((-3.6, -1.3), (-2.3, -2.55), (2.3, -2.55), (3.6, -1.3))
     for k, (top, tip) in enumerate(zip(tops, tips)):
         bar(L, top, tip, PINK if k % 2 == 0 else CRIMSON, width=0.7)  # a tentacle
-        screw(L, *top)
+        if k == 1:
+            locked(L, *top, BLUE_LOCK, (-3.55, 0.45))
+        else:
+            screw(L, *top)
         screw(L, *tip)
         L.plate("CIRCLE_2", tip[0], round(tip[1] - 0.08, 3), 0, VIOLET if k in (0, 3) else BLUE, scale=0.42)  # its tip
+        if k in (1, 2):
+            L.plate("CIRCLE_2", top[0], round(top[1] - 0.08, 3), 0, YELLOW, scale=0.42)  # an eye, over a root
     for y, r in ((1.0, 0.36), (2.5, 0.42), (4.1, 0.5)):
         bubble = L.plate("CIRCLE_2", -3.0, y, 0, TURQUOISE, scale=r)
         hang(L, bubble, 0.08)
@@ -422,13 +422,13 @@ def octopus(L):
     hang(L, star, 0.0)
     shell = L.plate("HalfCircle", 3.4, -3.55, 0, BROWN, scale=0.55)  # a shell
     hang(L, shell, 0.05)
-    for x, layer in ((-1.3, GREEN), (1.2, WALNUT)):
+    for x, layer in ((-2.0, GREEN), (2.0, WALNUT)):
         weed = L.plate("SPECIAL_25", x, -3.5, 0, layer, scale=0.42)  # a frond of weed
         hang(L, weed, 0.1)
     L.hole(-1.5, 5.2)
     L.hole(1.5, 5.2)
     L.hole(4.2, 2.6)
-    L.hole(0.0, 0.3)  # under the head, between the tentacles
+    L.hole(3.95, -3.85)  # under the shell
     L.hole(-4.2, 4.8, ad=True)
 
 
