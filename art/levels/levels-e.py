@@ -217,10 +217,10 @@ def chandelier(L):
 @layout(219, SUPER_HARD)
 def cathedral(L):
     # A cathedral's west front, the game's last board: the great portal and its door, the rose window over it
-    # (eight panes of glass in two colours round a flower), the roof's gable with a round window and a
-    # star on its apex; the aisles' walls either side with a window and a pinnacle; two towers, each with two
-    # lancet windows, a door, battlements, a spire and a pennant over it. Two panes and a tower are locked; their keys lie where the
-    # pennants and the gable's window fall.
+    # (eight panes of glass in two colours round a flower) under the roof's gable; the aisles' walls either
+    # side with a window and a pinnacle; two towers of two storeys, each with two lancet windows, a door,
+    # battlements, a spire and a pennant over it. A pane and a tower are locked; their keys lie where the
+    # pennants fall.
     L.plate("I10", 0, -5.05, 0, GREEN, sx=0.96, sy=1)  # the close
     screw(L, -4.3, -5.05)
     screw(L, 4.3, -5.05)
@@ -245,8 +245,6 @@ def cathedral(L):
         at = (round(rose[0] + q[0], 3), round(rose[1] + q[1], 3))
         if k == 3:
             locked(L, *at, RED_LOCK, (-2.55, 3.95))
-        elif k == 7:
-            locked(L, *at, BLUE_LOCK, (2.55, 3.95))
         else:
             screw(L, *at)
         L.plate("CIRCLE_2", at[0], round(at[1] - 0.08, 3), 0, BLUE if k % 2 == 0 else AMBER, scale=0.52)  # a pane
@@ -258,25 +256,22 @@ def cathedral(L):
         bar(L, eave, apex, ORANGE if side < 0 else CRIMSON, width=1.0)  # the gable's roof line
         screw(L, *eave)
     screw(L, *apex)
-    window = L.plate("CIRCLE_2", 0, 2.45, 0, TURQUOISE, scale=0.42)  # the gable's round window
-    hang(L, window, 0.08)
-    star = L.plate("Star", 0, 4.6, 0, AMBER, scale=0.32)
-    hang(L, star, 0.05)
     for side in (-1, 1):
         x = 3.4 * side
-        L.plate("RECTANGLE_3X5", x, -1.65, 0, TURQUOISE, sx=0.5, sy=1.22)  # a tower: 1.4 by 5.9
-        # Its screws and windows keep to its outer half, clear of the pennant falling down the inner one.
-        top = (round(x + 0.35 * side, 3), 0.65)
+        # A tower in two storeys, each on the screws of its window and of the one above or the door below: a
+        # whole tower hanging from its foot would topple across the board.
+        L.plate("RECTANGLE_3X4", x, 0.0, 0, TURQUOISE, sx=0.5, sy=0.72)
+        L.plate("RECTANGLE_3X4", x, -3.05, 0, BROWN, sx=0.5, sy=0.72)
         if side > 0:
-            locked(L, *top, BLUE_LOCK, (0.0, 1.62))
+            locked(L, x, 0.85, BLUE_LOCK, (2.55, 3.95))
         else:
-            screw(L, *top)
-        for y, dx in ((-0.35, 0.28), (-2.35, 0.0)):
-            lancet = L.plate("SPECIAL_19", round(x + dx * side, 3), y, 0, PINK, scale=0.36)
+            screw(L, x, 0.85)
+        for y in (-0.45, -2.45):
+            lancet = L.plate("SPECIAL_19", x, y, 0, PINK, scale=0.36)
             hang(L, lancet, 0.1)
-        tower_door = L.plate("SPECIAL_19", x, -3.95, 0, VIOLET, scale=0.34)  # on the tower's lower screw
+        tower_door = L.plate("SPECIAL_19", x, -3.95, 0, VIOLET, scale=0.34)
         hang(L, tower_door, 0.1)
-        crown = L.plate("Crown", x, 1.55, 0, AMBER, scale=0.42)  # its battlements
+        crown = L.plate("Crown", x, 1.8, 0, AMBER, scale=0.42)  # its battlements
         hang(L, crown, 0.12)
         spire = L.plate("TRIANGLE_1", x, 3.0, 0, CRIMSON, scale=0.62)
         hang(L, spire, 0.1)
