@@ -101,6 +101,7 @@ def peacock(L):
     L.hole(4.3, 2.6)
     L.hole(0, -3.25)  # under the body
     L.hole(-4.2, 2.4, ad=True)
+    L.hole(1.4, 3.6)  # a fourth free hole, so that a hasty player is not cornered at once
 
 
 @layout(97)
@@ -154,6 +155,7 @@ def airship(L):
     L.hole(0.4, 5.3)
     L.hole(4.3, 3.0)
     L.hole(0.5, -0.2)  # behind the gondola
+    L.hole(4.1, 0.9)  # a fourth free hole, so that a hasty player is not cornered at once
     balloon = L.plate("Heart", -3.5, 0.3, 180, VIOLET, scale=0.42)  # a balloon far off
     hang(L, balloon, 0.1)
     L.hole(-4.2, 2.2, ad=True)
@@ -212,6 +214,7 @@ def chandelier(L):
     L.hole(4.2, 3.6)
     L.hole(0.0, -3.3)  # under the table top
     L.hole(-4.2, 3.6, ad=True)
+    L.hole(1.7, -4.5)  # a fourth free hole, so that a hasty player is not cornered at once
 
 
 @layout(219, SUPER_HARD)
