@@ -40,8 +40,12 @@ void EventChest::SetSkin(std::string_view skin) {
 void EventChest::PlayStart() {
     if (!Bind()) return;
     rig->onComplete.Disconnect(*this);
-    rig->SetAnimation(0, "start", false, 0);
-    rig->AddAnimation(0, "idle", true);
+    try {
+        rig->SetAnimation(0, "start", false, 0);
+        rig->AddAnimation(0, "idle", true);
+    } catch (const std::exception& e) {
+        kLog.Error("the chest cannot drop in: {}", e.what());
+    }
 }
 
 void EventChest::PlayOpen(std::function<void()> opened) {
@@ -50,13 +54,20 @@ void EventChest::PlayOpen(std::function<void()> opened) {
         return;
     }
     rig->onComplete.Disconnect(*this);
-    rig->onComplete.Connect(*this, [this, opened = std::move(opened)](int track, std::string_view clip) {
+    rig->onComplete.Connect(*this, [this, opened](int track, std::string_view clip) {
         if (track != 0 || clip != "open") return;
         rig->onComplete.Disconnect(*this);
         if (opened) opened();
     });
-    rig->SetAnimation(0, "open", false, 0);
-    rig->AddAnimation(0, "end", true);
+    try {
+        rig->SetAnimation(0, "open", false, 0);
+        rig->AddAnimation(0, "end", true);
+    } catch (const std::exception& e) {
+        // The window waits for the burst to let the player go on: without it, it goes on at once.
+        kLog.Error("the chest cannot open: {}", e.what());
+        rig->onComplete.Disconnect(*this);
+        if (opened) opened();
+    }
 }
 
 std::string_view EventChest::GoldenCupSkin(int rank) {

@@ -92,6 +92,8 @@ void EventPopup::OnShowHelp() {
         helpAnim->SetAnimation(0, "show", false);
     } catch (const std::exception& e) {
         kLog.Warn("the help page could not be shown: {}", e.what());
+        // Without its animation the page must still be closable.
+        if (closeHelp) closeHelp->scale = {1, 1};
     }
 }
 

@@ -28,14 +28,14 @@ EventSlots& EventSlots::Current() {
 
 std::vector<EventSlots::Slot> EventSlots::Defaults() {
     return {
-        {"events/golden_cup/button", "left-col", {}},
-        {"events/bolt_rush/button", "left-col", {}},
-        {"events/race/button", "left-col", {}},
-        {"events/race/home_icon", "home", {}},
-        {"events/golden_cup/popup", "", {}},
-        {"events/bolt_rush/popup", "", {}},
-        {"events/race/intro", "", {}},
-        {"events/race/panel", "", {}},
+        {"events/golden_cup/button", "left-col", {}, "fly-golden-cup"},
+        {"events/bolt_rush/button", "left-col", {}, "fly-bolt-rush"},
+        {"events/race/button", "left-col", {}, "fly-race"},
+        {"events/race/home_icon", "home", {}, ""},
+        {"events/golden_cup/popup", "", {}, ""},
+        {"events/bolt_rush/popup", "", {}, ""},
+        {"events/race/intro", "", {}, ""},
+        {"events/race/panel", "", {}, ""},
     };
 }
 
@@ -69,6 +69,12 @@ std::vector<Node*> EventSlots::Fill(Node& screen) const {
             else
                 kLog.Warn("the layout {} has no behaviour registered: it stands still", slot.layout);
             made.push_back(node);
+            if (!slot.flySpot.empty()) {
+                if (Node* spot = screen.FindById(slot.flySpot))
+                    node->Add<FlySpotPin>().spot = Ref<Node>(spot);
+                else
+                    kLog.Warn("the home screen has no fly-in spot '{}' for {}", slot.flySpot, slot.layout);
+            }
         } catch (const std::exception& e) {
             // One event's broken screen must not take Home down with it.
             kLog.Error("the home slot of {} stays empty: {}", slot.layout, e.what());
@@ -76,6 +82,17 @@ std::vector<Node*> EventSlots::Fill(Node& screen) const {
         }
     }
     return made;
+}
+
+void FlySpotPin::OnLateUpdate(float) {
+    Node* target = spot.TryGet();
+    if (!target) return;
+    Node& self = GetNode();
+    // The centre, whatever the pivot of either node.
+    Vec2 centre = self.WorldMatrix().Apply(self.LocalRect().Center());
+    Vec2 spotCentre = target->WorldMatrix().Apply(target->LocalRect().Center());
+    Vec2 at = target->WorldPosition();
+    target->SetWorldPosition(at + (centre - spotCentre));
 }
 
 }  // namespace cv

@@ -4,7 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "engine/scene/ref.h"
 
 namespace cv {
 
@@ -23,6 +25,10 @@ struct EventSlots {
         // screen itself (windows, which lie over everything).
         std::string place;
         Behaviour behaviour;
+        // The id of the home screen's fly-in icon that lands on this layout's node, or "". The column
+        // moves its buttons as others come and go, so the icon is kept on the button rather than on a
+        // fixed spot.
+        std::string flySpot;
     };
 
     // In the order they are made: a column stacks its buttons in that order.
@@ -44,6 +50,15 @@ struct EventSlots {
 
     // Loads every slot's layout into its place on the home screen; returns the nodes made.
     std::vector<Node*> Fill(Node& screen) const;
+};
+
+// Keeps a node of the home screen (a fly-in icon's spot) on the centre of the node it is added to, at
+// every frame while that node stands.
+class FlySpotPin : public Component {
+public:
+    Ref<Node> spot;
+
+    void OnLateUpdate(float dt) override;
 };
 
 }  // namespace cv

@@ -33,7 +33,11 @@ BoxContainGIft& PrizeBox::Attach(Node& box) {
 }
 
 void PrizeBox::SetUp(BoxContainGIft& box, const ProgressEventReward& tier, float scale) {
-    box.SetUp(RewardGiftData(tier.ToBrennicData()), scale);
+    // Filled at once rather than at the next frame: a window dresses its part before it shows, while
+    // the box is still hidden and could not host the wait.
+    for (const Ref<GiftIcon>& cell : box.pool)
+        if (GiftIcon* shown = cell.TryGet()) shown->GetNode().SetActive(false);
+    for (const BrennicRewardData& reward : tier.ToBrennicData()) box.GetGiftIcon().SetUp(reward, scale);
 }
 
 }  // namespace cv

@@ -17,7 +17,8 @@ struct PrizeBox {
     static BoxContainGIft& Make(Node& host);
     // Gives a node that has a "cells" row (a box of the shared layout, or an event's own) its behaviour.
     static BoxContainGIft& Attach(Node& box);
-    // Fills a box with a reward tier.
+    // Fills a box with a reward tier, at once, whether or not the box is shown; the cells past the tier's
+    // rewards are hidden and kept for a longer one.
     static void SetUp(BoxContainGIft& box, const ProgressEventReward& tier, float scale = 1);
 };
 

@@ -19,6 +19,7 @@
 #include "events/ui/event_btn.h"
 #include "events/ui/event_chest.h"
 #include "events/ui/event_popup.h"
+#include "events/ui/event_rig.h"
 #include "events/ui/event_slots.h"
 #include "events/ui/golden_cup_player_ui.h"
 #include "events/ui/prize_box.h"
@@ -169,6 +170,14 @@ TEST_F(Pieces, APagedWindowShowsOnlyTheAskedPartAndTheHelpPageOpensOverIt) {
     EXPECT_TRUE(popup.parts[0]->ActiveSelf());
     EXPECT_FALSE(popup.parts[2]->ActiveSelf());
     EXPECT_EQ(popup.currentPart, 0);
+
+    // A help animation that will not play (here a rig without "show") still leaves the page closable.
+    popup.helpAnim = AttachEventRig(&host.AddChild("not-the-help"), EventChest::kRig);
+    ASSERT_NE(popup.helpAnim, nullptr);
+    popup.ShowPart(1);
+    Frames(1);
+    EXPECT_TRUE(help.ActiveSelf());
+    EXPECT_FLOAT_EQ(close.scale.x, 1);
 }
 
 TEST_F(Pieces, ARankingRowShowsMedalsForTheFirstThreeAndNamesAsTyped) {
@@ -225,6 +234,13 @@ TEST_F(Pieces, APrizeBoxShowsExactlyItsLatestTierAndKeepsItsCells) {
     EXPECT_EQ(box.pool.size(), 5u) << "the surplus cells wait for the next tier";
     EXPECT_EQ(box.pool[1]->quantiy->Value(), UtilityManager::ConvertBrennicRewardValue(BrennicRewardType::Coin, 20));
     EXPECT_EQ(box.pool[0]->GetNode().Parent(), host.FindById("cells")) << "cells go in the plate's row";
+
+    // A window dresses its part before it shows: a hidden box fills as well, and shows its cells at once.
+    host.SetActive(false);
+    ASSERT_NO_THROW(PrizeBox::SetUp(box, tier(3)));
+    host.SetActive(true);
+    EXPECT_EQ(shown(), 3);
+    EXPECT_EQ(box.pool[2]->quantiy->Value(), UtilityManager::ConvertBrennicRewardValue(BrennicRewardType::Coin, 30));
 }
 
 TEST_F(Pieces, TheChestHasEverySkinAndPlaysOpenToItsEnd) {
@@ -250,6 +266,18 @@ TEST_F(Pieces, TheChestHasEverySkinAndPlaysOpenToItsEnd) {
     EXPECT_EQ(opened, 0) << "not before the burst has played";
     Seconds(3);
     EXPECT_EQ(opened, 1) << "once, though \"end\" loops on";
+
+    // A damaged rig (here one without the chest's clips) logs and lets the window go on at once.
+    Node& damaged = world->Root().AddChild("damaged");
+    auto& broken = damaged.Add<EventChest>();
+    broken.rig = AttachEventRig(&world->Root().AddChild("help-rig"), EventPopup::kHelpRig);
+    ASSERT_NE(broken.rig, nullptr);
+    EXPECT_NO_THROW(broken.PlayStart());
+    int brokenOpened = 0;
+    EXPECT_NO_THROW(broken.PlayOpen([&brokenOpened] { ++brokenOpened; }));
+    EXPECT_EQ(brokenOpened, 1);
+    Seconds(1);
+    EXPECT_EQ(brokenOpened, 1);
 }
 
 TEST_F(Pieces, HomeSlotsLoadTheLayoutsThatExistAndLeaveTheOthersEmpty) {
@@ -257,16 +285,37 @@ TEST_F(Pieces, HomeSlotsLoadTheLayoutsThatExistAndLeaveTheOthersEmpty) {
     screen.AddChild("left").id = "left-col";
     EventSlots slots;
     int made = 0;
-    slots.slots = {{"events/player_row", "left-col", [&made](Node&) { ++made; }},
-                   {"events/no_such_button", "left-col", [&made](Node&) { ++made; }},
-                   {"events/player_row", "no-such-place", [&made](Node&) { ++made; }},
-                   {"events/prize_box", "", [](Node&) { throw std::runtime_error("a broken behaviour"); }}};
+    slots.slots = {{"events/player_row", "left-col", [&made](Node&) { ++made; }, ""},
+                   {"events/no_such_button", "left-col", [&made](Node&) { ++made; }, ""},
+                   {"events/player_row", "no-such-place", [&made](Node&) { ++made; }, ""},
+                   {"events/prize_box", "", [](Node&) { throw std::runtime_error("a broken behaviour"); }, ""}};
     std::vector<Node*> nodes = slots.Fill(screen);
     ASSERT_EQ(nodes.size(), 1u);
     EXPECT_EQ(made, 1);
     EXPECT_EQ(nodes[0]->Parent(), screen.FindById("left-col"));
     Frames(1);
     EXPECT_EQ(screen.Children().size(), 1u) << "the broken slot's node is gone";
+
+    // A button's fly-in icon lands on the button, wherever its column has put it.
+    Node& column = screen.AddChild("right");
+    column.id = "right-col";
+    column.anchorMin = column.anchorMax = {1, 0};
+    column.position = {-200, 700};
+    column.size = {180, 180};
+    Node& spot = screen.AddChild("spot");
+    spot.id = "fly-here";
+    spot.size = {180, 180};
+    spot.position = {-300, 40};
+    slots.slots = {{"events/prize_box", "right-col", {}, "fly-here"}, {"events/player_row", "left-col", {}, "no-spot"}};
+    std::vector<Node*> pinned = slots.Fill(screen);
+    ASSERT_EQ(pinned.size(), 2u) << "a missing spot leaves its button standing";
+    Frames(1);
+    auto centre = [](const Node& node) { return node.WorldMatrix().Apply(node.LocalRect().Center()); };
+    EXPECT_NEAR(centre(spot).x, centre(*pinned[0]).x, 0.01);
+    EXPECT_NEAR(centre(spot).y, centre(*pinned[0]).y, 0.01);
+    column.position = {-200, 1100};
+    Frames(1);
+    EXPECT_NEAR(centre(spot).y, centre(*pinned[0]).y, 0.01) << "it follows the button when the column moves";
 
     // The shipped slots take registrations by layout name.
     EventSlots shipped{EventSlots::Defaults()};
