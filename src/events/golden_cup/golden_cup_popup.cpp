@@ -100,6 +100,7 @@ void GoldenCupPopup::OnCreated() {
     resultRank = &Find<Text>("result-rank-text");
     giftBox2 = GiftPeek::Attach(node.Require("result-chest"), node.Require("result-box")).box;
     giftImg = &Find<Image>("result-chest");
+    giftImgDefault_ = giftImg->sprite;
     myGiftImg = &Find<Image>("my-gift-img");
     myGift = GiftPeek::Attach(node.Require("my-gift-img"), node.Require("my-gift-box")).box;
     for (Node* cell = node.FindById("cell-0"); cell;) {
@@ -374,6 +375,9 @@ void GoldenCupPopup::OnShowResult() {
     if (blocks.size() > 1) blocks[1]->SetActive(prized);
     if (!blocks.empty()) blocks[0]->position = prized ? Vec2{-222, -63} : Vec2{0, -63};
     timeStartCountLBText->Set("Finished");
+    // Ranks past the third show the plain chest, even after an earlier result of this window showed a
+    // champion's.
+    giftImg->sprite = giftImgDefault_;
     if (result.rank >= 1 && result.rank <= static_cast<int>(giftSprite.size())) {
         try {
             giftImg->SetSprite(giftSprite[static_cast<size_t>(result.rank - 1)]);
