@@ -271,15 +271,16 @@ void GoldenCupPopup::OnShowMain() {
     GoldenCupManager* manager = Manager();
     if (!manager) return;
     manager->UpdateLeaderboard();
-    SetGiftBox(manager->MyPlayerRank());
-    if (const CompetitionPlayer* me = manager->MyPlayers())
-        myPlayer->SetPlayerInform(manager->MyPlayerRank(), *me, false);
+    // The rows first: a prize box fills itself by a routine, so only a shown row's box can be filled.
     const std::vector<CompetitionPlayer>& rows = manager->Players();
     for (size_t i = 0; i < players.size(); ++i) {
         bool has = i < rows.size();
         if (has) players[i]->SetPlayerInform(static_cast<int>(i) + 1, rows[i], false);
         players[i]->GetNode().SetActive(has);
     }
+    SetGiftBox(manager->MyPlayerRank());
+    if (const CompetitionPlayer* me = manager->MyPlayers())
+        myPlayer->SetPlayerInform(manager->MyPlayerRank(), *me, false);
     // Back to the top first: a scroll that does not move vertically leaves its content where it is.
     scroll->vertical = true;
     scroll->SetNormalizedPosition({0, 0});
@@ -321,8 +322,10 @@ void GoldenCupPopup::SetGiftBox(int playerRank) {
         std::vector<ProgressEventReward> tiers = manager->Rewards();
         for (size_t i = 0; i < gifts.size(); ++i) {
             bool has = i < tiers.size();
-            if (has) PrizeBox::SetUp(*gifts[i], tiers[i]);
             giftViews[i]->SetActive(has);
+            // A board shorter than the tiers hides the rows past its last player, and their boxes with
+            // them: they are filled when their rows show again.
+            if (has && gifts[i]->GetNode().ActiveInHierarchy()) PrizeBox::SetUp(*gifts[i], tiers[i]);
         }
         if (static_cast<int>(tiers.size()) < playerRank) {
             myGiftImg->GetNode().SetActive(false);

@@ -117,6 +117,21 @@ TEST_F(CupWindow, TheResultShowsTheStoredRankItsPrizeAndTheRightButton) {
     }
 }
 
+TEST_F(CupWindow, ABoardShorterThanTheTiersStillHidesTheOwnGiftPastTheTiers) {
+    // Four players, the player fourteenth by the stored rank: the rows past the fourth are hidden, and
+    // so are their prize boxes, which must not keep the own gift from following the rank.
+    std::vector<CompetitionPlayer> rows(4);
+    for (size_t i = 0; i < rows.size(); ++i) rows[i].name = "Rival " + std::to_string(i);
+    rows[3].isPlayer = true;
+    manager->compe.SetUnlaimReward(14, Coins(80), json(rows).dump());
+    GoldenCupPopup& window = Made();
+    window.Open(GoldenCupPart::Result);
+    Frames(2);
+    EXPECT_FALSE(window.myGiftImg->GetNode().ActiveSelf());
+    EXPECT_FALSE(window.players[4]->GetNode().ActiveSelf());
+    EXPECT_TRUE(window.giftViews[4]->ActiveSelf()) << "its row hides it";
+}
+
 TEST_F(CupWindow, AResultPastTheThirdShowsThePlainChestEvenAfterAChampionsResult) {
     AssetStore assets("");
     assets.Attach(*world);
