@@ -165,7 +165,10 @@ void GoldenCupPopup::OnCreated() {
     bool testBuild = control && control->ControlState() == MasterControlState::Unlock;
     if (Node* cheat = node.FindById("increase10")) {
         cheat->SetActive(testBuild);
-        if (testBuild) cheat->Get<Button>()->OnClick(this, &GoldenCupPopup::Increase10);
+        if (testBuild) {
+            cheat->Get<Button>()->OnClick(this, &GoldenCupPopup::Increase10);
+            increase10_ = cheat;
+        }
     }
 }
 
@@ -286,6 +289,7 @@ void GoldenCupPopup::OnShowMain() {
     scroll->SetNormalizedPosition({0, 0});
     scroll->vertical = false;
     btnContinue->SetActive(false);
+    if (increase10_) increase10_->SetActive(true);
     mainBack->SetActive(true);
     mainHelp->SetActive(true);
     SetBottomOffset(*scrollTransform, kBoardBottom);
@@ -412,6 +416,8 @@ void GoldenCupPopup::OnShowResult() {
     SetGiftBox(result.rank);
 
     btnContinue->SetActive(true);
+    // Cups for a board that has closed would go nowhere.
+    if (increase10_) increase10_->SetActive(false);
     mainBack->SetActive(false);
     mainHelp->SetActive(false);
     SetBottomOffset(*scrollTransform, kResultBottom);

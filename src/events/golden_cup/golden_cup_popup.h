@@ -118,6 +118,8 @@ private:
     bool claimed_ = false;
     // The result's chest picture as the layout gives it, for the ranks without a chest of their own.
     const SpriteFrame* giftImgDefault_ = nullptr;
+    // The test build's +10, on the running board only.
+    Node* increase10_ = nullptr;
 };
 
 }  // namespace cv
