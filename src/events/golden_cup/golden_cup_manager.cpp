@@ -64,6 +64,13 @@ Routine GoldenCupManager::ChangeConfig(Ref<GoldenCupManager> self, std::vector<i
         kLog.Warn("the remote list of Zarezo Rov has {} numbers, not 4: no window opens", remotes.size());
         co_return;
     }
+    // A window of no days, wins that earn nothing or a board with no rival cannot be played: a damaged
+    // list leaves the event closed rather than open a window nobody can win fairly.
+    if (remotes[0] < 1 || remotes[1] < 1 || remotes[2] < 2 || remotes[3] < 0) {
+        kLog.Warn("the remote list of Zarezo Rov ({}, {}, {}, {}) is out of range: no window opens", remotes[0],
+                  remotes[1], remotes[2], remotes[3]);
+        co_return;
+    }
     CompetitionConfig& config = self->compeConfig;
     LocalTime close = startDate + date::days{remotes[0]};
     auto seconds = std::chrono::floor<std::chrono::seconds>(close - Device::Time().LocalNow()).count();

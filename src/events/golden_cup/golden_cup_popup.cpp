@@ -100,6 +100,7 @@ void GoldenCupPopup::OnCreated() {
     resultRank = &Find<Text>("result-rank-text");
     giftBox2 = GiftPeek::Attach(node.Require("result-chest"), node.Require("result-box")).box;
     giftImg = &Find<Image>("result-chest");
+    giftImgDefault_ = giftImg->sprite;
     myGiftImg = &Find<Image>("my-gift-img");
     myGift = GiftPeek::Attach(node.Require("my-gift-img"), node.Require("my-gift-box")).box;
     for (Node* cell = node.FindById("cell-0"); cell;) {
@@ -164,7 +165,10 @@ void GoldenCupPopup::OnCreated() {
     bool testBuild = control && control->ControlState() == MasterControlState::Unlock;
     if (Node* cheat = node.FindById("increase10")) {
         cheat->SetActive(testBuild);
-        if (testBuild) cheat->Get<Button>()->OnClick(this, &GoldenCupPopup::Increase10);
+        if (testBuild) {
+            cheat->Get<Button>()->OnClick(this, &GoldenCupPopup::Increase10);
+            increase10_ = cheat;
+        }
     }
 }
 
@@ -270,20 +274,22 @@ void GoldenCupPopup::OnShowMain() {
     GoldenCupManager* manager = Manager();
     if (!manager) return;
     manager->UpdateLeaderboard();
-    SetGiftBox(manager->MyPlayerRank());
-    if (const CompetitionPlayer* me = manager->MyPlayers())
-        myPlayer->SetPlayerInform(manager->MyPlayerRank(), *me, false);
+    // The rows first: a prize box fills itself by a routine, so only a shown row's box can be filled.
     const std::vector<CompetitionPlayer>& rows = manager->Players();
     for (size_t i = 0; i < players.size(); ++i) {
         bool has = i < rows.size();
         if (has) players[i]->SetPlayerInform(static_cast<int>(i) + 1, rows[i], false);
         players[i]->GetNode().SetActive(has);
     }
+    SetGiftBox(manager->MyPlayerRank());
+    if (const CompetitionPlayer* me = manager->MyPlayers())
+        myPlayer->SetPlayerInform(manager->MyPlayerRank(), *me, false);
     // Back to the top first: a scroll that does not move vertically leaves its content where it is.
     scroll->vertical = true;
     scroll->SetNormalizedPosition({0, 0});
     scroll->vertical = false;
     btnContinue->SetActive(false);
+    if (increase10_) increase10_->SetActive(true);
     mainBack->SetActive(true);
     mainHelp->SetActive(true);
     SetBottomOffset(*scrollTransform, kBoardBottom);
@@ -320,8 +326,10 @@ void GoldenCupPopup::SetGiftBox(int playerRank) {
         std::vector<ProgressEventReward> tiers = manager->Rewards();
         for (size_t i = 0; i < gifts.size(); ++i) {
             bool has = i < tiers.size();
-            if (has) PrizeBox::SetUp(*gifts[i], tiers[i]);
             giftViews[i]->SetActive(has);
+            // A board shorter than the tiers hides the rows past its last player, and their boxes with
+            // them: they are filled when their rows show again.
+            if (has && gifts[i]->GetNode().ActiveInHierarchy()) PrizeBox::SetUp(*gifts[i], tiers[i]);
         }
         if (static_cast<int>(tiers.size()) < playerRank) {
             myGiftImg->GetNode().SetActive(false);
@@ -374,6 +382,9 @@ void GoldenCupPopup::OnShowResult() {
     if (blocks.size() > 1) blocks[1]->SetActive(prized);
     if (!blocks.empty()) blocks[0]->position = prized ? Vec2{-222, -63} : Vec2{0, -63};
     timeStartCountLBText->Set("Finished");
+    // Ranks past the third show the plain chest, even after an earlier result of this window showed a
+    // champion's.
+    giftImg->sprite = giftImgDefault_;
     if (result.rank >= 1 && result.rank <= static_cast<int>(giftSprite.size())) {
         try {
             giftImg->SetSprite(giftSprite[static_cast<size_t>(result.rank - 1)]);
@@ -405,6 +416,8 @@ void GoldenCupPopup::OnShowResult() {
     SetGiftBox(result.rank);
 
     btnContinue->SetActive(true);
+    // Cups for a board that has closed would go nowhere.
+    if (increase10_) increase10_->SetActive(false);
     mainBack->SetActive(false);
     mainHelp->SetActive(false);
     SetBottomOffset(*scrollTransform, kResultBottom);

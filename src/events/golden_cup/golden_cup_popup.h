@@ -116,6 +116,10 @@ private:
     // The reward shown on the Reward panel, read when it opened.
     std::optional<RewardSetting> shownReward_;
     bool claimed_ = false;
+    // The result's chest picture as the layout gives it, for the ranks without a chest of their own.
+    const SpriteFrame* giftImgDefault_ = nullptr;
+    // The test build's +10, on the running board only.
+    Node* increase10_ = nullptr;
 };
 
 }  // namespace cv

@@ -72,6 +72,16 @@ TEST_F(Cups, TheRemoteListSetsTheWindowFromItsStartDateAndAnOpenWindowKeepsItsCl
     manager->SetRemote({3, 2}, Midnight(0));
     Frames(2);
     EXPECT_FALSE(manager->compe.IsOpenEvent());
+    // So does a damaged one: no days, wins worth nothing, no rival, a negative level.
+    for (const std::vector<int>& damaged : std::vector<std::vector<int>>{
+             {0, 10, 50, 15}, {3, 0, 50, 15}, {3, -10, 50, 15}, {3, 10, 1, 15}, {3, 10, 50, -1}}) {
+        manager->SetRemote(damaged, Midnight(0));
+        Frames(2);
+        EXPECT_FALSE(manager->compe.IsOpenEvent()) << damaged[0] << "," << damaged[1] << "," << damaged[2];
+    }
+    manager->SetRemote({3, 10, 50, 15}, Midnight(0));
+    Frames(2);
+    EXPECT_TRUE(manager->compe.IsOpenEvent()) << "and a sound list still opens it";
 }
 
 TEST_F(Cups, WinsCountOnlyInASessionAndTheCloseEndsItAndStoresTheRankedReward) {
@@ -117,8 +127,8 @@ TEST_F(Cups, TheEndEventIsNamedByRank) {
 }
 
 TEST_F(Cups, AKeenPlayerCanWinAndAnIdleOneCannot) {
-    // Over the shipped three days: twelve wins a day beat the field, two a day do not.
-    for (int winsPerDay : {12, 2}) {
+    // Over the shipped three days: eight wins a day beat the field, two a day do not.
+    for (int winsPerDay : {8, 2}) {
         SCOPED_TRACE(winsPerDay);
         store->DeleteAll();
         Restart();
@@ -138,7 +148,7 @@ TEST_F(Cups, AKeenPlayerCanWinAndAnIdleOneCannot) {
             Seconds(5);
         }
         manager->UpdateLeaderboard();
-        if (winsPerDay == 12)
+        if (winsPerDay == 8)
             EXPECT_EQ(manager->MyPlayerRank(), 1);
         else
             EXPECT_GT(manager->MyPlayerRank(), 10);

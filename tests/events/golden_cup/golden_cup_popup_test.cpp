@@ -13,6 +13,7 @@
 #include "core/windows/placement.h"
 #include "engine/anim/rig.h"
 #include "engine/anim/rig_library.h"
+#include "engine/assets/asset_store.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -114,6 +115,47 @@ TEST_F(CupWindow, TheResultShowsTheStoredRankItsPrizeAndTheRightButton) {
         window.GetNode().Destroy();
         Frames(1);
     }
+}
+
+TEST_F(CupWindow, ABoardShorterThanTheTiersStillHidesTheOwnGiftPastTheTiers) {
+    // Four players, the player fourteenth by the stored rank: the rows past the fourth are hidden, and
+    // so are their prize boxes, which must not keep the own gift from following the rank.
+    std::vector<CompetitionPlayer> rows(4);
+    for (size_t i = 0; i < rows.size(); ++i) rows[i].name = "Rival " + std::to_string(i);
+    rows[3].isPlayer = true;
+    manager->compe.SetUnlaimReward(14, Coins(80), json(rows).dump());
+    GoldenCupPopup& window = Made();
+    window.Open(GoldenCupPart::Result);
+    Frames(2);
+    EXPECT_FALSE(window.myGiftImg->GetNode().ActiveSelf());
+    EXPECT_FALSE(window.players[4]->GetNode().ActiveSelf());
+    EXPECT_TRUE(window.giftViews[4]->ActiveSelf()) << "its row hides it";
+}
+
+TEST_F(CupWindow, AResultPastTheThirdShowsThePlainChestEvenAfterAChampionsResult) {
+    AssetStore assets("");
+    assets.Attach(*world);
+    for (const char* name :
+         {"events/shared/chest_purple_closed", "events/shared/chest_red_closed", "events/shared/chest_blue_closed"}) {
+        SpriteFrame chest;
+        chest.name = name;
+        chest.size = {150, 140};
+        assets.AddSprite(chest);
+    }
+    Stored(1, Coins(800));
+    GoldenCupPopup& window = Made();
+    const SpriteFrame* plain = window.giftImg->sprite;
+    window.Open(GoldenCupPart::Result);
+    Frames(2);
+    ASSERT_NE(window.giftImg->sprite, plain);
+    EXPECT_EQ(window.giftImg->sprite->name, "events/shared/chest_purple_closed");
+    // The next window's result, in the same run, below the third.
+    Stored(11, Coins(80));
+    window.Open(GoldenCupPart::Result);
+    Frames(2);
+    EXPECT_EQ(window.giftImg->sprite, plain);
+    window.GetNode().Destroy();
+    Frames(1);
 }
 
 TEST_F(CupWindow, TheWinnersChestPaysOnceAtThePressAndAQuitDuringTheOpeningPaysNoMore) {

@@ -13,10 +13,12 @@
 #include "events/models/ft_progress.h"
 #include "events/race/race_manger.h"
 #include "events/scheduler/progress_event_manager.h"
+#include "platform/random.h"
 
 namespace cv::test {
 namespace {
 
+using namespace std::chrono_literals;
 using json = nlohmann::json;
 
 // The rules every shipped event asset keeps, so that an edit of the tables cannot quietly break an
@@ -164,6 +166,88 @@ TEST_F(ShippedEvents, TheRaceRosterPacesAndTheTreasureTableAreComplete) {
         digits.insert(entry.levelIds.begin(), entry.levelIds.end());
     }
     EXPECT_EQ(digits, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
+// Three days of the shipped cup window, as a keen player lives them: the window opens at midnight, the
+// player joins at ten, and each evening plays for half an hour, winning eight levels, then leaves the game
+// until the next evening. The opponents step every second while the game runs and catch up for the time away at
+// each start. Gives the board just before the close.
+struct CupSeason : ShippedEvents {
+    static constexpr int kKeenWinsPerDay = 8;
+    static constexpr int kEveningSeconds = 1800;
+    EventLinks links;
+
+    CupSeason() {
+        links.player = [] { return EventPlayerInfo{"Me", 0, 0, 0}; };
+        links.totalAva = [] { return 16; };
+        links.totalFrame = [] { return 6; };
+        links.totalFlag = [] { return 200; };
+    }
+
+    void Configure(Competition& cups, const CompetitionConfig& config) {
+        cups.links = &links;
+        cups.config = config;
+        cups.configLoaded = true;
+    }
+    void SetClock(LocalTime moment) { clock.Set(clock.LocalZone().ToInstant(moment)); }
+
+    std::vector<CompetitionPlayer> FinalBoard(const CompetitionConfig& config, uint64_t seed) {
+        Random random{seed};
+        Device::Of(*world).random = &random;
+        LocalTime opened = date::floor<date::days>(clock.LocalNow());
+        LocalTime close = opened + std::chrono::seconds(config.TotalTimeOfEventInSecond);
+        SetClock(opened + 10h);
+        {
+            Competition cups(Device::Of(*world));
+            Configure(cups, config);
+            cups.OpenEvent(close);
+            bool joined = false;
+            cups.CreatNewEvent([&joined] { joined = true; }, false);
+            EXPECT_TRUE(joined);
+            cups.SaveEventInfo();
+        }
+        for (int day = 0; opened + date::days{day} + 18h + std::chrono::seconds(kEveningSeconds) <= close; ++day) {
+            SetClock(opened + date::days{day} + 18h);
+            Competition cups(Device::Of(*world));
+            Configure(cups, config);
+            cups.InitEvent();
+            // The wins spread over the evening, the opponents stepping every second in between.
+            for (int second = 0; second < kEveningSeconds; ++second) {
+                if (second % (kEveningSeconds / kKeenWinsPerDay) == 0) cups.UpdateEvent(std::any(config.cupEarnPerWin));
+                Advance(1s);
+                cups.UpdateCountTime();
+            }
+            cups.SaveEventInfo();
+        }
+        SetClock(close - 1s);
+        Competition cups(Device::Of(*world));
+        Configure(cups, config);
+        cups.InitEvent();
+        cups.SortRank();
+        std::vector<CompetitionPlayer> board = cups.Players();
+        cups.ClearEventInfo();
+        Device::Of(*world).random = nullptr;
+        return board;
+    }
+};
+
+TEST_F(CupSeason, AKeenPlayerCanTakeTheCupAndAnIdleOneCannot) {
+    std::optional<CompetitionConfig> config = LoadEventConfig<CompetitionConfig>("GoldenCupConfig");
+    ASSERT_TRUE(config);
+    ASSERT_EQ(config->TotalTimeOfEventInSecond, 3 * 86400);
+    std::vector<CompetitionPlayer> board = FinalBoard(*config, 1);
+    ASSERT_EQ(board.size(), static_cast<size_t>(config->botAmount) + 1);
+    ASSERT_TRUE(board.front().isPlayer) << "eight wins a day take the cup, not " << board.front().score;
+    EXPECT_EQ(board.front().score, 3 * kKeenWinsPerDay * config->cupEarnPerWin);
+    // Where fewer wins would have ended on the same board: the opponents at or above that many cups.
+    auto ahead = [&board](int wins) {
+        int cups = wins * board.front().score / (3 * kKeenWinsPerDay);
+        return std::count_if(board.begin() + 1, board.end(),
+                             [cups](const CompetitionPlayer& row) { return row.score >= cups; });
+    };
+    EXPECT_GE(ahead(3 * 4), 1) << "half as many wins do not take it";
+    EXPECT_GE(ahead(3 * 2), 5) << "two a day stay well away from the top";
+    EXPECT_GE(ahead(3 * 1), 10);
 }
 
 }  // namespace
