@@ -1132,7 +1132,6 @@ def trellis(L):
             L.screw(x, y)
     L.hole(-1.05, 5.2)
     L.hole(1.05, 5.2)
-    L.hole(-4.3, -2.7)
     for x in (-1.6, 1.6):
         L.hole(x, -4.85)  # behind the planter
     L.hole(2.7, 5.2, ad=True)
