@@ -147,12 +147,55 @@ def lollipop(L):
     L.hole(-4.3, 2.6)
     L.hole(4.3, 1.6, ad=True)
     L.hole(2.0, -3.0)
+    L.hole(-2.1, -2.6)
     L.hole(0, cy)  # in the little ring
 
 
 COLOURS[330] = colours(green=C["GREEN"], walnut=C["WALNUT"], pink=C["PINK"], yellow=C["YELLOW"],
                        violet=C["VIOLET"], red=C["RED"], amber=C["YELLOW"], turquoise=C["TURQUOISE"],
                        blue=C["BLUE"], brown=C["BROWN"], crimson=C["CRIMSON"])
+
+
+@layout(329)
+def harvest_moon(L):
+    # A harvest moon rising over the fields: the great orange moon with two craters, two clouds drifting across
+    # it, stars; the stubble field and a hill with two round hay bales and three sheaves of wheat. An ad hole
+    # waits on the left.
+    L.plate("I10", 0, -4.9, 0, BROWN, sx=0.92, sy=1.3)
+    L.screw(-4.05, -4.9)
+    L.screw(4.05, -4.9)
+    L.plate("Wave", 0, -3.5, 0, GREEN, sx=1.45, sy=1.0)
+    L.screw(-3.35, -3.37)
+    L.screw(3.35, -3.63)
+    for x, y in ((-2.4, -2.15), (2.5, -2.45)):
+        L.plate("CIRCLE_3", x, y, 0, AMBER, scale=0.5)
+        L.screw(x, y)
+    for x in (-0.9, 0.1, 1.1):
+        L.plate("I4", x, -2.55, 90, YELLOW, scale=0.5)
+        L.screw(x, -2.05)
+    cx, cy = 0.2, 1.7
+    moon = L.plate("CIRCLE_4", cx, cy, 0, ORANGE, scale=1.1)
+    L.screw(*spot(moon, cx - 1.35, cy + 0.7))
+    L.screw(*spot(moon, cx + 1.4, cy - 0.6))
+    for x, y in ((cx - 0.6, cy - 0.7), (cx + 0.6, cy + 0.9)):
+        L.plate("CIRCLE_2", x, y, 0, TANGERINE, scale=0.42)
+        L.screw(x, y)
+    for kind, x, y in (("Cloud_1", -2.4, 0.1), ("Cloud", 2.5, 3.6)):
+        cloud = L.plate(kind, x, y, 0, TURQUOISE, scale=0.5)
+        hold(L, cloud, 0.1)
+    for x, y in ((-3.5, 4.4), (-1.2, 4.9), (3.8, 1.0), (-3.9, 1.9)):
+        star = L.plate("Star", x, y, 0, VIOLET, scale=0.34)
+        hang(L, star, 0.05)
+    L.hole(1.3, 5.3)
+    L.hole(-2.6, 5.3)
+    L.hole(-4.3, -1.2, ad=True)
+    L.hole(4.3, -1.0)
+    L.hole(cx, cy)  # behind the moon
+    L.hole(0.6, -1.15)
+
+
+COLOURS[329] = colours(brown=C["WALNUT"], green=C["GREEN"], amber=C["YELLOW"], yellow=C["AMBER"],
+                       orange=C["TANGERINE"], tangerine=C["ORANGE"], turquoise=C["BLUE"], violet=C["YELLOW"])
 
 
 def main(args):
