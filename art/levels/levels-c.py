@@ -1132,65 +1132,9 @@ def trellis(L):
             L.screw(x, y)
     L.hole(-1.05, 5.2)
     L.hole(1.05, 5.2)
-    L.hole(-4.3, -2.7)
     for x in (-1.6, 1.6):
         L.hole(x, -4.85)  # behind the planter
     L.hole(2.7, 5.2, ad=True)
-
-
-# A draft: the hub's sails and the tower's middle screws lock each other in.
-@layout(169, draft=True)
-def windmill(L):
-    # A windmill in a tulip field: a tapering tower of three parts on the ground, a door and two windows, the
-    # cap under four sails on one hub screw, two tulips beside and the sun. A sail whose
-    # tip screw is taken swings down on the hub across the tower; the tower's parts are each held at their
-    # sides, clear of the part above. The sun is locked; its key lies where the lower left sail falls. A hole
-    # hides behind each sail.
-    L.plate("I10", 0, -5.0, 0, WALNUT, sx=0.92, sy=1)
-    L.screw(-4.0, -5.0)
-    L.screw(4.0, -5.0)
-    L.plate("RECTANGLE_3X4", 0, -3.25, 0, RED, sx=1.1, sy=0.95)
-    L.screw(-1.1, -4.3)
-    L.screw(1.1, -4.3)
-    L.screw(-0.95, -2.0)
-    L.screw(0.95, -2.0)
-    door = L.plate("HalfEgg", 0, -4.0, 0, BROWN, scale=0.42)
-    dc = centroid(door.poly)
-    L.plate("SQUARE_3X3", 0, -0.55, 0, CRIMSON, sx=0.72, sy=0.75)
-    L.screw(-0.62, -0.8)
-    L.screw(0.62, -0.8)
-    for y in (-2.75, -0.2):
-        L.plate("SQUARE_2X2", 0, y, 45, YELLOW, scale=0.38)
-        L.screw(0, y)
-    hub = (0, 2.15)
-    L.plate("TRIANGLE_1", 0, 1.05, 0, BROWN, sx=0.9, sy=0.9)
-    L.screw(0, 0.9)
-    sails = ((45, BLUE), (135, TURQUOISE), (225, VIOLET), (315, PINK))
-    for angle, layer in sails:
-        c, s = math.cos(math.radians(angle)), math.sin(math.radians(angle))
-        L.plate("I5", round(hub[0] + 2.0 * c, 3), round(hub[1] + 2.0 * s, 3), angle, layer)
-    L.screw(*hub)
-    for angle, layer in sails:
-        c, s = math.cos(math.radians(angle)), math.sin(math.radians(angle))
-        L.screw(round(hub[0] + 4.0 * c, 3), round(hub[1] + 4.0 * s, 3))
-        L.hole(round(hub[0] + 2.0 * c, 3), round(hub[1] + 2.0 * s, 3))  # behind the sail
-    for side in (-1, 1):
-        x = 3.6 * side
-        L.plate("I3", x, -3.55, 90, GREEN)
-        L.screw(x, -4.55)
-        L.screw(x, -2.55)
-        head = L.plate("SPECIAL_22", x, -1.85, 0, ORANGE if side < 0 else TANGERINE, scale=0.35)
-        hc = centroid(head.poly)
-        L.screw(round(hc[0], 3), round(hc[1] + 0.1, 3))
-    sun = L.plate("Star", 0, 4.75, 0, AMBER, scale=0.28)
-    sc = [round(v, 3) for v in centroid(sun.poly)]
-    L.screw(sc[0], sc[1], lock=1, key=(round(-2.3 - sc[0], 3), round(-2.45 - sc[1], 3)))
-    L.screw(round(dc[0], 3), round(dc[1] + 0.1, 3))
-    L.hole(-1.4, 5.25)
-    L.hole(1.4, 5.25)
-    L.hole(-4.3, 1.5)
-    L.hole(0, -1.95)  # behind the tower, between its two lower parts
-    L.hole(4.3, 1.5, ad=True)
 
 
 @layout(69)
@@ -1236,6 +1180,47 @@ def pylon(L):
     for x in (-2.0, 2.0):
         L.hole(x, -4.95)  # behind the ground
     L.hole(-4.3, -1.0, ad=True)
+
+
+@layout(70)
+def woven_star(L):
+    # A woven six-pointed star: two triangles of long bars interlaced, each bar on the screws of its two tips
+    # and of the two crossings it passes, a gem on every tip, a hexagon at the heart on its own screw and a small
+    # point inside each arm of the star. A bar keeps its place until all four of its screws are gone; the two
+    # flat bars fall flat, so what lies under them must go first. The heart is locked; its key lies where the
+    # lowest point falls.
+    cx, cy, r = 0, 0.35, 3.55
+    tips = [(round(cx + r * math.cos(math.radians(a)), 3), round(cy + r * math.sin(math.radians(a)), 3))
+            for a in (90, 210, 330, 270, 30, 150)]
+    inner = r / math.sqrt(3)
+    crossings = [(round(cx + inner * math.cos(math.radians(a)), 3), round(cy + inner * math.sin(math.radians(a)), 3))
+                 for a in range(0, 360, 60)]
+    layers = (BLUE, TURQUOISE, GREEN, VIOLET, PINK, RED)
+    for t in range(2):
+        for s in range(3):
+            a, b = tips[3 * t + s], tips[3 * t + (s + 1) % 3]
+            angle = math.degrees(math.atan2(b[1] - a[1], b[0] - a[0]))
+            L.plate("I8", round((a[0] + b[0]) / 2, 3), round((a[1] + b[1]) / 2, 3), round(angle, 2), layers[3 * t + s],
+                    scale=0.92)
+    for x, y in tips:
+        L.plate("CIRCLE_2", x, y, 0, AMBER, scale=0.42)
+    L.plate("SPECIAL_13", cx, cy, 0, YELLOW, scale=0.62)
+    points = []
+    for a in (90, 210, 330, 270, 30, 150):
+        px, py = cx + 2.55 * math.cos(math.radians(a)), cy + 2.55 * math.sin(math.radians(a))
+        points.append(L.plate("TRIANGLE_1", round(px, 3), round(py, 3), a - 90, TANGERINE, scale=0.32))
+    for q in tips + crossings:
+        L.screw(*q)
+    for p in points:
+        c = centroid(p.poly)
+        L.screw(round(c[0], 3), round(c[1], 3))
+    low = centroid(points[3].poly)
+    L.screw(cx, cy, lock=1, key=(round(low[0] - cx, 3), round(-4.95 - cy, 3)))
+    L.hole(-1.6, 5.25)
+    L.hole(1.6, 5.25)
+    L.hole(-4.3, -3.6)
+    L.hole(4.3, -3.6)
+    L.hole(4.2, 4.6, ad=True)
 
 
 def build(number):

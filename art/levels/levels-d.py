@@ -30,7 +30,9 @@ RED_LOCK, BLUE_LOCK = 1, 2
 
 LAYOUTS = {}
 # Compositions that do not clear in the real physics yet: written only when named or with --drafts.
-DRAFTS = set()
+# The palace (217) wins at 1.3 and 1.6 s a move but not yet at 1.0: plates falling on the wall's screws settle
+# differently at the faster pace.
+DRAFTS = {217}
 SKETCHES = os.path.join(tempfile.gettempdir(), "levels-d")
 
 
