@@ -261,12 +261,13 @@ void BoltRushPopup::WhenShown(std::function<void()> action) {
     });
 }
 
-void BoltRushPopup::ShowProgressTable(bool shown) {
+void BoltRushPopup::ShowProgressTable(bool shown, float bottomRoom) {
     progressTable->SetActive(shown);
-    // Stretched: the size adds to the stretch, so the top moves down by the block's height.
+    // Stretched: the size adds to the stretch, so the top moves down by the block's height and the
+    // bottom up by the room asked for under the list.
     float room = shown ? progressTable->size.y + 10 : 0;
-    list_->position = {listPosition_.x, listPosition_.y + room / 2};
-    list_->size = {listSize_.x, listSize_.y - room};
+    list_->position = {listPosition_.x, listPosition_.y + (room - bottomRoom) / 2};
+    list_->size = {listSize_.x, listSize_.y - room - bottomRoom};
 }
 
 void BoltRushPopup::FirstTimeHelp() {
@@ -391,7 +392,8 @@ void BoltRushPopup::OnShowResult() {
     BoltRushManager* manager = Manager();
     result_ = manager ? manager->GetUnClaimReward() : std::nullopt;
     eventTime->Set("Finished");
-    ShowProgressTable(true);
+    // The result's button sits on the panel's lower edge: the last row stops above it.
+    ShowProgressTable(true, kContinueRoom);
     int finalRank = result_ ? result_->rank : 0;
     bool prize = finalRank <= 1 && result_ && result_->rewards && !result_->rewards->empty();
     rankText->Set("#" + std::to_string(finalRank));

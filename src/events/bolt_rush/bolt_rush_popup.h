@@ -109,7 +109,8 @@ private:
     void SetGiftCells(const std::vector<BrennicRewardData>& items);
     void WhenShown(std::function<void()> action);
     // The list sits under the rank block while it shows, and takes its room when it is hidden.
-    void ShowProgressTable(bool shown);
+    void ShowProgressTable(bool shown, float bottomRoom = 0);
+    static constexpr float kContinueRoom = 70;
     static Routine StartCountDown(Ref<BoltRushPopup> self);
     static Routine SessionCountDown(Ref<BoltRushPopup> self);
     static Routine ClaimHint(Ref<BoltRushPopup> self);

@@ -98,10 +98,11 @@ TEST_F(DiveZozi, ASessionTakesTheBoardsScrewsThenEndsIntoAResultAndTheClaimStart
     manager->OnLevelResult({false, 20, 30, 24});
     EXPECT_EQ(manager->PlayerStage(), 24);
     EXPECT_EQ(manager->TotalPlayer(), 10);
-    Seconds(60);
+    // The fastest group steps at least every 80 s.
+    Seconds(90);
     int top = manager->Players()[0].isPlayer ? manager->Players()[1].score : manager->Players()[0].score;
     EXPECT_GT(top, 0) << "the opponents collect once a second";
-    Seconds(241);
+    Seconds(211);
     ASSERT_EQ(manager->EventState(), EventState::FinishSession);
     ASSERT_TRUE(manager->HasUnclaimReward());
     EXPECT_EQ(json::parse(manager->GetUnClaimReward()->saveData).size(), 10u);
@@ -134,9 +135,9 @@ TEST_F(DiveZozi, TheOpponentsCatchUpToTheSessionEndAcrossAQuitAndTheRowsAreSaved
     int best = 0;
     for (const json& row : rows)
         if (!row["isPlayer"].get<bool>()) best = std::max(best, row["score"].get<int>());
-    // Five minutes at the phase-1 pace of the fastest group (a step of 2 to 4 every 20 to 30 s).
-    EXPECT_GE(best, 20);
-    EXPECT_LE(best, 60);
+    // Five minutes at the phase-1 pace of the fastest group: 3 to 5 steps of 2 or 3 (one every 60 to 80 s).
+    EXPECT_GE(best, 6);
+    EXPECT_LE(best, 15);
 }
 
 TEST_F(DiveZozi, AKeenPlayerCanWinASessionAndAnIdleOneCannot) {

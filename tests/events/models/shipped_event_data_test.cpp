@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <map>
+#include <numeric>
 #include <set>
 #include <string>
 #include <vector>
@@ -248,6 +251,57 @@ TEST_F(CupSeason, AKeenPlayerCanTakeTheCupAndAnIdleOneCannot) {
     EXPECT_GE(ahead(3 * 4), 1) << "half as many wins do not take it";
     EXPECT_GE(ahead(3 * 2), 5) << "two a day stay well away from the top";
     EXPECT_GE(ahead(3 * 1), 10);
+
+// The screws of the board a won level ends on, by the shipped catalogue (0 when its board is not shipped).
+int ScrewsOfLevel(const json& catalogue, int level) {
+    const json& stages = catalogue.at("levelStats").at(static_cast<size_t>(level - 1)).at("idStage");
+    int last = 0;
+    for (const json& id : stages)
+        if (id.get<int>() != 0) last = id.get<int>();
+    std::ifstream file(std::string(CINDERVALE_SOURCE_DATA) + "/levels/Level_" + std::to_string(last) + ".json");
+    if (!file) return 0;
+    return static_cast<int>(json::parse(file).at("screwDatas").size());
+}
+
+TEST_F(ShippedEvents, ADiveZoziSessionGoesToAKeenPlayerAndNotToAnIdleOne) {
+    std::optional<BoltRushConfig> bolts = LoadEventConfig<BoltRushConfig>("BoltRushConfig");
+    ASSERT_TRUE(bolts);
+    std::ifstream file(std::string(CINDERVALE_SOURCE_DATA) + "/levels/catalogue_0.json");
+    ASSERT_TRUE(file);
+    json catalogue = json::parse(file);
+    const int levels = static_cast<int>(catalogue.at("levelStats").size());
+    const int phaseStart[3] = {bolts->levelToUnlock, bolts->levelrequirePhase2, bolts->levelrequirePhase3};
+    for (int phase = 0; phase < 3; ++phase) {
+        SCOPED_TRACE(phase);
+        std::vector<int> boards;
+        int end = phase < 2 ? phaseStart[phase + 1] : levels + 1;
+        for (int level = phaseStart[phase]; level < end && level <= levels; ++level)
+            if (int screws = ScrewsOfLevel(catalogue, level)) boards.push_back(screws);
+        ASSERT_GE(boards.size(), 8u);
+        ASSERT_EQ(bolts->PhaseOf(phaseStart[phase]), phase);
+        // Keen: the phase's first eight boards won in one session. Idle: its two largest.
+        int keen = std::accumulate(boards.begin(), boards.begin() + 8, 0);
+        std::vector<int> sorted = boards;
+        std::sort(sorted.rbegin(), sorted.rend());
+        int idle = sorted[0] + sorted[1];
+        for (uint64_t seed = 1; seed <= 24; ++seed) {
+            Random random{seed};
+            // The rows the manager fills: group g from row g for `amount` rows, one bot a row.
+            std::vector<CollectiblePlayer> rows(static_cast<size_t>(bolts->botAmount));
+            for (size_t g = 0; g < bolts->bots.size(); ++g)
+                for (size_t row = g; row < std::min(rows.size(), g + bolts->bots[g].amount); ++row)
+                    rows[row].speedID = static_cast<int32_t>(g);
+            // Once a second for the whole session, as the manager's tick does.
+            for (int second = 0; second < bolts->EventTimeInSeconds; ++second)
+                for (CollectiblePlayer& row : rows)
+                    row.AddTime(phase, bolts->bots[static_cast<size_t>(row.speedID)].speed, random);
+            int top = 0;
+            for (const CollectiblePlayer& row : rows) top = std::max(top, row.score);
+            // The player's row is last, so a tie goes to the bot.
+            EXPECT_GT(keen, top) << "seed " << seed;
+            EXPECT_LT(idle, top) << "seed " << seed;
+        }
+    }
 }
 
 }  // namespace
