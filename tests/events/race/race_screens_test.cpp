@@ -21,10 +21,12 @@
 #include "engine/ui/text.h"
 #include "events/race/intro_race_panel.h"
 #include "events/race/line_user_race_ui.h"
+#include "events/race/notice_race_ui.h"
 #include "events/race/race_btn.h"
 #include "events/race/race_entry.h"
 #include "events/race/race_manger.h"
 #include "events/race/race_panel.h"
+#include "events/race/race_tut_panel.h"
 #include "events/race/reward_race_ui.h"
 #include "events/race/sky_race_banner.h"
 #include "events/race/sky_race_banner_handler.h"
@@ -330,6 +332,67 @@ TEST_F(RaceScreens, TheHomeButtonFollowsTheRaceAndTheIntroJoinsWithTheTutorialLa
     manager->OnClaimReward(false);
     Frames(1);
     EXPECT_FALSE(button.body->ActiveSelf());
+}
+
+TEST_F(RaceScreens, TheOwnHowToClosesOnlyOnceItsCloseHasComeBack) {
+    Node& node = Layouts::Instantiate("events/race/tutorial", world->Root());
+    auto& how = node.Add<RaceTutPanel>();
+    Frames(1);
+    EXPECT_FALSE(how.parent->ActiveSelf()) << "hidden until asked";
+    how.ShowPublic();
+    Frames(2);
+    EXPECT_TRUE(how.isShowing);
+    Button& close = node.Find<Button>("close");
+    Pass(1.4);
+    EXPECT_LT(close.GetNode().scale.x, 0.01f) << "the close waits 1.5 s";
+    close.Click();
+    Pass(0.5);
+    EXPECT_TRUE(how.isShowing) << "a close before it has come back is refused";
+    EXPECT_FALSE(how.canClose);
+    Pass(0.2);
+    EXPECT_TRUE(how.canClose);
+    close.Click();
+    Pass(1);
+    EXPECT_FALSE(how.isShowing);
+    EXPECT_FALSE(how.parent->ActiveSelf());
+}
+
+TEST_F(RaceScreens, AToastTellsOfOneRivalAtATimeAndNeverOfThePlayer) {
+    Node& node = Layouts::Instantiate("events/race/toast", world->Root());
+    auto& toast = node.Add<NoticeRaceUI>();
+    Frames(1);
+    const float hidden = toast.posInit->position.y;
+    const float shown = toast.posTarGet->position.y;
+    ASSERT_NE(hidden, shown);
+    EXPECT_FLOAT_EQ(toast.rect->position.y, hidden) << "out of sight until a rival moves";
+    UserRace me, rival, other;
+    me.nameUser = "my";
+    rival.idUser = 3;
+    rival.nameUser = "  Mira ";
+    other.idUser = 4;
+    other.nameUser = "Tomasz";
+    toast.SetUp(me);
+    toast.SetUpPriority(me);
+    EXPECT_FALSE(toast.isShowing);
+    toast.SetUpPriority(rival);
+    const std::string completed =
+        "Your opponent <color=#4B971D>Mira</color>, has completed the <color=#4B971D>Zez Avez</color> event";
+    EXPECT_EQ(toast.content->Value(), completed);
+    // Whichever way it comes, a second toast while one shows is dropped.
+    toast.SetUp(other);
+    toast.SetUpPriority(other);
+    EXPECT_EQ(toast.content->Value(), completed);
+    Pass(0.6);
+    EXPECT_NEAR(toast.rect->position.y, shown, 1.f);
+    Pass(1.8);
+    EXPECT_NEAR(toast.rect->position.y, shown, 1.f) << "it stays two seconds";
+    Pass(1);
+    EXPECT_NEAR(toast.rect->position.y, hidden, 1.f);
+    EXPECT_FALSE(toast.isShowing);
+    toast.SetUp(other);
+    EXPECT_EQ(toast.content->Value(),
+              "Your opponet <color=#4B971D>Tomasz</color> , has just claimed <color=#4B971D>Victory</color> in a "
+              "match winthin the event <color=#4B971D>Zez Avez</color>");
 }
 
 }  // namespace
