@@ -19,6 +19,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
+#include "events/race/btn_race_home.h"
 #include "events/race/intro_race_panel.h"
 #include "events/race/line_user_race_ui.h"
 #include "events/race/notice_race_ui.h"
@@ -393,6 +394,36 @@ TEST_F(RaceScreens, AToastTellsOfOneRivalAtATimeAndNeverOfThePlayer) {
     EXPECT_EQ(toast.content->Value(),
               "Your opponet <color=#4B971D>Tomasz</color> , has just claimed <color=#4B971D>Victory</color> in a "
               "match winthin the event <color=#4B971D>Zez Avez</color>");
+}
+
+TEST_F(RaceScreens, TheHomeIconFliesItsMarkerHomeAndThenSaysWhenThePlayerIsThrough) {
+    OpenAndJoin();
+    Standings(0, {1, 0, 0, 0, 0}, 0);
+    Node& node = Layouts::Instantiate(std::string(BtnRaceHome::kLayout), world->Root());
+    auto& icon = BtnRaceHome::Attach(node);
+    Frames(1);
+    ASSERT_TRUE(node.ActiveSelf()) << "a joined race shows its icon";
+    const Vec2 from = icon.iniPos->position;
+    const Vec2 to = icon.targetPos->position;
+    icon.RunAnimation();
+    EXPECT_TRUE(icon.raceAnim->ActiveSelf());
+    Pass(0.25);
+    EXPECT_NEAR(icon.raceAnim->scale.x, 1.f, 0.05f) << "scaled in over 0.2 s";
+    EXPECT_NEAR(icon.raceAnim->position.x, from.x, 1.f) << "it waits 0.3 s before it flies";
+    Pass(0.2);
+    EXPECT_GT(std::abs(icon.raceAnim->position.x - from.x), 0.5f * std::abs(to.x - from.x));
+    // 0.2 s into its flight the home icon answers and the marker fades out over 0.2 s.
+    Pass(0.35);
+    EXPECT_FALSE(icon.raceAnim->ActiveSelf());
+    EXPECT_FALSE(icon.eventState->GetNode().ActiveSelf()) << "a running race shows its clock";
+    // The player lands first: the next run says so.
+    Standings(0, {10, 0, 0, 0, 0}, 1);
+    icon.RunAnimation();
+    Pass(1.5);
+    EXPECT_TRUE(icon.eventState->GetNode().ActiveSelf());
+    EXPECT_EQ(icon.eventState->Value(), "Finished");
+    EXPECT_FALSE(icon.clock->GetNode().ActiveSelf());
+    EXPECT_TRUE(icon.noti->ActiveSelf());
 }
 
 }  // namespace
