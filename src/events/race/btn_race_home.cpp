@@ -119,8 +119,9 @@ Routine BtnRaceHome::UAnim(Ref<BtnRaceHome> self) {
         self->Play(self->iconFan);
         co_await Seconds(0.3);
         if (!self.TryGet()) co_return;
+        // The home icon answers while the marker is still settling: a quartic ease-out has covered
+        // nearly all of its way after 0.2 s.
         DoMove(*self->raceAnim, self->targetPos->position, 0.5f).SetEase(Ease::OutQuart);
-        co_await Seconds(0.5);
         co_await Seconds(0.2);
         if (!self.TryGet()) co_return;
         self->Play(self->iconHome);

@@ -8,6 +8,8 @@ namespace cv {
 
 void RaceTutPanel::OnCreated() {
     Popup::OnCreated();
+    // The layout shows its content so that it can be looked at on its own; the popup waits to be asked.
+    parent->SetActive(false);
 }
 
 void RaceTutPanel::ShowPublic() {

@@ -19,12 +19,15 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
+#include "events/race/btn_race_home.h"
 #include "events/race/intro_race_panel.h"
 #include "events/race/line_user_race_ui.h"
+#include "events/race/notice_race_ui.h"
 #include "events/race/race_btn.h"
 #include "events/race/race_entry.h"
 #include "events/race/race_manger.h"
 #include "events/race/race_panel.h"
+#include "events/race/race_tut_panel.h"
 #include "events/race/reward_race_ui.h"
 #include "events/race/sky_race_banner.h"
 #include "events/race/sky_race_banner_handler.h"
@@ -330,6 +333,97 @@ TEST_F(RaceScreens, TheHomeButtonFollowsTheRaceAndTheIntroJoinsWithTheTutorialLa
     manager->OnClaimReward(false);
     Frames(1);
     EXPECT_FALSE(button.body->ActiveSelf());
+}
+
+TEST_F(RaceScreens, TheOwnHowToClosesOnlyOnceItsCloseHasComeBack) {
+    Node& node = Layouts::Instantiate("events/race/tutorial", world->Root());
+    auto& how = node.Add<RaceTutPanel>();
+    Frames(1);
+    EXPECT_FALSE(how.parent->ActiveSelf()) << "hidden until asked";
+    how.ShowPublic();
+    Frames(2);
+    EXPECT_TRUE(how.isShowing);
+    Button& close = node.Find<Button>("close");
+    Pass(1.4);
+    EXPECT_LT(close.GetNode().scale.x, 0.01f) << "the close waits 1.5 s";
+    close.Click();
+    Pass(0.5);
+    EXPECT_TRUE(how.isShowing) << "a close before it has come back is refused";
+    EXPECT_FALSE(how.canClose);
+    Pass(0.2);
+    EXPECT_TRUE(how.canClose);
+    close.Click();
+    Pass(1);
+    EXPECT_FALSE(how.isShowing);
+    EXPECT_FALSE(how.parent->ActiveSelf());
+}
+
+TEST_F(RaceScreens, AToastTellsOfOneRivalAtATimeAndNeverOfThePlayer) {
+    Node& node = Layouts::Instantiate("events/race/toast", world->Root());
+    auto& toast = node.Add<NoticeRaceUI>();
+    Frames(1);
+    const float hidden = toast.posInit->position.y;
+    const float shown = toast.posTarGet->position.y;
+    ASSERT_NE(hidden, shown);
+    EXPECT_FLOAT_EQ(toast.rect->position.y, hidden) << "out of sight until a rival moves";
+    UserRace me, rival, other;
+    me.nameUser = "my";
+    rival.idUser = 3;
+    rival.nameUser = "  Mira ";
+    other.idUser = 4;
+    other.nameUser = "Tomasz";
+    toast.SetUp(me);
+    toast.SetUpPriority(me);
+    EXPECT_FALSE(toast.isShowing);
+    toast.SetUpPriority(rival);
+    const std::string completed =
+        "Your opponent <color=#4B971D>Mira</color>, has completed the <color=#4B971D>Zez Avez</color> event";
+    EXPECT_EQ(toast.content->Value(), completed);
+    // Whichever way it comes, a second toast while one shows is dropped.
+    toast.SetUp(other);
+    toast.SetUpPriority(other);
+    EXPECT_EQ(toast.content->Value(), completed);
+    Pass(0.6);
+    EXPECT_NEAR(toast.rect->position.y, shown, 1.f);
+    Pass(1.8);
+    EXPECT_NEAR(toast.rect->position.y, shown, 1.f) << "it stays two seconds";
+    Pass(1);
+    EXPECT_NEAR(toast.rect->position.y, hidden, 1.f);
+    EXPECT_FALSE(toast.isShowing);
+    toast.SetUp(other);
+    EXPECT_EQ(toast.content->Value(),
+              "Your opponet <color=#4B971D>Tomasz</color> , has just claimed <color=#4B971D>Victory</color> in a "
+              "match winthin the event <color=#4B971D>Zez Avez</color>");
+}
+
+TEST_F(RaceScreens, TheHomeIconFliesItsMarkerHomeAndThenSaysWhenThePlayerIsThrough) {
+    OpenAndJoin();
+    Standings(0, {1, 0, 0, 0, 0}, 0);
+    Node& node = Layouts::Instantiate(std::string(BtnRaceHome::kLayout), world->Root());
+    auto& icon = BtnRaceHome::Attach(node);
+    Frames(1);
+    ASSERT_TRUE(node.ActiveSelf()) << "a joined race shows its icon";
+    const Vec2 from = icon.iniPos->position;
+    const Vec2 to = icon.targetPos->position;
+    icon.RunAnimation();
+    EXPECT_TRUE(icon.raceAnim->ActiveSelf());
+    Pass(0.25);
+    EXPECT_NEAR(icon.raceAnim->scale.x, 1.f, 0.05f) << "scaled in over 0.2 s";
+    EXPECT_NEAR(icon.raceAnim->position.x, from.x, 1.f) << "it waits 0.3 s before it flies";
+    Pass(0.2);
+    EXPECT_GT(std::abs(icon.raceAnim->position.x - from.x), 0.5f * std::abs(to.x - from.x));
+    // 0.2 s into its flight the home icon answers and the marker fades out over 0.2 s.
+    Pass(0.35);
+    EXPECT_FALSE(icon.raceAnim->ActiveSelf());
+    EXPECT_FALSE(icon.eventState->GetNode().ActiveSelf()) << "a running race shows its clock";
+    // The player lands first: the next run says so.
+    Standings(0, {10, 0, 0, 0, 0}, 1);
+    icon.RunAnimation();
+    Pass(1.5);
+    EXPECT_TRUE(icon.eventState->GetNode().ActiveSelf());
+    EXPECT_EQ(icon.eventState->Value(), "Finished");
+    EXPECT_FALSE(icon.clock->GetNode().ActiveSelf());
+    EXPECT_TRUE(icon.noti->ActiveSelf());
 }
 
 }  // namespace
