@@ -251,6 +251,7 @@ TEST_F(CupSeason, AKeenPlayerCanTakeTheCupAndAnIdleOneCannot) {
     EXPECT_GE(ahead(3 * 4), 1) << "half as many wins do not take it";
     EXPECT_GE(ahead(3 * 2), 5) << "two a day stay well away from the top";
     EXPECT_GE(ahead(3 * 1), 10);
+}
 
 // The screws of the board a won level ends on, by the shipped catalogue (0 when its board is not shipped).
 int ScrewsOfLevel(const json& catalogue, int level) {
