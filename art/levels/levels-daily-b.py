@@ -195,7 +195,46 @@ def harvest_moon(L):
 
 
 COLOURS[329] = colours(brown=C["WALNUT"], green=C["GREEN"], amber=C["YELLOW"], yellow=C["AMBER"],
-                       orange=C["TANGERINE"], tangerine=C["ORANGE"], turquoise=C["BLUE"], violet=C["YELLOW"])
+                       orange=C["TANGERINE"], tangerine=C["BROWN"], turquoise=C["BLUE"], violet=C["YELLOW"])
+
+
+@layout(328)
+def mittens(L):
+    # A pair of knitted mittens on the snow, each with its rounded top, a thumb, a ribbed cuff and a snowflake
+    # knitted into its back, and snowflakes falling round them. The right cuff's screw is locked; its key lies
+    # under the middle snowflake.
+    L.plate("I10", 0, -4.9, 0, TURQUOISE, sx=0.92, sy=1)
+    L.screw(-4.05, -4.9)
+    L.screw(4.05, -4.9)
+    for side, (mx, my) in ((-1, (-1.85, 0.3)), (1, (1.85, 0.75))):
+        L.plate("SQUARE_3X3", mx, my, 0, RED, sx=0.7, sy=0.9)
+        L.plate("CIRCLE_3", mx, my + 1.3, 0, CRIMSON, scale=0.69)
+        L.screw(mx, my + 1.65)
+        L.screw(mx - 0.55 * side, my + 0.85)
+        L.screw(mx + 0.6 * side, my - 0.8)
+        L.plate("CIRCLE_2", mx + 1.05 * side, my - 0.05, 0, PINK, scale=0.5)
+        L.screw(mx + 1.05 * side, my - 0.05)
+        L.plate("ADD_4X4", mx - 0.2 * side, my - 0.05, 45, YELLOW, scale=0.3)
+        L.screw(mx - 0.2 * side, my - 0.05)
+        L.plate("I5", mx, my - 1.55, 0, BLUE, sx=0.55, sy=0.8)
+        L.screw(mx - 0.95, my - 1.55)
+        if side < 0:
+            L.screw(mx + 0.95, my - 1.55)
+        else:
+            L.screw(mx + 0.95, my - 1.55, lock=BLUE_LOCK, key=(0.1 - mx - 0.95, 3.2 - my + 1.55))
+    for x, y in ((-3.7, 4.4), (0.1, 4.6), (3.8, 4.0), (-3.9, -2.6), (3.9, -2.2)):
+        L.plate("ADD_4X4", x, y, 45, VIOLET, scale=0.33)
+        L.screw(x, y)
+    L.hole(-2.0, 5.3)
+    L.hole(2.0, 5.3)
+    L.hole(-4.3, 1.2)
+    L.hole(4.3, 1.8, ad=True)
+    L.hole(0, -3.2)
+    L.hole(0.05, 0.9)  # between the mittens
+
+
+COLOURS[328] = colours(turquoise=C["TURQUOISE"], red=C["RED"], crimson=C["RED"], pink=C["CRIMSON"],
+                       yellow=C["YELLOW"], blue=C["BLUE"], violet=C["VIOLET"])
 
 
 def main(args):
