@@ -237,6 +237,47 @@ COLOURS[328] = colours(turquoise=C["TURQUOISE"], red=C["RED"], crimson=C["RED"],
                        yellow=C["YELLOW"], blue=C["BLUE"], violet=C["VIOLET"])
 
 
+@layout(327)
+def sledge(L):
+    # A wooden sledge on the snow, loaded with two presents: its runner curling up at the front, three struts
+    # under the seat, a fir tree either side and snowflakes falling.
+    L.plate("I10", 0, -4.9, 0, TURQUOISE, sx=0.92, sy=1)
+    L.screw(-4.05, -4.9)
+    L.screw(4.05, -4.9)
+    L.plate("I8", -0.2, -3.6, 0, RED, sx=0.8, sy=0.8)
+    L.screw(-2.3, -3.6)
+    L.screw(1.9, -3.6)
+    L.plate("CIRCLE_2", 3.1, -3.15, 0, CRIMSON, scale=0.5)
+    L.screw(3.1, -3.15)
+    for x in (-1.5, 0, 1.5):
+        L.plate("I3", x, -2.75, 90, BROWN, scale=0.5)
+        L.screw(x, -2.4)
+    L.plate("I7", 0, -1.95, 0, WALNUT, sx=0.8, sy=1.0)
+    L.screw(-2.3, -1.95)
+    L.screw(2.3, -1.95)
+    for kind, x, y, scale, layer in (("SQUARE_2X2", -1.15, -0.75, 0.55, BLUE), ("SQUARE_3X3", 0.95, -0.7, 0.42, PINK)):
+        L.plate(kind, x, y, 0, layer, scale=scale)
+        L.plate("ADD_4X4", x, y, 0, YELLOW, scale=0.3)
+        L.screw(x, y)
+    for x, y in ((-3.2, 1.6), (3.2, 2.0)):
+        tree = L.plate("SPECIAL_25", x, y, 0, GREEN, scale=0.55)
+        hang(L, tree, 0.3)
+    for x, y in ((-1.2, 4.4), (1.1, 3.4), (3.7, 4.7), (-3.8, 4.6)):
+        L.plate("ADD_4X4", x, y, 45, VIOLET, scale=0.33)
+        L.screw(x, y)
+    L.hole(-2.2, 5.3)
+    L.hole(0.6, 5.3)
+    L.hole(-4.3, -1.6)
+    L.hole(4.3, -1.0, ad=True)
+    L.hole(0, 1.0)
+    L.hole(0.75, -2.9)  # under the seat
+
+
+COLOURS[327] = colours(turquoise=C["TURQUOISE"], red=C["RED"], crimson=C["RED"], brown=C["BROWN"],
+                       walnut=C["WALNUT"], blue=C["BLUE"], pink=C["PINK"], yellow=C["YELLOW"], green=C["GREEN"],
+                       violet=C["VIOLET"])
+
+
 def main(args):
     # Our pictures join the other script's table, so that its checking, solving and writing serve them as they
     # stand; the faults it does not know are checked first.
