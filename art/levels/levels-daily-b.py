@@ -278,6 +278,52 @@ COLOURS[327] = colours(turquoise=C["TURQUOISE"], red=C["RED"], crimson=C["RED"],
                        violet=C["VIOLET"])
 
 
+@layout(326)
+def watering_can(L):
+    # A watering can at work in the garden: its body with a flower painted on it, the arched handle, the spout
+    # and its rose, drops falling on two flowers in the bed below; the sun and two clouds. An ad hole waits on
+    # the right.
+    L.plate("I10", 0, -4.9, 0, BROWN, sx=0.92, sy=1)
+    L.screw(-4.05, -4.9)
+    L.screw(4.05, -4.9)
+    L.plate("DONUT_2", -0.3, -0.6, 0, ORANGE, scale=0.55)
+    L.screw(-0.3, -0.6 + 0.78)
+    body = L.plate("SQUARE_3X3", -0.3, -2.0, 0, GREEN, sx=1.0, sy=0.8)
+    L.screw(*spot(body, -1.25, -2.65))
+    L.screw(*spot(body, 0.6, -1.6))
+    flower = L.plate("SPECIAL_35", -0.55, -1.95, 0, PINK, scale=0.35)
+    L.screw(*centroid(flower.poly))
+    for d in (-1.0, 1.0):
+        L.screw(2.2 + d * 0.766, -0.75 + d * 0.643)
+    L.plate("I5", 2.2, -0.75, 40, TURQUOISE, scale=0.6)
+    L.plate("CIRCLE_2", 3.7, 0.55, 0, BLUE, scale=0.45)
+    L.screw(3.7, 0.55)
+    for x, y in ((4.1, -0.75), (3.45, -1.5), (4.05, -2.3)):
+        drop = L.plate("Water", x, y, 0, BLUE, scale=0.32)
+        hang(L, drop, 0.05)
+    for x, y, layer in ((2.45, -2.95, RED), (-3.3, -3.05, VIOLET)):
+        bloom = L.plate("SPECIAL_35", x, y, 0, layer, scale=0.42)
+        c = centroid(bloom.poly)
+        L.screw(*c)
+        L.plate("I4", c[0], c[1] - 0.61, 90, WALNUT, scale=0.5)
+    L.plate("CIRCLE_3", -3.4, 4.4, 0, YELLOW, scale=0.6)
+    L.screw(-3.4, 4.55)
+    for kind, x, y in (("Cloud", -0.6, 3.6), ("Cloud_1", 2.7, 4.5)):
+        cloud = L.plate(kind, x, y, 0, CRIMSON, scale=0.5)
+        hold(L, cloud, 0.1)
+    L.hole(-1.6, 5.3)
+    L.hole(0.7, 5.35)
+    L.hole(-4.3, 0.6)
+    L.hole(4.3, 2.4, ad=True)
+    L.hole(0.45, -2.6)  # under the can
+    L.hole(-2.3, 1.6)
+
+
+COLOURS[326] = colours(brown=C["BROWN"], orange=C["TURQUOISE"], green=C["TURQUOISE"], pink=C["PINK"],
+                       turquoise=C["TURQUOISE"], blue=C["BLUE"], red=C["RED"], violet=C["VIOLET"],
+                       walnut=C["GREEN"], yellow=C["YELLOW"], crimson=C["BLUE"])
+
+
 def main(args):
     # Our pictures join the other script's table, so that its checking, solving and writing serve them as they
     # stand; the faults it does not know are checked first.
