@@ -324,6 +324,61 @@ COLOURS[326] = colours(brown=C["BROWN"], orange=C["TURQUOISE"], green=C["TURQUOI
                        walnut=C["GREEN"], yellow=C["YELLOW"], crimson=C["BLUE"])
 
 
+@layout(325)
+def scarecrow(L):
+    # A scarecrow in the field: its post, outstretched arms with straw hands, a patched shirt, a round head
+    # under a pointed hat with a brim; two crows that are not afraid of it, pumpkins at its feet, corn either
+    # side and the sun.
+    L.plate("I10", 0, -4.9, 0, BROWN, sx=0.92, sy=1)
+    L.screw(-4.05, -4.9)
+    L.screw(4.05, -4.9)
+    L.plate("I8", 0, -1.7, 90, WALNUT, scale=0.8)
+    L.screw(0, -3.9)
+    L.screw(0, -1.9)
+    L.plate("I7", 0, 0.35, 0, AMBER, sx=0.8, sy=0.85)
+    L.screw(-2.1, 0.35)
+    L.screw(2.1, 0.35)
+    L.plate("SQUARE_3X3", 0, -0.6, 0, BLUE, sx=0.75, sy=0.7)
+    L.screw(-0.6, -1.1)
+    L.screw(0.6, -0.1)
+    L.plate("SQUARE_2X2", 0.35, -0.85, 45, RED, scale=0.28)
+    L.screw(0.35, -0.85)
+    for side in (-1, 1):
+        hand = L.plate("TRIANGLE_1", 3.05 * side, 0.35, -90 * side, YELLOW, scale=0.4)
+        L.screw(*centroid(hand.poly))
+    L.plate("CIRCLE_3", 0, 1.85, 0, TANGERINE, scale=0.55)
+    L.screw(0, 2.0)
+    L.plate("I4", 0, 2.7, 0, GREEN, sx=0.65, sy=0.65)
+    L.screw(-0.95, 2.7)
+    L.screw(0.95, 2.7)
+    hat = L.plate("TRIANGLE_1", 0, 3.45, 0, VIOLET, scale=0.5)
+    hang(L, hat, 0.1)
+    for kind, x, y in (("Bat_1", -2.7, 2.6), ("Bat_2", 2.9, 3.6)):
+        crow = L.plate(kind, x, y, 0, CRIMSON, scale=0.4)
+        hang(L, crow, 0.15)
+    for x in (-2.6, 2.7):
+        L.plate("CIRCLE_3", x, -3.75, 0, ORANGE, scale=0.45)
+        L.screw(x, -3.75)
+    for x in (-3.95, 3.95):
+        L.plate("I6", x, -1.4, 90, GREEN, scale=0.6)
+        L.screw(x, -2.4)
+        L.screw(x, -0.4)
+    L.plate("CIRCLE_3", -3.3, 4.55, 0, PINK, scale=0.55)
+    L.screw(-3.3, 4.7)
+    L.hole(-1.4, 5.3)
+    L.hole(1.1, 5.3)
+    L.hole(3.6, 5.2)
+    L.hole(-1.4, -3.0)
+    L.hole(1.4, -2.6, ad=True)
+    L.hole(-4.3, 1.6)
+    L.hole(4.3, 1.9)
+
+
+COLOURS[325] = colours(brown=C["BROWN"], walnut=C["WALNUT"], amber=C["WALNUT"], blue=C["BLUE"], red=C["RED"],
+                       yellow=C["YELLOW"], tangerine=C["AMBER"], green=C["GREEN"], violet=C["VIOLET"],
+                       crimson=C["VIOLET"], orange=C["ORANGE"], pink=C["YELLOW"])
+
+
 def main(args):
     # Our pictures join the other script's table, so that its checking, solving and writing serve them as they
     # stand; the faults it does not know are checked first.
