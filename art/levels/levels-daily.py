@@ -818,6 +818,54 @@ COLOURS[316] = colours(green=C_GREEN, walnut=C_WALNUT, red=C_RED, crimson=C_CRIM
                        pink=C_PINK, violet=C_VIOLET, orange=C_YELLOW, blue=C_BLUE,
                        brown=C_BROWN, turquoise=C_TURQUOISE)
 
+
+@layout(317)
+def snow_globe(L):
+    # A snow globe on the mantelpiece: the glass ball on its wooden base, snow drifted inside it, a fir tree and
+    # a snowman, flakes still settling; a present on one side and a mug of cocoa on the other, and snowflakes
+    # falling past the window behind.
+    L.plate("I10", 0, -4.9, 0, ORANGE, sx=0.92, sy=1)
+    L.screw(-4.05, -4.9)
+    L.screw(4.05, -4.9)
+    L.plate("RECTANGLE_3X5", 0, -2.85, 0, GREEN, sx=1.3, sy=0.3)
+    L.screw(-1.2, -2.85)
+    L.screw(1.2, -2.85)
+    L.plate("CIRCLE_4", 0, 0.6, 0, BROWN, scale=1.4)
+    L.plate("HalfCircle", 0, -0.75, 180, RED, scale=1.45)
+    L.screw(-1.3, -0.6)
+    L.screw(1.3, -0.6)
+    tree = L.plate("TRIANGLE_2", -1.0, 0.9, 0, TURQUOISE, scale=0.7)
+    hang(L, tree, 0.15)
+    L.plate("CIRCLE_2", 1.1, 0.2, 0, PINK, scale=0.6)
+    L.screw(1.1, 0.2)
+    L.plate("CIRCLE_2", 1.1, 1.25, 0, BLUE, scale=0.42)
+    L.screw(1.1, 1.25)
+    flake = L.plate("Star", 0.2, 2.55, 0, CRIMSON, scale=0.3)
+    hang(L, flake, 0.05)
+    # the present and the mug either side of the globe
+    L.plate("SQUARE_2X2", -3.35, -3.75, 0, YELLOW, scale=0.7)
+    L.screw(-3.35, -3.75)
+    bow = L.plate("HalfCircle", -3.35, -2.75, 0, AMBER, scale=0.38)
+    hang(L, bow, 0.05)
+    L.plate("SQUARE_2X2", 3.35, -3.8, 0, VIOLET, sx=0.6, sy=0.7)
+    L.screw(3.35, -3.8)
+    for x, y in ((-3.6, 4.5), (3.6, 4.3), (-3.9, 1.3), (3.9, 1.6)):
+        flake = L.plate("Star", x, y, 0, WALNUT, scale=0.38)
+        hang(L, flake, 0.05)
+    L.hole(-1.6, 5.2)
+    L.hole(1.6, 5.2)
+    L.hole(4.3, -1.9, ad=True)
+    L.hole(-4.3, -1.9)
+    L.hole(0, 4.0)
+    L.hole(4.3, 3.0)
+    L.hole(-4.3, 3.0)
+    L.hole(0, -1.6)  # under the snow
+
+
+COLOURS[317] = colours(orange=C_WALNUT, green=C_BROWN, brown=C_BLUE, red=C_TURQUOISE, turquoise=C_GREEN,
+                       pink=C_YELLOW, blue=C_YELLOW, crimson=C_PINK, yellow=C_RED, violet=C_AMBER, walnut=C_PINK)
+
+
 def slack(L, board):
     """Room left when the plate with the most board holes under it is the last: every screw must then stand in a
     hole outside it. Below zero the layout cannot be cleared."""
