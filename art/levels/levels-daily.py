@@ -866,6 +866,55 @@ COLOURS[317] = colours(orange=C_WALNUT, green=C_BROWN, brown=C_BLUE, red=C_TURQU
                        pink=C_YELLOW, blue=C_YELLOW, crimson=C_PINK, yellow=C_RED, violet=C_AMBER, walnut=C_PINK)
 
 
+
+@layout(318)
+def kettle(L):
+    # A kettle on the stove coming to the boil: its round body, the lid with its knob, the side handle and the
+    # spout, steam puffing from the spout; a cup on its saucer waiting beside it and a tea bag on its string.
+    L.plate("I10", 0, -4.9, 0, ORANGE, sx=0.92, sy=1)
+    L.screw(-4.05, -4.9)
+    L.screw(4.05, -4.9)
+    L.plate("CIRCLE_4", -0.6, -1.5, 0, GREEN, scale=1.15)
+    L.screw(-1.9, -2.4)
+    L.screw(0.7, -2.4)
+    L.plate("HalfCircle", -0.6, 1.05, 0, BROWN, scale=0.8)
+    L.screw(-1.3, 0.95)
+    L.screw(0.1, 0.95)
+    L.plate("CIRCLE_2", -0.6, 2.15, 0, RED, scale=0.38)
+    L.screw(-0.6, 2.15)
+    L.plate("U", -3.1, -1.3, 90, TURQUOISE, scale=0.95)
+    L.screw(-3.45, -0.55)
+    L.screw(-3.45, -2.05)
+    spout = L.plate("TRIANGLE_1", 2.15, -0.9, -60, PINK, scale=0.75)
+    L.screw(*centroid(spout.poly))
+    L.plate("CIRCLE_2", -0.6, -1.2, 0, BLUE, scale=0.55)
+    L.screw(-0.6, -1.2)
+    for x, y, scale in ((2.9, 1.15, 0.42), (3.5, 2.7, 0.55), (2.7, 4.4, 0.45)):
+        L.plate("CIRCLE_2", x, y, 0, YELLOW, scale=scale)
+        L.screw(x, y)
+    # the cup with a lemon slice over it
+    L.plate("HalfCircle", 3.2, -3.35, 180, VIOLET, scale=0.6)
+    L.screw(2.7, -3.2)
+    L.screw(3.7, -3.2)
+    L.plate("CIRCLE_2", 3.2, -2.35, 0, CRIMSON, scale=0.35)
+    L.screw(3.2, -2.35)
+    # the tea bag on its string
+    L.plate("I3", -3.3, 3.9, 90, WALNUT, sx=0.4, sy=0.5)
+    L.screw(-3.3, 4.35)
+    L.plate("SQUARE_2X2", -3.3, 2.6, 0, AMBER, scale=0.55)
+    L.screw(-3.3, 2.6)
+    L.hole(-1.2, 5.2)
+    L.hole(1.2, 5.2)
+    L.hole(4.3, -1.2)
+    L.hole(-0.6, -3.2)  # under the kettle
+    L.hole(-0.6, 0.35)  # under the lid
+
+
+COLOURS[318] = colours(orange=C_WALNUT, green=C_RED, brown=C_CRIMSON, red=C_YELLOW, turquoise=C_BROWN,
+                       pink=C_CRIMSON, blue=C_YELLOW, yellow=C_TURQUOISE, crimson=C_BLUE, violet=C_BLUE,
+                       walnut=C_BROWN, amber=C_AMBER)
+
+
 def slack(L, board):
     """Room left when the plate with the most board holes under it is the last: every screw must then stand in a
     hole outside it. Below zero the layout cannot be cleared."""
