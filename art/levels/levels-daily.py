@@ -915,59 +915,6 @@ COLOURS[318] = colours(orange=C_WALNUT, green=C_RED, brown=C_CRIMSON, red=C_YELL
                        walnut=C_BROWN, amber=C_AMBER)
 
 
-
-@layout(319)
-def camera(L):
-    # A camera on its strap: the body, the viewfinder's hump, the flash and the shutter button, the lens in its
-    # ring; two snapshots it has just taken lie below it, and the flash sparkles. The strap hangs from its arms'
-    # ends, so that it drops onto the camera once they are loose.
-    L.plate("RECTANGLE_3X5", 0, -1.3, 0, GREEN, sx=1.55, sy=0.55)
-    L.screw(-1.75, -2.25)
-    L.screw(1.75, -2.25)
-    L.plate("SQUARE_2X2", -1.25, 0.55, 0, BROWN, sx=0.75, sy=0.45)
-    L.screw(-1.25, 0.65)
-    L.plate("SQUARE_2X2", 1.45, 0.45, 0, RED, sx=0.55, sy=0.4)
-    L.screw(1.45, 0.5)
-    L.plate("DONUT_2", 0.15, -1.35, 0, TURQUOISE, scale=0.62)
-    L.screw(-0.6, -1.35)
-    L.screw(0.9, -1.35)
-    L.plate("CIRCLE_2", 0.15, -1.35, 0, PINK, scale=0.42)
-    L.screw(0.15, -1.35)
-    strap = L.plate("U_4x3", 0, 2.75, 180, BLUE, scale=1.2)
-    L.screw(*spot(strap, -2.05, 1.35, 0.3))
-    L.screw(*spot(strap, 2.05, 1.35, 0.3))
-    L.screw(*spot(strap, 0, 4.2, 0.3))
-    L.plate("I3", -2.75, -1.3, 90, RED, sx=0.55, sy=0.62)
-    L.screw(-2.75, -0.75)
-    L.screw(-2.75, -1.85)
-    # the snapshots on the table, and a roll of film
-    L.plate("I10", 0, -5.0, 0, ORANGE, sx=0.92, sy=0.9)
-    L.screw(-4.05, -5.0)
-    L.screw(4.05, -5.0)
-    for x, y, angle, layer in ((-2.9, -4.0, 10, YELLOW), (0, -4.15, 0, CRIMSON), (2.9, -4.0, -8, YELLOW)):
-        L.plate("SQUARE_2X2", x, y, angle, layer, scale=0.7)
-        L.screw(x, y)
-    L.plate("CIRCLE_2", 3.55, -2.2, 0, AMBER, scale=0.5)
-    L.screw(3.55, -2.2)
-    L.plate("I3", 3.55, -0.75, 90, VIOLET, sx=0.5, sy=0.55)
-    L.screw(3.55, -0.4)
-    for x, y in ((3.6, 1.8), (-3.8, 1.0)):
-        star = L.plate("Star", x, y, 0, WALNUT, scale=0.38)
-        hang(L, star, 0.05)
-    L.hole(-3.6, 4.6)
-    L.hole(0, 5.15)
-    L.hole(3.6, 4.6)
-    L.hole(-1.45, -3.3)
-    L.hole(1.45, -3.3)
-    L.hole(-4.2, 2.9, ad=True)
-    L.hole(0.15, 1.6)  # under the strap
-
-
-COLOURS[319] = colours(green=C_WALNUT, brown=C_BROWN, red=C_YELLOW, turquoise=C_VIOLET, pink=C_BLUE, blue=C_RED,
-                       yellow=C_YELLOW, crimson=C_TURQUOISE, violet=C_BROWN, walnut=C_AMBER, orange=C_BROWN,
-                       amber=C_CRIMSON)
-
-
 def slack(L, board):
     """Room left when the plate with the most board holes under it is the last: every screw must then stand in a
     hole outside it. Below zero the layout cannot be cleared."""
