@@ -1,4 +1,4 @@
-"""The daily challenge's layouts, 301 to 331 (301 to 316 so far): the calendar and everyday things, one picture a day.
+"""The daily challenge's layouts, 301 to 331 (301 to 318 so far): the calendar and everyday things, one picture a day.
 
     python3 art/levels/levels-daily.py 301 302     # compose, check and solve those layouts, and write them
     python3 art/levels/levels-daily.py --check 301  # only the faults, the model's moves and the careless rate
@@ -817,6 +817,103 @@ def postbox(L):
 COLOURS[316] = colours(green=C_GREEN, walnut=C_WALNUT, red=C_RED, crimson=C_CRIMSON, amber=C_PINK, tangerine=C_ORANGE, yellow=C_YELLOW,
                        pink=C_PINK, violet=C_VIOLET, orange=C_YELLOW, blue=C_BLUE,
                        brown=C_BROWN, turquoise=C_TURQUOISE)
+
+
+@layout(317)
+def snow_globe(L):
+    # A snow globe on the mantelpiece: the glass ball on its wooden base, snow drifted inside it, a fir tree and
+    # a snowman, flakes still settling; a present on one side and a mug of cocoa on the other, and snowflakes
+    # falling past the window behind.
+    L.plate("I10", 0, -4.9, 0, ORANGE, sx=0.92, sy=1)
+    L.screw(-4.05, -4.9)
+    L.screw(4.05, -4.9)
+    L.plate("RECTANGLE_3X5", 0, -2.85, 0, GREEN, sx=1.3, sy=0.3)
+    L.screw(-1.2, -2.85)
+    L.screw(1.2, -2.85)
+    L.plate("CIRCLE_4", 0, 0.6, 0, BROWN, scale=1.4)
+    L.plate("HalfCircle", 0, -0.75, 180, RED, scale=1.45)
+    L.screw(-1.3, -0.6)
+    L.screw(1.3, -0.6)
+    tree = L.plate("TRIANGLE_2", -1.0, 0.9, 0, TURQUOISE, scale=0.7)
+    hang(L, tree, 0.15)
+    L.plate("CIRCLE_2", 1.1, 0.2, 0, PINK, scale=0.6)
+    L.screw(1.1, 0.2)
+    L.plate("CIRCLE_2", 1.1, 1.25, 0, BLUE, scale=0.42)
+    L.screw(1.1, 1.25)
+    flake = L.plate("Star", 0.2, 2.55, 0, CRIMSON, scale=0.3)
+    hang(L, flake, 0.05)
+    # the present and the mug either side of the globe
+    L.plate("SQUARE_2X2", -3.35, -3.75, 0, YELLOW, scale=0.7)
+    L.screw(-3.35, -3.75)
+    bow = L.plate("HalfCircle", -3.35, -2.75, 0, AMBER, scale=0.38)
+    hang(L, bow, 0.05)
+    L.plate("SQUARE_2X2", 3.35, -3.8, 0, VIOLET, sx=0.6, sy=0.7)
+    L.screw(3.35, -3.8)
+    for x, y in ((-3.6, 4.5), (3.6, 4.3), (-3.9, 1.3), (3.9, 1.6)):
+        flake = L.plate("Star", x, y, 0, WALNUT, scale=0.38)
+        hang(L, flake, 0.05)
+    L.hole(-1.6, 5.2)
+    L.hole(1.6, 5.2)
+    L.hole(4.3, -1.9, ad=True)
+    L.hole(-4.3, -1.9)
+    L.hole(0, 4.0)
+    L.hole(4.3, 3.0)
+    L.hole(-4.3, 3.0)
+    L.hole(-4.3, 0.2)
+    L.hole(0, -1.6)  # under the snow
+
+
+COLOURS[317] = colours(orange=C_WALNUT, green=C_BROWN, brown=C_BLUE, red=C_TURQUOISE, turquoise=C_GREEN,
+                       pink=C_YELLOW, blue=C_YELLOW, crimson=C_PINK, yellow=C_RED, violet=C_AMBER, walnut=C_PINK)
+
+
+
+@layout(318)
+def kettle(L):
+    # A kettle on the stove coming to the boil: its round body, the lid with its knob, the side handle and the
+    # spout, steam puffing from the spout; a cup on its saucer waiting beside it and a tea bag on its string.
+    L.plate("I10", 0, -4.9, 0, ORANGE, sx=0.92, sy=1)
+    L.screw(-4.05, -4.9)
+    L.screw(4.05, -4.9)
+    L.plate("CIRCLE_4", -0.6, -1.5, 0, GREEN, scale=1.15)
+    L.screw(-1.9, -2.4)
+    L.screw(0.7, -2.4)
+    L.plate("HalfCircle", -0.6, 1.05, 0, BROWN, scale=0.8)
+    L.screw(-1.3, 0.95)
+    L.screw(0.1, 0.95)
+    L.plate("CIRCLE_2", -0.6, 2.15, 0, RED, scale=0.38)
+    L.screw(-0.6, 2.15)
+    L.plate("U", -3.1, -1.3, 90, TURQUOISE, scale=0.95)
+    L.screw(-3.45, -0.55)
+    L.screw(-3.45, -2.05)
+    spout = L.plate("TRIANGLE_1", 2.15, -0.9, -60, PINK, scale=0.75)
+    L.screw(*centroid(spout.poly))
+    L.plate("CIRCLE_2", -0.6, -1.2, 0, BLUE, scale=0.55)
+    L.screw(-0.6, -1.2)
+    for x, y, scale in ((2.9, 1.15, 0.42), (3.5, 2.7, 0.55), (2.7, 4.4, 0.45)):
+        L.plate("CIRCLE_2", x, y, 0, YELLOW, scale=scale)
+        L.screw(x, y)
+    # the cup with a lemon slice over it
+    L.plate("HalfCircle", 3.2, -3.35, 180, VIOLET, scale=0.6)
+    L.screw(2.7, -3.2)
+    L.screw(3.7, -3.2)
+    L.plate("CIRCLE_2", 3.2, -2.35, 0, CRIMSON, scale=0.35)
+    L.screw(3.2, -2.35)
+    # the tea bag on its string
+    L.plate("I3", -3.3, 3.9, 90, WALNUT, sx=0.4, sy=0.5)
+    L.screw(-3.3, 4.35)
+    L.plate("SQUARE_2X2", -3.3, 2.6, 0, AMBER, scale=0.55)
+    L.screw(-3.3, 2.6)
+    L.hole(0.9, 5.2)
+    L.hole(4.3, -1.2)
+    L.hole(-0.6, -3.2)  # under the kettle
+    L.hole(-0.6, 0.35)  # under the lid
+
+
+COLOURS[318] = colours(orange=C_WALNUT, green=C_RED, brown=C_CRIMSON, red=C_YELLOW, turquoise=C_BROWN,
+                       pink=C_CRIMSON, blue=C_YELLOW, yellow=C_TURQUOISE, crimson=C_BLUE, violet=C_BLUE,
+                       walnut=C_BROWN, amber=C_AMBER)
+
 
 def slack(L, board):
     """Room left when the plate with the most board holes under it is the last: every screw must then stand in a
