@@ -31,11 +31,21 @@ std::vector<EventSlots::Slot> EventSlots::Defaults() {
         {"events/golden_cup/button", "left-col", {}, "fly-golden-cup"},
         {"events/bolt_rush/button", "left-col", {}, "fly-bolt-rush"},
         {"events/race/button", "left-col", {}, "fly-race"},
+        {"events/treasure_hunt/button", "left-col", {}, ""},
+        {"events/mystic_brew/button", "left-col", {}, "fly-mystic-brew"},
+        {"events/quest_pin/bar", "right-col", {}, ""},
+        {"events/party/button", "right-col", {}, "fly-pumpkin"},
+        {"events/sky_rise/button", "right-col", {}, "fly-sky-rise"},
         {"events/race/home_icon", "home", {}, ""},
         {"events/golden_cup/popup", "", {}, ""},
         {"events/bolt_rush/popup", "", {}, ""},
         {"events/race/intro", "", {}, ""},
         {"events/race/panel", "", {}, ""},
+        {"events/treasure_hunt/popup", "", {}, ""},
+        {"events/quest_pin/panel", "", {}, ""},
+        {"events/party/popup", "", {}, ""},
+        {"events/mystic_brew/popup", "", {}, ""},
+        {"events/sky_rise/panel", "", {}, ""},
     };
 }
 

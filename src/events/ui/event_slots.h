@@ -37,8 +37,9 @@ struct EventSlots {
     static EventSlots& Of(World& world);
     static EventSlots& Current();
 
-    // The shipped slots: the buttons of Zarezo Rov, Dive Zozi and Zez Avez under the left column's
-    // features (the right one fills with offers), the race's home icon, and the events' windows.
+    // The shipped slots: the competitions' buttons, Treasure Hunt's and Zerevu Devi's under the left
+    // column's features; Revez Ovede's bar, the party's and Ror Izev's buttons under the right column's
+    // offers; the race's home icon, and the events' windows.
     static std::vector<Slot> Defaults();
 
     // The behaviour of a layout's root, for a slot of that layout.
