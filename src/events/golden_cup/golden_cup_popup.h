@@ -10,9 +10,7 @@
 namespace cv {
 
 class BoxContainGIft;
-class Button;
-class EventChest;
-class GiftGroup;
+class ChestRewardPart;
 class GiftItem;
 class GoldenCupPlayerUI;
 class Image;
@@ -62,15 +60,9 @@ public:
     Image* ava = nullptr;
     Image* frame = nullptr;
     Image* rank = nullptr;
-    Button* claimRwBtn = nullptr;
-    Node* rewardTilte = nullptr;
-    Node* claimcloseRwBtn = nullptr;
     Text* rankText = nullptr;
-    Text* closeText = nullptr;
-    EventChest* rwAnim = nullptr;
-    GiftGroup* giftBox = nullptr;
-    Image* closePopup = nullptr;
-    Node* confettiShooter = nullptr;
+    // The chest, its gift box, the hints and the closes of the Reward panel.
+    ChestRewardPart* chestReward = nullptr;
     std::vector<const SpriteFrame*> medals;
 
     // The window standing now, if any.
@@ -92,7 +84,6 @@ public:
     void OnShowResult();
     void OnClickContinue();
     void OnShowReward();
-    void OnClickClaimReward();
     // Only in the test build: ten more cups, and the board again.
     void Increase10();
 
@@ -108,14 +99,9 @@ protected:
 private:
     GoldenCupManager* Manager() const;
     void JoinThenShowMain();
-    void OpenedChest();
     static Routine StartCountDown(Ref<GoldenCupPopup> self);
     static Routine BoardCountDown(Ref<GoldenCupPopup> self);
-    static Routine ClaimHint(Ref<GoldenCupPopup> self);
 
-    // The reward shown on the Reward panel, read when it opened.
-    std::optional<RewardSetting> shownReward_;
-    bool claimed_ = false;
     // The result's chest picture as the layout gives it, for the ranks without a chest of their own.
     const SpriteFrame* giftImgDefault_ = nullptr;
     // The test build's +10, on the running board only.
