@@ -114,6 +114,7 @@ TEST_F(ChestReward, ClosingAtEachStepRunsTheContinuationOnceAndPaysOnlyAfterTheP
         pays = closes = 0;
         Reach(at.step);
         ASSERT_EQ(page->step, at.step);
+        std::string hint = Hint();
         // Both ways out at once, as a quick double tap could give.
         page->Close();
         page->closeButton->Get<Button>()->Click();
@@ -125,7 +126,7 @@ TEST_F(ChestReward, ClosingAtEachStepRunsTheContinuationOnceAndPaysOnlyAfterTheP
         Seconds(5);
         EXPECT_EQ(pays, at.pays);
         EXPECT_EQ(closes, 1);
-        EXPECT_NE(Hint(), "Tap to claim");
+        EXPECT_EQ(Hint(), hint);
         EXPECT_EQ(page->step, Step::Hidden);
         page->GetNode().SetActive(false);
     }
