@@ -18,7 +18,6 @@
 #include "engine/ui/text.h"
 #include "events/bolt_rush/bolt_rush_messages.h"
 #include "events/bolt_rush/bolt_rush_texts.h"
-#include "events/framework/event_links.h"
 #include "events/models/collectible.h"
 #include "events/ui/chest_reward_part.h"
 #include "events/ui/event_btn.h"
@@ -30,7 +29,6 @@
 #include "rewards/gift_group.h"
 #include "services/fire_base_manager.h"
 #include "services/root/master_control.h"
-#include "shop/profile/profile_manager.h"
 
 namespace cv {
 
@@ -135,11 +133,8 @@ void BoltRushPopup::OnCreated() {
         if (testBuild) debug->Find<Button>("increase10-btn").OnClick(this, &BoltRushPopup::Increase10);
     }
 
-    ava = &node.Find<Image>("reward-ava");
-    frame = &node.Find<Image>("reward-frame");
-    rank = &node.Find<Image>("reward-medal");
-    rankTextRw = &node.Find<Text>("reward-rank");
-    for (std::string_view id : {"medal-1", "medal-2", "medal-3"}) medals.push_back(node.Find<Image>(id).sprite);
+    winner.Bind(node);
+    for (std::string_view id : {"medal-1", "medal-2", "medal-3"}) winner.medals.push_back(node.Find<Image>(id).sprite);
     Node& rewardPart = *parts.at(static_cast<int>(BoltRushPart::Reward));
     // The chest's look: the box rises from the chest's mouth to under it, and the hint waits a little longer.
     chestReward = &rewardPart.Add<ChestRewardPart>();
@@ -450,17 +445,7 @@ void BoltRushPopup::OnShowReward() {
     currentPart = static_cast<int>(BoltRushPart::Reward);
 
     int finalRank = result_ ? result_->rank : 0;
-    EventPlayerInfo me = EventLinks::Current().Player();
-    if (ProfileManager* profile = ProfileManager::Instance()) {
-        if (const SpriteFrame* picture = profile->GetAvaAt(me.ava)) ava->sprite = picture;
-        frame->sprite = profile->GetFrame(me.frame);
-        frame->GetNode().SetActive(frame->sprite != nullptr);
-    }
-    bool medal = finalRank >= 1 && finalRank <= 3 && medals[static_cast<size_t>(finalRank - 1)];
-    if (medal) rank->sprite = medals[static_cast<size_t>(finalRank - 1)];
-    rank->GetNode().SetActive(medal);
-    rankTextRw->Set(std::to_string(finalRank));
-    rankTextRw->GetNode().SetActive(finalRank > 3);
+    winner.Show(finalRank);
 
     ChestRewardPart::Reward reward;
     reward.skin = EventChest::BoltRushSkin(finalRank);

@@ -8,6 +8,7 @@
 #include "events/bolt_rush/bolt_rush_manager.h"
 #include "events/framework/progress_event.h"
 #include "events/ui/event_popup.h"
+#include "events/ui/event_winner.h"
 
 namespace cv {
 
@@ -54,11 +55,7 @@ public:
     BoxContainGIft* gift = nullptr;
     std::vector<GoldenCupPlayerUI*> players;
     // Reward: the winner over the chest page.
-    Image* ava = nullptr;
-    Image* frame = nullptr;
-    Image* rank = nullptr;
-    Text* rankTextRw = nullptr;
-    std::vector<const SpriteFrame*> medals;
+    EventWinner winner;
     ChestRewardPart* chestReward = nullptr;
 
     void OnCreated() override;

@@ -24,7 +24,6 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
-#include "events/framework/event_links.h"
 #include "events/golden_cup/gift_peek.h"
 #include "events/ui/chest_reward_part.h"
 #include "events/ui/event_chest.h"
@@ -121,15 +120,12 @@ void GoldenCupPopup::OnCreated() {
     myPlayer = &GoldenCupPlayerUI::Make(node.Require("my-row"));
 
     if (ProfileManager* profile = ProfileManager::Instance()) {
-        for (int i = 0; i < 3; ++i) medals.push_back(profile->GetMedals(i));
+        for (int i = 0; i < 3; ++i) winner.medals.push_back(profile->GetMedals(i));
     }
     giftSprite = {"events/shared/chest_purple_closed", "events/shared/chest_red_closed",
                   "events/shared/chest_blue_closed"};
 
-    ava = &Find<Image>("reward-ava");
-    frame = &Find<Image>("reward-frame");
-    rank = &Find<Image>("reward-medal");
-    rankText = &Find<Text>("reward-rank");
+    winner.Bind(node);
     // The chest's look: the box rises from the chest's mouth to above it, and the hint comes soon after.
     chestReward = &parts.at(static_cast<int>(GoldenCupPart::Reward))->Add<ChestRewardPart>();
     chestReward->giftFromY = 85;
@@ -380,8 +376,6 @@ void GoldenCupPopup::OnShowResult() {
         }
     }
 
-    // SetRankResult
-    rankText->Set("#" + std::to_string(result.rank));
     btnContinueText->Set(result.rank <= 1 && !items.empty() ? "Claim" : "Continue");
 
     // ShowListResult: the final board as it was stored at the close.
@@ -434,18 +428,7 @@ void GoldenCupPopup::OnShowReward() {
     parts.at(static_cast<int>(GoldenCupPart::Reward))->SetActive(true);
 
     int place = shown ? shown->rank : 0;
-    EventPlayerInfo me = EventLinks::Current().Player();
-    if (ProfileManager* profile = ProfileManager::Instance()) {
-        if (const SpriteFrame* face = profile->GetAvaAt(me.ava)) ava->sprite = face;
-        const SpriteFrame* border = profile->GetFrame(me.frame);
-        frame->sprite = border;
-        frame->GetNode().SetActive(border != nullptr);
-    }
-    if (place >= 1 && place <= static_cast<int>(medals.size()) && medals[static_cast<size_t>(place - 1)])
-        rank->sprite = medals[static_cast<size_t>(place - 1)];
-    rank->GetNode().SetActive(place >= 1 && place <= 3);
-    rankText->Set(std::to_string(place));
-    rankText->GetNode().SetActive(place > 3);
+    winner.Show(place);
 
     ChestRewardPart::Reward reward;
     reward.skin = EventChest::GoldenCupSkin(place);

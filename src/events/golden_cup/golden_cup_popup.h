@@ -6,6 +6,7 @@
 #include "engine/anim/routine.h"
 #include "events/golden_cup/golden_cup_manager.h"
 #include "events/ui/event_popup.h"
+#include "events/ui/event_winner.h"
 
 namespace cv {
 
@@ -57,13 +58,9 @@ public:
     Node* scrollTransform = nullptr;
     Image* giftImg = nullptr;
     std::vector<std::string> giftSprite;  // sprite names, ranks 1 to 3
-    Image* ava = nullptr;
-    Image* frame = nullptr;
-    Image* rank = nullptr;
-    Text* rankText = nullptr;
+    EventWinner winner;
     // The chest, its gift box, the hints and the closes of the Reward panel.
     ChestRewardPart* chestReward = nullptr;
-    std::vector<const SpriteFrame*> medals;
 
     // The window standing now, if any.
     static GoldenCupPopup* Instance();
