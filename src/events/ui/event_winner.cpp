@@ -6,7 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "events/framework/event_links.h"
-#include "shop/profile/profile_manager.h"
+#include "events/ui/player_picture.h"
 
 namespace cv {
 
@@ -19,13 +19,7 @@ void EventWinner::Bind(Node& panel) {
 
 void EventWinner::Show(int place) {
     EventPlayerInfo me = EventLinks::Current().Player();
-    if (ProfileManager* profile = ProfileManager::Instance()) {
-        // A picture the catalogue lacks keeps the layout's own.
-        if (const SpriteFrame* face = profile->GetAvaAt(me.ava)) ava->sprite = face;
-        const SpriteFrame* border = profile->GetFrame(me.frame);
-        frame->sprite = border;
-        frame->GetNode().SetActive(border != nullptr);
-    }
+    ShowPlayerPicture(*ava, *frame, me.ava, me.frame);
     bool medalled = place >= 1 && place <= 3 && static_cast<size_t>(place) <= medals.size() &&
                     medals[static_cast<size_t>(place - 1)];
     if (medalled) medal->sprite = medals[static_cast<size_t>(place - 1)];
