@@ -162,14 +162,37 @@ void ChestRewardPart::Close() {
     if (step == Step::Hidden) return;
     step = Step::Hidden;
     openButton->interactable = false;
-    // Taken out before it runs: the continuation may show the page again.
+    // Taken out before they run: closing the window deactivates the page, and the continuation may
+    // show it again.
     std::function<void()> close = std::move(reward_.close);
+    std::function<void()> then = std::move(reward_.then);
     reward_ = {};
-    if (!close) return;
+    if (close) {
+        try {
+            close();
+        } catch (...) {
+            ReportUncaught(std::current_exception(), "ChestRewardPart::Close");
+        }
+    }
+    RunThen(std::move(then));
+}
+
+void ChestRewardPart::OnDeactivated() {
+    // The window went with the page still up (hidden by something else): what was paid stays paid,
+    // and the event still goes on.
+    if (step == Step::Hidden || quitting_) return;
+    step = Step::Hidden;
+    std::function<void()> then = std::move(reward_.then);
+    reward_ = {};
+    RunThen(std::move(then));
+}
+
+void ChestRewardPart::RunThen(std::function<void()> then) {
+    if (!then) return;
     try {
-        close();
+        then();
     } catch (...) {
-        ReportUncaught(std::current_exception(), "ChestRewardPart::Close");
+        ReportUncaught(std::current_exception(), "ChestRewardPart continuation");
     }
 }
 

@@ -22,7 +22,7 @@ class Text;
 //
 // The payment happens at the press, in the same frame, so a quit while the chest opens neither loses
 // the reward nor pays it twice; a second press, or a press after closing, does nothing. Every way of
-// closing the page runs the event's continuation, once.
+// closing the page, the window's own hiding included, runs the event's continuation, once.
 //
 // Layout ids under the panel it sits on: "chest" (the chest rig's holder), "claim-chest" (the press over
 // it), "reward-gifts" (the gift box, items "item-0", "item-1"...), "close-text" (the hint),
@@ -40,8 +40,11 @@ public:
         // Grants the gift and marks it claimed, at the press. False when there was nothing left to pay:
         // the box then opens empty. None when the event has paid before the page shows.
         std::function<bool()> pay;
-        // The event's continuation, run once by whichever way the page is closed.
+        // Closes the window: run once, by the page's own closes (the close and the tap to claim).
         std::function<void()> close;
+        // The event's continuation (the entrance chain's next step, say): run once when the page goes,
+        // by its own closes or by the window hiding under it, but not when the game quits.
+        std::function<void()> then;
     };
 
     // Where the page stands.
@@ -73,13 +76,15 @@ public:
     Node* confetti = nullptr;
 
     void OnCreated() override;
+    void OnDeactivated() override;
+    void OnQuit() override { quitting_ = true; }
     void OnDestroyed() override;
 
     // Sets the page back to a closed chest and drops it in. The panel must be active.
     void Show(Reward reward);
     // The press on the chest: pays once and opens it.
     void Open();
-    // Closes the page: runs the continuation, once, whatever the step.
+    // Closes the page: closes the window and runs the continuation, once, whatever the step.
     void Close();
 
     Step step = Step::Hidden;
@@ -91,8 +96,10 @@ private:
     void Bind();
     void Opened();
     static Routine ClaimHint(Ref<ChestRewardPart> self, float delay);
+    void RunThen(std::function<void()> then);
     Reward reward_;
     bool bound_ = false;
+    bool quitting_ = false;
 };
 
 }  // namespace cv

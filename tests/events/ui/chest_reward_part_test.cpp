@@ -24,6 +24,7 @@ struct ChestReward : SaveRun {
     ChestRewardPart* page = nullptr;
     int pays = 0;
     int closes = 0;
+    int thens = 0;
     bool payable = true;
 
     ChestReward() {
@@ -53,6 +54,7 @@ struct ChestReward : SaveRun {
             ++closes;
             page->GetNode().SetActive(false);
         };
+        reward.then = [this] { ++thens; };
         page->GetNode().SetActive(true);
         page->Show(std::move(reward));
     }
@@ -111,7 +113,7 @@ TEST_F(ChestReward, ClosingAtEachStepRunsTheContinuationOnceAndPaysOnlyAfterTheP
     };
     for (Case at : {Case{Step::Waiting, 0}, Case{Step::Opening, 1}, Case{Step::Opened, 1}, Case{Step::Claimable, 1}}) {
         SCOPED_TRACE(static_cast<int>(at.step));
-        pays = closes = 0;
+        pays = closes = thens = 0;
         Reach(at.step);
         ASSERT_EQ(page->step, at.step);
         std::string hint = Hint();
@@ -119,6 +121,7 @@ TEST_F(ChestReward, ClosingAtEachStepRunsTheContinuationOnceAndPaysOnlyAfterTheP
         page->Close();
         page->closeButton->Get<Button>()->Click();
         EXPECT_EQ(closes, 1);
+        EXPECT_EQ(thens, 1);
         EXPECT_EQ(pays, at.pays);
         // What was under way when the page closed does not come back to it, nor pays again.
         page->GetNode().SetActive(true);
@@ -129,7 +132,32 @@ TEST_F(ChestReward, ClosingAtEachStepRunsTheContinuationOnceAndPaysOnlyAfterTheP
         EXPECT_EQ(Hint(), hint);
         EXPECT_EQ(page->step, Step::Hidden);
         page->GetNode().SetActive(false);
+        EXPECT_EQ(thens, 1);
     }
+}
+
+TEST_F(ChestReward, AWindowHiddenUnderThePageStillRunsTheContinuationOnceButAQuitDoesNot) {
+    for (Step step : {Step::Waiting, Step::Opening, Step::Claimable}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        pays = closes = thens = 0;
+        Reach(step);
+        // Hidden by something other than its own closes: the window does its own closing.
+        page->GetNode().SetActive(false);
+        EXPECT_EQ(thens, 1);
+        EXPECT_EQ(closes, 0);
+        page->GetNode().SetActive(true);
+        page->Close();
+        Seconds(3);
+        EXPECT_EQ(thens, 1);
+        EXPECT_EQ(pays, step == Step::Waiting ? 0 : 1);
+        page->GetNode().SetActive(false);
+    }
+
+    thens = 0;
+    Reach(Step::Opening);
+    world->Quit();
+    page->GetNode().SetActive(false);
+    EXPECT_EQ(thens, 0) << "nothing more opens while the game quits";
 }
 
 TEST_F(ChestReward, NothingLeftToPayOpensAnEmptyBoxAndAShowAgainPaysAgainOnce) {
