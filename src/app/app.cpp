@@ -48,6 +48,8 @@
 #include "events/bolt_rush/bolt_rush_popup.h"
 #include "events/framework/event_links.h"
 #include "events/golden_cup/golden_cup_manager.h"
+// The party.
+#include "events/party/party_place.h"
 #include "events/race/btn_race_home.h"
 #include "events/race/intro_race_panel.h"
 #include "events/race/race_btn.h"
@@ -227,6 +229,8 @@ void PlaceEvents(Node& root) {
     scheduler.blockHomeInput = [](bool block) {
         if (HomeUIHandle* home = HomeUIHandle::Instance()) home->SetTouchBlocker(block);
     };
+    // The party: its manager, and its place after the competitions on a won level.
+    PlaceParty(events);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -232,6 +233,8 @@ template <class M>
 class ProgressEvent : public ProgressEventBase {
 protected:
     explicit ProgressEvent(Device& device) : ProgressEventBase(std::string(M::kName), device) {}
+    // A model that derives from another keeps its records under its own class name.
+    ProgressEvent(std::string name, Device& device) : ProgressEventBase(std::move(name), device) {}
 };
 
 template <class D>

@@ -27,7 +27,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "events/framework/event_links.h"
-#include "events/golden_cup/gift_peek.h"
+#include "events/ui/gift_peek.h"
 #include "events/ui/event_chest.h"
 #include "events/ui/event_rig.h"
 #include "events/ui/golden_cup_player_ui.h"

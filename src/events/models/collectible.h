@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "events/framework/event_config.h"
@@ -110,6 +111,10 @@ public:
     void SetClaimReward() override;
 
     void ReadRows();
+
+protected:
+    // For the models built on this one (the party's): their records go under their own name.
+    Collectible(std::string name, Device& device) : ProgressEvent(std::move(name), device) {}
 
 private:
     void Join(std::vector<std::string> names, std::function<void()> done);
