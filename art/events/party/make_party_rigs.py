@@ -15,21 +15,23 @@ DROP = [0.55, 0, 0.9, 0.5]
 POP = [0.2, 0.8, 0.4, 1]
 
 
-def coats(with_rope):
+def coats(with_rope, rope_scale=0.55):
     default = {
         "body": {"body": "events/party/body_1"},
         "head": {"head": "events/party/head_1"},
         "antlers": {"antlers": "events/party/antlers"},
     }
     if with_rope:
-        default["rope"] = {"rope": {"sprite": "events/party/rope", "y": 115, "scaleY": 0.55}}
+        # The rope's lower end stays on the reindeer's back (230 below the hanging point).
+        default["rope"] = {"rope": {"sprite": "events/party/rope", "y": 230 - 210 * rope_scale,
+                                    "scaleY": rope_scale}}
     skins = {"default": default}
     for i in range(1, 6):
         skins[str(i)] = {"body": {"body": f"events/party/body_{i}"}, "head": {"head": f"events/party/head_{i}"}}
     return skins
 
 
-def pinata():
+def pinata(rope_scale=0.55):
     return {
         "mix": 0.1,
         "bones": [
@@ -45,7 +47,7 @@ def pinata():
             {"name": "antlers", "bone": "antlers", "attachment": "antlers"},
             {"name": "head", "bone": "head", "attachment": "head"},
         ],
-        "skins": coats(True),
+        "skins": coats(True, rope_scale),
         "clips": {
             "fall": {
                 "duration": 1.3,
@@ -237,7 +239,9 @@ def help_story():
 
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
-    for name, rig in (("reindeer", pinata()), ("reindeer_icon", icon()), ("help", help_story())):
+    # The reward page hangs it from above the screen; the pictures on a short rope.
+    rigs = (("reindeer", pinata(3.0)), ("reindeer_hang", pinata()), ("reindeer_icon", icon()), ("help", help_story()))
+    for name, rig in rigs:
         (OUT / f"{name}.json").write_text(json.dumps(rig, indent=1) + "\n")
 
 

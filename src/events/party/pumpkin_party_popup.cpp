@@ -82,7 +82,7 @@ void PumpkinPartyPopup::OnCreated() {
     progress = &Find<Image>("progress");
     progressBar = &node.Require("progress-bar");
     finishText = &node.Require("finish-text");
-    previewAnim = AttachEventRig(node.FindById("preview"), kRewardRig);
+    previewAnim = AttachEventRig(node.FindById("preview"), kPreviewRig);
     Node& claim = node.Require("claim");
     claimBtn = claim.Get<Button>();
     btnText = &claim.Find<Text>("label");
@@ -98,7 +98,7 @@ void PumpkinPartyPopup::OnCreated() {
     }
     rewardAnim = AttachEventRig(node.FindById("reward-anim"), kRewardRig);
     // The invitation's reindeer sways in the coat of the first stage's neighbour, the red one.
-    if (Rig* deer = AttachEventRig(node.FindById("start-deer"), kRewardRig)) {
+    if (Rig* deer = AttachEventRig(node.FindById("start-deer"), kPreviewRig)) {
         deer->SetSkin("2");
         deer->SetAnimation(0, "idle", true);
     }
@@ -109,8 +109,21 @@ void PumpkinPartyPopup::OnCreated() {
     title = &node.Require("reward-title");
     if (Node* burst = node.FindById("burst")) {
         particle = &burst->Add<ParticleEmitter>();
-        particle->settings = particle_presets::Confetti();
-        particle->settings.area = {700, 60};
+        // The reindeer bursts into candy: thrown out all round from its middle, then falling.
+        ParticleSettings burstLook = particle_presets::Confetti();
+        burstLook.bursts = {{0, 70}, {0.12f, 30}};
+        burstLook.area = {0, 0};
+        burstLook.radius = 70;
+        burstLook.onRim = true;
+        burstLook.angleMin = 0;
+        burstLook.angleMax = 360;
+        burstLook.speedMin = 700;
+        burstLook.speedMax = 1400;
+        burstLook.gravity = {0, 1500};
+        burstLook.sizeMin = 46;
+        burstLook.sizeMax = 80;
+        burstLook.palette.clear();
+        particle->settings = burstLook;
         particle->playOnStart = false;
         if (Node* looks = node.FindById("burst-sprites")) {
             std::vector<Image*> images;
@@ -124,7 +137,7 @@ void PumpkinPartyPopup::OnCreated() {
         cell = node.FindById("item-" + std::to_string(items.size()));
     }
 
-    Find<Button>("play").OnClick(this, &PumpkinPartyPopup::OnClickPlay);
+    Find<Button>("join").OnClick(this, &PumpkinPartyPopup::OnClickPlay);
     claimBtn->OnClick(this, &PumpkinPartyPopup::OnClickClaim);
     claimRewardBtn->OnClick(this, &PumpkinPartyPopup::OnClickClaimReward);
     closeBtn->Get<Button>()->OnClick(this, &PumpkinPartyPopup::OnClickCloseReward);
@@ -299,7 +312,7 @@ void PumpkinPartyPopup::OnShowMain(bool toNextStage) {
 
     Node& button = claimBtn->GetNode();
     if (buttonLabel_ == "Claim") {
-        candyLeftText->Set("Congratulations! You can break\r\nthe pumpkin now!");
+        candyLeftText->Set("Congratulations! You can break\nthe pumpkin now!");
         if (stage > 4) progress->fillAmount = 1;
         DoScale(button, 1.05f, 0.5f).SetLoops(-1, LoopType::Yoyo);
     } else {
@@ -387,7 +400,6 @@ void PumpkinPartyPopup::OnShowReward() {
     for (size_t i = 0; i < items.size(); ++i) {
         Node& cell = items[i]->GetNode();
         bool shown = i < bundle->rws.size();
-        if (cell.Parent()) cell.Parent()->SetActive(shown);
         cell.SetActive(shown);
         if (shown) items[i]->Setup(bundle->rws[i].ToBrennicData(), 90, true, false);
         KillTweens(cell);

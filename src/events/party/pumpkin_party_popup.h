@@ -27,7 +27,9 @@ class Text;
 class PumpkinPartyPopup : public EventPopup {
 public:
     static constexpr std::string_view kLayout = "events/party/popup";
+    // The reindeer on its long rope from the top of the screen, and on a short one for the pictures.
     static constexpr std::string_view kRewardRig = "events/party/reindeer";
+    static constexpr std::string_view kPreviewRig = "events/party/reindeer_hang";
     static constexpr std::string_view kHelpRig = "events/party/help";
     static constexpr std::string_view keyShow = BreakObjectsPartyManager::keyShow;
     static constexpr int kStages = 5;
