@@ -142,6 +142,14 @@ void PumpkinPartyPopup::OnCreated() {
     claimRewardBtn->OnClick(this, &PumpkinPartyPopup::OnClickClaimReward);
     closeBtn->Get<Button>()->OnClick(this, &PumpkinPartyPopup::OnClickCloseReward);
     onCompleteShow.Connect(*this, [this] { OnShowCompleted(); });
+    // Every panel has its own close; the base binds the first.
+    std::vector<Button*> buttons;
+    node.GetInChildren(buttons, true);
+    for (Button* button : buttons)
+        if (button->GetNode().id == "close" && button != btnClose) {
+            button->silent = true;
+            button->OnClick(*this, [this] { OnClose(); });
+        }
     // The cheat only exists in the test build.
     MasterControl* control = MasterControl::Instance();
     bool testBuild = control && control->ControlState() == MasterControlState::Unlock;
