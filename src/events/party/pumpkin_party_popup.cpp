@@ -306,8 +306,7 @@ void PumpkinPartyPopup::OnShowMain(bool toNextStage) {
         pictures[at]->color = claimedStage ? Color{0.4f, 0.4f, 0.4f, 1} : Color::White();
         marks[at]->SetActive(claimedStage);
         aura[at]->SetActive(reached && !claimedStage);
-        if (reached && !claimedStage)
-            DoScale(*stages[at], 1.075f, 0.45f).SetLoops(-1, LoopType::Yoyo);
+        if (reached && !claimedStage) DoScale(*stages[at], 1.075f, 0.45f).SetLoops(-1, LoopType::Yoyo);
     }
 
     if (stage == 0)
@@ -355,8 +354,9 @@ void PumpkinPartyPopup::OnShowCompleted() {
 void PumpkinPartyPopup::PageChange(int stage, float percent) {
     toNextStagePending_ = false;
     Image* bar = progress;
-    TweenTo(bar, [bar] { return bar->fillAmount; }, [bar](float value) { bar->fillAmount = value; },
-            CaculateFillAmount(stage, percent, true), 0.3f);
+    TweenTo(
+        bar, [bar] { return bar->fillAmount; }, [bar](float value) { bar->fillAmount = value; },
+        CaculateFillAmount(stage, percent, true), 0.3f);
     for (int i : {0, 1}) {
         Node* node = stages[static_cast<size_t>(i)];
         KillTweens(*node);

@@ -37,8 +37,14 @@ TEST(PartyStages, TheWalkAlongTheStagesFindsTheStageItsNeedAndWhatIsLeft) {
     struct Row {
         int score, stage, range, left;
     };
-    for (Row row : std::vector<Row>{{0, 0, 10, 10}, {9, 0, 10, 1}, {10, 1, 20, 20}, {22, 1, 20, 8},
-                                    {35, 2, 30, 25}, {59, 2, 30, 1}, {60, 3, 1, 0}, {500, 3, 1, 0}}) {
+    for (Row row : std::vector<Row>{{0, 0, 10, 10},
+                                    {9, 0, 10, 1},
+                                    {10, 1, 20, 20},
+                                    {22, 1, 20, 8},
+                                    {35, 2, 30, 25},
+                                    {59, 2, 30, 1},
+                                    {60, 3, 1, 0},
+                                    {500, 3, 1, 0}}) {
         EXPECT_EQ(config.CurrenStage(row.score), row.stage) << row.score;
         EXPECT_EQ(config.RangeStage(row.score), row.range) << row.score;
         EXPECT_EQ(config.GetCandyNeedForNextStage(row.score), row.left) << row.score;
@@ -63,10 +69,10 @@ TEST(PartyShippedData, BothPartiesHaveFiveStagesOfGrantableGiftsAndTheSameCandyA
         EXPECT_EQ(config->rewardKey, "pumpkinRW") << name;
         // Only kinds the claim pays: the counters, the boosters but the hole, lives, avatars and frames.
         const std::set<BrennicRewardType> paid{
-            BrennicRewardType::Coin,       BrennicRewardType::Replay,        BrennicRewardType::AddTime,
-            BrennicRewardType::Unscrew,    BrennicRewardType::Undo,          BrennicRewardType::SpinTicket,
-            BrennicRewardType::Life,       BrennicRewardType::UnlimitedLife, BrennicRewardType::Ticket,
-            BrennicRewardType::SkinAvata,  BrennicRewardType::SkinFrame};
+            BrennicRewardType::Coin,      BrennicRewardType::Replay,        BrennicRewardType::AddTime,
+            BrennicRewardType::Unscrew,   BrennicRewardType::Undo,          BrennicRewardType::SpinTicket,
+            BrennicRewardType::Life,      BrennicRewardType::UnlimitedLife, BrennicRewardType::Ticket,
+            BrennicRewardType::SkinAvata, BrennicRewardType::SkinFrame};
         size_t largest = 0;
         for (const CollectibleReward& bundle : config->rewards) {
             EXPECT_FALSE(bundle.rws.empty()) << name;
@@ -153,9 +159,12 @@ TEST_F(Party, TheWindowClosesAtOneMinuteBeforeItsLastDayEndsAndTakesTheRemoteCan
 }
 
 TEST_F(Party, AWindowAcrossNewYearAShortListOrNoDateOpensNothing) {
-    for (const std::vector<int>& remotes : std::vector<std::vector<int>>{
-             {20, 12, 5, 1, 5, 14}, {10, 12, 31, 12, 5}, {}, {31, 2, 31, 12, 5, 14}, {10, 13, 31, 12, 5, 14},
-             {1, 1, 10, 12, 5, 14}}) {
+    for (const std::vector<int>& remotes : std::vector<std::vector<int>>{{20, 12, 5, 1, 5, 14},
+                                                                         {10, 12, 31, 12, 5},
+                                                                         {},
+                                                                         {31, 2, 31, 12, 5, 14},
+                                                                         {10, 13, 31, 12, 5, 14},
+                                                                         {1, 1, 10, 12, 5, 14}}) {
         Open(remotes);
         EXPECT_FALSE(manager->collect.IsOpenEvent()) << remotes.size();
         EXPECT_FALSE(manager->IsEnterPumpkinEvent());
@@ -303,9 +312,8 @@ TEST_F(PartyWindow, TheRowFollowsTheCandyOnTwoPages) {
 }
 
 TEST_F(PartyWindow, AStageBreaksOpenOncePaysEachGiftAtLeastOnceAndACloseBeforeTheTapPaysNothing) {
-    manager->collectConfig->rewards[0].rws = {{BrennicRewardType::Coin, 0, 0},
-                                              {BrennicRewardType::SkinAvata, 1, 7},
-                                              {BrennicRewardType::SkinFrame, 1, 3}};
+    manager->collectConfig->rewards[0].rws = {
+        {BrennicRewardType::Coin, 0, 0}, {BrennicRewardType::SkinAvata, 1, 7}, {BrennicRewardType::SkinFrame, 1, 3}};
     manager->UpdateProgress(20);
     PumpkinPartyPopup& window = Made();
     int coins = Coins();
