@@ -136,7 +136,8 @@ Routine BreakObjectsPartyManager::ChangeConfig(Ref<BreakObjectsPartyManager> sel
     self->DayEnd = LocalTime{*end + date::days{1}};
     // Both days lie in this year, so a window across New Year ends before it starts and never opens.
     if (now < self->DayStart || now > self->DayEnd) co_return;
-    auto open = std::chrono::floor<std::chrono::seconds>(self->DayEnd - now).count() - 60;
+    // Rounded up, so that the close falls on the whole minute before the day ends.
+    auto open = std::chrono::ceil<std::chrono::seconds>(self->DayEnd - now).count() - 60;
     if (open <= 0) {
         kLog.Warn("the party's window ends within a minute: no window opens");
         co_return;

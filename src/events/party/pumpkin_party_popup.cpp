@@ -393,6 +393,7 @@ void PumpkinPartyPopup::OnShowReward() {
     // Only a stage the candy has reached breaks open; anything else is the row again.
     if (!manager || unClaimId < 0 || unClaimId >= manager->CurrentStage() || !bundle) {
         kLog.Warn("no reached stage waits for its claim: the row shows instead");
+        unClaimId = -1;
         parts[static_cast<int>(PumkimPPart::Reward)]->SetActive(false);
         parts[static_cast<int>(PumkimPPart::Main)]->SetActive(true);
         currentPart = static_cast<int>(PumkimPPart::Main);
@@ -454,8 +455,8 @@ void PumpkinPartyPopup::OnClickClaimReward() {
     BreakObjectsPartyManager* manager = Manager();
     if (claimed_ || !manager || unClaimId < 0) return;
     const PumpkinConfig& config = manager->Party();
-    // A stage is paid once, whatever taps or windows came between.
-    if (config.IsClaim(unClaimId)) return;
+    // A stage is paid once, whatever taps or windows came between, and only once the candy reached it.
+    if (config.IsClaim(unClaimId) || unClaimId >= manager->CurrentStage()) return;
     claimed_ = true;
     if (breakHint_) breakHint_->SetActive(false);
     Vibrator::Vibrate(100);

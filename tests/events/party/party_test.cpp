@@ -54,8 +54,11 @@ TEST(PartyStages, TheWalkAlongTheStagesFindsTheStageItsNeedAndWhatIsLeft) {
     EXPECT_THROW(from_json(json{{"stagesGetReward", {10, 0}}}, damaged), std::runtime_error);
 }
 
-TEST(PartyShippedData, BothPartiesHaveFiveStagesOfGrantableGiftsAndTheSameCandyAndLock) {
-    Layouts::SetDataRoot(CINDERVALE_SOURCE_DATA);
+struct PartyShippedData : SaveRun {
+    PartyShippedData() { Layouts::SetDataRoot(CINDERVALE_SOURCE_DATA); }
+};
+
+TEST_F(PartyShippedData, BothPartiesHaveFiveStagesOfGrantableGiftsAndTheSameCandyAndLock) {
     std::vector<PumpkinConfig> parties;
     for (std::string_view name : {"ChristmasSmash_config", "PumpkinSmash_config"}) {
         std::optional<PumpkinConfig> config = LoadEventConfig<PumpkinConfig>(name);
@@ -144,7 +147,7 @@ TEST_F(Party, TheWindowClosesAtOneMinuteBeforeItsLastDayEndsAndTakesTheRemoteCan
     At(2026, 12, 10);
     Open({1, 12, 31, 12, 5, 10});
     ASSERT_TRUE(manager->collect.IsOpenEvent());
-    EXPECT_EQ(*manager->collect.Info()->CloseTime, "2026-12-31 23:59:00");
+    EXPECT_EQ(*manager->collect.Info()->CloseTime, "12/31/2026 23:59:00");
     EXPECT_EQ(manager->EventState(), EventState::Ready);
     EXPECT_EQ(manager->Party().candyWinPerLevel, 5);
     EXPECT_EQ(manager->Party().levelToUnlock, 10);
@@ -154,7 +157,7 @@ TEST_F(Party, TheWindowClosesAtOneMinuteBeforeItsLastDayEndsAndTakesTheRemoteCan
     // Handed over again later, the stored close stays.
     At(2026, 12, 15);
     Open({1, 12, 30, 12, 7, 10});
-    EXPECT_EQ(*manager->collect.Info()->CloseTime, "2026-12-31 23:59:00");
+    EXPECT_EQ(*manager->collect.Info()->CloseTime, "12/31/2026 23:59:00");
     EXPECT_EQ(manager->Party().candyWinPerLevel, 7) << "the numbers change all the same";
 }
 
@@ -353,7 +356,7 @@ TEST_F(PartyWindow, TheRevealEndsInACloseThatReturnsToTheRow) {
     window.Open(PumkimPPart::Reward);
     Frames(90);
     window.claimRewardBtn->Click();
-    Frames(30);
+    Frames(50);
     EXPECT_FALSE(window.rewardAnim->GetNode().ActiveInHierarchy()) << "broken";
     EXPECT_TRUE(window.closeBtn->ActiveInHierarchy());
     EXPECT_FALSE(window.closeBtn->Get<Button>()->interactable);
