@@ -199,6 +199,9 @@ void PlaceEvents(Node& root) {
     BannerWinManager::RegisterBanner(std::string(SkyRaceBannerHandler::kLayout),
                                      [](Node& made) { SkyRaceBannerHandler::Attach(made); });
 
+    // The party: its manager, and its place after the competitions on a won level.
+    PlaceParty(events);
+
     // The entrance chain's event step and the progress fly-in ask the events.
     auto inEvent = [](LiveEventManager* manager) { return manager && manager->EventState() == EventState::InEvent; };
     EntranceLinks& entrance = EntranceLinks::Current();
@@ -229,8 +232,6 @@ void PlaceEvents(Node& root) {
     scheduler.blockHomeInput = [](bool block) {
         if (HomeUIHandle* home = HomeUIHandle::Instance()) home->SetTouchBlocker(block);
     };
-    // The party: its manager, and its place after the competitions on a won level.
-    PlaceParty(events);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -233,7 +232,7 @@ template <class M>
 class ProgressEvent : public ProgressEventBase {
 protected:
     explicit ProgressEvent(Device& device) : ProgressEventBase(std::string(M::kName), device) {}
-    // A model that derives from another keeps its records under its own class name.
+    // A model that stands on another model's class keys its records by its own name.
     ProgressEvent(std::string name, Device& device) : ProgressEventBase(std::move(name), device) {}
 };
 

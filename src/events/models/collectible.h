@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "events/framework/event_config.h"
@@ -113,7 +112,7 @@ public:
     void ReadRows();
 
 protected:
-    // For the models built on this one (the party's): their records go under their own name.
+    // A model built on this one (Ror Izev's) keys its records by its own class name.
     Collectible(std::string name, Device& device) : ProgressEvent(std::move(name), device) {}
 
 private:
