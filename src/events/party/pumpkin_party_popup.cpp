@@ -97,7 +97,7 @@ void PumpkinPartyPopup::OnCreated() {
         giftBoxs.push_back(&GiftPeek::Attach(stage.Require("gift"), stage.Require("tooltip")));
     }
     rewardAnim = AttachEventRig(node.FindById("reward-anim"), kRewardRig);
-    // The invitation's reindeer sways in the coat of the first stage's neighbour, the red one.
+    // The invitation's reindeer sways in the party's candy red.
     if (Rig* deer = AttachEventRig(node.FindById("start-deer"), kPreviewRig)) {
         deer->SetSkin("2");
         deer->SetAnimation(0, "idle", true);
