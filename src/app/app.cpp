@@ -48,6 +48,8 @@
 #include "events/bolt_rush/bolt_rush_popup.h"
 #include "events/framework/event_links.h"
 #include "events/golden_cup/golden_cup_manager.h"
+// The party.
+#include "events/party/party_place.h"
 #include "events/race/btn_race_home.h"
 #include "events/race/intro_race_panel.h"
 #include "events/race/race_btn.h"
@@ -196,6 +198,9 @@ void PlaceEvents(Node& root) {
     results.placeBanners = [](Node& area) { BannerWinManager::Place(area); };
     BannerWinManager::RegisterBanner(std::string(SkyRaceBannerHandler::kLayout),
                                      [](Node& made) { SkyRaceBannerHandler::Attach(made); });
+
+    // The party: its manager, and its place after the competitions on a won level.
+    PlaceParty(events);
 
     // The entrance chain's event step and the progress fly-in ask the events.
     auto inEvent = [](LiveEventManager* manager) { return manager && manager->EventState() == EventState::InEvent; };

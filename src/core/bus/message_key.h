@@ -156,4 +156,9 @@ namespace Windows {
 inline constexpr std::string_view ShowWindows = "Windows.ShowWindows";
 }
 
+// The party window, opened on a part (PumkimPPart); the name is the one the game has always used.
+namespace Party {
+inline constexpr std::string_view ShowPopup = "ShowPumkinPartyPopup";
+}
+
 }  // namespace cv::MessageKey
