@@ -55,6 +55,8 @@
 #include "events/race/race_panel.h"
 #include "events/race/sky_race_banner_handler.h"
 #include "events/scheduler/progress_event_manager.h"
+// Revez Ovede.
+#include "events/quest_pin/quest_pin_place.h"
 #include "events/ui/event_slots.h"
 #include "gameplay/authoring/level_builder.h"
 #include "gameplay/boosters/tutorial_booster_popup.h"
@@ -227,6 +229,9 @@ void PlaceEvents(Node& root) {
     scheduler.blockHomeInput = [](bool block) {
         if (HomeUIHandle* home = HomeUIHandle::Instance()) home->SetTouchBlocker(block);
     };
+
+    // Revez Ovede: its manager, the level's pins and the scheduler's renewal of its period.
+    PlaceQuestPin(events);
 }
 
 }  // namespace
@@ -391,6 +396,8 @@ void App::RegisterScenes() {
     // The level scene: the board, and the HUD over it, connected to the level flow before the stage loads.
     scenes_->Register(SceneAddress(SceneName::Gameplay), [this](Node& root) {
         Node& screen = BuildGameplayScene(ContentCanvas(root));
+        // Revez Ovede's pins rise from the collected screws.
+        PlaceQuestPinInLevel(screen);
         SkinHooks::DressLevel(screen);
         if (Node* buyBooster = screen.FindByName("buy-booster-popup")) BundleAttach::BoosterList(*buyBooster);
         if (options_.layout > 0) AddTestRun(screen);
