@@ -232,6 +232,8 @@ template <class M>
 class ProgressEvent : public ProgressEventBase {
 protected:
     explicit ProgressEvent(Device& device) : ProgressEventBase(std::string(M::kName), device) {}
+    // A model that stands on another model's class keys its records by its own name.
+    ProgressEvent(std::string name, Device& device) : ProgressEventBase(std::move(name), device) {}
 };
 
 template <class D>

@@ -111,6 +111,10 @@ public:
 
     void ReadRows();
 
+protected:
+    // A model built on this one (Ror Izev's) keys its records by its own class name.
+    Collectible(std::string name, Device& device) : ProgressEvent(std::move(name), device) {}
+
 private:
     void Join(std::vector<std::string> names, std::function<void()> done);
     bool joining_ = false;
