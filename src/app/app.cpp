@@ -57,6 +57,8 @@
 #include "events/scheduler/progress_event_manager.h"
 // Revez Ovede.
 #include "events/quest_pin/quest_pin_place.h"
+// The home win-streak widget.
+#include "events/win_streak/win_streak_panel.h"
 #include "events/ui/event_slots.h"
 #include "gameplay/authoring/level_builder.h"
 #include "gameplay/boosters/tutorial_booster_popup.h"
@@ -411,6 +413,8 @@ void App::RegisterScenes() {
         home.Require("btn-leaderboard").Add<LeaderBoardBtn>();
         // The live events' buttons and windows, each from its own layout.
         EventSlots::Current().Fill(home);
+        // The win-streak widget stands hidden over Home; nothing in the game enters it yet.
+        WinStreakPanel::Place(home);
     });
     scenes_->Register("Viewer", [this](Node& root) { BuildViewer(root); });
 }

@@ -208,8 +208,9 @@ void ProgressQuestPin::FillTo(float from, float to, float seconds, std::function
     }
     Image* fill = bar;
     fill->fillAmount = from;
-    TweenNumber(this, from, to, seconds, [fill](double value) { fill->fillAmount = static_cast<float>(value); })
-        .OnComplete(std::move(done));
+    TweenNumber(this, from, to, seconds, [fill](double value) {
+        fill->fillAmount = static_cast<float>(value);
+    }).OnComplete(std::move(done));
 }
 
 void ProgressQuestPin::Completion(int idCur, int pins) {

@@ -202,8 +202,7 @@ bool ScrewQuestManager::PayCompletedTiers(int idCur, Action closed) {
     for (const BrennicRewardData& item : grants) UtilityManager::Receive(item);
     if (!window) return false;
     RewardGiftData gift = shown->reward;
-    MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, Placement::RewardPanel,
-                                Action([gift, closed] {
+    MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, Placement::RewardPanel, Action([gift, closed] {
                                     MessageSystem::TriggerEvent(MessageKey::Panel::ShowReward, gift, closed);
                                 }));
     return true;

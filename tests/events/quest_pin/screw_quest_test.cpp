@@ -283,10 +283,13 @@ TEST_F(ScrewQuest, TheShippedLadderKeepsItsRules) {
         std::ofstream(file) << text;
         return file;
     };
-    EXPECT_FALSE(DataQuestPinSO::Load(write(R"({"DataQuestPins":[{"targetPin":0,"reward":{"rewards":[{"kind":"Coin","value":5,"icon":0}]}}]})")));
+    EXPECT_FALSE(DataQuestPinSO::Load(
+        write(R"({"DataQuestPins":[{"targetPin":0,"reward":{"rewards":[{"kind":"Coin","value":5,"icon":0}]}}]})")));
     EXPECT_FALSE(DataQuestPinSO::Load(write(R"({"DataQuestPins":[{"targetPin":5,"reward":{"rewards":[]}}]})")));
-    EXPECT_FALSE(DataQuestPinSO::Load(write(R"({"DataQuestPins":[{"targetPin":5,"reward":{"rewards":[{"kind":"AddHole","value":1,"icon":0}]}}]})")));
-    EXPECT_FALSE(DataQuestPinSO::Load(write(R"({"DataQuestPins":[{"targetPin":5,"reward":{"rewards":[{"kind":"SkinScrew","value":1,"icon":0}]}}]})")));
+    EXPECT_FALSE(DataQuestPinSO::Load(
+        write(R"({"DataQuestPins":[{"targetPin":5,"reward":{"rewards":[{"kind":"AddHole","value":1,"icon":0}]}}]})")));
+    EXPECT_FALSE(DataQuestPinSO::Load(write(
+        R"({"DataQuestPins":[{"targetPin":5,"reward":{"rewards":[{"kind":"SkinScrew","value":1,"icon":0}]}}]})")));
     EXPECT_FALSE(DataQuestPinSO::Load(write("{")));
 }
 
