@@ -53,6 +53,9 @@ void ScrewQuestLineUI::Bind() {
     blue = LookSprite(node, "look-blue");
     green = LookSprite(node, "look-green");
     purple = LookSprite(node, "look-purple");
+    rung = LookSprite(node, "look-rung");
+    rungCurrent = LookSprite(node, "look-rung-current");
+    rungChest = LookSprite(node, "look-rung-chest");
     toolTip->SetActive(false);
     if (Button* button = node.Get<Button>()) button->OnClick(this, &ScrewQuestLineUI::OnClick);
 }
@@ -109,6 +112,10 @@ void ScrewQuestLineUI::SetUp(int idTier, const DataQuestPin& tier, bool paid, bo
     }
     chestIcon->GetNode().SetActive(isChest);
     line->SetActive(!isLast);
+    if (Image* plate = GetNode().Get<Image>()) {
+        const SpriteFrame* look = isChest ? rungChest : (here && !paid ? rungCurrent : rung);
+        if (look) plate->sprite = look;
+    }
 }
 
 void ScrewQuestLineUI::OnClick() {

@@ -31,6 +31,10 @@ public:
     const SpriteFrame* blue = nullptr;
     const SpriteFrame* green = nullptr;
     const SpriteFrame* purple = nullptr;
+    // The rung's plate: plain, being filled, and the chest's.
+    const SpriteFrame* rung = nullptr;
+    const SpriteFrame* rungCurrent = nullptr;
+    const SpriteFrame* rungChest = nullptr;
     Node* star = nullptr;
     Node* aura = nullptr;
     Node* line = nullptr;
