@@ -55,10 +55,6 @@
 #include "events/race/race_panel.h"
 #include "events/race/sky_race_banner_handler.h"
 #include "events/scheduler/progress_event_manager.h"
-// Revez Ovede.
-#include "events/quest_pin/quest_pin_place.h"
-// The home win-streak widget.
-#include "events/win_streak/win_streak_panel.h"
 #include "events/ui/event_slots.h"
 #include "gameplay/authoring/level_builder.h"
 #include "gameplay/boosters/tutorial_booster_popup.h"
@@ -137,6 +133,10 @@
 #include "shop/store/purchasing_completed_popup.h"
 #include "shop/themes/skin_hooks.h"
 #include "shop/themes/theme_manager.h"
+
+// Revez Ovede and the home win-streak widget.
+#include "events/quest_pin/quest_pin_place.h"
+#include "events/win_streak/win_streak_panel.h"
 
 #ifndef CINDERVALE_VERSION
 #define CINDERVALE_VERSION "0.0.0"
