@@ -136,6 +136,10 @@
 #include "shop/themes/skin_hooks.h"
 #include "shop/themes/theme_manager.h"
 
+// Revez Ovede and the home win-streak widget.
+#include "events/quest_pin/quest_pin_place.h"
+#include "events/win_streak/win_streak_panel.h"
+
 #ifndef CINDERVALE_VERSION
 #define CINDERVALE_VERSION "0.0.0"
 #endif
@@ -232,6 +236,9 @@ void PlaceEvents(Node& root) {
     scheduler.blockHomeInput = [](bool block) {
         if (HomeUIHandle* home = HomeUIHandle::Instance()) home->SetTouchBlocker(block);
     };
+
+    // Revez Ovede: its manager, the level's pins and the scheduler's renewal of its period.
+    PlaceQuestPin(events);
 }
 
 }  // namespace
@@ -396,6 +403,8 @@ void App::RegisterScenes() {
     // The level scene: the board, and the HUD over it, connected to the level flow before the stage loads.
     scenes_->Register(SceneAddress(SceneName::Gameplay), [this](Node& root) {
         Node& screen = BuildGameplayScene(ContentCanvas(root));
+        // Revez Ovede's pins rise from the collected screws.
+        PlaceQuestPinInLevel(screen);
         SkinHooks::DressLevel(screen);
         if (Node* buyBooster = screen.FindByName("buy-booster-popup")) BundleAttach::BoosterList(*buyBooster);
         if (options_.layout > 0) AddTestRun(screen);
@@ -409,6 +418,8 @@ void App::RegisterScenes() {
         home.Require("btn-leaderboard").Add<LeaderBoardBtn>();
         // The live events' buttons and windows, each from its own layout.
         EventSlots::Current().Fill(home);
+        // The win-streak widget stands hidden over Home; nothing in the game enters it yet.
+        WinStreakPanel::Place(home);
     });
     scenes_->Register("Viewer", [this](Node& root) { BuildViewer(root); });
 }

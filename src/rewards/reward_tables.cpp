@@ -82,11 +82,11 @@ FeatureRateReward ReadRate(const nlohmann::ordered_json& version) {
 }
 
 template <class Entry>
-std::vector<Entry> Milestones(const nlohmann::ordered_json& version) {
+std::vector<Entry> Milestones(const nlohmann::ordered_json& version, int32_t floor = 0) {
     const auto& list = Member(version, "rewards");
     if (!list.is_array()) throw std::runtime_error("\"rewards\" is not a list");
     std::vector<Entry> entries;
-    int32_t last = 0;
+    int32_t last = floor;
     for (const auto& row : list) {
         Entry entry;
         entry.levelTarget = Member(row, "levelTarget").get<int32_t>();
@@ -138,7 +138,8 @@ RewardTables RewardTables::Load(const std::filesystem::path& folder) {
     tables.masterPassReward = LoadVersions<nlohmann::ordered_json>(folder / "season_pass.json", ReadWhole);
     tables.onlineReward = LoadVersions<FeatureReward>(folder / "online_time.json", ReadFeature);
     tables.winstreakReward = LoadVersions<FeatureMileStoneReward>(folder / "win_streak.json", [](const auto& v) {
-        return FeatureMileStoneReward{Milestones<RewardInforWinStreak>(v)};
+        // The win streak's ground is its row 0, at target 0.
+        return FeatureMileStoneReward{Milestones<RewardInforWinStreak>(v, -1)};
     });
     tables.levelProgressReward = LoadVersions<FeatureLevelProgressReward>(
         folder / "level_progress.json",

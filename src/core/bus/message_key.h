@@ -138,6 +138,13 @@ inline constexpr std::string_view UpdateGiftState = "WinStreak.UpdateGiftState";
 inline constexpr std::string_view UpdateStreakInIcon = "WinStreak.UpdateStreakInIcon";
 }  // namespace WinStreak
 
+// Ror Izev's panel: open on a part, close, and the entrance chain's lost-streak step.
+namespace SkyRise {
+inline constexpr std::string_view ShowSkyRise = "ShowSkyRise";
+inline constexpr std::string_view CloseSkyRise = "CloseSkyRise";
+inline constexpr std::string_view UpdateWinStreak = "UpdateWinStreak";
+}  // namespace SkyRise
+
 namespace SkyRace {
 inline constexpr std::string_view UpdateScore = "SkyRace.UpdateScore";
 inline constexpr std::string_view UpdateRank = "SkyRace.UpdateRank";
