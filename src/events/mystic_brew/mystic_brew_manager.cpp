@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "events/framework/event_registry.h"
 #include "events/mystic_brew/brew_mini_game_data.h"
+#include "events/mystic_brew/mystic_part.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
 
@@ -18,9 +19,6 @@ constexpr LogTag kLog{"MysticBrewManager"};
 struct MysticBrewStatics {
     Ref<MysticBrewManager> instance;
 };
-
-// The part of the window that the home intro opens (the window's `MysticPart::Start`).
-constexpr int kStartPart = 2;
 
 // A day of this year, or none when the numbers are not a calendar date.
 std::optional<date::local_days> DayOf(date::year year, int day, int month) {
@@ -140,7 +138,7 @@ bool MysticBrewManager::IntroDue() const {
 }
 
 void MysticBrewManager::ShowIntro() {
-    MessageSystem::TriggerEvent(keyShowPopup, kStartPart);
+    MessageSystem::TriggerEvent(keyShowPopup, MysticPart::Start);
 }
 
 void MysticBrewManager::CloseEventIfNotJoin() {

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "../../core/save_fixture.h"
+#include "core/bus/message_system.h"
 #include "core/save/data_player.h"
 #include "core/save/player_level_data.h"
 #include "engine/scene/node.h"
 #include "engine/ui/layout.h"
 #include "events/mystic_brew/brew_mini_game_data.h"
 #include "events/mystic_brew/mystic_brew_manager.h"
+#include "events/mystic_brew/mystic_part.h"
 #include "platform/preferences.h"
 
 namespace cv::test {
@@ -16,6 +18,8 @@ using namespace std::chrono_literals;
 
 struct BrewManager : SaveRun, Object {
     MysticBrewManager* manager = nullptr;
+    std::vector<MysticPart> opened;
+    void Opened(MysticPart part) { opened.push_back(part); }
     BrewManager() {
         Layouts::SetDataRoot(CINDERVALE_SOURCE_DATA);
         Make();
@@ -163,6 +167,9 @@ TEST_F(BrewManager, TheQuestionsOfTheButtonAndTheScheduler) {
     DataPlayer::GetModule<PlayerLevelData>().SetLevelCurrent(25);
     Open();
     EXPECT_TRUE(manager->IntroDue());
+    MessageSystem::StartListening(MysticBrewManager::keyShowPopup, this, &BrewManager::Opened);
+    manager->ShowIntro();
+    EXPECT_EQ(opened, std::vector<MysticPart>{MysticPart::Start});
     BrewMiniGameData(50, 15).Save();
     EXPECT_TRUE(manager->IsClaimAllGift());
     EXPECT_FALSE(manager->IsStillCanPlay1LastTime()) << "nothing left to play";
