@@ -156,7 +156,7 @@ namespace Windows {
 inline constexpr std::string_view ShowWindows = "Windows.ShowWindows";
 }
 
-// Zerevu Devi's window opens at a part (`MysticPart`).
+// Zerevu Devi's window opens at a part, sent as a whole number.
 namespace MysticBrew {
 inline constexpr std::string_view ShowPopup = "OpenMysticMiniGame";
 }

@@ -6,7 +6,6 @@
 #include "engine/scene/world.h"
 #include "events/framework/event_registry.h"
 #include "events/mystic_brew/brew_mini_game_data.h"
-#include "events/mystic_brew/mystic_part.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
 
@@ -19,6 +18,9 @@ constexpr LogTag kLog{"MysticBrewManager"};
 struct MysticBrewStatics {
     Ref<MysticBrewManager> instance;
 };
+
+// The window's part that the home intro opens (its `MysticPart::Start`), sent as a whole number.
+constexpr int kStartPart = 2;
 
 // A day of this year, or none when the numbers are not a calendar date.
 std::optional<date::local_days> DayOf(date::year year, int day, int month) {
@@ -138,7 +140,7 @@ bool MysticBrewManager::IntroDue() const {
 }
 
 void MysticBrewManager::ShowIntro() {
-    MessageSystem::TriggerEvent(keyShowPopup, MysticPart::Start);
+    MessageSystem::TriggerEvent(keyShowPopup, kStartPart);
 }
 
 void MysticBrewManager::CloseEventIfNotJoin() {

@@ -24,7 +24,7 @@ class MysticBrewManager : public LiveEventManager, public LevelResultListener {
 public:
     static constexpr std::string_view kConfig = "MiniGameConfig";
     static constexpr std::string_view keyEvent = "MysticKey";
-    // The window's own message, with a `MysticPart`.
+    // The window's own message, with its part as a whole number (the window's `MysticPart`).
     static constexpr std::string_view keyShowPopup = MessageKey::MysticBrew::ShowPopup;
 
     static MysticBrewManager* instance();

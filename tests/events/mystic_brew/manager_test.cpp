@@ -8,7 +8,6 @@
 #include "engine/ui/layout.h"
 #include "events/mystic_brew/brew_mini_game_data.h"
 #include "events/mystic_brew/mystic_brew_manager.h"
-#include "events/mystic_brew/mystic_part.h"
 #include "platform/preferences.h"
 
 namespace cv::test {
@@ -18,8 +17,8 @@ using namespace std::chrono_literals;
 
 struct BrewManager : SaveRun, Object {
     MysticBrewManager* manager = nullptr;
-    std::vector<MysticPart> opened;
-    void Opened(MysticPart part) { opened.push_back(part); }
+    std::vector<int> opened;
+    void Opened(int part) { opened.push_back(part); }
     BrewManager() {
         Layouts::SetDataRoot(CINDERVALE_SOURCE_DATA);
         Make();
@@ -169,7 +168,7 @@ TEST_F(BrewManager, TheQuestionsOfTheButtonAndTheScheduler) {
     EXPECT_TRUE(manager->IntroDue());
     MessageSystem::StartListening(MysticBrewManager::keyShowPopup, this, &BrewManager::Opened);
     manager->ShowIntro();
-    EXPECT_EQ(opened, std::vector<MysticPart>{MysticPart::Start});
+    EXPECT_EQ(opened, std::vector<int>{2}) << "the start page";
     BrewMiniGameData(50, 15).Save();
     EXPECT_TRUE(manager->IsClaimAllGift());
     EXPECT_FALSE(manager->IsStillCanPlay1LastTime()) << "nothing left to play";
