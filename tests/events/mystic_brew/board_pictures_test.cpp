@@ -130,6 +130,17 @@ TEST_F(BrewPictures, TheBoardAndTheBottlesClips) {
     Frames(20);
     Shoot("board_message.png");
 
+    // The first stage: three slots on the row, three bottles centred on the shelf.
+    board.GetNode().Destroy();
+    store->DeleteKey("PlayingBrewData");
+    std::vector<int32_t> first{5, 3, 1};
+    std::vector<int32_t> firstShelf{3, 1, 5};
+    MysticBrewUI& small = MysticBrewUI::Make(area);
+    small.OnCreatNewGame(first, firstShelf, record, {}, {}, {});
+    Frames(60);
+    Shoot("board_three.png");
+    small.GetNode().SetActive(false);
+
     // Every skin, and a strip of each clip.
     Node& line = world->Root().AddChild("line");
     line.anchorMin = line.anchorMax = {0, 0.5f};
@@ -141,7 +152,6 @@ TEST_F(BrewPictures, TheBoardAndTheBottlesClips) {
         bottle.SetUp(nullptr, id);
         bottles.push_back(&bottle);
     }
-    board.GetNode().SetActive(false);
     Frames(2);
     Shoot("bottle_skins.png");
     struct Clip {
