@@ -50,6 +50,8 @@
 #include "events/golden_cup/golden_cup_manager.h"
 // The party.
 #include "events/party/party_place.h"
+// Zerevu Devi.
+#include "events/mystic_brew/mystic_brew_place.h"
 #include "events/race/btn_race_home.h"
 #include "events/race/intro_race_panel.h"
 #include "events/race/race_btn.h"
@@ -239,6 +241,8 @@ void PlaceEvents(Node& root) {
 
     // Revez Ovede: its manager, the level's pins and the scheduler's renewal of its period.
     PlaceQuestPin(events);
+    // Zerevu Devi: its manager, the last result listener, and the entrance's question.
+    PlaceMysticBrew(events);
 }
 
 }  // namespace

@@ -168,4 +168,9 @@ namespace Party {
 inline constexpr std::string_view ShowPopup = "ShowPumkinPartyPopup";
 }
 
+// Zerevu Devi's window opens at a part, sent as a whole number.
+namespace MysticBrew {
+inline constexpr std::string_view ShowPopup = "OpenMysticMiniGame";
+}
+
 }  // namespace cv::MessageKey
