@@ -205,8 +205,7 @@ TEST(TreasureHuntRules, TheShareThePlacesAndTheScreenShapes) {
     EXPECT_GT(TallScreenShare(9.f / 20), 0.5f);
 }
 
-TEST(TreasureHuntData, TheShippedHuntCarriesItsRemoteDefaultsAndCanBeWon) {
-    Layouts::SetDataRoot(CINDERVALE_SOURCE_DATA);
+TEST_F(TreasureHunt, TheShippedHuntCarriesItsRemoteDefaultsAndCanBeWon) {
     std::optional<FTProgressConfig> hunt = LoadEventConfig<FTProgressConfig>("FTProgressConfig");
     ASSERT_TRUE(hunt);
     EXPECT_EQ(hunt->_totalStage, 10);
