@@ -69,8 +69,8 @@ std::string Fraction(int value, int total) {
     return std::to_string(value) + "/" + std::to_string(total);
 }
 
-// The spec table of offsets, spread for islands drawn at this size.
-constexpr float kOffsetScale = 1.1f;
+// The offset table is drawn for islands of another size: spread it to ours, more across than up.
+constexpr Vec2 kOffsetScale{1.6f, 1.1f};
 constexpr Vec2 kOffsets[] = {{-30, 12}, {-10, 12}, {15, 14}, {-60, 37}, {-25, 42},
                              {15, 39},  {50, 35},  {-45, 55}, {5, 64},  {20, 58}};
 
@@ -80,7 +80,7 @@ Vec2 TreasureHuntPopup::Offset(int index) {
     if (index < 1 || index > 10) return {0, 0};
     Vec2 offset = kOffsets[index - 1];
     // The table counts up the screen; the canvas counts down it.
-    return {offset.x * kOffsetScale, -offset.y * kOffsetScale};
+    return {offset.x * kOffsetScale.x, -offset.y * kOffsetScale.y};
 }
 
 TreasureHuntPopup* TreasureHuntPopup::Current() {
@@ -419,6 +419,7 @@ void TreasureHuntPopup::OnContinueToMain() {
 
 void TreasureHuntPopup::ShowMain(bool update, int shownStage, int shownLeft) {
     closePopup->GetNode().SetActive(false);
+    resultBoard->SetActive(false);
     loseEventUI->SetActive(false);
     inEventUI->SetActive(false);
     if (Image* layer = closePopup->GetNode().Get<Image>()) layer->raycastTarget = false;
@@ -502,6 +503,7 @@ void TreasureHuntPopup::SetToggles(bool shown) {
 
 void TreasureHuntPopup::ShowCloseLayer() {
     closePopup->GetNode().SetActive(true);
+    resultBoard->SetActive(true);
     Image* layer = closePopup->GetNode().Get<Image>();
     if (layer) layer->raycastTarget = false;
     KillTweens(*closeTxt);
