@@ -8,8 +8,8 @@
 namespace cv {
 
 namespace {
-constexpr float kStandardAspect = 0.5625f;      // 9:16
-constexpr float kTallRange = 0.13392857f;       // 9:16 less 9:21
+constexpr float kStandardAspect = 0.5625f;  // 9:16
+constexpr float kTallRange = 0.13392857f;   // 9:16 less 9:21
 }  // namespace
 
 float TallScreenShare(float aspect) {
@@ -30,7 +30,8 @@ void PlayerPosController::OnActivated() {
 
 void PlayerPosController::Place(float aspect) {
     float t = TallScreenShare(aspect);
-    GetNode().position = {defaultPos.x + t * (targetPos.x - defaultPos.x), defaultPos.y + t * (targetPos.y - defaultPos.y)};
+    GetNode().position = {defaultPos.x + t * (targetPos.x - defaultPos.x),
+                          defaultPos.y + t * (targetPos.y - defaultPos.y)};
 }
 
 }  // namespace cv

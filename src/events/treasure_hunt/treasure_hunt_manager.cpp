@@ -75,8 +75,7 @@ void TreasureHuntManager::SetRemote(const std::vector<int>& remotes, LocalTime s
     changeConfig_ = Start(ChangeConfig(Ref<TreasureHuntManager>(this), remotes, startDay));
 }
 
-Routine TreasureHuntManager::ChangeConfig(Ref<TreasureHuntManager> self, std::vector<int> remotes,
-                                          LocalTime startDay) {
+Routine TreasureHuntManager::ChangeConfig(Ref<TreasureHuntManager> self, std::vector<int> remotes, LocalTime startDay) {
     // A missing asset keeps the entry waiting: the values have nowhere to go.
     co_await Until([self] { return self->ftp.config.has_value(); });
     FTProgressConfig& config = *self->ftp.config;

@@ -35,8 +35,7 @@ void Report(bool won, Action then) {
         return;
     }
     // The level's end has no window of the hunt standing: one is made over it first.
-    MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, Placement::TreasurePanel,
-                                Action([won, then] {
+    MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, Placement::TreasurePanel, Action([won, then] {
                                     TreasureHuntManager* manager = TreasureHuntManager::instance();
                                     if (manager && Listening()) {
                                         manager->UpdateProgress(won, then);

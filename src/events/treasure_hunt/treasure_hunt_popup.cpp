@@ -71,8 +71,8 @@ std::string Fraction(int value, int total) {
 
 // The offset table is drawn for islands of another size: spread it to ours, more across than up.
 constexpr Vec2 kOffsetScale{1.6f, 1.1f};
-constexpr Vec2 kOffsets[] = {{-30, 12}, {-10, 12}, {15, 14}, {-60, 37}, {-25, 42},
-                             {15, 39},  {50, 35},  {-45, 55}, {5, 64},  {20, 58}};
+constexpr Vec2 kOffsets[] = {{-30, 12}, {-10, 12}, {15, 14},  {-60, 37}, {-25, 42},
+                             {15, 39},  {50, 35},  {-45, 55}, {5, 64},   {20, 58}};
 
 }  // namespace
 
@@ -175,7 +175,8 @@ void TreasureHuntPopup::OnCreated() {
     playBtn1 = &node.Require("shore-play");
     node.Find<Button>("shore-play").OnClick(this, &TreasureHuntPopup::EnterPlay);
     node.Find<Button>("main-play").OnClick(this, &TreasureHuntPopup::EnterPlay);
-    for (std::string_view id : {"close-main", "btn-help", "main-play"}) toggleBtns.push_back(&node.Require(std::string(id)));
+    for (std::string_view id : {"close-main", "btn-help", "main-play"})
+        toggleBtns.push_back(&node.Require(std::string(id)));
     if (Node* debug = node.FindById("next-islands")) {
         MasterControl* control = MasterControl::Instance();
         bool testBuild = control && control->ControlState() == MasterControlState::Unlock;
@@ -225,8 +226,7 @@ void TreasureHuntPopup::OnActivated() {
 
 void TreasureHuntPopup::OnDeactivated() {
     MessageSystem::StopListening(MessageKey::FirstTryProgressive::ShowPopup, this, &TreasureHuntPopup::ShowPopup);
-    MessageSystem::StopListening(MessageKey::FirstTryProgressive::UpdateRank, this,
-                                 &TreasureHuntPopup::UpdateNewStage);
+    MessageSystem::StopListening(MessageKey::FirstTryProgressive::UpdateRank, this, &TreasureHuntPopup::UpdateNewStage);
 }
 
 void TreasureHuntPopup::OnDestroyed() {
@@ -400,9 +400,8 @@ void TreasureHuntPopup::OnPlayersFound() {
         Tween grow = Sequence(&fake);
         grow.AppendInterval(static_cast<float>(i) * 0.12f);
         grow.Append(DoScale(fake, 1.f, 0.25f).SetEase(Ease::OutBack));
-        grow.AppendCallback([&fake] {
-            DoScale(fake, 1.07f, 0.7f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
-        });
+        grow.AppendCallback(
+            [&fake] { DoScale(fake, 1.07f, 0.7f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo); });
     }
     // Once per join: the next finding screen subscribes afresh.
     manager->RemoveStartEvent(*this);
@@ -577,7 +576,8 @@ Routine TreasureHuntPopup::WinAnimation(Ref<TreasureHuntPopup> self, int s) {
         int count = static_cast<int>(players.size());
         Random& random = Device::Rand();
         for (int i = 1; i <= count - 4; ++i)
-            players[static_cast<size_t>(i)]->DelayJump(island.Pos(), Offset(i), random.Range(0.f, 0.1f) * static_cast<float>(i));
+            players[static_cast<size_t>(i)]->DelayJump(island.Pos(), Offset(i),
+                                                       random.Range(0.f, 0.1f) * static_cast<float>(i));
         co_await Seconds(0.4f);
         Vibrator::Vibrate(50);
         for (int i = std::max(count - 3, 1); i < count; ++i) players[static_cast<size_t>(i)]->Die(island.Drown(i % 3));
@@ -612,12 +612,16 @@ Routine TreasureHuntPopup::LoseAnimation(Ref<TreasureHuntPopup> self, int s, int
         size_t at = static_cast<size_t>(std::min<int>(s, islands.size() - 1));
         TreasureIslandUI& island = *islands[at];
         island.GetNode().SetAsLastSibling();
-        if (s >= 2) islands[static_cast<size_t>(s - 2) < islands.size() ? static_cast<size_t>(s - 2) : 0]->GetNode().SetAsLastSibling();
+        if (s >= 2)
+            islands[static_cast<size_t>(s - 2) < islands.size() ? static_cast<size_t>(s - 2) : 0]
+                ->GetNode()
+                .SetAsLastSibling();
         self->flyLayer_->SetAsLastSibling();
         int count = static_cast<int>(players.size());
         Random& random = Device::Rand();
         for (int i = 1; i <= count - 3; ++i)
-            players[static_cast<size_t>(i)]->DelayJump(island.Pos(), Offset(i), random.Range(0.f, 0.1f) * static_cast<float>(i));
+            players[static_cast<size_t>(i)]->DelayJump(island.Pos(), Offset(i),
+                                                       random.Range(0.f, 0.1f) * static_cast<float>(i));
         co_await Seconds(0.6f);
         Vibrator::Vibrate(50);
         players[0]->Die(island.Drown(0));
@@ -640,12 +644,12 @@ void TreasureHuntPopup::RefreshPanel(int s, int p) {
     int totalStage = manager ? manager->TotalStage() : 1;
     TweenNumber(&playerLeftText->GetNode(), playerLeft, p, 0.4f,
                 [this, total](double value) { playerLeftText->Set(Fraction(Int(value), total)); });
-    TweenNumber(&stageText->GetNode(), stage, s, 0.4f,
-                [this, totalStage](double value) { stageText->Set(Fraction(Int(value), totalStage)); })
-        .OnComplete([this, totalStage, s] {
-            SetMessage(totalStage - s);
-            Vibrator::Vibrate(100);
-        });
+    TweenNumber(&stageText->GetNode(), stage, s, 0.4f, [this, totalStage](double value) {
+        stageText->Set(Fraction(Int(value), totalStage));
+    }).OnComplete([this, totalStage, s] {
+        SetMessage(totalStage - s);
+        Vibrator::Vibrate(100);
+    });
     stage = s;
     playerLeft = p;
 }

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/anim/particle_emitter.h"
-#include "events/treasure_hunt/splash_effects.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/node.h"
+#include "events/treasure_hunt/splash_effects.h"
 
 namespace cv {
 

@@ -27,12 +27,10 @@ public:
     int shown = 0;
     std::vector<Action> continuations;
     void OnActivated() override {
-        MessageSystem::StartListening(MessageKey::FirstTryProgressive::UpdateRank, this,
-                                      &HuntReportListener::Heard);
+        MessageSystem::StartListening(MessageKey::FirstTryProgressive::UpdateRank, this, &HuntReportListener::Heard);
     }
     void OnDeactivated() override {
-        MessageSystem::StopListening(MessageKey::FirstTryProgressive::UpdateRank, this,
-                                     &HuntReportListener::Heard);
+        MessageSystem::StopListening(MessageKey::FirstTryProgressive::UpdateRank, this, &HuntReportListener::Heard);
     }
     void Heard(TreasureHuntUpdateSetting setting) {
         ++shown;
