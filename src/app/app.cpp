@@ -52,11 +52,11 @@
 #include "events/race/intro_race_panel.h"
 #include "events/race/race_btn.h"
 #include "events/race/race_manger.h"
-// Treasure Hunt.
-#include "events/treasure_hunt/treasure_hunt_place.h"
 #include "events/race/race_panel.h"
 #include "events/race/sky_race_banner_handler.h"
 #include "events/scheduler/progress_event_manager.h"
+// Treasure Hunt.
+#include "events/treasure_hunt/treasure_hunt_place.h"
 #include "events/ui/event_slots.h"
 #include "gameplay/authoring/level_builder.h"
 #include "gameplay/boosters/tutorial_booster_popup.h"
