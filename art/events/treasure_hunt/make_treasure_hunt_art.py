@@ -61,15 +61,15 @@ def sea():
     body.append(f'<path d="M1040 {horizon}Q1130 {horizon - 90} 1240 {horizon - 50}T1420 {horizon}Z" '
                 'fill="#5a2d6e" opacity=".8"/>')
     body.append(f'<rect y="{horizon}" width="{w}" height="{h - horizon}" fill="url(#sea)"/>')
-    # The sun's golden path across the water, in broken strokes.
-    for i in range(20):
-        y = horizon + 12 + i * i * 2.4
-        half = 60 + i * 16
-        for _ in range(3):
+    # The sun's golden path across the water, in broken strokes that thin out towards the viewer.
+    for i in range(16):
+        y = horizon + 12 + i * i * 3.2
+        half = 50 + i * 14
+        for _ in range(3 if i < 8 else 2):
             x = 720 + rnd.uniform(-half, half)
-            ln = rnd.uniform(40, 130) * (1 + i / 14)
-            body.append(f'<rect x="{x - ln / 2:.0f}" y="{y:.0f}" width="{ln:.0f}" height="{6 + i * .5:.0f}" rx="4" '
-                        f'fill="#ffd98a" opacity="{max(.2, .9 - i * .035):.2f}"/>')
+            ln = rnd.uniform(40, 120) * (1 + i / 12)
+            body.append(f'<rect x="{x - ln / 2:.0f}" y="{y:.0f}" width="{ln:.0f}" height="{5 + i * .4:.0f}" rx="4" '
+                        f'fill="#ffe7a8" opacity="{max(.25, .95 - i * .05):.2f}"/>')
     # Wave crests all over the sea.
     for _ in range(130):
         x = rnd.uniform(0, w)
