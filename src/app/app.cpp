@@ -59,6 +59,8 @@
 #include "events/race/race_panel.h"
 #include "events/race/sky_race_banner_handler.h"
 #include "events/scheduler/progress_event_manager.h"
+// Treasure Hunt.
+#include "events/treasure_hunt/treasure_hunt_place.h"
 #include "events/ui/event_slots.h"
 #include "gameplay/authoring/level_builder.h"
 #include "gameplay/boosters/tutorial_booster_popup.h"
@@ -173,6 +175,8 @@ void PlaceEvents(Node& root) {
     auto& goldenCup = events.AddChild("GoldenCupManager").Add<GoldenCupManager>();
     events.AddChild("RaceManger").Add<RaceManger>();
     events.AddChild("ProgressEventManager").Add<ProgressEventManager>();
+    // Treasure Hunt: its manager, its window over the level's end and the result screens' links.
+    PlaceTreasureHunt(events);
     // Each event's home layouts (button, icon, windows) take their root component by layout name:
     // EventSlots::Current().Register<Component>("events/<event>/button"), one line for each.
     // The race's home button, home icon, intro and window.
