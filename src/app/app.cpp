@@ -48,6 +48,8 @@
 #include "events/bolt_rush/bolt_rush_popup.h"
 #include "events/framework/event_links.h"
 #include "events/golden_cup/golden_cup_manager.h"
+// Zerevu Devi.
+#include "events/mystic_brew/mystic_brew_place.h"
 #include "events/race/btn_race_home.h"
 #include "events/race/intro_race_panel.h"
 #include "events/race/race_btn.h"
@@ -227,6 +229,9 @@ void PlaceEvents(Node& root) {
     scheduler.blockHomeInput = [](bool block) {
         if (HomeUIHandle* home = HomeUIHandle::Instance()) home->SetTouchBlocker(block);
     };
+
+    // Zerevu Devi: its manager, the last result listener, and the entrance's question.
+    PlaceMysticBrew(events);
 }
 
 }  // namespace
