@@ -1,50 +1,51 @@
 #!/usr/bin/env python3
-"""Draws Zerevu Devi's own sprites into art/sprites/events/mystic_brew/: the witch's attic in three moods
-(one background per stage look), the iron cauldron with its fire, its brews in six colours and its
-bubbles and steam, the recipe book and its turning page, the home button's medallion, the stage rows of
-the reward list (done, current, locked), the tutorial message boxes and the help steps' plates.
-The event's colours are violet and emerald, with candle gold for what matters.
-Run it after changing a colour here; the build bakes the SVGs."""
-import math
-import random
+"""Draws Zerevu Devi's board into art/sprites/events/mystic_brew/: the brew bottle (glass, cork, the
+liquid in the eight brew colours, three bubble patterns, the emerald aura and the crack of a broken
+bottle), the formula rows (the playable row glows, a finished row is dimmer), the slots with their
+emerald fill, the attic shelf with its bottle stands, the well the rows scroll in and the parchment
+message box. Colours from PALETTE.md. Run it after changing a colour here; the build bakes the SVGs."""
 import sys
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parent.parent.parent))
+ART = Path(__file__).resolve().parent.parent.parent
+sys.path.insert(0, str(ART))
 import svgkit  # noqa: E402
 from svgkit import blur  # noqa: E402
 
-OUT = Path(__file__).resolve().parent.parent.parent / "sprites" / "events" / "mystic_brew"
+OUT = ART / "sprites" / "events" / "mystic_brew"
 
-VIOLET = ("#b98cf5", "#6b35b8", "#2e1457")
-EMERALD = ("#7df2b4", "#1fae6a", "#0b4d32")
-GOLD = ("#ffe58a", "#f5b21a", "#8a5200")
-# The brew of each cauldron look: 0 is the button's empty pot, 1 to 5 the stages' brews.
+VIOLET = ("#c9a2ff", "#7b3fb0", "#2a1245")
+DEEP = ("#4b1f73", "#3b1460", "#1a0a2e")
+EMERALD = ("#7dffc4", "#14a06e", "#0c5e46")
+WOOD = ("#a8734a", "#5a3a2a", "#3b2419")
+GOLD = ("#fff1a8", "#ffd36b", "#c98a1c")
+PARCHMENT = ("#fff4dc", "#f0dcb0", "#b48a52")
+
+# The brews by skin name: light, mid and dark of each liquid.
 BREWS = {
-    "0": ("#6d6a80", "#3a3850"),
-    "1": ("#8affc4", "#12a866"),
-    "2": ("#d9a6ff", "#7b2fd1"),
-    "3": ("#ff9ad5", "#c4287c"),
-    "4": ("#8fe3ff", "#1f8fc9"),
-    "5": ("#ffe27a", "#e08a00"),
+    "red": ("#ff9aa4", "#ff4d5e", "#a8142a"),
+    "blue": ("#9cc6ff", "#3f8cff", "#1a3fa8"),
+    "yellow": ("#fff3a0", "#ffd23f", "#c28a00"),
+    "green": ("#a8ffc4", "#3fdc7a", "#13864a"),
+    "orange": ("#ffc28a", "#ff8a2b", "#b04a00"),
+    "cyan": ("#a8ffff", "#34e0e6", "#0d8a94"),
+    "violet": ("#e2b8ff", "#b05cff", "#5a1ea8"),
 }
-GLOSS = ('<linearGradient id="gloss" x2="0" y2="1"><stop stop-color="#fff" stop-opacity=".6"/>'
-         '<stop offset="1" stop-color="#fff" stop-opacity="0"/></linearGradient>')
+
+# The bottle: a round flask 140 x 210, its body a circle, its neck above.
+BW, BH = 140, 210
+CX, CY, R = 70, 138, 60
+NECK = (50, 22, 40, 72)  # x, y, width, height
 
 
 def write(name, width, height, body, defs=""):
     svgkit.write(OUT, name, width, height, body, defs)
 
 
-def vertical(gid, top, bottom):
-    return (f'<linearGradient id="{gid}" x2="0" y2="1"><stop stop-color="{top}"/>'
-            f'<stop offset="1" stop-color="{bottom}"/></linearGradient>')
-
-
-def radial(gid, inner, outer, cx=".5", cy=".5", r=".5", inner_opacity="1", outer_opacity="1"):
-    return (f'<radialGradient id="{gid}" cx="{cx}" cy="{cy}" r="{r}"><stop stop-color="{inner}" '
-            f'stop-opacity="{inner_opacity}"/><stop offset="1" stop-color="{outer}" '
-            f'stop-opacity="{outer_opacity}"/></radialGradient>')
+def vertical(gid, *stops):
+    n = len(stops) - 1
+    marks = "".join(f'<stop offset="{i / n:.3f}" stop-color="{c}"/>' for i, c in enumerate(stops))
+    return f'<linearGradient id="{gid}" x2="0" y2="1">{marks}</linearGradient>'
 
 
 def rounded(x, y, w, h, r):
@@ -52,218 +53,210 @@ def rounded(x, y, w, h, r):
             f"H{x + r}Q{x} {y + h} {x} {y + h - r}V{y + r}Q{x} {y} {x + r} {y}Z")
 
 
-def star(cx, cy, r, colour, opacity=1.0):
-    pts = []
-    for i in range(8):
-        rr = r if i % 2 == 0 else r * 0.32
-        a = math.radians(i * 45)
-        pts.append(f"{cx + rr * math.sin(a):.1f},{cy - rr * math.cos(a):.1f}")
-    return f'<polygon points="{" ".join(pts)}" fill="{colour}" opacity="{opacity}"/>'
+def flask_path(inset=0):
+    # The flask's outline: the neck straight down into the round body.
+    nx, ny, nw, nh = NECK
+    x0, x1 = nx + inset, nx + nw - inset
+    r = R - inset
+    import math
+    # Where the neck meets the circle.
+    dx = (x1 - x0) / 2
+    dy = math.sqrt(max(r * r - dx * dx, 0))
+    join = CY - dy
+    return (f"M{x0} {ny + inset}H{x1}V{join:.1f}A{r} {r} 0 1 1 {x0} {join:.1f}Z")
 
 
-# The attic: a sloped roof of beams, a round window with the moon, shelves of jars and a plank floor.
-# Each look changes the sky and the glow; the cauldron stands in the middle of the lower half.
-LOOKS = {
-    1: {"sky": ("#1c0b3d", "#5b2a9a"), "wall": ("#3b1d6e", "#1f0d40"), "glow": "#7df2b4", "moon": "#fff3c4"},
-    2: {"sky": ("#0b2a2a", "#136b55"), "wall": ("#1c4a45", "#0c2622"), "glow": "#d9a6ff", "moon": "#e9fff4"},
-    3: {"sky": ("#2a0b3a", "#8a2a6e"), "wall": ("#4a1b58", "#230b2e"), "glow": "#ffe27a", "moon": "#ffe0f2"},
-}
+def liquid(name, colours):
+    light, mid, dark = colours
+    defs = (vertical("liq", light, mid, dark)
+            + f'<clipPath id="body"><path d="{flask_path(7)}"/></clipPath>'
+            + f'<radialGradient id="glow" cx=".38" cy=".3" r=".7"><stop stop-color="#fff" stop-opacity=".55"/>'
+              f'<stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient>')
+    top = CY - R * 0.35
+    wave = (f'M0 {top}Q{BW * .25} {top - 10} {BW * .5} {top}T{BW} {top}V{BH}H0Z')
+    body = (f'<g clip-path="url(#body)"><path d="{wave}" fill="url(#liq)"/>'
+            f'<ellipse cx="{CX}" cy="{top + 2}" rx="{R}" ry="7" fill="{light}" opacity=".8"/>'
+            f'<circle cx="{CX - 14}" cy="{CY - 4}" r="{R * .7}" fill="url(#glow)"/></g>')
+    write(f"liquid_{name}", BW, BH, body, defs)
 
 
-def background(index, look):
-    w, h = 720, 1280
-    rnd = random.Random(index * 17)
-    defs = (vertical("sky", *look["sky"]) + vertical("wall", *look["wall"])
-            + vertical("beam", "#6b4222", "#3a2010") + vertical("plank", "#5a3418", "#2e1808")
-            + radial("halo", look["glow"], look["glow"], cy=".5", inner_opacity=".55", outer_opacity="0")
-            + radial("moonglow", look["moon"], look["moon"], inner_opacity=".6", outer_opacity="0")
-            + vertical("jar", "#ffffff", "#c9c2e0") + blur("soft", w, h, 10) + blur("mist", w, h, 24))
-    parts = [f'<rect width="{w}" height="{h}" fill="url(#wall)"/>']
-    # The wall's boards, faintly.
-    for i in range(9):
-        x = i * 84 + 10
-        parts.append(f'<rect x="{x}" y="0" width="3" height="{h}" fill="#000" opacity=".18"/>')
-    # The round window and the night outside it.
-    parts.append(f'<circle cx="360" cy="300" r="190" fill="url(#moonglow)"/>')
-    parts.append(f'<circle cx="360" cy="300" r="150" fill="url(#sky)"/>')
-    for _ in range(26):
-        a = rnd.uniform(0, 2 * math.pi)
-        d = rnd.uniform(10, 135)
-        parts.append(star(360 + d * math.cos(a), 300 + d * math.sin(a), rnd.uniform(3, 8), "#fff", rnd.uniform(.5, 1)))
-    parts.append(f'<circle cx="410" cy="250" r="52" fill="{look["moon"]}"/>')
-    parts.append(f'<circle cx="432" cy="236" r="46" fill="{look["sky"][0]}" opacity=".9"/>')
-    parts.append('<circle cx="360" cy="300" r="150" fill="none" stroke="#3a2010" stroke-width="22"/>')
-    parts.append('<circle cx="360" cy="300" r="150" fill="none" stroke="#8a5a2e" stroke-width="8"/>')
-    parts.append('<path d="M360 150V450M210 300H510" stroke="#3a2010" stroke-width="14"/>')
-    # The sloped roof beams meeting over the window.
-    parts.append('<path d="M-40 620L360 -40L760 620" fill="none" stroke="url(#beam)" stroke-width="70"/>')
-    parts.append('<path d="M-40 620L360 -40L760 620" fill="none" stroke="#000" stroke-width="70" '
-                 'stroke-opacity=".25" stroke-dasharray="4 90"/>')
-    parts.append('<rect x="0" y="560" width="720" height="36" fill="url(#beam)"/>')
-    # Shelves on both walls, each with jars that glow in the event's colours.
-    jars = [VIOLET[0], EMERALD[0], GOLD[0], "#ff9ad5", "#8fe3ff"]
-    for side, x0 in ((0, 20), (1, 520)):
-        for row, y in enumerate((700, 860)):
-            parts.append(f'<rect x="{x0}" y="{y}" width="180" height="16" rx="4" fill="url(#beam)"/>')
-            for j in range(3):
-                jx = x0 + 20 + j * 56
-                jh = rnd.randint(46, 70)
-                c = jars[(j + row * 2 + side * 3 + index) % len(jars)]
-                parts.append(f'<rect x="{jx}" y="{y - jh}" width="40" height="{jh}" rx="12" fill="{c}" opacity=".85"/>')
-                parts.append(f'<rect x="{jx + 8}" y="{y - jh - 12}" width="24" height="14" rx="3" fill="#8a5a2e"/>')
-                parts.append(f'<rect x="{jx + 6}" y="{y - jh + 6}" width="8" height="{jh - 16}" rx="4" '
-                             f'fill="#fff" opacity=".45"/>')
-    # The floor of planks and the glow where the cauldron stands.
-    parts.append(f'<path d="M0 1010H720V1280H0Z" fill="url(#plank)"/>')
-    for i in range(1, 6):
-        y = 1010 + i * 48
-        parts.append(f'<rect x="0" y="{y}" width="720" height="3" fill="#000" opacity=".3"/>')
-    parts.append(f'<ellipse cx="360" cy="980" rx="330" ry="230" fill="url(#halo)"/>')
-    # Drifting motes of magic.
-    for _ in range(40):
-        parts.append(f'<circle cx="{rnd.uniform(0, w):.0f}" cy="{rnd.uniform(420, 1200):.0f}" '
-                     f'r="{rnd.uniform(1.5, 4):.1f}" fill="{look["glow"]}" opacity="{rnd.uniform(.3, .8):.2f}"/>')
-    write(f"background_{index}", w, h, "".join(parts), defs)
+def rainbow():
+    bands = ["#ff4d5e", "#ff8a2b", "#ffd23f", "#3fdc7a", "#34e0e6", "#3f8cff", "#b05cff"]
+    defs = (f'<clipPath id="body"><path d="{flask_path(7)}"/></clipPath>'
+            + '<linearGradient id="bands" x2="1" y2=".4">'
+            + "".join(f'<stop offset="{i / 6:.3f}" stop-color="{c}"/>' for i, c in enumerate(bands))
+            + '</linearGradient>'
+            + vertical("shade", "#ffffff00", "#00000055"))
+    top = CY - R * 0.35
+    wave = f'M0 {top}Q{BW * .25} {top - 10} {BW * .5} {top}T{BW} {top}V{BH}H0Z'
+    body = (f'<g clip-path="url(#body)"><path d="{wave}" fill="url(#bands)"/><path d="{wave}" fill="url(#shade)"/>'
+            f'<ellipse cx="{CX}" cy="{top + 2}" rx="{R}" ry="7" fill="#fff" opacity=".6"/></g>')
+    write("liquid_rainbow", BW, BH, body, defs)
 
 
-def cauldron():
-    # The pot alone: the brew and the rim are separate slots, so that a skin changes only the brew.
-    w, h = 420, 330
-    defs = (vertical("iron", "#4a3e66", "#15101f") + vertical("rim", "#6e5f94", "#241b38")
-            + radial("shine", "#ffffff", "#ffffff", cx=".32", cy=".3", r=".5", inner_opacity=".28",
-                     outer_opacity="0") + blur("soft", w, h, 6))
-    body = (f'<ellipse cx="210" cy="312" rx="150" ry="16" fill="#000" opacity=".45" filter="url(#soft)"/>'
-            # Three stubby legs.
-            f'<path d="M90 260L70 312H104L120 270Z" fill="#1a1326"/><path d="M330 260L350 312H316L300 270Z" '
-            f'fill="#1a1326"/><path d="M196 286L192 318H228L224 286Z" fill="#1a1326"/>'
-            f'<path d="M30 70Q10 250 210 296Q410 250 390 70Z" fill="url(#iron)"/>'
-            f'<path d="M30 70Q10 250 210 296Q410 250 390 70Z" fill="url(#shine)"/>'
-            # Emerald runes round the belly.
-            + "".join(f'<path d="M{120 + i * 60} 170l10 -18l10 18l-10 18z" fill="{EMERALD[1]}" opacity=".75"/>'
-                      for i in range(4))
-            + f'<path d="M60 140Q210 190 360 140" fill="none" stroke="{EMERALD[2]}" stroke-width="6" opacity=".7"/>'
-            # Handles.
-            f'<path d="M22 90Q-8 120 26 150" fill="none" stroke="#241b38" stroke-width="14"/>'
-            f'<path d="M398 90Q428 120 394 150" fill="none" stroke="#241b38" stroke-width="14"/>')
-    write("cauldron_pot", w, h, body, defs)
-    # The rim, drawn over the brew.
-    w, h = 420, 80
-    body = (f'<ellipse cx="210" cy="40" rx="196" ry="30" fill="none" stroke="url(#rim)" stroke-width="20"/>'
-            f'<path d="M30 34Q210 0 390 34" fill="none" stroke="#fff" stroke-opacity=".35" stroke-width="5"/>')
-    write("cauldron_rim", w, h, body, vertical("rim", "#8a7ab3", "#241b38"))
-    for skin, (light, dark) in BREWS.items():
-        w, h = 380, 64
-        defs = radial("brew", light, dark, cy=".4", r=".6")
-        body = (f'<ellipse cx="190" cy="32" rx="184" ry="26" fill="url(#brew)"/>'
-                f'<ellipse cx="150" cy="24" rx="70" ry="8" fill="#fff" opacity=".35"/>'
-                + "".join(f'<circle cx="{70 + i * 62}" cy="{30 + (i % 2) * 8}" r="{8 + (i % 3) * 3}" fill="{light}" '
-                          f'stroke="#fff" stroke-opacity=".5" stroke-width="2"/>' for i in range(5)))
-        write(f"brew_{skin}", w, h, body, defs)
-        # The brew's glow above the pot, tinted by the brew.
-        write(f"glow_{skin}", 300, 300, '<circle cx="150" cy="150" r="150" fill="url(#g)"/>',
-              radial("g", light, light, inner_opacity=".7", outer_opacity="0"))
-    write("bubble", 60, 60, '<circle cx="30" cy="30" r="24" fill="#fff" fill-opacity=".25" stroke="#fff" '
-          'stroke-opacity=".8" stroke-width="4"/><circle cx="22" cy="22" r="6" fill="#fff" opacity=".8"/>')
-    write("steam", 200, 200, '<circle cx="100" cy="100" r="100" fill="url(#s)"/>',
-          radial("s", "#ffffff", "#ffffff", inner_opacity=".55", outer_opacity="0"))
-    # The fire under the pot: three tongues and embers.
-    defs = (vertical("flame", "#fff3a0", "#ff5a1f") + vertical("flame2", "#aaffd6", EMERALD[1]))
-    body = ('<path d="M40 150Q20 80 70 30Q70 90 100 100Q90 40 130 0Q140 70 170 90Q180 50 200 40Q230 100 210 150Z" '
-            'fill="url(#flame)"/>'
-            '<path d="M80 150Q70 110 100 80Q105 120 125 120Q125 90 145 70Q165 120 160 150Z" fill="url(#flame2)" '
-            'opacity=".85"/>'
-            '<rect x="20" y="140" width="210" height="20" rx="10" fill="#3a2010"/>')
-    write("fire", 250, 160, body, defs)
+def bubbles():
+    patterns = {
+        "a": [(52, 150, 7), (84, 170, 5), (66, 120, 4), (92, 138, 8), (44, 178, 4)],
+        "b": [(60, 160, 9), (88, 124, 5), (46, 132, 4), (80, 182, 6), (100, 158, 3)],
+        "c": [(70, 176, 6), (50, 146, 6), (94, 150, 4), (74, 126, 3), (58, 188, 3), (86, 108, 3)],
+    }
+    for name, dots in patterns.items():
+        body = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#fff" opacity=".55"/>'
+                       f'<circle cx="{x - r * .35:.1f}" cy="{y - r * .35:.1f}" r="{max(r * .3, 1):.1f}" fill="#fff"/>'
+                       for x, y, r in dots)
+        write(f"bubbles_{name}", BW, BH, body)
 
 
-def book():
-    # The recipe book lying open: violet leather, cream pages, a gold clasp and a ribbon.
-    w, h = 620, 400
-    defs = (vertical("cover", VIOLET[1], VIOLET[2]) + vertical("page", "#fffaf0", "#f0dfbf")
-            + vertical("page2", "#fff6e2", "#e6cf9f") + blur("soft", w, h, 6))
-    body = (f'<ellipse cx="310" cy="378" rx="290" ry="18" fill="#000" opacity=".4" filter="url(#soft)"/>'
-            f'<path d="{rounded(10, 30, 600, 340, 30)}" fill="url(#cover)"/>'
-            f'<path d="{rounded(10, 30, 600, 340, 30)}" fill="none" stroke="{GOLD[1]}" stroke-width="6"/>'
-            f'<path d="M34 50Q170 20 306 56V350Q170 320 34 346Z" fill="url(#page)"/>'
-            f'<path d="M586 50Q450 20 314 56V350Q450 320 586 346Z" fill="url(#page2)"/>'
-            f'<path d="M310 56V352" stroke="#c9a46a" stroke-width="5"/>'
-            # Faint handwriting lines at the page edges, leaving the middle for the stage and its gift.
-            + "".join(f'<path d="M60 {300 + i * 12}H280M340 {300 + i * 12}H560" stroke="#c9a46a" stroke-width="3" '
-                      f'opacity=".45"/>' for i in range(3))
-            + f'<path d="M296 346V396L310 384L324 396V346Z" fill="{EMERALD[1]}"/>'
-            f'<circle cx="310" cy="40" r="14" fill="{GOLD[1]}" stroke="{GOLD[2]}" stroke-width="4"/>')
-    write("book", w, h, body, defs)
-    # One page, lifted while it turns.
-    w, h = 290, 320
-    body = (f'<path d="M6 26Q140 -4 284 30V314Q140 284 6 310Z" fill="url(#page)" stroke="#c9a46a" stroke-width="3"/>'
-            + "".join(f'<path d="M30 {80 + i * 40}H260" stroke="#c9a46a" stroke-width="4" opacity=".5"/>'
-                      for i in range(5)))
-    write("book_page", w, h, body, vertical("page", "#fffaf0", "#ead6ad"))
-    write("sparkle", 80, 80, star(40, 40, 38, "#fff") + star(40, 40, 22, GOLD[0]))
+def glass():
+    defs = (blur("soft", BW, BH, 3)
+            + '<linearGradient id="edge" x2="1"><stop stop-color="#fff" stop-opacity=".35"/>'
+              '<stop offset=".5" stop-color="#fff" stop-opacity=".05"/><stop offset="1" stop-color="#fff" '
+              'stop-opacity=".25"/></linearGradient>')
+    nx, ny, nw, nh = NECK
+    body = (f'<ellipse cx="{CX}" cy="{CY + R - 4}" rx="{R * .8}" ry="9" fill="#000" opacity=".3" filter="url(#soft)"/>'
+            f'<path d="{flask_path()}" fill="url(#edge)" stroke="{DEEP[1]}" stroke-width="6"/>'
+            f'<path d="{flask_path(5)}" fill="none" stroke="#fff" stroke-opacity=".35" stroke-width="2"/>'
+            # The rim of the neck.
+            f'<rect x="{nx - 6}" y="{ny - 2}" width="{nw + 12}" height="14" rx="7" fill="{VIOLET[0]}" '
+            f'stroke="{DEEP[1]}" stroke-width="5"/>'
+            # The shine: a long arc on the upper left and a dot.
+            f'<path d="M{CX - R + 16} {CY - 6}A{R - 16} {R - 16} 0 0 1 {CX - 10} {CY - R + 16}" fill="none" '
+            f'stroke="#fff" stroke-width="8" stroke-linecap="round" opacity=".8"/>'
+            f'<circle cx="{CX - R + 20}" cy="{CY + 14}" r="5" fill="#fff" opacity=".7"/>'
+            f'<rect x="{nx + 6}" y="{ny + 16}" width="6" height="{nh - 30}" rx="3" fill="#fff" opacity=".6"/>')
+    write("bottle_glass", BW, BH, body, defs)
 
 
-def button():
-    # The home button's medallion: violet disc, emerald ring, gold stars.
-    s = 180
-    defs = (radial("face", VIOLET[0], VIOLET[2], cy=".35", r=".7") + vertical("ring", EMERALD[0], EMERALD[2]) + GLOSS)
-    body = (f'<circle cx="90" cy="94" r="84" fill="#000" opacity=".35"/>'
-            f'<circle cx="90" cy="88" r="84" fill="url(#ring)"/>'
-            f'<circle cx="90" cy="88" r="72" fill="url(#face)"/>'
-            f'<ellipse cx="90" cy="52" rx="52" ry="26" fill="url(#gloss)"/>'
-            + star(34, 40, 12, GOLD[0]) + star(150, 56, 9, GOLD[0]) + star(142, 132, 7, "#fff", .8))
-    write("button", s, s, body, defs)
+def cork():
+    defs = vertical("cork", "#e0a86a", "#b06e34", "#6e3c14")
+    body = (f'<path d="M8 6H52L48 44H12Z" fill="url(#cork)" stroke="{WOOD[2]}" stroke-width="4" '
+            f'stroke-linejoin="round"/>'
+            f'<rect x="4" y="2" width="52" height="12" rx="6" fill="#d49656" stroke="{WOOD[2]}" stroke-width="4"/>'
+            '<circle cx="22" cy="26" r="3" fill="#6e3c14" opacity=".6"/><circle cx="36" cy="34" r="2.5" '
+            'fill="#6e3c14" opacity=".6"/><circle cx="34" cy="20" r="2" fill="#6e3c14" opacity=".5"/>')
+    write("cork", 60, 48, body, defs)
 
 
-def rows():
-    # The reward list's stage rows: done (emerald), current (gold glow), locked (dusky violet).
-    looks = {"row_done": (EMERALD[0], EMERALD[1], EMERALD[2]), "row_current": (GOLD[0], GOLD[1], GOLD[2]),
-             "row_locked": ("#9c86c4", "#5b4785", "#2e2250")}
-    for name, (top, bottom, rim) in looks.items():
-        w, h = 200, 200
-        defs = vertical("b", top, bottom) + GLOSS
-        body = (f'<circle cx="100" cy="104" r="92" fill="{rim}"/><circle cx="100" cy="98" r="90" fill="{rim}"/>'
-                f'<circle cx="100" cy="96" r="80" fill="url(#b)"/><ellipse cx="100" cy="60" rx="56" ry="28" '
-                f'fill="url(#gloss)"/>')
-        write(name, w, h, body, defs)
-    # The strip every row lies on.
-    w, h = 300, 150
-    defs = vertical("strip", "#fff6e2", "#ecd6ad")
-    write("row_strip", w, h, f'<path d="{rounded(4, 4, w - 8, h - 10, 40)}" fill="#8a5a2e"/>'
-          f'<path d="{rounded(4, 0, w - 8, h - 12, 40)}" fill="url(#strip)"/>', defs)
+def aura():
+    s = 280
+    defs = (f'<radialGradient id="aura"><stop stop-color="{EMERALD[0]}" stop-opacity=".95"/>'
+            f'<stop offset=".45" stop-color="{EMERALD[1]}" stop-opacity=".55"/>'
+            f'<stop offset="1" stop-color="{EMERALD[1]}" stop-opacity="0"/></radialGradient>')
+    rays = "".join(
+        f'<path d="M{s / 2} {s / 2}L{s / 2 - 9} 10L{s / 2 + 9} 10Z" fill="{EMERALD[0]}" opacity=".35" '
+        f'transform="rotate({a} {s / 2} {s / 2})"/>' for a in range(0, 360, 30))
+    write("aura", s, s, f'<circle cx="{s / 2}" cy="{s / 2}" r="{s / 2}" fill="url(#aura)"/>{rays}', defs)
 
 
-def tutorial_boxes():
-    # The tutorial's message boxes: board tips (violet), elixir tips (emerald), the stage tip (gold).
-    looks = {"tut_board": VIOLET, "tut_elixir": EMERALD, "tut_stage": GOLD}
-    for name, (light, mid, dark) in looks.items():
-        w, h = 300, 200
-        defs = vertical("b", "#fffaf0", "#f3e4c6")
-        body = (f'<path d="{rounded(6, 10, w - 12, h - 20, 44)}" fill="{dark}"/>'
-                f'<path d="{rounded(14, 14, w - 28, h - 34, 38)}" fill="url(#b)"/>'
-                f'<path d="{rounded(14, 14, w - 28, h - 34, 38)}" fill="none" stroke="{mid}" stroke-width="6"/>')
-        write(name, w, h, body, defs)
+def crack():
+    # The crack over a broken bottle's glass, and two shards that fall away.
+    body = (f'<path d="M{CX - 8} {CY - 50}L{CX + 6} {CY - 22}L{CX - 10} {CY - 4}L{CX + 14} {CY + 24}L{CX + 2} {CY + 50}" '
+            f'fill="none" stroke="#fff" stroke-width="5" stroke-linejoin="round"/>'
+            f'<path d="M{CX + 6} {CY - 22}L{CX + 36} {CY - 30}M{CX - 10} {CY - 4}L{CX - 40} {CY + 8}'
+            f'M{CX + 14} {CY + 24}L{CX + 44} {CY + 30}" fill="none" stroke="#fff" stroke-width="3.5" '
+            f'stroke-linecap="round"/>'
+            f'<path d="M{CX - 8} {CY - 50}L{CX + 6} {CY - 22}L{CX - 10} {CY - 4}L{CX + 14} {CY + 24}L{CX + 2} {CY + 50}" '
+            f'fill="none" stroke="{DEEP[1]}" stroke-width="1.5" opacity=".6"/>')
+    write("crack", BW, BH, body)
+    shard = (f'<path d="M6 4L30 10L18 34Z" fill="#e8dcff" stroke="{DEEP[1]}" stroke-width="3" '
+             f'stroke-linejoin="round"/><path d="M11 9L24 12" stroke="#fff" stroke-width="2"/>')
+    write("shard", 36, 38, shard)
 
 
-def help_plates():
-    # The help page's three round plates, one per step.
-    for i, (top, bottom, rim) in enumerate([(VIOLET[0], VIOLET[1], VIOLET[2]), (EMERALD[0], EMERALD[1], EMERALD[2]),
-                                             (GOLD[0], GOLD[1], GOLD[2])]):
-        defs = radial("p", top, bottom, cy=".35", r=".7") + GLOSS
-        body = (f'<circle cx="120" cy="126" r="112" fill="{rim}"/><circle cx="120" cy="120" r="104" fill="url(#p)"/>'
-                f'<ellipse cx="120" cy="70" rx="70" ry="32" fill="url(#gloss)"/>')
-        write(f"help_plate_{i}", 240, 240, body, defs)
+def row(name, glow):
+    # A formula row's plank, nine-sliced at 60: violet glass with a gold rim; the playable one has an
+    # emerald glow inside.
+    w, h = 360, 300
+    inner = vertical("inner", "#5a2a8a", "#3b1460") if glow else vertical("inner", "#3a1a5a", "#24103c")
+    defs = (inner + vertical("rim", GOLD[0], GOLD[1], GOLD[2]) + blur("soft", w, h, 8)
+            + f'<radialGradient id="light" cy=".55" r=".7"><stop stop-color="{EMERALD[1]}" stop-opacity=".45"/>'
+              f'<stop offset="1" stop-color="{EMERALD[1]}" stop-opacity="0"/></radialGradient>')
+    body = (f'<path d="{rounded(10, 16, w - 20, h - 22, 50)}" fill="#000" opacity=".35" filter="url(#soft)"/>'
+            f'<path d="{rounded(8, 8, w - 16, h - 22, 48)}" fill="url(#rim)"/>'
+            f'<path d="{rounded(18, 18, w - 36, h - 42, 38)}" fill="url(#inner)"/>')
+    if glow:
+        body += f'<path d="{rounded(18, 18, w - 36, h - 42, 38)}" fill="url(#light)"/>'
+        body += (f'<path d="{rounded(18, 18, w - 36, h - 42, 38)}" fill="none" stroke="{EMERALD[0]}" '
+                 f'stroke-width="3" opacity=".7"/>')
+    body += (f'<path d="M60 26H{w - 60}" stroke="#fff" stroke-width="4" stroke-linecap="round" '
+             f'opacity="{.35 if glow else .18}"/>')
+    write(name, w, h, body, defs)
+
+
+def slot():
+    w, h = 140, 240
+    defs = (vertical("cup", DEEP[2], DEEP[0]) + blur("soft", w, h, 4)
+            + vertical("fill", EMERALD[0], EMERALD[1], EMERALD[2]))
+    body = (f'<path d="{rounded(8, 12, w - 16, h - 20, 34)}" fill="url(#cup)" stroke="{VIOLET[1]}" stroke-width="4"/>'
+            f'<path d="{rounded(18, 22, w - 36, h - 40, 26)}" fill="none" stroke="#000" stroke-opacity=".35" '
+            f'stroke-width="6" filter="url(#soft)"/>'
+            f'<ellipse cx="{w / 2}" cy="{h - 34}" rx="44" ry="10" fill="{VIOLET[1]}" opacity=".6"/>')
+    write("slot", w, h, body, defs)
+    glow = (f'<path d="{rounded(8, 12, w - 16, h - 20, 34)}" fill="url(#fill)" opacity=".85"/>'
+            f'<path d="{rounded(8, 12, w - 16, h - 20, 34)}" fill="none" stroke="{EMERALD[0]}" stroke-width="5"/>'
+            f'<path d="M28 30V{h - 40}" stroke="#fff" stroke-width="6" stroke-linecap="round" opacity=".4"/>')
+    write("slot_fill", w, h, glow, defs)
+
+
+def shelf():
+    w, h = 1080, 150
+    defs = (vertical("plank", WOOD[0], WOOD[1], WOOD[2]) + blur("soft", w, h, 6)
+            + '<filter id="grain" x="0" y="0" width="1" height="1" color-interpolation-filters="sRGB">'
+              '<feTurbulence type="fractalNoise" baseFrequency=".004 .12" numOctaves="3" seed="5"/>'
+              '<feColorMatrix values="0 0 0 0 .25 0 0 0 0 .12 0 0 0 0 .04 0 0 0 -.6 .5"/>'
+              '<feComposite in2="SourceAlpha" operator="in"/>'
+              '<feMerge><feMergeNode in="SourceGraphic"/><feMergeNode/></feMerge></filter>')
+    body = (f'<rect x="14" y="52" width="{w - 28}" height="70" rx="12" fill="#000" opacity=".45" filter="url(#soft)"/>'
+            f'<rect x="8" y="36" width="{w - 16}" height="58" rx="14" fill="url(#plank)" filter="url(#grain)" '
+            f'stroke="{WOOD[2]}" stroke-width="5"/>'
+            f'<path d="M24 44H{w - 24}" stroke="#e0b080" stroke-width="5" stroke-linecap="round" opacity=".6"/>')
+    # Brackets under the plank, and candle drips of emerald wax at the ends.
+    for x in (120, w - 120):
+        body += (f'<path d="M{x - 26} 92H{x + 26}L{x + 6} 140H{x - 6}Z" fill="{WOOD[1]}" stroke="{WOOD[2]}" '
+                 f'stroke-width="5" stroke-linejoin="round"/>')
+    write("shelf", w, h, body, defs)
+    stand = (f'<ellipse cx="70" cy="22" rx="62" ry="16" fill="{EMERALD[1]}" opacity=".35"/>'
+             f'<ellipse cx="70" cy="22" rx="44" ry="9" fill="{EMERALD[0]}" opacity=".45"/>')
+    write("stand", 140, 44, stand)
+
+
+def well():
+    # The deep violet basin the rows scroll in, nine-sliced at 80, with a thin gold line.
+    s = 300
+    defs = vertical("basin", "#1a0a2e", "#2a1245") + blur("soft", s, s, 10)
+    body = (f'<path d="{rounded(6, 6, s - 12, s - 12, 60)}" fill="url(#basin)" opacity=".86"/>'
+            f'<path d="{rounded(6, 6, s - 12, s - 12, 60)}" fill="none" stroke="{GOLD[2]}" stroke-width="5"/>'
+            f'<path d="{rounded(16, 16, s - 32, s - 32, 50)}" fill="none" stroke="#000" stroke-width="12" '
+            f'opacity=".4" filter="url(#soft)"/>')
+    write("well", s, s, body, defs)
+
+
+def message():
+    w, h = 300, 200
+    defs = vertical("paper", PARCHMENT[0], PARCHMENT[1]) + blur("soft", w, h, 6)
+    body = (f'<path d="{rounded(12, 18, w - 24, h - 26, 40)}" fill="#000" opacity=".35" filter="url(#soft)"/>'
+            f'<path d="{rounded(8, 8, w - 16, h - 24, 40)}" fill="url(#paper)" stroke="{VIOLET[1]}" stroke-width="8"/>'
+            f'<path d="{rounded(22, 22, w - 44, h - 52, 28)}" fill="none" stroke="{PARCHMENT[2]}" stroke-width="3" '
+            f'stroke-dasharray="10 8" opacity=".7"/>')
+    write("message", w, h, body, defs)
 
 
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
-    for index, look in LOOKS.items():
-        background(index, look)
-    cauldron()
-    book()
-    button()
-    rows()
-    tutorial_boxes()
-    help_plates()
+    for name, colours in BREWS.items():
+        liquid(name, colours)
+    rainbow()
+    bubbles()
+    glass()
+    cork()
+    aura()
+    crack()
+    row("row", True)
+    row("row_done", False)
+    slot()
+    shelf()
+    well()
+    message()
 
 
 if __name__ == "__main__":

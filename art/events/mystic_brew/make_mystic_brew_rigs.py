@@ -1,211 +1,175 @@
 #!/usr/bin/env python3
-"""Writes Zerevu Devi's rigs into data/rigs/events/mystic_brew/: the cauldron (a brew skin per stage look,
-"cool", "idle", "shaking", "replace" with its event "replace"), the witch ("idle", "idle2", "win", "lose"),
-the recipe book ("idle", "touch", "flip" with its event "reset") and the help page ("show").
-Run it after changing a clip here."""
+"""Zerevu Devi's bottle rig: the glass, cork, liquid, bubbles, aura and crack on a small skeleton,
+one skin per brew ("rainbow" to "violet"), the clips "idle", "shake", "fly" and "pour" (track 0),
+the triggers "pop" and "wrong" (track 1: the bottle breaks and its liquid's x scale drains to 0) and
+"correct" (track 2: the emerald aura), and the bubble patterns "liquid_a" to "liquid_c" (track 3).
+
+Run from anywhere; it writes data/rigs/events/mystic_brew/bottle.json.
+"""
 import json
-from pathlib import Path
+import pathlib
 
-ROOT = Path(__file__).resolve().parents[3]
-OUT = ROOT / "data" / "rigs" / "events" / "mystic_brew"
-ART = "events/mystic_brew/"
-EASE = [0.2, 0.8, 0.4, 1]
-SOFT = [0.45, 0, 0.55, 1]
+ROOT = pathlib.Path(__file__).resolve().parents[3]
+OUT = ROOT / "data/rigs/events/mystic_brew"
+SPRITES = "events/mystic_brew/"
+SKINS = ["rainbow", "red", "blue", "yellow", "green", "orange", "cyan", "violet"]
+EASE = [0.4, 0, 0.6, 1]
 
 
-def keys(kind, *frames):
-    """frames: (time, value...) tuples; the value names follow the timeline's kind."""
-    names = {"translate": ("x", "y"), "scale": ("x", "y"), "rotate": ("angle",)}[kind]
-    out = []
-    for frame in frames:
-        key = {"time": frame[0]}
-        for name, value in zip(names, frame[1:1 + len(names)]):
-            key[name] = value
-        if len(frame) > 1 + len(names):
-            key["curve"] = frame[-1]
-        out.append(key)
+def key(time, **values):
+    out = {"time": round(time, 3)}
+    out.update(values)
     return out
 
 
-def colour(*frames):
-    return [{"time": t, "color": c} for t, c in frames]
+def bottle():
+    skins = {
+        "default": {
+            "aura": {"aura": {"sprite": SPRITES + "aura", "y": 20}},
+            "liquid": {"liquid": SPRITES + "liquid_blue"},
+            "bubbles": {name: SPRITES + "bubbles_" + name[-1] for name in ("bubbles_a", "bubbles_b", "bubbles_c")},
+            "glass": {"glass": SPRITES + "bottle_glass"},
+            "crack": {"crack": SPRITES + "crack"},
+            "shard1": {"shard": SPRITES + "shard"},
+            "shard2": {"shard": {"sprite": SPRITES + "shard", "scaleX": -0.8, "scaleY": 0.8}},
+            "cork": {"cork": SPRITES + "cork"},
+        }
+    }
+    for skin in SKINS:
+        skins[skin] = {"liquid": {"liquid": SPRITES + "liquid_" + skin}}
+
+    clips = {
+        # A slow sway and a breathing liquid, two seconds a pass.
+        "idle": {
+            "duration": 2.0,
+            "bones": {
+                "body": {"rotate": [key(0, angle=-2, curve=EASE), key(1, angle=2, curve=EASE), key(2, angle=-2)]},
+                "liquid": {"translate": [key(0, y=0, curve=EASE), key(1, y=-3, curve=EASE), key(2, y=0)]},
+                "cork": {"translate": [key(0, y=0), key(1.6, y=0, curve=EASE), key(1.8, y=-5, curve=EASE),
+                                       key(2.0, y=0)]},
+            },
+        },
+        # Landing in a slot: a squash, then a wobble that dies down.
+        "shake": {
+            "duration": 0.5,
+            "bones": {
+                "body": {
+                    "scale": [key(0, x=1.18, y=0.82, curve=EASE), key(0.12, x=0.92, y=1.1, curve=EASE),
+                              key(0.26, x=1.04, y=0.96, curve=EASE), key(0.4, x=1, y=1)],
+                    "rotate": [key(0, angle=0), key(0.1, angle=-9, curve=EASE), key(0.22, angle=7, curve=EASE),
+                               key(0.34, angle=-3, curve=EASE), key(0.5, angle=0)],
+                },
+                "cork": {"translate": [key(0, y=-14, curve=EASE), key(0.18, y=0)]},
+            },
+        },
+        # Off to the cauldron: up, and tipped over the pour point.
+        "fly": {
+            "duration": 0.4,
+            "bones": {
+                "body": {
+                    "translate": [key(0, y=0, curve=EASE), key(0.4, y=-40)],
+                    "rotate": [key(0, angle=0, curve=EASE), key(0.4, angle=-40)],
+                    "scale": [key(0, x=1, y=1, curve=EASE), key(0.2, x=1.1, y=1.1, curve=EASE), key(0.4, x=1, y=1)],
+                },
+                "cork": {"translate": [key(0, x=0, y=0, curve=EASE), key(0.3, x=-30, y=-70)]},
+            },
+            "slots": {"cork": {"color": [key(0, color="#ffffff"), key(0.3, color="#ffffff00")]}},
+        },
+        # Upside down and emptied; the liquid drains along its height.
+        "pour": {
+            "duration": 0.8,
+            "bones": {
+                "body": {
+                    "translate": [key(0, y=-40)],
+                    "rotate": [key(0, angle=-40, curve=EASE), key(0.25, angle=-135, curve=EASE),
+                               key(0.55, angle=-125, curve=EASE), key(0.8, angle=-135)],
+                },
+                "liquid": {"scale": [key(0, x=1, y=1), key(0.2, x=1, y=1, curve=EASE), key(0.75, x=1, y=0.15)]},
+                "cork": {"translate": [key(0, x=-30, y=-70)]},
+            },
+            "slots": {"cork": {"color": [key(0, color="#ffffff00")]},
+                      "bubbles": {"color": [key(0, color="#ffffff"), key(0.5, color="#ffffff00")]}},
+        },
+        # A wrong brew shown again: broken at once, its liquid gone.
+        "pop": {
+            "duration": 0.3,
+            "bones": {
+                "liquid": {"scale": [key(0, x=1, y=1, curve=EASE), key(0.3, x=0, y=0.6)]},
+                "body": {"scale": [key(0, x=1.15, y=1.15, curve=EASE), key(0.3, x=1, y=1)]},
+            },
+            "slots": {"crack": {"attachment": [key(0, name="crack")]},
+                      "glass": {"color": [key(0, color="#ffffff"), key(0.3, color="#ffffffb0")]},
+                      "bubbles": {"color": [key(0, color="#ffffff00")]}},
+        },
+        # A wrong brew revealed: a shudder, the glass cracks, shards fly and the liquid squeezes away.
+        "wrong": {
+            "duration": 0.7,
+            "bones": {
+                "body": {"rotate": [key(0, angle=0), key(0.06, angle=-8), key(0.12, angle=8), key(0.18, angle=-6),
+                                    key(0.24, angle=5), key(0.32, angle=0)]},
+                "liquid": {"scale": [key(0, x=1, y=1), key(0.18, x=1.15, y=0.95, curve=EASE),
+                                     key(0.5, x=0, y=0.6)]},
+                "shard1": {"translate": [key(0.14, x=0, y=0, curve=[0.2, 0.6, 0.5, 1]), key(0.6, x=-70, y=60)],
+                           "rotate": [key(0.14, angle=0), key(0.6, angle=-140)]},
+                "shard2": {"translate": [key(0.14, x=0, y=0, curve=[0.2, 0.6, 0.5, 1]), key(0.6, x=66, y=74)],
+                           "rotate": [key(0.14, angle=0), key(0.6, angle=160)]},
+            },
+            "slots": {"crack": {"attachment": [key(0.12, name="crack")]},
+                      "shard1": {"attachment": [key(0.14, name="shard")],
+                                 "color": [key(0.14, color="#ffffff"), key(0.4, color="#ffffff"),
+                                           key(0.7, color="#ffffff00")]},
+                      "shard2": {"attachment": [key(0.14, name="shard")],
+                                 "color": [key(0.14, color="#ffffff"), key(0.4, color="#ffffff"),
+                                           key(0.7, color="#ffffff00")]},
+                      "glass": {"color": [key(0.12, color="#ffffff"), key(0.5, color="#ffffffb0")]},
+                      "bubbles": {"color": [key(0.1, color="#ffffff"), key(0.4, color="#ffffff00")]}},
+        },
+        # A right brew: the emerald aura blooms behind it and stays as a soft glow.
+        "correct": {
+            "duration": 0.8,
+            "bones": {"aura": {"scale": [key(0, x=0.2, y=0.2, curve=[0.3, 1.4, 0.6, 1]), key(0.4, x=1.25, y=1.25,
+                                                                                           curve=EASE),
+                                         key(0.8, x=0.95, y=0.95)],
+                               "rotate": [key(0, angle=0), key(0.8, angle=40)]}},
+            "slots": {"aura": {"attachment": [key(0, name="aura")],
+                               "color": [key(0, color="#ffffff"), key(0.4, color="#ffffff"),
+                                         key(0.8, color="#ffffff99")]}},
+        },
+    }
+    for name in ("liquid_a", "liquid_b", "liquid_c"):
+        clips[name] = {"duration": 0,
+                       "slots": {"bubbles": {"attachment": [key(0, name="bubbles_" + name[-1])]}}}
+    return {
+        "mix": 0.08,
+        "bones": [
+            {"name": "root"},
+            {"name": "aura", "parent": "root", "y": 14},
+            {"name": "body", "parent": "root", "y": 40},
+            {"name": "flask", "parent": "body", "y": -40},
+            {"name": "liquid", "parent": "body", "y": -40},
+            {"name": "cork", "parent": "body", "y": -122},
+            {"name": "shard1", "parent": "body", "x": -20, "y": -30},
+            {"name": "shard2", "parent": "body", "x": 24, "y": -10},
+        ],
+        "slots": [
+            {"name": "aura", "bone": "aura", "attachment": None},
+            {"name": "liquid", "bone": "liquid", "attachment": "liquid"},
+            {"name": "bubbles", "bone": "liquid", "attachment": "bubbles_a"},
+            {"name": "glass", "bone": "flask", "attachment": "glass"},
+            {"name": "crack", "bone": "flask", "attachment": None},
+            {"name": "cork", "bone": "cork", "attachment": "cork"},
+            {"name": "shard1", "bone": "shard1", "attachment": None},
+            {"name": "shard2", "bone": "shard2", "attachment": None},
+        ],
+        "skins": skins,
+        "clips": clips,
+    }
 
 
-def save(name, rig):
+def main():
     OUT.mkdir(parents=True, exist_ok=True)
-    (OUT / f"{name}.json").write_text(json.dumps(rig, indent=1) + "\n")
-
-
-def cauldron():
-    bubbles = [(-90, 0.0), (20, 0.2), (100, 0.4)]
-    bones = [{"name": "root"}, {"name": "glow", "parent": "root", "y": -150},
-             {"name": "fire", "parent": "root", "y": 150}, {"name": "pot", "parent": "root"},
-             {"name": "brew", "parent": "pot", "y": -95}, {"name": "rim", "parent": "pot", "y": -96}]
-    bones += [{"name": f"bubble{i}", "parent": "pot", "x": x, "y": -100} for i, (x, _) in enumerate(bubbles)]
-    bones += [{"name": "steam0", "parent": "pot", "x": -60, "y": -130}, {"name": "steam1", "parent": "pot", "x": 70, "y": -130}]
-    slots = [{"name": "glow", "bone": "glow", "attachment": "glow", "color": "#ffffffaa"},
-             {"name": "fire", "bone": "fire"}, {"name": "pot", "bone": "pot"}, {"name": "brew", "bone": "brew"},
-             {"name": "rim", "bone": "rim"}]
-    slots += [{"name": f"bubble{i}", "bone": f"bubble{i}", "attachment": "bubble"} for i in range(len(bubbles))]
-    slots += [{"name": f"steam{i}", "bone": f"steam{i}", "attachment": "steam", "color": "#ffffff00"} for i in range(2)]
-    default = {"glow": {"glow": {"sprite": ART + "glow_1", "scaleX": 1.6, "scaleY": 1.3}},
-               "fire": {"fire": ART + "fire"}, "pot": {"pot": ART + "cauldron_pot"},
-               "brew": {"brew": ART + "brew_1"}, "rim": {"rim": ART + "cauldron_rim"}}
-    for i in range(len(bubbles)):
-        default[f"bubble{i}"] = {"bubble": ART + "bubble"}
-    for i in range(2):
-        default[f"steam{i}"] = {"steam": {"sprite": ART + "steam", "scaleX": 0.8, "scaleY": 0.8}}
-    skins = {"default": default}
-    for n in range(6):
-        skins[str(n)] = {"brew": {"brew": ART + f"brew_{n}"},
-                         "glow": {"glow": {"sprite": ART + f"glow_{n}", "scaleX": 1.6, "scaleY": 1.3}}}
-
-    def bubbling(period, height):
-        out = {}
-        for i, (_, offset) in enumerate(bubbles):
-            # Each bubble rises for half the period, swells and pops; they start one after another.
-            t0 = offset * period
-            rise = t0 + period * 0.55
-            out[f"bubble{i}"] = {
-                "translate": keys("translate", (0, 0, 0), (t0, 0, 0), (rise, 0, -height), (period, 0, -height)),
-                "scale": keys("scale", (0, 0, 0), (t0, 0.2, 0.2), (t0 + period * 0.3, 1, 1), (rise, 1.3, 1.3),
-                              (rise + period * 0.02, 0, 0), (period, 0, 0))}
-        return out
-
-    def steaming(period, strength):
-        bones_out, slots_out = {}, {}
-        for i in range(2):
-            t0 = i * period / 2
-            bones_out[f"steam{i}"] = {
-                "translate": keys("translate", (0, 0, 0), (t0, 0, 0), (t0 + period / 2, (-1) ** i * 20, -160 * strength)),
-                "scale": keys("scale", (0, 0.5, 0.5), (t0, 0.5, 0.5), (t0 + period / 2, 1.4, 1.4))}
-            slots_out[f"steam{i}"] = {"color": colour((0, "#ffffff00"), (t0, "#ffffff00"), (t0 + period / 8, "#ffffffaa"),
-                                                      (t0 + period / 2, "#ffffff00"))}
-        return bones_out, slots_out
-
-    idle_bones = bubbling(1.8, 70)
-    steam_bones, steam_slots = steaming(1.8, 1)
-    idle_bones.update(steam_bones)
-    idle_bones["pot"] = {"scale": keys("scale", (0, 1, 1, SOFT), (0.9, 1.02, 0.98, SOFT), (1.8, 1, 1))}
-    idle_bones["fire"] = {"scale": keys("scale", (0, 1, 1), (0.45, 1.08, 0.92), (0.9, 0.95, 1.08), (1.35, 1.06, 0.94),
-                                        (1.8, 1, 1))}
-    idle_bones["glow"] = {"scale": keys("scale", (0, 1, 1, SOFT), (0.9, 1.08, 1.08, SOFT), (1.8, 1, 1))}
-
-    shaking = bubbling(1.0, 140)
-    s_bones, s_slots = steaming(1.0, 1.6)
-    shaking.update(s_bones)
-    shaking["pot"] = {
-        "rotate": keys("rotate", *[(i * 0.1, (6 if i % 2 else -6) * (1 - i / 10)) for i in range(10)], (1.0, 0)),
-        "translate": keys("translate", *[(i * 0.1, (8 if i % 2 else -8) * (1 - i / 10), -6 if i % 2 else 0)
-                                         for i in range(10)], (1.0, 0, 0)),
-        "scale": keys("scale", (0, 1, 1), (0.15, 1.1, 0.9), (0.3, 0.95, 1.08), (0.6, 1.04, 0.97), (1.0, 1, 1))}
-    shaking["fire"] = {"scale": keys("scale", (0, 1, 1), (0.2, 1.3, 1.4), (0.8, 1.2, 1.3), (1.0, 1, 1))}
-    shaking["glow"] = {"scale": keys("scale", (0, 1, 1), (0.3, 1.5, 1.5), (1.0, 1.1, 1.1))}
-
-    cool = {"pot": {"scale": keys("scale", (0, 1.06, 0.94, EASE), (0.5, 1, 1))},
-            "fire": {"scale": keys("scale", (0, 1.3, 1.3), (0.6, 0.7, 0.6), (0.8, 1, 1))},
-            "glow": {"scale": keys("scale", (0, 1.3, 1.3), (0.8, 1, 1))}}
-    c_bones, c_slots = steaming(0.8, 1.2)
-    cool.update(c_bones)
-
-    # The brew is drawn down into the pot and a new one rises: the moment it is gone is "replace".
-    replace = {"brew": {"scale": keys("scale", (0, 1, 1), (0.35, 0.1, 0.4), (0.45, 0.1, 0.4, EASE), (0.8, 1, 1))},
-               "glow": {"scale": keys("scale", (0, 1, 1), (0.4, 2.2, 2.2), (0.8, 1, 1))},
-               "pot": {"scale": keys("scale", (0, 1, 1), (0.4, 1.08, 0.92), (0.55, 0.96, 1.05), (0.8, 1, 1))}}
-    clips = {
-        "idle": {"duration": 1.8, "bones": idle_bones, "slots": steam_slots},
-        "shaking": {"duration": 1.0, "bones": shaking, "slots": s_slots},
-        "cool": {"duration": 0.8, "bones": cool, "slots": c_slots},
-        "replace": {"duration": 0.8, "bones": replace,
-                    "slots": {"glow": {"color": colour((0, "#ffffffaa"), (0.4, "#ffffffff"), (0.8, "#ffffffaa"))}},
-                    "events": [{"time": 0.4, "name": "replace"}]},
-    }
-    save("cauldron", {"mix": 0.1, "bones": bones, "slots": slots, "skins": skins, "clips": clips})
-
-
-def witch():
-    bones = [{"name": "root"}, {"name": "body", "parent": "root", "y": -150},
-             {"name": "spark", "parent": "body", "x": 130, "y": -120}]
-    slots = [{"name": "shadow", "bone": "root", "color": "#00000055"}, {"name": "witch", "bone": "body"},
-             {"name": "spark", "bone": "spark", "attachment": None}]
-    skins = {"default": {"shadow": {"shadow": {"sprite": ART + "steam", "scaleX": 1.2, "scaleY": 0.2, "y": -4}},
-                         "witch": {"witch": {"sprite": ART + "witch", "scaleX": 1.2, "scaleY": 1.2}},
-                         "spark": {"spark": ART + "sparkle"}}}
-    clips = {
-        "idle": {"duration": 2.0, "bones": {
-            "body": {"translate": keys("translate", (0, 0, 0, SOFT), (1.0, 0, -12, SOFT), (2.0, 0, 0)),
-                     "rotate": keys("rotate", (0, -2, SOFT), (1.0, 2, SOFT), (2.0, -2))}}},
-        "idle2": {"duration": 1.4, "bones": {
-            "body": {"rotate": keys("rotate", (0, 0, SOFT), (0.35, -7, SOFT), (0.7, 0, SOFT), (1.05, 7, SOFT), (1.4, 0)),
-                     "scale": keys("scale", (0, 1, 1), (0.7, 1.03, 0.97), (1.4, 1, 1))}}},
-        "win": {"duration": 1.0, "bones": {
-            "body": {"translate": keys("translate", (0, 0, 0, EASE), (0.3, 0, -90), (0.5, 0, -90, [0.5, 0, 1, 1]),
-                                       (0.7, 0, 0), (1.0, 0, 0)),
-                     "scale": keys("scale", (0, 1, 1), (0.1, 1.1, 0.9), (0.3, 0.95, 1.08), (0.7, 1.1, 0.9), (1.0, 1, 1)),
-                     "rotate": keys("rotate", (0, 0), (0.3, -10), (0.5, 10), (0.7, 0))},
-            "spark": {"rotate": keys("rotate", (0, 0), (1.0, 360)),
-                      "scale": keys("scale", (0, 0, 0, EASE), (0.3, 1.4, 1.4), (1.0, 0.8, 0.8))}},
-            "slots": {"spark": {"attachment": [{"time": 0, "name": "spark"}, {"time": 0.95, "name": None}]}}},
-        "lose": {"duration": 1.0, "bones": {
-            "body": {"translate": keys("translate", (0, 0, 0), (0.3, 0, 14), (1.0, 0, 0)),
-                     "scale": keys("scale", (0, 1, 1), (0.3, 1.06, 0.88), (0.8, 1.02, 0.94), (1.0, 1, 1)),
-                     "rotate": keys("rotate", (0, 0), (0.3, 9), (0.6, 6), (1.0, 0))}},
-            "slots": {"witch": {"color": colour((0, "#ffffff"), (0.3, "#b9a6d6"), (1.0, "#ffffff"))}}},
-    }
-    save("witch", {"mix": 0.15, "bones": bones, "slots": slots, "skins": skins, "clips": clips})
-
-
-def book():
-    bones = [{"name": "root"}, {"name": "book", "parent": "root"}, {"name": "page", "parent": "book", "y": -10},
-             {"name": "spark", "parent": "book", "y": -180}]
-    slots = [{"name": "book", "bone": "book"}, {"name": "page", "bone": "page", "attachment": None},
-             {"name": "spark", "bone": "spark", "attachment": None}]
-    skins = {"default": {"book": {"book": ART + "book"}, "page": {"page": {"sprite": ART + "book_page", "x": 145}},
-                         "spark": {"spark": ART + "sparkle"}}}
-    clips = {
-        "idle": {"duration": 2.4, "bones": {
-            "book": {"translate": keys("translate", (0, 0, 0, SOFT), (1.2, 0, -6, SOFT), (2.4, 0, 0)),
-                     "scale": keys("scale", (0, 1, 1, SOFT), (1.2, 1.01, 1.01, SOFT), (2.4, 1, 1))}}},
-        "touch": {"duration": 0.35, "bones": {
-            "book": {"scale": keys("scale", (0, 1, 1), (0.1, 0.92, 0.92), (0.22, 1.05, 1.05), (0.35, 1, 1))}}},
-        # The right page lifts, turns over the spine and lies down on the left; the pages are set for the
-        # next stage as it lands ("reset").
-        "flip": {"duration": 0.8, "bones": {
-            "page": {"scale": keys("scale", (0, 1, 1, SOFT), (0.35, 0.05, 1.08, SOFT), (0.7, -1, 1), (0.8, -1, 1)),
-                     "translate": keys("translate", (0, 0, 0), (0.35, 0, -24), (0.7, 0, 0))},
-            "book": {"scale": keys("scale", (0, 1, 1), (0.7, 1, 1), (0.75, 1.03, 0.97), (0.8, 1, 1))},
-            "spark": {"scale": keys("scale", (0.6, 0, 0, EASE), (0.7, 1.2, 1.2), (0.8, 0, 0)),
-                      "rotate": keys("rotate", (0.6, 0), (0.8, 90))}},
-            "slots": {"page": {"attachment": [{"time": 0, "name": "page"}, {"time": 0.78, "name": None}]},
-                      "spark": {"attachment": [{"time": 0.6, "name": "spark"}, {"time": 0.8, "name": None}]}},
-            "events": [{"time": 0.7, "name": "reset"}]},
-    }
-    save("book", {"mix": 0.1, "bones": bones, "slots": slots, "skins": skins, "clips": clips})
-
-
-def help_page():
-    icons = [("elixir", ART + "elixir", 0.7), ("book", ART + "book", 0.28), ("chest", "events/shared/chest_mystical_closed", 0.5)]
-    bones = [{"name": "root"}]
-    slots = []
-    default = {}
-    for i, (name, sprite, scale) in enumerate(icons):
-        bones.append({"name": f"step{i}", "parent": "root", "y": (i - 1) * 330})
-        bones.append({"name": f"icon{i}", "parent": f"step{i}"})
-        slots.append({"name": f"plate{i}", "bone": f"step{i}", "attachment": "plate"})
-        slots.append({"name": f"icon{i}", "bone": f"icon{i}", "attachment": name})
-        default[f"plate{i}"] = {"plate": ART + f"help_plate_{i}"}
-        default[f"icon{i}"] = {name: {"sprite": sprite, "scaleX": scale, "scaleY": scale}}
-    clip_bones = {}
-    for i in range(3):
-        t = 0.15 + i * 0.45
-        clip_bones[f"step{i}"] = {"scale": keys("scale", (0, 0, 0), (t, 0, 0, EASE), (t + 0.3, 1.15, 1.15), (t + 0.45, 1, 1))}
-        clip_bones[f"icon{i}"] = {"rotate": keys("rotate", (0, 0), (t + 0.3, -12), (t + 0.5, 8), (t + 0.7, 0))}
-    clips = {"show": {"duration": 1.8, "bones": clip_bones}}
-    save("help", {"mix": 0.1, "bones": bones, "slots": slots, "skins": {"default": default}, "clips": clips})
+    (OUT / "bottle.json").write_text(json.dumps(bottle(), indent=1) + "\n")
 
 
 if __name__ == "__main__":
-    cauldron()
-    witch()
-    book()
-    help_page()
+    main()

@@ -25,7 +25,7 @@ public:
 
     // The medallion's pictures by look.
     static constexpr std::array<std::string_view, 3> kSprites{
-        "events/mystic_brew/row_done", "events/mystic_brew/row_current", "events/mystic_brew/row_locked"};
+        "events/mystic_brew/stage_done", "events/mystic_brew/stage_current", "events/mystic_brew/stage_locked"};
 
     Text* stageTxt = nullptr;
     Image* progress = nullptr;
