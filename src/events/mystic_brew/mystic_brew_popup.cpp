@@ -52,6 +52,8 @@ constexpr float kBoardLeaveY = -1500;
 // A won stage that has not reached its next board in this time lets the window close again: the stage
 // is paid and saved already, so closing then loses nothing.
 constexpr float kWinWatchSeconds = 12;
+// The longest a row takes to pour: its bottles fly and pour together.
+constexpr float kPourWatchSeconds = 3;
 
 struct PopupStatics {
     Ref<MysticBrewPopup> instance;
@@ -274,6 +276,7 @@ void MysticBrewPopup::SetUp(MysticPart part) {
     StopPartRoutines();
     StopTut();
     winWatch_.Stop();
+    pourPending_ = false;
     // A win cut short by the new opening is already paid and saved: the new opening shows what follows.
     winPending_ = false;
     Show();
@@ -370,7 +373,7 @@ void MysticBrewPopup::ReleaseBoard() {
 void MysticBrewPopup::OnShowStart() {
     Device::LogEvent("MysticalBrew_Show");
     if (const MysticBrewConfig* config = Config())
-        if (boxGift) boxGift->SetUp(GiftOf(config->FinishReward));
+        if (boxGift && boxGift->GetNode().ActiveInHierarchy()) boxGift->SetUp(GiftOf(config->FinishReward));
 }
 
 void MysticBrewPopup::OnClickStart() {
@@ -396,8 +399,9 @@ void MysticBrewPopup::OnShowMain() {
     filterWin->SetActive(false);
     const MysticBrewConfig* config = Config();
     if (config) {
+        // A box fills itself by a routine: the one on a hidden page is filled when its page opens.
         for (BoxContainGIft* box : {boxGift, boxGift2})
-            if (box) box->SetUp(GiftOf(config->FinishReward));
+            if (box && box->GetNode().ActiveInHierarchy()) box->SetUp(GiftOf(config->FinishReward));
     }
     RemoveEventShowCompelete(*this);
     AddEventShowCompelete(*this, [this] {
@@ -565,12 +569,27 @@ void MysticBrewPopup::OnWin() {
     Vibrator::Vibrate(400);
     Device::LogEvent(StageEvent("MysticalBrew_Win_", played + 1));
     Ref<MysticBrewPopup> self(this);
-    if (board)
+    pourPending_ = true;
+    if (board) {
         board->OnDrop(*fillPos, [self] {
-            if (MysticBrewPopup* popup = self.TryGet()) popup->OnNextAnimation();
+            if (MysticBrewPopup* popup = self.TryGet()) popup->PourDone();
         });
-    else
-        OnNextAnimation();
+        // A row with no bottle to pour (the test build's win) never says it has poured.
+        StartPartRoutine(PourWatch(self));
+    } else {
+        PourDone();
+    }
+}
+
+void MysticBrewPopup::PourDone() {
+    if (!pourPending_) return;
+    pourPending_ = false;
+    OnNextAnimation();
+}
+
+Routine MysticBrewPopup::PourWatch(Ref<MysticBrewPopup> self) {
+    co_await Seconds(kPourWatchSeconds);
+    if (MysticBrewPopup* popup = self.TryGet()) popup->PourDone();
 }
 
 void MysticBrewPopup::OnNextAnimation() {

@@ -191,9 +191,13 @@ private:
     static Routine RunShowTut(Ref<MysticBrewPopup> self);
     static Routine LastPlayNotice(Ref<MysticBrewPopup> self);
     static Routine WinWatch(Ref<MysticBrewPopup> self);
+    static Routine PourWatch(Ref<MysticBrewPopup> self);
+    void PourDone();
 
     // A won stage waits for its next board or the final chest; closing is refused meanwhile.
     bool winPending_ = false;
+    // The won row is being poured into the cauldron.
+    bool pourPending_ = false;
     // The chest has been opened once since it showed.
     bool chestOpened_ = false;
     // The wrong-row lesson of the tutorial has ended.
