@@ -124,12 +124,12 @@ def cauldron():
 
 
 def witch():
-    bones = [{"name": "root"}, {"name": "body", "parent": "root", "y": -150},
-             {"name": "spark", "parent": "body", "x": 130, "y": -120}]
+    bones = [{"name": "root"}, {"name": "body", "parent": "root", "y": -180},
+             {"name": "spark", "parent": "body", "x": 110, "y": -90}]
     slots = [{"name": "shadow", "bone": "root", "color": "#00000055"}, {"name": "witch", "bone": "body"},
              {"name": "spark", "bone": "spark", "attachment": None}]
     skins = {"default": {"shadow": {"shadow": {"sprite": ART + "steam", "scaleX": 1.2, "scaleY": 0.2, "y": -4}},
-                         "witch": {"witch": {"sprite": ART + "witch", "scaleX": 1.2, "scaleY": 1.2}},
+                         "witch": {"witch": {"sprite": ART + "witch", "scaleX": 0.7, "scaleY": 0.7}},
                          "spark": {"spark": ART + "sparkle"}}}
     clips = {
         "idle": {"duration": 2.0, "bones": {

@@ -12,6 +12,7 @@
 #include "core/prefs/device.h"
 #include "core/sound/audio_manager.h"
 #include "core/sound/vibrator.h"
+#include "core/tutorial/tutorial_panel.h"
 #include "core/util/time_extension.h"
 #include "core/util/utility_manager.h"
 #include "core/widgets/reward_icons.h"
@@ -54,6 +55,8 @@ constexpr float kBoardLeaveY = -1500;
 constexpr float kWinWatchSeconds = 12;
 // The longest a row takes to pour: its bottles fly and pour together.
 constexpr float kPourWatchSeconds = 3;
+// The final prize's small cells beside the elixirs and on the invitation.
+constexpr float kBoxScale = 0.42f;
 
 struct PopupStatics {
     Ref<MysticBrewPopup> instance;
@@ -181,6 +184,15 @@ void MysticBrewPopup::OnCreated() {
         overrideSpriteTut[0] = store->TrySprite("events/mystic_brew/tut_board");
         overrideSpriteTut[1] = store->TrySprite("events/mystic_brew/tut_elixir");
         overrideSpriteTut[2] = store->TrySprite("events/mystic_brew/tut_stage");
+    }
+
+    // The tutorial needs the overlay; a screen that has none gets one over this window.
+    if (!TutorialPanel::instace()) {
+        try {
+            Layouts::Instantiate("tutorial/overlay", node).Add<TutorialPanel>();
+        } catch (const std::exception& e) {
+            kLog.Warn("the tutorial runs without its overlay: {}", e.what());
+        }
     }
 
     // Every page's close, and the buttons.
@@ -373,7 +385,7 @@ void MysticBrewPopup::ReleaseBoard() {
 void MysticBrewPopup::OnShowStart() {
     Device::LogEvent("MysticalBrew_Show");
     if (const MysticBrewConfig* config = Config())
-        if (boxGift && boxGift->GetNode().ActiveInHierarchy()) boxGift->SetUp(GiftOf(config->FinishReward));
+        if (boxGift && boxGift->GetNode().ActiveInHierarchy()) boxGift->SetUp(GiftOf(config->FinishReward), kBoxScale);
 }
 
 void MysticBrewPopup::OnClickStart() {
@@ -401,7 +413,7 @@ void MysticBrewPopup::OnShowMain() {
     if (config) {
         // A box fills itself by a routine: the one on a hidden page is filled when its page opens.
         for (BoxContainGIft* box : {boxGift, boxGift2})
-            if (box && box->GetNode().ActiveInHierarchy()) box->SetUp(GiftOf(config->FinishReward));
+            if (box && box->GetNode().ActiveInHierarchy()) box->SetUp(GiftOf(config->FinishReward), kBoxScale);
     }
     RemoveEventShowCompelete(*this);
     AddEventShowCompelete(*this, [this] {
