@@ -216,13 +216,13 @@ void MysticBrewPopup::OnCreated() {
     // The debug controls exist only in the test build.
     MasterControl* control = MasterControl::Instance();
     bool testBuild = control && control->ControlState() == MasterControlState::Unlock;
-    addBrew_ = node.FindById("add-brew");
-    nextStage_ = node.FindById("next-stage");
+    addBrew_ = node.FindById("cheat-brew");
+    nextStage_ = node.FindById("cheat-next");
     for (Node* cheat : {addBrew_, nextStage_})
         if (cheat) cheat->SetActive(testBuild);
     if (testBuild) {
-        Bind(node, "add-brew", *this, [this] { Add10Brew(); });
-        Bind(node, "next-stage", *this, [this] { NextStageTool(); });
+        Bind(node, "cheat-brew", *this, [this] { Add10Brew(); });
+        Bind(node, "cheat-next", *this, [this] { NextStageTool(); });
     }
 
     // The reward list: one row per stage, then the final prize.
