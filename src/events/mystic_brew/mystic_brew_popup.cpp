@@ -258,6 +258,9 @@ void MysticBrewPopup::OnActivated() {
 void MysticBrewPopup::OnDeactivated() {
     MessageSystem::StopListening(MysticBrewManager::keyShowPopup, this, &MysticBrewPopup::Open);
     StopTut();
+    // The routines end with the object: a won stage (already paid and saved) no longer holds the window.
+    winPending_ = false;
+    pourPending_ = false;
     for (Node* node : {static_cast<Node*>(claimRwBtn ? &claimRwBtn->GetNode() : nullptr), closeFinalRw, titleRW})
         if (node) KillTweens(*node);
     if (cauIdron) KillTweens(cauIdron->GetNode());
@@ -314,7 +317,8 @@ void MysticBrewPopup::Show() {
 }
 
 void MysticBrewPopup::SetUpPart(int part) {
-    lastPlay_ = lastPlay_ && static_cast<MysticPart>(part) == MysticPart::Reward;
+    // The sheets laid over the last play keep it; any other part ends it.
+    if (part != static_cast<int>(MysticPart::Reward) && part != helpPart) lastPlay_ = false;
     switch (static_cast<MysticPart>(part)) {
         case MysticPart::Main:
             OnShowMain();
