@@ -17,6 +17,7 @@
 #include "events/mystic_brew/book_flip.h"
 #include "events/mystic_brew/brew_mini_game_data.h"
 #include "events/mystic_brew/brew_reward_box.h"
+#include "events/mystic_brew/brew_ui.h"
 #include "events/mystic_brew/mystic_brew_manager.h"
 #include "events/mystic_brew/mystic_brew_popup.h"
 #include "events/mystic_brew/mystic_brew_ui.h"
@@ -235,6 +236,30 @@ TEST_F(BrewWindow, TheRewardListMarksStagesFromTheOneBeingBrewed) {
     EXPECT_EQ(popup->lastRw->stageTxt->Value(), std::to_string(Config().TotalStage()));
     popup->OnCloseReward();
     EXPECT_FALSE(Shown("part-reward"));
+}
+
+TEST_F(BrewWindow, ARowBeingCheckedHoldsTheWindowAndAHelpSheetKeepsTheLastPlay) {
+    OpenMain();
+    // A full wrong row: the first shelf bottles in shelf order.
+    int placed = 0;
+    for (const Ref<BrewUI>& ref : Board()->currentBrew)
+        if (BrewUI* brew = ref.TryGet(); brew && brew->CanMove && placed < Board()->BrewNeed()) {
+            brew->OnClick();
+            ++placed;
+            Seconds(0.6);
+        }
+    ASSERT_TRUE(Board()->IsCheckFinish());
+    EXPECT_FALSE(Close());
+    Seconds(4);
+    EXPECT_FALSE(Board()->IsCheckFinish());
+    EXPECT_TRUE(Close());
+
+    popup->Open(static_cast<int>(MysticPart::FinishLastPlay));
+    Seconds(1);
+    popup->Open(static_cast<int>(MysticPart::Help));
+    Seconds(0.5);
+    EXPECT_TRUE(Close());
+    EXPECT_FALSE(BrewMiniGameData::HasData()) << "the last play ended with its window";
 }
 
 TEST_F(BrewWindow, StageEventsCarryTwoDigits) {
