@@ -25,7 +25,7 @@ def key(time, **values):
 def bottle():
     skins = {
         "default": {
-            "aura": {"aura": {"sprite": SPRITES + "aura", "y": 20}},
+            "aura": {"aura": {"sprite": SPRITES + "aura", "y": 20, "scaleX": 0.6, "scaleY": 0.6}},
             "liquid": {"liquid": SPRITES + "liquid_blue"},
             "bubbles": {name: SPRITES + "bubbles_" + name[-1] for name in ("bubbles_a", "bubbles_b", "bubbles_c")},
             "glass": {"glass": SPRITES + "bottle_glass"},

@@ -156,4 +156,9 @@ namespace Windows {
 inline constexpr std::string_view ShowWindows = "Windows.ShowWindows";
 }
 
+// Zerevu Devi's window opens at a part, sent as a whole number.
+namespace MysticBrew {
+inline constexpr std::string_view ShowPopup = "OpenMysticMiniGame";
+}
+
 }  // namespace cv::MessageKey

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -28,6 +29,8 @@ struct MysticBrewConfig {
     // Never fails on an index: one outside the list gives the last stage (a record that has finished
     // every stage still asks for "its" stage).
     const StageData& GetStage(int index) const;
+    // The board keeps the stage's own formula, which the tutorial rewrites for the rest of the run.
+    StageData& GetStage(int index) { return const_cast<StageData&>(std::as_const(*this).GetStage(index)); }
     int TotalStage() const { return static_cast<int>(stageDatas.size()); }
 };
 

@@ -19,7 +19,7 @@ struct MysticBrewStatics {
     Ref<MysticBrewManager> instance;
 };
 
-// The part of the window that the home intro opens (the window's `MysticPart::Start`).
+// The window's part that the home intro opens (its `MysticPart::Start`), sent as a whole number.
 constexpr int kStartPart = 2;
 
 // A day of this year, or none when the numbers are not a calendar date.

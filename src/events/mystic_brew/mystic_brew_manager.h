@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/bus/message_key.h"
 #include "engine/anim/routine.h"
 #include "events/framework/live_event_manager.h"
 #include "events/models/ft_progress.h"
@@ -23,8 +24,8 @@ class MysticBrewManager : public LiveEventManager, public LevelResultListener {
 public:
     static constexpr std::string_view kConfig = "MiniGameConfig";
     static constexpr std::string_view keyEvent = "MysticKey";
-    // The window's own message, with a `MysticPart`.
-    static constexpr std::string_view keyShowPopup = "OpenMysticMiniGame";
+    // The window's own message, with its part as a whole number (the window's `MysticPart`).
+    static constexpr std::string_view keyShowPopup = MessageKey::MysticBrew::ShowPopup;
 
     static MysticBrewManager* instance();
 

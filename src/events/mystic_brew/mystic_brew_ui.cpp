@@ -121,7 +121,12 @@ Routine MysticBrewUI::NextDraw(Ref<MysticBrewUI> self) {
     self->m_draws = Ref<MysticDrawUI>(&row);
     row.Spawn(self.TryGet(), static_cast<int>(self->game->CorrectOrderData().size()));
     const auto& places = self->brew_SpawnPos->Children();
-    for (size_t i = 0; i < shelf.size() && i < places.size(); ++i) {
+    // The stage's bottles stand centred on the shelf, as far apart as the layout spaces its places.
+    float spacing = places.size() > 1 ? places[1]->position.x - places[0]->position.x : 0;
+    size_t used = std::min(shelf.size(), places.size());
+    for (size_t i = 0; i < used; ++i)
+        places[i]->position.x = (static_cast<float>(i) - static_cast<float>(used - 1) / 2) * spacing;
+    for (size_t i = 0; i < used; ++i) {
         Node& place = *places[i];
         BrewUI& brew = BrewUI::Make(place);
         self->currentBrew.emplace_back(&brew);
@@ -330,9 +335,13 @@ bool MysticBrewUI::OnTut() const {
 }
 
 void MysticBrewUI::ResetRoll() {
+    // The newest row is the column's last: the roll comes to rest with it in view.
     Node* content = contentRoll;
+    Node* view = content->Parent();
+    if (!view) return;
+    float overflow = content->ComputedSize().y - view->ComputedSize().y;
     KillTweens(*content);
-    DoMoveY(*content, 0, 0.1f);
+    DoMoveY(*content, overflow > 0 ? -overflow : 0, 0.1f);
 }
 
 void MysticBrewUI::ShowTutBrew(std::shared_ptr<CancelToken> token, const SpriteFrame* sprite) {

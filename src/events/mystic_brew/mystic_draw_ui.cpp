@@ -118,12 +118,16 @@ void MysticDrawUI::AppearAnim() {
     LinearLayout* column = row->Parent() ? row->Parent()->Get<LinearLayout>() : nullptr;
     Ref<LinearLayout> columnRef = column ? Ref<LinearLayout>(column) : Ref<LinearLayout>();
     row->size = {1080, 0};
+    // Grown in, the roll shows it.
+    Ref<MysticBrewUI> board = controller;
     tween = TweenNumber(this, 0, targetHeigth, 0.5f, [row, columnRef](double height) {
-        row->size = {1080, static_cast<float>(height)};
-        if (LinearLayout* layout = columnRef.TryGet()) {
-            layout->MarkDirty();
-            layout->Apply(true);
-        }
+                row->size = {1080, static_cast<float>(height)};
+                if (LinearLayout* layout = columnRef.TryGet()) {
+                    layout->MarkDirty();
+                    layout->Apply(true);
+                }
+            }).OnComplete([board] {
+        if (MysticBrewUI* owner = board.TryGet()) owner->ResetRoll();
     });
 }
 

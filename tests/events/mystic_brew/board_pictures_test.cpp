@@ -110,18 +110,48 @@ TEST_F(BrewPictures, TheBoardAndTheBottlesClips) {
     Shoot("board_flying.png");
     Frames(60);
     Shoot("board_placed.png");
+    // The row filled, then its reveal a quarter second at a time, and the next row.
+    for (int id : {5, 7}) {
+        for (const Ref<BrewUI>& ref : board.currentBrew)
+            if (ref.TryGet() && ref->ID() == id && ref->CanMove) {
+                ref->OnClick();
+                break;
+            }
+        Frames(36);
+    }
+    Frames(30);
+    for (int i = 0; i < 6; ++i) {
+        Shoot("board_reveal_" + std::to_string(i) + ".png");
+        Frames(15);
+    }
+    Frames(60);
+    Shoot("board_next_row.png");
+    board.ShowMess("You already tried this order!");
+    Frames(20);
+    Shoot("board_message.png");
+
+    // The first stage: three slots on the row, three bottles centred on the shelf.
+    board.GetNode().Destroy();
+    store->DeleteKey("PlayingBrewData");
+    std::vector<int32_t> first{5, 3, 1};
+    std::vector<int32_t> firstShelf{3, 1, 5};
+    MysticBrewUI& small = MysticBrewUI::Make(area);
+    small.OnCreatNewGame(first, firstShelf, record, {}, {}, {});
+    Frames(60);
+    Shoot("board_three.png");
+    small.GetNode().SetActive(false);
 
     // Every skin, and a strip of each clip.
     Node& line = world->Root().AddChild("line");
+    line.anchorMin = line.anchorMax = {0, 0.5f};
     line.position = {0, 300};
     std::vector<BrewUI*> bottles;
     for (int id = 0; id < 8; ++id) {
         BrewUI& bottle = BrewUI::Make(line);
-        bottle.GetNode().position = {80.f + id * 130.f, 0};
+        bottle.GetNode().position = {72.f + id * 133.f, 0};
         bottle.SetUp(nullptr, id);
         bottles.push_back(&bottle);
     }
-    board.GetNode().SetActive(false);
     Frames(2);
     Shoot("bottle_skins.png");
     struct Clip {

@@ -230,6 +230,15 @@ TEST_F(BrewBoard, TheTutorialRewritesTheFormulaAndTheRevealBreaksTheWrongBottles
     EXPECT_TRUE(first.Part(0).Brew()->IsCorrect());
     EXPECT_FALSE(first.Part(1).Brew()->IsCorrect());
     EXPECT_FALSE(first.Part(2).Brew()->IsCorrect());
+    // The wrong-row lesson on the first row points at it for a while, then hands back once.
+    int lessons = 0;
+    board->OnWrongOrderTut(nullptr, [&lessons] { ++lessons; });
+    Seconds(1.5);
+    EXPECT_TRUE(first.tut->ActiveSelf()) << "the hand points at the right slot";
+    EXPECT_EQ(lessons, 0);
+    Seconds(4);
+    EXPECT_EQ(lessons, 1);
+    EXPECT_FALSE(first.tut->ActiveSelf());
     // The winning row pours into the cauldron: three bottles, two pour points, one continuation.
     host->tut = false;
     PlayRow({7, 2});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../../core/save_fixture.h"
+#include "core/bus/message_system.h"
 #include "core/save/data_player.h"
 #include "core/save/player_level_data.h"
 #include "engine/scene/node.h"
@@ -16,6 +17,8 @@ using namespace std::chrono_literals;
 
 struct BrewManager : SaveRun, Object {
     MysticBrewManager* manager = nullptr;
+    std::vector<int> opened;
+    void Opened(int part) { opened.push_back(part); }
     BrewManager() {
         Layouts::SetDataRoot(CINDERVALE_SOURCE_DATA);
         Make();
@@ -163,6 +166,9 @@ TEST_F(BrewManager, TheQuestionsOfTheButtonAndTheScheduler) {
     DataPlayer::GetModule<PlayerLevelData>().SetLevelCurrent(25);
     Open();
     EXPECT_TRUE(manager->IntroDue());
+    MessageSystem::StartListening(MysticBrewManager::keyShowPopup, this, &BrewManager::Opened);
+    manager->ShowIntro();
+    EXPECT_EQ(opened, std::vector<int>{2}) << "the start page";
     BrewMiniGameData(50, 15).Save();
     EXPECT_TRUE(manager->IsClaimAllGift());
     EXPECT_FALSE(manager->IsStillCanPlay1LastTime()) << "nothing left to play";
