@@ -52,6 +52,9 @@
 #include "events/party/party_place.h"
 // Zerevu Devi.
 #include "events/mystic_brew/mystic_brew_place.h"
+// Zerevu Devi's home button and window.
+#include "events/mystic_brew/mystic_brew_btn.h"
+#include "events/mystic_brew/mystic_brew_popup.h"
 #include "events/race/btn_race_home.h"
 #include "events/race/intro_race_panel.h"
 #include "events/race/race_btn.h"
@@ -247,6 +250,10 @@ void PlaceEvents(Node& root) {
     PlaceQuestPin(events);
     // Zerevu Devi: its manager, the last result listener, and the entrance's question.
     PlaceMysticBrew(events);
+
+    // Zerevu Devi's home button and window.
+    EventSlots::Current().Register<MysticBrewBtn>(MysticBrewBtn::kLayout);
+    EventSlots::Current().Register<MysticBrewPopup>(MysticBrewPopup::kLayout);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include "engine/render/window.h"
 
+#include <algorithm>
 #include <boost/describe/enum_from_string.hpp>
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <ostream>
@@ -435,12 +437,20 @@ void Driver::Run(const Command& command) {
                                     }));
         Step(2);
     } else if (name == "send") {
-        // A bus message as a feature yet to come will send it: with no argument, or with one flag.
+        // A bus message as a feature yet to come will send it: with no argument, with one flag, or with
+        // one whole number (a window's part).
         Game(command);
+        auto whole = [](const std::string& text) {
+            return !text.empty() &&
+                   std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+        };
         if (command.args.empty() || command.args.size() > 2 ||
-            (command.args.size() == 2 && command.args[1] != "true" && command.args[1] != "false"))
-            throw DriveFailure(Where(command) + ": send takes KEY [true|false]");
-        if (command.args.size() == 2)
+            (command.args.size() == 2 && command.args[1] != "true" && command.args[1] != "false" &&
+             !(whole(command.args[1]) && command.args[1].size() < 9)))
+            throw DriveFailure(Where(command) + ": send takes KEY [true|false|NUMBER]");
+        if (command.args.size() == 2 && whole(command.args[1]))
+            MessageSystem::TriggerEvent(command.args[0], std::stoi(command.args[1]));
+        else if (command.args.size() == 2)
             MessageSystem::TriggerEvent(command.args[0], command.args[1] == "true");
         else
             MessageSystem::TriggerEvent(command.args[0]);
