@@ -440,7 +440,9 @@ void BoltRushPopup::OnClickContinue() {
 
 void BoltRushPopup::OnShowReward() {
     BoltRushManager* manager = Manager();
-    if (!result_ && manager) result_ = manager->GetUnClaimReward();
+    // The reward stored now: the one read by an earlier result of this window may have been claimed
+    // since, and the chest must show what its press pays.
+    if (manager) result_ = manager->GetUnClaimReward();
     ShowPanel(BoltRushPart::Reward);
     currentPart = static_cast<int>(BoltRushPart::Reward);
 

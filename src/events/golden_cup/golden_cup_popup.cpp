@@ -377,6 +377,8 @@ void GoldenCupPopup::OnShowResult() {
         }
     }
 
+    // SetRankResult: the chest page's rank number too, which the page itself rewrites when it opens.
+    winner.rank->Set("#" + std::to_string(result.rank));
     btnContinueText->Set(result.rank <= 1 && !items.empty() ? "Claim" : "Continue");
 
     // ShowListResult: the final board as it was stored at the close.

@@ -27,8 +27,8 @@ class Text;
 // Layout ids under the panel it sits on: "chest" (the chest rig's holder), "claim-chest" (the press over
 // it), "reward-gifts" (the gift box, items "item-0", "item-1"...), "close-text" (the hint),
 // "claim-close" (the close, a button or a node holding one), "close-popup" (a see-through layer that
-// takes the tap to claim), and optionally "reward-title" (a group that fades at the press) and
-// "confetti" (shown from the press).
+// takes the tap to claim; it comes before the close in the layout, so the close keeps its own press),
+// and optionally "reward-title" (a group that fades at the press) and "confetti" (shown from the press).
 class ChestRewardPart : public Component {
 public:
     // What one showing of the page gives and does.

@@ -16,6 +16,7 @@
 #include "events/bolt_rush/bolt_rush_texts.h"
 #include "events/ui/chest_reward_part.h"
 #include "events/ui/golden_cup_player_ui.h"
+#include "rewards/gift_group.h"
 
 namespace cv::test {
 namespace {
@@ -200,6 +201,33 @@ TEST_F(DiveZoziWindow, TheWinnersChestPaysAndIsClaimedAtThePressOnceAndStartsThe
     auto* again = &world->Root().AddChild("bolts").Add<BoltRushManager>();
     Seconds(0.2);
     EXPECT_FALSE(again->HasUnclaimReward());
+}
+
+TEST_F(DiveZoziWindow, TheChestShowsAndPaysTheRewardStoredWhenItOpensNotOneAnEarlierResultRead) {
+    Join();
+    manager->UpdateProgress(5000);
+    EndSession();
+    popup->Show(BoltRushPart::Result);
+    Seconds(0.6);
+    popup->OnClickContinue();
+    Seconds(0.1);
+    popup->chestReward->Open();
+    Seconds(4);
+    popup->chestReward->Close();
+    Seconds(1);
+    ASSERT_FALSE(manager->HasUnclaimReward());
+
+    // A later prize, opened straight on the chest page by the same window.
+    manager->collect.SetUnlaimReward(1, {{BrennicRewardType::Coin, 123, 0}}, "[]");
+    popup->Show(BoltRushPart::Reward);
+    Seconds(0.6);
+    ASSERT_TRUE(PartShown("part-reward"));
+    int before = Coins();
+    popup->chestReward->Open();
+    EXPECT_EQ(Coins(), before + 123) << "the stored prize, not the one claimed before";
+    EXPECT_FALSE(manager->HasUnclaimReward());
+    Seconds(3);
+    EXPECT_EQ(popup->chestReward->gifts->totalGift, 1);
 }
 
 TEST_F(DiveZoziWindow, ALostResultContinuesIntoTheLongBreakWithoutAPrize) {

@@ -6,6 +6,7 @@
 #include "../../core/save_fixture.h"
 #include "engine/anim/rig.h"
 #include "engine/anim/rig_library.h"
+#include "engine/render/frame_builder.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout.h"
@@ -99,6 +100,13 @@ TEST_F(ChestReward, OnePressPaysOnceThenTheGiftRisesAndATapClaims) {
     Seconds(2);
     EXPECT_EQ(Hint(), "Tap to claim");
     ASSERT_TRUE(page->claimLayer->ActiveInHierarchy());
+    // Both ways out are up now: the close still takes its own press, over the tap to claim.
+    FrameBuilder frame;
+    frame.Build(world->Root());
+    Node& close = *page->closeButton;
+    const HitEntry* hit = frame.Pick(close.WorldMatrix().Apply(close.LocalRect().Center()));
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(&hit->graphic->GetNode(), &close);
     page->claimLayer->Get<Button>()->Click();
     page->Close();
     EXPECT_EQ(closes, 1) << "the continuation runs once";
