@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <sstream>
+#include <string_view>
 
 #include "app/app.h"
 #include "app/drive/driver.h"
@@ -64,7 +66,26 @@ std::vector<Popup*> Popups(World& world) {
     return popups;
 }
 
-void RunHome(const Options& options, Report& report) {
+// The same player on a day when every live event runs at once: the special list opens them all, and the
+// party's dated window is moved onto the bench's date (the brew's default window already holds it).
+constexpr const char* kToHomeWithEvents[] = {
+    R"(set KeyUtils.GameCount 3)",
+    R"(set KeyUtils.PlayerLevelData {"levelCurrent":30,"levelPassProgress":0})",
+    R"(remote Event_Now_NEW "1,9,1,2,3,4,5,6,7,9")",
+    R"(remote Event_ChristmasParty "1,3,14,3,5,14")",
+    "start",
+    "dismiss",
+    "until #play 30",
+    "wait 3",
+    "dismiss",
+    "wait 1",
+    "dismiss",
+};
+
+// Home's idle and dragged frames after the given way there, and, when asked, each catalogue window opened
+// over it.
+void MeasureHome(const Options& options, Report& report, std::span<const char* const> toHome, bool windows,
+                 std::string_view label) {
     if (AssetStore::Locate().empty()) {
         report.Fail("no baked assets (build the release first)");
         return;
@@ -83,7 +104,7 @@ void RunHome(const Options& options, Report& report) {
     double slowestMs = 0;
     {
         drive::Driver driver(driveOptions, answers);
-        for (const char* line : kToHome) Drive(driver, line);
+        for (const char* line : toHome) Drive(driver, line);
         App& app = *driver.Playing();
         World& world = app.GetWorld();
         // Warm: glyphs rasterise and the first tweens start.
@@ -122,7 +143,7 @@ void RunHome(const Options& options, Report& report) {
             dragged.push_back(Ms(t0, Clock::now()));
         }
         // Each window of the catalogue over Home: the longest of the frames that make and show it.
-        for (Placement placement : CataloguePlacements()) {
+        for (Placement placement : windows ? CataloguePlacements() : std::vector<Placement>{}) {
             size_t before = Popups(world).size();
             MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, placement, Action());
             double longest = 0;
@@ -146,17 +167,27 @@ void RunHome(const Options& options, Report& report) {
     std::filesystem::remove_all(home, ignored);
 
     report.Note(
-        fmt::format("{} idle and {} dragged frames of {:.1f} ms simulated on Home at level 30 ({} graphics); {} "
-                    "windows",
-                    idle.size(), dragged.size(), kStep * 1000, graphics, opens.size()));
+        fmt::format("{} idle and {} dragged frames of {:.1f} ms simulated on Home at level 30{} ({} graphics){}",
+                    idle.size(), dragged.size(), kStep * 1000, label, graphics,
+                    windows ? fmt::format("; {} windows", opens.size()) : std::string()));
     report.Add("idle game time p50", Percentile(idle, 50), "ms");
     report.Add("idle game time p99", Percentile(idle, 99), "ms", 2.0);
     report.Add("dragged game time p99", Percentile(dragged, 99), "ms", 2.0);
+    if (!windows) return;
     report.Add("window open p50", Percentile(opens, 50), "ms");
     report.Add(fmt::format("window open max ({})", slowest), slowestMs, "ms", 16.0);
 }
 
+void RunHome(const Options& options, Report& report) {
+    MeasureHome(options, report, kToHome, true, "");
+}
+
+void RunHomeEvents(const Options& options, Report& report) {
+    MeasureHome(options, report, kToHomeWithEvents, false, " with every live event running");
+}
+
 CV_BENCH("home", "Home idle and dragged, then every window of the catalogue opened over it", RunHome);
+CV_BENCH("home-events", "Home idle and dragged with every live event running", RunHomeEvents);
 
 }  // namespace
 }  // namespace cv::bench
