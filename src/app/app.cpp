@@ -42,6 +42,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/raycaster.h"
 #include "engine/ui/text.h"
+#include "events/sky_rise/sky_rise_place.h"
 #include "events/banners/banner_win_manager.h"
 #include "events/bolt_rush/bolt_rush_btn.h"
 #include "events/bolt_rush/bolt_rush_manager.h"
@@ -227,6 +228,9 @@ void PlaceEvents(Node& root) {
     scheduler.blockHomeInput = [](bool block) {
         if (HomeUIHandle* home = HomeUIHandle::Instance()) home->SetTouchBlocker(block);
     };
+
+    // Ror Izev and the win streak: their managers, the result screen's first listener and the home links.
+    PlaceSkyRise(events);
 }
 
 }  // namespace
