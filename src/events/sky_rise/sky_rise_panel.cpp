@@ -12,6 +12,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "events/sky_rise/sky_rise_manager.h"
+#include "events/sky_rise/sky_rise_tower.h"
 #include "events/ui/event_btn.h"
 #include "events/ui/event_chest.h"
 #include "events/ui/event_rig.h"
@@ -106,6 +107,18 @@ void SkyRisePanel::OnCreated() {
     click(continueBtn, &SkyRisePanel::OnClickContinue);
     click(final.FindById("claim-chest"), &SkyRisePanel::OnClickClaimReward);
     click(claimcloseRwBtn, &SkyRisePanel::CloseRewardUI);
+    tower = &main.Require("tower").Add<SkyRiseEnhanceScroll>();
+    // The streak tools exist only in the test build.
+    MasterControl* control = MasterControl::Instance();
+    bool testBuild = control && control->ControlState() == MasterControlState::Unlock;
+    if (Node* tools = main.FindById("streak-tools")) {
+        tools->SetActive(testBuild);
+        if (testBuild) {
+            click(tools->FindById("tool-inc"), &SkyRisePanel::ToolIncrease);
+            click(tools->FindById("tool-inc5"), &SkyRisePanel::ToolIncrease5);
+            click(tools->FindById("tool-reset"), &SkyRisePanel::ToolReset);
+        }
+    }
     // A claim of several nodes is paid by the multi-reward window: it stands over the panel, on Home.
     if (Node* holder = GetNode().Parent()) MultiRewardPopup::Place(*holder);
 }
@@ -363,6 +376,18 @@ void SkyRisePanel::CloseRewardUI() {
     // Opened alone (not over the tower) the chest page was the whole panel.
     Node* main = parts[static_cast<int>(SkyRisePart::MainPopup)];
     if (!main || !main->ActiveInHierarchy()) OnClickClose();
+}
+
+void SkyRisePanel::ToolIncrease() {
+    if (tower) tower->IncreaseStreak();
+}
+
+void SkyRisePanel::ToolIncrease5() {
+    if (tower) tower->Increase5Streak();
+}
+
+void SkyRisePanel::ToolReset() {
+    if (tower) tower->ResetWinstreak();
 }
 
 void SkyRisePanel::OnShowLoseEndEvent() {

@@ -11,6 +11,7 @@ class Button;
 class EventChest;
 class GiftGroup;
 class Rig;
+class SkyRiseEnhanceScroll;
 class Text;
 
 // The Ror Izev window on the home screen: the invitation with its start button, the tower of sky
@@ -47,6 +48,7 @@ public:
     // The fading tower view.
     Node* closePopup = nullptr;
     Node* closeTxt = nullptr;
+    SkyRiseEnhanceScroll* tower = nullptr;
 
     bool IsUpdating = false;
     Action closeAction;
@@ -70,6 +72,10 @@ public:
     void OnClickClaimReward();
     void CloseRewardUI();
     void OnShowLoseEndEvent();
+    // The test build's streak tools on the tower page.
+    void ToolIncrease();
+    void ToolIncrease5();
+    void ToolReset();
 
 protected:
     void SetUpPart(int part) override;

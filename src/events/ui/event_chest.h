@@ -10,7 +10,8 @@ class Rig;
 
 // The prize chest of the event windows: it drops in ("start"), waits bobbing ("idle"), bursts open
 // ("open") and glows open ("end"). Its skins are the chests of Zarezo Rov ("purple", "red", "blue",
-// "normal") and of Dive Zozi and the race ("bolt", "gold", "metal", "wood"); the rig is data/rigs/event_chest.
+// "normal"), of Dive Zozi and the race ("bolt", "gold", "metal", "wood") and Ror Izev's sky chest ("rise"); the
+// rig is data/rigs/event_chest.
 class EventChest : public Component {
 public:
     static constexpr std::string_view kRig = "event_chest";
