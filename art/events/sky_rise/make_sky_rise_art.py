@@ -127,11 +127,11 @@ def ground():
     # The first island is the earth itself: green hills over rich soil, fading into mist at the foot.
     w, h = 1080, 520
     defs = (vertical("hill", "#8fdc4e", "#3f9c2c") + vertical("hill2", "#6cc444", "#2e7d24")
-            + vertical("soil", "#8a5a2e", "#5a3a1c") + vertical("mist", "#ffffff00", "#e8f7ffee"))
+            + vertical("soil", "#8a5a2e", "#5a3a1c"))
     body = [f'<path d="M0 180Q200 80 420 150Q640 60 860 140Q980 100 1080 150V{h}H0Z" fill="url(#hill2)"/>',
             f'<path d="M0 240Q260 150 540 220Q800 160 1080 230V{h}H0Z" fill="url(#hill)"/>',
             f'<path d="M0 330Q540 300 1080 330V{h}H0Z" fill="url(#soil)"/>',
-            f'<rect y="380" width="{w}" height="140" fill="url(#mist)"/>']
+            f'<path d="M0 400Q270 380 540 400Q810 420 1080 400V{h}H0Z" fill="#4a2f16" opacity=".5"/>']
     for x in range(40, 1080, 130):
         body.append(f'<circle cx="{x}" cy="{250 + 20 * math.sin(x)}" r="8" fill="#ffe04a"/>')
     write("ground", w, h, "".join(body), defs)
