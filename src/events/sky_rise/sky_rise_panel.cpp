@@ -106,7 +106,7 @@ void SkyRisePanel::OnCreated() {
     click(main.FindById("play"), &SkyRisePanel::EnterPlay);
     click(continueBtn, &SkyRisePanel::OnClickContinue);
     click(final.FindById("claim-chest"), &SkyRisePanel::OnClickClaimReward);
-    click(claimcloseRwBtn, &SkyRisePanel::CloseRewardUI);
+    if (claimcloseRwBtn) click(claimcloseRwBtn->FindById("close"), &SkyRisePanel::CloseRewardUI);
     tower = &main.Require("tower").Add<SkyRiseEnhanceScroll>();
     // The streak tools exist only in the test build.
     MasterControl* control = MasterControl::Instance();
