@@ -111,6 +111,7 @@ void SkyRisePanel::OnCreated() {
     // The streak tools exist only in the test build.
     MasterControl* control = MasterControl::Instance();
     bool testBuild = control && control->ControlState() == MasterControlState::Unlock;
+    testBuild_ = testBuild;
     if (Node* tools = main.FindById("streak-tools")) {
         tools->SetActive(testBuild);
         if (testBuild) {
@@ -127,12 +128,22 @@ void SkyRisePanel::OnActivated() {
     MessageSystem::StartListening(MessageKey::SkyRise::ShowSkyRise, this, &SkyRisePanel::ShowPopup);
     MessageSystem::StartListening(MessageKey::SkyRise::CloseSkyRise, this, &SkyRisePanel::OnClickClose);
     MessageSystem::StartListening(MessageKey::SkyRise::UpdateWinStreak, this, &SkyRisePanel::OnUpdateWinStreak);
+    if (testBuild_) {
+        MessageSystem::StartListening(MessageKey::SkyRise::ShowRewardPage, this, &SkyRisePanel::ShowRewardPage);
+        MessageSystem::StartListening(MessageKey::SkyRise::ShowFadingTower, this, &SkyRisePanel::OnShowLoseEndEvent);
+    }
 }
 
 void SkyRisePanel::OnDeactivated() {
     MessageSystem::StopListening(MessageKey::SkyRise::ShowSkyRise, this, &SkyRisePanel::ShowPopup);
     MessageSystem::StopListening(MessageKey::SkyRise::CloseSkyRise, this, &SkyRisePanel::OnClickClose);
     MessageSystem::StopListening(MessageKey::SkyRise::UpdateWinStreak, this, &SkyRisePanel::OnUpdateWinStreak);
+    MessageSystem::StopListening(MessageKey::SkyRise::ShowRewardPage, this, &SkyRisePanel::ShowRewardPage);
+    MessageSystem::StopListening(MessageKey::SkyRise::ShowFadingTower, this, &SkyRisePanel::OnShowLoseEndEvent);
+}
+
+void SkyRisePanel::ShowRewardPage() {
+    ShowPopup(SkyRisePart::Reward);
 }
 
 void SkyRisePanel::ShowPopup(SkyRisePart part) {

@@ -76,6 +76,8 @@ public:
     void ToolIncrease();
     void ToolIncrease5();
     void ToolReset();
+    // The test build's gallery: the page nothing in the game opens.
+    void ShowRewardPage();
 
 protected:
     void SetUpPart(int part) override;
@@ -89,6 +91,7 @@ private:
     static Routine UpdateSequence(Ref<SkyRisePanel> self);
     static Routine LaterText(Ref<SkyRisePanel> self, float seconds);
     bool chestOpened_ = false;
+    bool testBuild_ = false;
 };
 
 }  // namespace cv
