@@ -58,7 +58,8 @@ void SkyRiseBtn::SkyRiseSetUp() {
         GetNode().SetActive(false);
         return;
     }
-    // A button that its lock keeps hidden stays hidden.
+    // A button that its lock keeps hidden stays hidden; one that a break shrank away comes back whole.
+    GetNode().scale = {1, 1};
     if (isUnlockLevel || homeIconLockType == HomeIconLockType::ShowInGrayScale) GetNode().SetActive(true);
     const WinStreakDataUser& data = WinStreakDataUser::GetData();
     if (data.HasUnClaimGift()) {

@@ -7,7 +7,9 @@
 #include "engine/anim/rig_library.h"
 #include "engine/ui/button.h"
 #include "engine/ui/recycling_list.h"
+#include "engine/ui/text.h"
 #include "events/sky_rise/leaf_node.h"
+#include "events/sky_rise/sky_rise_btn.h"
 #include "events/sky_rise/sky_rise_manager.h"
 #include "events/sky_rise/sky_rise_panel.h"
 #include "events/sky_rise/sky_rise_tower.h"
@@ -224,6 +226,88 @@ TEST_F(SkyRisePanelRun, TheChestIsPaidAtTheClaimAndOpeningOnlyShowsIt) {
     panel->CloseRewardUI();
     Seconds(1);
     EXPECT_FALSE(Shown());
+}
+
+// The home button over the run, with what its taps asked for.
+struct SkyRiseButtonRun : SkyRiseRun {
+    struct Asked : Object {
+        std::vector<std::string> keys;
+        void OnWindow(Placement placement, Action then) {
+            keys.push_back("window " + std::to_string(static_cast<int>(placement)));
+            if (then) then();
+        }
+        void OnMessage(std::string text) { keys.push_back("message " + text); }
+        void OnPart(SkyRisePart part) { keys.push_back("part " + std::to_string(static_cast<int>(part))); }
+    } asked;
+    SkyRiseButtonRun() {
+        Unlisten();
+        MessageSystem::StartListening(MessageKey::Windows::ShowWindows, &asked, &Asked::OnWindow);
+        MessageSystem::StartListening(MessageKey::Popup::ShowMessage, &asked, &Asked::OnMessage);
+        MessageSystem::StartListening(MessageKey::SkyRise::ShowSkyRise, &asked, &Asked::OnPart);
+    }
+    ~SkyRiseButtonRun() override {
+        MessageSystem::StopListening(MessageKey::Windows::ShowWindows, &asked, &Asked::OnWindow);
+        MessageSystem::StopListening(MessageKey::Popup::ShowMessage, &asked, &Asked::OnMessage);
+        MessageSystem::StopListening(MessageKey::SkyRise::ShowSkyRise, &asked, &Asked::OnPart);
+    }
+    SkyRiseBtn& Button() {
+        Node& node = Layouts::Instantiate(std::string(SkyRiseBtn::kLayout), world->Root());
+        SkyRiseBtn& button = node.Add<SkyRiseBtn>();
+        Frames(2);
+        return button;
+    }
+    void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
+};
+
+TEST_F(SkyRiseButtonRun, ItsLineAndItsTapFollowTheRunAndTheGiftsThatWait) {
+    Open(7, 15);
+    SkyRiseBtn& button = Button();
+    ASSERT_TRUE(button.GetNode().ActiveSelf());
+    Seconds(1.1);
+    EXPECT_EQ(button.eventState->Value(), "Open");
+    button.OnClickBtn();
+    EXPECT_EQ(asked.keys.back(), "part 0") << "not joined: the invitation";
+
+    Join();
+    Seconds(1.1);
+    EXPECT_NE(button.eventState->Value(), "Open") << "the run's count-down";
+    button.OnClickBtn();
+    EXPECT_EQ(asked.keys.back(), "part 2");
+
+    // A gift waits: "Claim", and the tower.
+    Data().highestStreak = 1;
+    Data().Save();
+    button.SkyRiseSetUp();
+    EXPECT_EQ(button.eventState->Value(), "Claim");
+    EXPECT_TRUE(button.noti->ActiveSelf());
+    button.OnClickBtn();
+    EXPECT_EQ(asked.keys.back(), "part 2");
+
+    // The window closes with it unclaimed: "Finished", and the finished page.
+    manager->collect.CloseEvent();
+    EXPECT_FALSE(button.GetNode().ActiveSelf()) << "the close takes the button away";
+    button.GetNode().SetActive(true);
+    EXPECT_EQ(button.eventState->Value(), "Finished");
+    button.OnClickBtn();
+    EXPECT_EQ(asked.keys.back(), "part 5");
+
+    // Every gift claimed: no button.
+    Data().idGiftHadReceived.clear();
+    for (int id = 1; id < manage->TotalNode(); ++id) Data().idGiftHadReceived.push_back(id);
+    Data().highestStreak = manage->TopNode();
+    button.SkyRiseSetUp();
+    EXPECT_FALSE(button.GetNode().ActiveSelf());
+}
+
+TEST_F(SkyRiseButtonRun, AWindowThatRanOutSaysSoInTheMessageWindowItOpensFirst) {
+    Open(1, 15);
+    SkyRiseBtn& button = Button();
+    clock.Advance(std::chrono::hours(30));
+    button.OnClickBtn();
+    ASSERT_GE(asked.keys.size(), 2u);
+    EXPECT_EQ(asked.keys[asked.keys.size() - 2], "window " + std::to_string(static_cast<int>(Placement::MessagePopup)));
+    EXPECT_EQ(asked.keys.back(), "message Event has ended!");
+    EXPECT_FALSE(button.GetNode().ActiveSelf());
 }
 
 }  // namespace
