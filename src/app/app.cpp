@@ -48,6 +48,10 @@
 #include "events/bolt_rush/bolt_rush_popup.h"
 #include "events/framework/event_links.h"
 #include "events/golden_cup/golden_cup_manager.h"
+// The party.
+#include "events/party/party_place.h"
+// Zerevu Devi.
+#include "events/mystic_brew/mystic_brew_place.h"
 #include "events/race/btn_race_home.h"
 #include "events/race/intro_race_panel.h"
 #include "events/race/race_btn.h"
@@ -56,6 +60,8 @@
 #include "events/race/sky_race_banner_handler.h"
 #include "events/scheduler/progress_event_manager.h"
 #include "events/sky_rise/sky_rise_place.h"
+// Treasure Hunt.
+#include "events/treasure_hunt/treasure_hunt_place.h"
 #include "events/ui/event_slots.h"
 #include "gameplay/authoring/level_builder.h"
 #include "gameplay/boosters/tutorial_booster_popup.h"
@@ -135,6 +141,10 @@
 #include "shop/themes/skin_hooks.h"
 #include "shop/themes/theme_manager.h"
 
+// Revez Ovede and the home win-streak widget.
+#include "events/quest_pin/quest_pin_place.h"
+#include "events/win_streak/win_streak_panel.h"
+
 #ifndef CINDERVALE_VERSION
 #define CINDERVALE_VERSION "0.0.0"
 #endif
@@ -166,6 +176,8 @@ void PlaceEvents(Node& root) {
     auto& goldenCup = events.AddChild("GoldenCupManager").Add<GoldenCupManager>();
     events.AddChild("RaceManger").Add<RaceManger>();
     events.AddChild("ProgressEventManager").Add<ProgressEventManager>();
+    // Treasure Hunt: its manager, its window over the level's end and the result screens' links.
+    PlaceTreasureHunt(events);
     // Each event's home layouts (button, icon, windows) take their root component by layout name:
     // EventSlots::Current().Register<Component>("events/<event>/button"), one line for each.
     // The race's home button, home icon, intro and window.
@@ -197,6 +209,9 @@ void PlaceEvents(Node& root) {
     results.placeBanners = [](Node& area) { BannerWinManager::Place(area); };
     BannerWinManager::RegisterBanner(std::string(SkyRaceBannerHandler::kLayout),
                                      [](Node& made) { SkyRaceBannerHandler::Attach(made); });
+
+    // The party: its manager, and its place after the competitions on a won level.
+    PlaceParty(events);
 
     // The entrance chain's event step and the progress fly-in ask the events.
     auto inEvent = [](LiveEventManager* manager) { return manager && manager->EventState() == EventState::InEvent; };
@@ -231,6 +246,10 @@ void PlaceEvents(Node& root) {
 
     // Ror Izev and the win streak: their managers, the result screen's first listener and the home links.
     PlaceSkyRise(events);
+    // Revez Ovede: its manager, the level's pins and the scheduler's renewal of its period.
+    PlaceQuestPin(events);
+    // Zerevu Devi: its manager, the last result listener, and the entrance's question.
+    PlaceMysticBrew(events);
 }
 
 }  // namespace
@@ -395,6 +414,8 @@ void App::RegisterScenes() {
     // The level scene: the board, and the HUD over it, connected to the level flow before the stage loads.
     scenes_->Register(SceneAddress(SceneName::Gameplay), [this](Node& root) {
         Node& screen = BuildGameplayScene(ContentCanvas(root));
+        // Revez Ovede's pins rise from the collected screws.
+        PlaceQuestPinInLevel(screen);
         SkinHooks::DressLevel(screen);
         if (Node* buyBooster = screen.FindByName("buy-booster-popup")) BundleAttach::BoosterList(*buyBooster);
         if (options_.layout > 0) AddTestRun(screen);
@@ -408,6 +429,8 @@ void App::RegisterScenes() {
         home.Require("btn-leaderboard").Add<LeaderBoardBtn>();
         // The live events' buttons and windows, each from its own layout.
         EventSlots::Current().Fill(home);
+        // The win-streak widget stands hidden over Home; nothing in the game enters it yet.
+        WinStreakPanel::Place(home);
     });
     scenes_->Register("Viewer", [this](Node& root) { BuildViewer(root); });
 }

@@ -15,6 +15,7 @@
 #include "home/bottom/home_select_mode.h"
 #include "home/bottom/light_home_switch_bottom.h"
 #include "home/bottom/switch_home_bottom.h"
+#include "home/buttons/column_fit.h"
 #include "home/buttons/feature_unlock_manager.h"
 #include "home/buttons/float_noti.h"
 #include "home/buttons/home_feature_buttons.h"
@@ -141,6 +142,14 @@ Node& BuildHomeScene(Node& canvas) {
     auto& columns = screen.Add<FeatureUnlockManager>();
     columns.leftColumn = &screen.Require("left-col");
     columns.rightColumn = &screen.Require("right-col");
+    // Many events at once must not push the columns onto the play button or the hard level's tag.
+    // The tag stands on the right, under the right column only.
+    auto& fitLeft = columns.leftColumn->Add<ColumnFit>();
+    fitLeft.column = columns.leftColumn;
+    fitLeft.floors = {&screen.Require("play")};
+    auto& fitRight = columns.rightColumn->Add<ColumnFit>();
+    fitRight.column = columns.rightColumn;
+    fitRight.floors = {&screen.Require("play"), &screen.Require("play-tag")};
 
     CurrencyBars::Attach(screen);
     // The lives along the top count down to the next life and sell more; the gear opens the settings.

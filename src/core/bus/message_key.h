@@ -166,4 +166,14 @@ namespace Windows {
 inline constexpr std::string_view ShowWindows = "Windows.ShowWindows";
 }
 
+// The party window, opened on a part (PumkimPPart); the name is the one the game has always used.
+namespace Party {
+inline constexpr std::string_view ShowPopup = "ShowPumkinPartyPopup";
+}
+
+// Zerevu Devi's window opens at a part, sent as a whole number.
+namespace MysticBrew {
+inline constexpr std::string_view ShowPopup = "OpenMysticMiniGame";
+}
+
 }  // namespace cv::MessageKey

@@ -4,7 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "events/bolt_rush/bolt_rush_texts.h"
-#include "shop/profile/profile_manager.h"
+#include "events/ui/player_picture.h"
 
 namespace cv {
 
@@ -41,13 +41,7 @@ void BR_MiniPlayer::SetPlayer(int rankValue, int avatar, int frameIndex, const s
     // The list fills its cells while they may still be hidden, before their own creation.
     Bind();
     rank->Set(std::to_string(rankValue));
-    if (ProfileManager* profile = ProfileManager::Instance()) {
-        // A picture the catalogue lacks keeps the layout's own.
-        if (const SpriteFrame* picture = profile->GetAvaAt(avatar)) ava->sprite = picture;
-        const SpriteFrame* border = profile->GetFrame(frameIndex);
-        frame->sprite = border;
-        frame->GetNode().SetActive(border != nullptr);
-    }
+    ShowPlayerPicture(*ava, *frame, avatar, frameIndex);
     name->Set(ShortName(playerName));
     bolt->Set(BoltText(bolts, totalRace));
 }

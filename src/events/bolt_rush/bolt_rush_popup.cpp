@@ -14,13 +14,12 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "events/bolt_rush/bolt_rush_messages.h"
 #include "events/bolt_rush/bolt_rush_texts.h"
-#include "events/framework/event_links.h"
 #include "events/models/collectible.h"
+#include "events/ui/chest_reward_part.h"
 #include "events/ui/event_btn.h"
 #include "events/ui/event_chest.h"
 #include "events/ui/golden_cup_player_ui.h"
@@ -30,7 +29,6 @@
 #include "rewards/gift_group.h"
 #include "services/fire_base_manager.h"
 #include "services/root/master_control.h"
-#include "shop/profile/profile_manager.h"
 
 namespace cv {
 
@@ -54,6 +52,12 @@ template <class T>
 T* Optional(Node& root, std::string_view id) {
     Node* node = root.FindById(id);
     return node ? node->Get<T>() : nullptr;
+}
+
+bool IsUnder(const Node& node, const Node& ancestor) {
+    for (const Node* at = &node; at; at = at->Parent())
+        if (at == &ancestor) return true;
+    return false;
 }
 
 // The text layout breaks lines at line feeds; a carriage return before one would draw as a glyph.
@@ -129,26 +133,16 @@ void BoltRushPopup::OnCreated() {
         if (testBuild) debug->Find<Button>("increase10-btn").OnClick(this, &BoltRushPopup::Increase10);
     }
 
-    rewardTilte = &node.Find<CanvasGroup>("reward-title");
-    ava = &node.Find<Image>("reward-ava");
-    frame = &node.Find<Image>("reward-frame");
-    rank = &node.Find<Image>("reward-medal");
-    claimRwBtn = &node.Find<Button>("claim-chest");
-    claimRwBtn->OnClick(this, &BoltRushPopup::OnClickClaimReward);
-    claimcloseRwBtn = &node.Require("claim-close");
-    rankTextRw = &node.Find<Text>("reward-rank");
-    Node& chest = node.Require("chest");
-    rwAnim = chest.Get<EventChest>();
-    if (!rwAnim) rwAnim = &chest.Add<EventChest>();
-    Node& granted = node.Require("reward-gifts");
-    giftBox = granted.Get<GiftGroup>();
-    if (!giftBox) giftBox = &granted.Add<GiftGroup>();
-    for (std::string_view id : {"medal-1", "medal-2", "medal-3"}) medals.push_back(node.Find<Image>(id).sprite);
-    closeTxt = &node.Find<Text>("close-text");
-    closePopup = &node.Find<Button>("close-popup");
-    closePopup->OnClick(*this, [this] { OnClickClose(); });
-    confettiShooter = &node.Require("confetti");
-    auto& emitter = confettiShooter->Add<ParticleEmitter>();
+    winner.Bind(node);
+    for (std::string_view id : {"medal-1", "medal-2", "medal-3"}) winner.medals.push_back(node.Find<Image>(id).sprite);
+    Node& rewardPart = *parts.at(static_cast<int>(BoltRushPart::Reward));
+    // The chest's look: the box rises from the chest's mouth to under it, and the hint waits a little longer.
+    chestReward = &rewardPart.Add<ChestRewardPart>();
+    chestReward->giftFromY = -40;
+    chestReward->giftToY = -400;
+    chestReward->claimDelay = 2.5f;
+    Node& confetti = node.Require("confetti");
+    auto& emitter = confetti.Add<ParticleEmitter>();
     emitter.settings = particle_presets::Confetti();
     emitter.settings.area = {1000, 40};
     if (Node* sprites = node.FindById("confetti-sprites")) {
@@ -165,6 +159,8 @@ void BoltRushPopup::OnCreated() {
         Node& at = button->GetNode();
         if (button == btnClose || (at.id != "close" && at.id != "main-back")) continue;
         button->silent = true;
+        // The chest page closes through its own piece, which runs the window's close once.
+        if (IsUnder(at, rewardPart)) continue;
         button->OnClick(*this, [this] { OnClickClose(); });
     }
     // Help opened from the banner has no leaderboard under it: closing it closes the window.
@@ -186,9 +182,6 @@ void BoltRushPopup::OnDeactivated() {
 void BoltRushPopup::OnDestroyed() {
     auto& statics = GetWorld().Statics<PopupStatics>();
     if (statics.current.TryGet() == this) statics.current.Reset();
-    if (rewardTilte) KillTweens(rewardTilte->GetNode());
-    if (claimcloseRwBtn) KillTweens(*claimcloseRwBtn);
-    if (claimRwBtn) KillTweens(claimRwBtn->GetNode());
     if (popup_Ske) KillTweens(*popup_Ske);
     EventPopup::OnDestroyed();
 }
@@ -450,84 +443,28 @@ void BoltRushPopup::OnShowReward() {
     if (!result_ && manager) result_ = manager->GetUnClaimReward();
     ShowPanel(BoltRushPart::Reward);
     currentPart = static_cast<int>(BoltRushPart::Reward);
-    opened_ = false;
-
-    Node& title = rewardTilte->GetNode();
-    KillTweens(title);
-    KillTweens(*rewardTilte);
-    rewardTilte->alpha = 1;
-    title.SetActive(true);
-    Node& chestButton = claimRwBtn->GetNode();
-    KillTweens(chestButton);
-    chestButton.scale = {1, 1};
-    chestButton.SetActive(true);
-    claimRwBtn->interactable = false;
-    claimcloseRwBtn->SetActive(false);
-    closeTxt->Set("Tap to open");
-    closePopup->GetNode().SetActive(false);
-    giftBox->SetAtStartPosOfAnimation();
-    confettiShooter->SetActive(false);
 
     int finalRank = result_ ? result_->rank : 0;
-    EventPlayerInfo me = EventLinks::Current().Player();
-    if (ProfileManager* profile = ProfileManager::Instance()) {
-        if (const SpriteFrame* picture = profile->GetAvaAt(me.ava)) ava->sprite = picture;
-        frame->sprite = profile->GetFrame(me.frame);
-        frame->GetNode().SetActive(frame->sprite != nullptr);
-    }
-    bool medal = finalRank >= 1 && finalRank <= 3 && medals[static_cast<size_t>(finalRank - 1)];
-    if (medal) rank->sprite = medals[static_cast<size_t>(finalRank - 1)];
-    rank->GetNode().SetActive(medal);
-    rankTextRw->Set(std::to_string(finalRank));
-    rankTextRw->GetNode().SetActive(finalRank > 3);
+    winner.Show(finalRank);
 
-    PlaySfx(SoundSfx::goalComplete);
-    rwAnim->SetSkin(EventChest::BoltRushSkin(finalRank));
-    rwAnim->PlayStart();
-    claimRwBtn->interactable = true;
-    RemoveEventShowCompelete(*this);
-}
-
-void BoltRushPopup::OnClickClaimReward() {
-    if (opened_) return;
-    opened_ = true;
-    claimRwBtn->interactable = false;
-    confettiShooter->SetActive(true);
-    DoFade(*rewardTilte, 0.f, 0.4f).SetEase(Ease::InBack);
-    claimcloseRwBtn->SetActive(true);
-    claimcloseRwBtn->scale = {0, 0};
-    DoScale(*claimcloseRwBtn, 1.f, 0.5f).SetEase(Ease::OutBack).SetDelay(2);
-    DoScale(claimRwBtn->GetNode(), 0.f, 0.3f);
-    closeTxt->Set("");
-
-    RewardGiftData bundle;
+    ChestRewardPart::Reward reward;
+    reward.skin = EventChest::BoltRushSkin(finalRank);
     if (result_ && result_->rewards)
-        for (const ListProgressRW& item : *result_->rewards) bundle.reward.push_back({item.rewardType, item.value, 0});
+        for (const ListProgressRW& item : *result_->rewards)
+            reward.gift.reward.push_back({item.rewardType, item.value, 0});
     // Paid and marked claimed together, at the press.
-    BoltRushManager* manager = Manager();
-    if (manager && manager->HasUnclaimReward()) {
-        for (const BrennicRewardData& item : bundle.reward) UtilityManager::Receive(item);
-        manager->OnClaimReward(true);
-    }
-    giftBox->Setup(bundle);
-
-    Ref<BoltRushPopup> self(this);
-    rwAnim->PlayOpen([self] {
-        BoltRushPopup* popup = self.TryGet();
-        if (!popup) return;
-        PlaySfx(SoundSfx::Reward2);
-        // From the chest's mouth to under it.
-        popup->giftBox->DoAnimation(-40, -400, 0.5f, 0);
-        popup->StartPartRoutine(ClaimHint(self));
-    });
-}
-
-Routine BoltRushPopup::ClaimHint(Ref<BoltRushPopup> self) {
-    co_await Seconds(2.5f);
-    BoltRushPopup* popup = self.TryGet();
-    if (!popup) co_return;
-    popup->closeTxt->Set("Tap to claim");
-    popup->closePopup->GetNode().SetActive(true);
+    reward.pay = [gift = reward.gift] {
+        BoltRushManager* owner = Manager();
+        if (!owner || !owner->HasUnclaimReward()) return false;
+        for (const BrennicRewardData& item : gift.reward) UtilityManager::Receive(item);
+        owner->OnClaimReward(true);
+        return true;
+    };
+    reward.close = [self = Ref<BoltRushPopup>(this)] {
+        if (BoltRushPopup* popup = self.TryGet()) popup->OnClickClose();
+    };
+    chestReward->Show(std::move(reward));
+    RemoveEventShowCompelete(*this);
 }
 
 // Help.

@@ -8,14 +8,12 @@
 #include "events/bolt_rush/bolt_rush_manager.h"
 #include "events/framework/progress_event.h"
 #include "events/ui/event_popup.h"
+#include "events/ui/event_winner.h"
 
 namespace cv {
 
 class BoxContainGIft;
-class Button;
-class CanvasGroup;
-class EventChest;
-class GiftGroup;
+class ChestRewardPart;
 class GiftItem;
 class GoldenCupPlayerUI;
 class Image;
@@ -56,20 +54,9 @@ public:
     Text* eventTime = nullptr;
     BoxContainGIft* gift = nullptr;
     std::vector<GoldenCupPlayerUI*> players;
-    // Reward. The title is a group, so its ribbon and text fade as one.
-    CanvasGroup* rewardTilte = nullptr;
-    Image* ava = nullptr;
-    Image* frame = nullptr;
-    Image* rank = nullptr;
-    Button* claimRwBtn = nullptr;
-    Node* claimcloseRwBtn = nullptr;
-    Text* rankTextRw = nullptr;
-    EventChest* rwAnim = nullptr;
-    GiftGroup* giftBox = nullptr;
-    std::vector<const SpriteFrame*> medals;
-    Text* closeTxt = nullptr;
-    Button* closePopup = nullptr;
-    Node* confettiShooter = nullptr;
+    // Reward: the winner over the chest page.
+    EventWinner winner;
+    ChestRewardPart* chestReward = nullptr;
 
     void OnCreated() override;
     void OnActivated() override;
@@ -93,7 +80,6 @@ public:
     void OnShowResult();
     void OnClickContinue();
     void OnShowReward();
-    void OnClickClaimReward();
     void OnShowMainFromBanner();
     void OnCloseHelpPanel();
     // The test build's control: 100 bolts, then the leaderboard again.
@@ -113,11 +99,9 @@ private:
     static constexpr float kContinueRoom = 70;
     static Routine StartCountDown(Ref<BoltRushPopup> self);
     static Routine SessionCountDown(Ref<BoltRushPopup> self);
-    static Routine ClaimHint(Ref<BoltRushPopup> self);
 
     // The result being shown: the stored reward as it was when the window opened on it.
     std::optional<RewardSetting> result_;
-    bool opened_ = false;
     Node* list_ = nullptr;
     Vec2 listPosition_{}, listSize_{};
 };

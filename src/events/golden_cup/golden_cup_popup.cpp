@@ -9,7 +9,6 @@
 #include "core/bus/message_key.h"
 #include "core/bus/message_system.h"
 #include "core/prefs/device.h"
-#include "core/sound/audio_manager.h"
 #include "core/sound/vibrator.h"
 #include "core/util/time_extension.h"
 #include "core/util/utility_manager.h"
@@ -21,15 +20,15 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "events/framework/event_links.h"
-#include "events/golden_cup/gift_peek.h"
+#include "events/ui/chest_reward_part.h"
 #include "events/ui/event_chest.h"
 #include "events/ui/event_rig.h"
+#include "events/ui/gift_peek.h"
 #include "events/ui/golden_cup_player_ui.h"
 #include "events/ui/prize_box.h"
 #include "platform/log.h"
@@ -47,10 +46,6 @@ constexpr LogTag kLog{"GoldenCupPopup"};
 struct PopupStatics {
     Ref<GoldenCupPopup> instance;
 };
-
-void Sfx(SoundSfx sfx) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(sfx);
-}
 
 std::string Remain(std::chrono::duration<double> span) {
     return TimeExtension::ToMyString(span, "d", "h", "m", "s");
@@ -126,25 +121,17 @@ void GoldenCupPopup::OnCreated() {
     myPlayer = &GoldenCupPlayerUI::Make(node.Require("my-row"));
 
     if (ProfileManager* profile = ProfileManager::Instance()) {
-        for (int i = 0; i < 3; ++i) medals.push_back(profile->GetMedals(i));
+        for (int i = 0; i < 3; ++i) winner.medals.push_back(profile->GetMedals(i));
     }
     giftSprite = {"events/shared/chest_purple_closed", "events/shared/chest_red_closed",
                   "events/shared/chest_blue_closed"};
 
-    ava = &Find<Image>("reward-ava");
-    frame = &Find<Image>("reward-frame");
-    rank = &Find<Image>("reward-medal");
-    rankText = &Find<Text>("reward-rank");
-    claimRwBtn = &Find<Button>("claim-chest");
-    rewardTilte = &node.Require("reward-title");
-    claimcloseRwBtn = &node.Require("claim-close");
-    closeText = &Find<Text>("close-text");
-    rwAnim = &node.Require("chest").Add<EventChest>();
-    Node& rewardGifts = node.Require("reward-gifts");
-    for (int i = 0; Node* item = rewardGifts.FindById("item-" + std::to_string(i)); ++i) item->Add<GiftItem>();
-    giftBox = &rewardGifts.Add<GiftGroup>();
-    closePopup = &Find<Image>("close-popup");
-    confettiShooter = &node.Require("confetti-shooter");
+    winner.Bind(node);
+    // The chest's look: the box rises from the chest's mouth to above it, and the hint comes soon after.
+    chestReward = &parts.at(static_cast<int>(GoldenCupPart::Reward))->Add<ChestRewardPart>();
+    chestReward->giftFromY = 85;
+    chestReward->giftToY = 669;
+    chestReward->claimDelay = 1.5f;
 
     Find<Button>("start").OnClick(this, &GoldenCupPopup::OnClickStart);
     // Every panel has its own close; the base binds the first.
@@ -157,9 +144,6 @@ void GoldenCupPopup::OnCreated() {
         }
     }
     Find<Button>("continue").OnClick(this, &GoldenCupPopup::OnClickContinue);
-    claimRwBtn->OnClick(this, &GoldenCupPopup::OnClickClaimReward);
-    Find<Button>("claim-close").OnClick(*this, [this] { OnClose(); });
-    Find<Button>("close-popup").OnClick(*this, [this] { OnClose(); });
     // The cheat only exists in the test build.
     MasterControl* control = MasterControl::Instance();
     bool testBuild = control && control->ControlState() == MasterControlState::Unlock;
@@ -393,8 +377,6 @@ void GoldenCupPopup::OnShowResult() {
         }
     }
 
-    // SetRankResult
-    rankText->Set("#" + std::to_string(result.rank));
     btnContinueText->Set(result.rank <= 1 && !items.empty() ? "Claim" : "Continue");
 
     // ShowListResult: the final board as it was stored at the close.
@@ -443,91 +425,27 @@ void GoldenCupPopup::OnClickContinue() {
 
 void GoldenCupPopup::OnShowReward() {
     GoldenCupManager* manager = Manager();
-    shownReward_ = manager ? manager->GetUnClaimReward() : std::nullopt;
-    claimed_ = false;
+    std::optional<RewardSetting> shown = manager ? manager->GetUnClaimReward() : std::nullopt;
     parts.at(static_cast<int>(GoldenCupPart::Reward))->SetActive(true);
-    KillTweens(*rewardTilte);
-    if (CanvasGroup* title = rewardTilte->Get<CanvasGroup>()) {
-        KillTweens(*title);
-        title->alpha = 1;
-    }
-    rewardTilte->SetActive(true);
-    Node& chestButton = claimRwBtn->GetNode();
-    KillTweens(chestButton);
-    chestButton.scale = {1, 1};
-    chestButton.SetActive(true);
-    claimRwBtn->interactable = false;
-    claimcloseRwBtn->SetActive(false);
-    closeText->Set("Tap to open");
-    closePopup->raycastTarget = false;
-    giftBox->SetAtStartPosOfAnimation();
-    giftBox->SetActive(false);
-    confettiShooter->SetActive(false);
 
-    int place = shownReward_ ? shownReward_->rank : 0;
-    EventPlayerInfo me = EventLinks::Current().Player();
-    if (ProfileManager* profile = ProfileManager::Instance()) {
-        if (const SpriteFrame* face = profile->GetAvaAt(me.ava)) ava->sprite = face;
-        const SpriteFrame* border = profile->GetFrame(me.frame);
-        frame->sprite = border;
-        frame->GetNode().SetActive(border != nullptr);
-    }
-    if (place >= 1 && place <= static_cast<int>(medals.size()) && medals[static_cast<size_t>(place - 1)])
-        rank->sprite = medals[static_cast<size_t>(place - 1)];
-    rank->GetNode().SetActive(place >= 1 && place <= 3);
-    rankText->Set(std::to_string(place));
-    rankText->GetNode().SetActive(place > 3);
+    int place = shown ? shown->rank : 0;
+    winner.Show(place);
 
-    Sfx(SoundSfx::goalComplete);
-    rwAnim->SetSkin(EventChest::GoldenCupSkin(place));
-    rwAnim->PlayStart();
-    claimRwBtn->interactable = true;
+    ChestRewardPart::Reward reward;
+    reward.skin = EventChest::GoldenCupSkin(place);
+    if (shown && shown->rewards) reward.gift = GiftOf(*shown->rewards);
+    reward.pay = [gift = reward.gift] {
+        GoldenCupManager* owner = GoldenCupManager::instance();
+        if (!owner || !owner->HasUnclaimReward()) return false;
+        for (const BrennicRewardData& item : gift.reward) UtilityManager::Receive(item);
+        owner->OnClaimReward();
+        return true;
+    };
+    reward.close = [self = Ref<GoldenCupPopup>(this)] {
+        if (GoldenCupPopup* popup = self.TryGet()) popup->OnClose();
+    };
+    chestReward->Show(std::move(reward));
     RemoveEventShowCompelete(*this);
-}
-
-void GoldenCupPopup::OnClickClaimReward() {
-    // One press pays once: the chest stops taking presses at once, and the reward is granted and marked
-    // claimed in the same frame, so a quit during the opening can neither lose it nor pay it twice.
-    if (claimed_) return;
-    claimed_ = true;
-    claimRwBtn->interactable = false;
-    confettiShooter->SetActive(true);
-    if (CanvasGroup* title = rewardTilte->Get<CanvasGroup>()) DoFade(*title, 0, 0.4f).SetEase(Ease::InBack);
-    claimcloseRwBtn->SetActive(true);
-    claimcloseRwBtn->scale = {0, 0};
-    DoScale(*claimcloseRwBtn, 1.f, 0.5f).SetEase(Ease::OutBack).SetDelay(2);
-    DoScale(claimRwBtn->GetNode(), 0.f, 0.3f);
-    closeText->Set("");
-
-    RewardGiftData gift;
-    if (shownReward_ && shownReward_->rewards) gift = GiftOf(*shownReward_->rewards);
-    GoldenCupManager* manager = Manager();
-    if (manager && manager->HasUnclaimReward()) {
-        for (const BrennicRewardData& reward : gift.reward) UtilityManager::Receive(reward);
-        manager->OnClaimReward();
-    } else {
-        kLog.Warn("the chest was opened with no unclaimed reward: nothing is granted");
-        gift.reward.clear();
-    }
-    giftBox->Setup(gift);
-
-    rwAnim->PlayOpen([self = Ref<GoldenCupPopup>(this)] {
-        if (GoldenCupPopup* popup = self.TryGet()) popup->OpenedChest();
-    });
-}
-
-void GoldenCupPopup::OpenedChest() {
-    Sfx(SoundSfx::Reward2);
-    giftBox->SetActive(true);
-    giftBox->DoAnimation(85, 669, 0.5f, 0);
-    Start(ClaimHint(Ref<GoldenCupPopup>(this)));
-}
-
-Routine GoldenCupPopup::ClaimHint(Ref<GoldenCupPopup> self) {
-    co_await Seconds(1.5f);
-    if (!self) co_return;
-    self->closeText->Set("Tap to claim");
-    self->closePopup->raycastTarget = true;
 }
 
 void GoldenCupPopup::Increase10() {

@@ -6,13 +6,12 @@
 #include "engine/anim/routine.h"
 #include "events/golden_cup/golden_cup_manager.h"
 #include "events/ui/event_popup.h"
+#include "events/ui/event_winner.h"
 
 namespace cv {
 
 class BoxContainGIft;
-class Button;
-class EventChest;
-class GiftGroup;
+class ChestRewardPart;
 class GiftItem;
 class GoldenCupPlayerUI;
 class Image;
@@ -59,19 +58,9 @@ public:
     Node* scrollTransform = nullptr;
     Image* giftImg = nullptr;
     std::vector<std::string> giftSprite;  // sprite names, ranks 1 to 3
-    Image* ava = nullptr;
-    Image* frame = nullptr;
-    Image* rank = nullptr;
-    Button* claimRwBtn = nullptr;
-    Node* rewardTilte = nullptr;
-    Node* claimcloseRwBtn = nullptr;
-    Text* rankText = nullptr;
-    Text* closeText = nullptr;
-    EventChest* rwAnim = nullptr;
-    GiftGroup* giftBox = nullptr;
-    Image* closePopup = nullptr;
-    Node* confettiShooter = nullptr;
-    std::vector<const SpriteFrame*> medals;
+    EventWinner winner;
+    // The chest, its gift box, the hints and the closes of the Reward panel.
+    ChestRewardPart* chestReward = nullptr;
 
     // The window standing now, if any.
     static GoldenCupPopup* Instance();
@@ -92,7 +81,6 @@ public:
     void OnShowResult();
     void OnClickContinue();
     void OnShowReward();
-    void OnClickClaimReward();
     // Only in the test build: ten more cups, and the board again.
     void Increase10();
 
@@ -108,14 +96,9 @@ protected:
 private:
     GoldenCupManager* Manager() const;
     void JoinThenShowMain();
-    void OpenedChest();
     static Routine StartCountDown(Ref<GoldenCupPopup> self);
     static Routine BoardCountDown(Ref<GoldenCupPopup> self);
-    static Routine ClaimHint(Ref<GoldenCupPopup> self);
 
-    // The reward shown on the Reward panel, read when it opened.
-    std::optional<RewardSetting> shownReward_;
-    bool claimed_ = false;
     // The result's chest picture as the layout gives it, for the ranks without a chest of their own.
     const SpriteFrame* giftImgDefault_ = nullptr;
     // The test build's +10, on the running board only.

@@ -272,7 +272,12 @@ void ProgressEventManager::OpenEvent(int id, int startDay, int listType) {
         case 8:
             // Revez Ovede opens by its own rule: only once its last run has ended.
             Tagged("Open Revez Ovede");
-            open();
+            if (const SchedulerLinks& links = SchedulerLinks::Of(GetWorld());
+                links.screwQuestEnded && links.screwQuestEnded()) {
+                kLog.Error("End event");
+                if (links.resetScrewQuest) links.resetScrewQuest();
+                if (links.openScrewQuest) links.openScrewQuest(listType);
+            }
             break;
         case 9:
             Both("Open Christmas Party", "Event Christmas Party");

@@ -38,6 +38,11 @@ struct SchedulerLinks {
     // Shows the daily challenge's intro, then runs the action (the home screen's blocker goes off).
     std::function<void(std::function<void()>)> showDailyChallengeIntro;
     std::function<void(bool)> blockHomeInput;
+    // Revez Ovede keeps a record of its own: the scheduler asks whether its period has ended, and only
+    // then resets it and opens a new one for the list type.
+    std::function<bool()> screwQuestEnded;
+    std::function<void()> resetScrewQuest;
+    std::function<void(int)> openScrewQuest;
 
     static SchedulerLinks& Of(World& world);
 };

@@ -14,6 +14,7 @@
 #include "events/bolt_rush/bolt_rush_manager.h"
 #include "events/bolt_rush/bolt_rush_popup.h"
 #include "events/bolt_rush/bolt_rush_texts.h"
+#include "events/ui/chest_reward_part.h"
 #include "events/ui/golden_cup_player_ui.h"
 
 namespace cv::test {
@@ -179,18 +180,18 @@ TEST_F(DiveZoziWindow, TheWinnersChestPaysAndIsClaimedAtThePressOnceAndStartsThe
     Seconds(0.1);
     EXPECT_TRUE(PartShown("part-reward"));
     EXPECT_FALSE(PartShown("part-main"));
-    EXPECT_EQ(popup->closeTxt->Value(), "Tap to open");
+    EXPECT_EQ(popup->chestReward->hint->Value(), "Tap to open");
     int before = Coins();
-    popup->OnClickClaimReward();
+    popup->chestReward->Open();
     // Paid and claimed in the frame of the press, before any of the chest's animation.
     EXPECT_EQ(Coins(), before + prize);
     EXPECT_FALSE(manager->HasUnclaimReward());
     EXPECT_EQ(manager->EventState(), EventState::Standby);
     EXPECT_NEAR(manager->RemainBreakTime().count(), 600, 2) << "the break after a claimed prize";
-    popup->OnClickClaimReward();
+    popup->chestReward->Open();
     Seconds(4);
     EXPECT_EQ(Coins(), before + prize) << "a second press pays nothing";
-    EXPECT_EQ(popup->closeTxt->Value(), "Tap to claim");
+    EXPECT_EQ(popup->chestReward->hint->Value(), "Tap to claim");
 
     // A quit right after the press keeps both the coins and the claim.
     world->Quit();

@@ -22,6 +22,7 @@
 #include "events/golden_cup/golden_cup_btn.h"
 #include "events/golden_cup/golden_cup_manager.h"
 #include "events/golden_cup/golden_cup_popup.h"
+#include "events/ui/chest_reward_part.h"
 #include "events/ui/event_chest.h"
 #include "events/ui/golden_cup_player_ui.h"
 #include "rewards/gift_group.h"
@@ -169,15 +170,15 @@ TEST_F(CupWindow, TheWinnersChestPaysOnceAtThePressAndAQuitDuringTheOpeningPaysN
     Frames(2);
     EXPECT_TRUE(Shown("part-reward"));
     EXPECT_FALSE(Shown("part-board"));
-    ASSERT_NE(window.rwAnim->rig, nullptr);
-    EXPECT_EQ(window.rwAnim->rig->Skin(), "purple");
-    EXPECT_EQ(window.closeText->Value(), "Tap to open");
+    ASSERT_NE(window.chestReward->chest->rig, nullptr);
+    EXPECT_EQ(window.chestReward->chest->rig->Skin(), "purple");
+    EXPECT_EQ(window.chestReward->hint->Value(), "Tap to open");
 
-    window.claimRwBtn->Click();
+    window.chestReward->openButton->Click();
     // Paid and marked claimed in the frame of the press, and saved with it.
     EXPECT_EQ(Coins(), coins + 800);
     EXPECT_FALSE(manager->HasUnclaimReward());
-    window.claimRwBtn->Click();
+    window.chestReward->openButton->Click();
     EXPECT_EQ(Coins(), coins + 800) << "a second press pays nothing";
     Frames(1);
 
@@ -196,15 +197,15 @@ TEST_F(CupWindow, TheChestOpensThenOffersTheCloseAndTheHint) {
     GoldenCupPopup& window = Made();
     window.Open(GoldenCupPart::Reward);
     Frames(40);
-    EXPECT_FALSE(window.closePopup->raycastTarget);
-    window.claimRwBtn->Click();
-    EXPECT_EQ(window.closeText->Value(), "");
+    EXPECT_FALSE(window.chestReward->claimLayer->ActiveInHierarchy());
+    window.chestReward->openButton->Click();
+    EXPECT_EQ(window.chestReward->hint->Value(), "");
     Seconds(5);
-    EXPECT_EQ(window.closeText->Value(), "Tap to claim");
-    EXPECT_TRUE(window.closePopup->raycastTarget);
-    EXPECT_TRUE(window.claimcloseRwBtn->ActiveSelf());
-    EXPECT_TRUE(window.giftBox->GetNode().ActiveSelf());
-    window.closePopup->GetNode().Get<Button>()->Click();
+    EXPECT_EQ(window.chestReward->hint->Value(), "Tap to claim");
+    EXPECT_TRUE(window.chestReward->claimLayer->ActiveInHierarchy());
+    EXPECT_TRUE(window.chestReward->closeButton->ActiveSelf());
+    EXPECT_TRUE(window.chestReward->gifts->GetNode().ActiveSelf());
+    window.chestReward->claimLayer->Get<Button>()->Click();
     Seconds(1);
     EXPECT_FALSE(window.isShowing) << "a tap closes the window";
     EXPECT_FALSE(Part("content").ActiveSelf());

@@ -169,9 +169,20 @@ TEST_F(Scheduler, EachHalfOfTheWeekOpensItsEventsOnceFromItsFirstDay) {
     EXPECT_TRUE(plan.calls.empty()) << "an id opened in this half is not opened again";
     // Saturday: the second half, from Thursday; the parties and Zerevu Devi only within their dates
     // (the shipped ones lie in October, March and December), the 0 skipped.
+    // Revez Ovede keeps its own record: it is asked whether its period has ended, and only then reset
+    // and opened for the list.
+    std::vector<std::string> quest;
+    SchedulerLinks& links = SchedulerLinks::Of(*world);
+    links.screwQuestEnded = [&quest] {
+        quest.push_back("ended?");
+        return true;
+    };
+    links.resetScrewQuest = [&quest] { quest.push_back("reset"); };
+    links.openScrewQuest = [&quest](int listType) { quest.push_back("open " + std::to_string(listType)); };
     At(2026, 3, 7);
     Pass();
-    EXPECT_EQ(plan.calls, (std::vector<std::string>{"6@03/05/2026/2", "8@03/05/2026/2"}));
+    EXPECT_EQ(plan.calls, (std::vector<std::string>{"6@03/05/2026/2"}));
+    EXPECT_EQ(quest, (std::vector<std::string>{"ended?", "reset", "open 2"}));
     EXPECT_TRUE(scheduler->HasEvent(5, 2)) << "counted as opened even though it declined";
 }
 

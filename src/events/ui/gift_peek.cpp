@@ -1,4 +1,4 @@
-#include "events/golden_cup/gift_peek.h"
+#include "events/ui/gift_peek.h"
 
 #include "engine/anim/tween.h"
 #include "engine/scene/node.h"

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../../core/save_fixture.h"
+#include "core/bus/message_key.h"
+#include "core/bus/message_system.h"
+#include "core/save/data_player.h"
+#include "core/save/player_inventory_data.h"
+#include "core/save/player_level_data.h"
+#include "engine/anim/rig_library.h"
+#include "engine/scene/node.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/text.h"
+#include "events/treasure_hunt/treasure_hunt_manager.h"
+#include "events/treasure_hunt/treasure_hunt_popup.h"
+#include "events/treasure_hunt/treasure_island_ui.h"
+#include "events/treasure_hunt/treasure_player_ui.h"
+
+namespace cv::test {
+namespace {
+
+// The island window standing hidden in a scene, over a joined run of the shipped hunt.
+struct TreasureHuntWindow : SaveRun {
+    TreasureHuntManager* manager = nullptr;
+    TreasureHuntPopup* popup = nullptr;
+    int continued = 0;
+
+    TreasureHuntWindow() {
+        Layouts::SetDataRoot(CINDERVALE_SOURCE_DATA);
+        RigLibrary::Of(*world).SetFolder(CINDERVALE_SOURCE_DATA);
+        Node& root = world->Root();
+        root.pivot = {0, 0};
+        root.size = {1080, 1920};
+        manager = &root.AddChild("hunt").Add<TreasureHuntManager>();
+        Node& node = Layouts::Instantiate(std::string(TreasureHuntPopup::kLayout), root);
+        popup = &node.Add<TreasureHuntPopup>();
+        Frames(1);
+        DataPlayer::GetModule<PlayerLevelData>().SetLevelCurrent(20);
+        store->SetInt(TreasureHuntPopup::kFirstHelp, 1);
+        manager->SetRemote({4, 60, 30, 12, 30, 60}, date::floor<date::days>(clock.LocalNow()));
+        Frames(2);
+        manager->CreatNewEvent();
+        Frames(3);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            clock.AdvanceSeconds(1.0 / 60);
+            world->Step(1.0 / 60);
+        }
+    }
+    void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
+    void Report(bool won) {
+        manager->UpdateProgress(won, [this] { ++continued; });
+    }
+    int Coins() { return DataPlayer::GetModule<PlayerInventoryData>().GetCoin(); }
+    bool Shown(std::string_view id) { return popup->GetNode().Require(std::string(id)).ActiveInHierarchy(); }
+};
+
+TEST_F(TreasureHuntWindow, AWinHopsTheCrowdOnAndReleasesTheReporterOnce) {
+    ASSERT_TRUE(manager->IsActive());
+    Report(true);
+    EXPECT_EQ(manager->PlayerStage(), 1) << "applied as the islands start";
+    EXPECT_TRUE(popup->IsUpdating);
+    EXPECT_TRUE(Shown("part-main"));
+    EXPECT_FALSE(Shown("close-main")) << "the controls hide while the crowd moves";
+    // Closing is refused, and so is the tap layer, while the islands move.
+    popup->OnClickClose();
+    popup->OnClickCloseUI();
+    Seconds(1.5);
+    EXPECT_TRUE(popup->players[0]->InAir() || popup->players[0]->GetNode().Parent() == &popup->islands[0]->Pos());
+    Seconds(4);
+    EXPECT_FALSE(popup->IsUpdating);
+    EXPECT_EQ(continued, 1);
+    EXPECT_EQ(popup->players[0]->GetNode().Parent(), &popup->islands[0]->Pos()) << "the player stands on island 1";
+    EXPECT_TRUE(popup->players.back()->Sunk()) << "the last of the crowd fell in";
+    EXPECT_EQ(popup->stageText->Value(), "1/10");
+    // A later tap, or the window going away, does not run it again.
+    popup->OnClickCloseUI();
+    Seconds(1);
+    EXPECT_EQ(continued, 1);
+}
+
+TEST_F(TreasureHuntWindow, ALossDropsThePlayerInAndTheTapStartsTheBreak) {
+    Report(true);
+    Seconds(6);
+    Report(false);
+    EXPECT_EQ(manager->EventState(), EventState::FinishSession);
+    Seconds(4);
+    EXPECT_TRUE(Shown("lose-event-ui"));
+    EXPECT_TRUE(popup->players[0]->Sunk());
+    EXPECT_FALSE(manager->HasUnclaimReward()) << "nothing to claim after a loss";
+    EXPECT_EQ(continued, 1) << "the loss waits for the tap";
+    popup->OnClickCloseUI();
+    EXPECT_EQ(continued, 2);
+    EXPECT_EQ(manager->EventState(), EventState::Standby);
+    Seconds(1);
+    EXPECT_FALSE(popup->isShowing);
+}
+
+TEST_F(TreasureHuntWindow, TheLastIslandSharesTheChestAndPaysItOnce) {
+    for (int i = 0; i < 9; ++i) manager->ftp.UpdateEvent(std::any(1));
+    ASSERT_EQ(manager->PlayerStage(), 9);
+    manager->ftp.data->playerLeft = 7;
+    int before = Coins();
+    Report(true);
+    Seconds(6);
+    ASSERT_TRUE(Shown("part-reward"));
+    EXPECT_EQ(continued, 0) << "the reporter waits for the claim";
+    int left = manager->PlayerLeft();
+    ASSERT_TRUE(manager->HasUnclaimReward());
+    EXPECT_EQ(popup->messText->Value(),
+              "You are sharing the rewards with " + std::to_string(left - 1) + " other winners!");
+    Seconds(1.5);
+    popup->TabToClaimRewarad();
+    popup->TabToClaimRewarad();
+    int coins = manager->Rewards().front().rws.front().value;
+    EXPECT_EQ(Coins() - before, TreasureHuntPopup::ShareOf(coins, left)) << "paid once, shared";
+    EXPECT_FALSE(manager->HasUnclaimReward());
+    EXPECT_EQ(manager->EventState(), EventState::Standby);
+    // No coin counter stands in this scene: the reporter still goes on, once.
+    Seconds(4);
+    EXPECT_EQ(continued, 1);
+}
+
+TEST_F(TreasureHuntWindow, AWinAfterTheSessionsEndMovesNobodyAndStillGoesOn) {
+    Report(true);
+    Seconds(6);
+    continued = 0;
+    // The hour has run out, but the tick that ends the run has not come yet.
+    clock.AdvanceSeconds(3700);
+    Report(true);
+    EXPECT_EQ(manager->PlayerStage(), 1);
+    Seconds(3);
+    EXPECT_EQ(continued, 1);
+    EXPECT_EQ(popup->players[0]->GetNode().Parent(), &popup->islands[0]->Pos());
+}
+
+TEST_F(TreasureHuntWindow, HidingTheWindowMidShowNeverStrandsTheReporter) {
+    Report(false);
+    Seconds(0.5);
+    popup->Hide();
+    EXPECT_EQ(continued, 1);
+    Seconds(4);
+    EXPECT_EQ(continued, 1);
+}
+
+}  // namespace
+}  // namespace cv::test
