@@ -62,6 +62,7 @@
 #include "events/race/race_panel.h"
 #include "events/race/sky_race_banner_handler.h"
 #include "events/scheduler/progress_event_manager.h"
+#include "events/sky_rise/sky_rise_place.h"
 // Treasure Hunt.
 #include "events/treasure_hunt/treasure_hunt_place.h"
 #include "events/ui/event_slots.h"
@@ -246,6 +247,8 @@ void PlaceEvents(Node& root) {
         if (HomeUIHandle* home = HomeUIHandle::Instance()) home->SetTouchBlocker(block);
     };
 
+    // Ror Izev and the win streak: their managers, the result screen's first listener and the home links.
+    PlaceSkyRise(events);
     // Revez Ovede: its manager, the level's pins and the scheduler's renewal of its period.
     PlaceQuestPin(events);
     // Zerevu Devi: its manager, the last result listener, and the entrance's question.

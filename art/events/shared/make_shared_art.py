@@ -117,12 +117,10 @@ SKINS = {
     "metal": ({"body": ("#b9c3cc", "#76828e"), "lid": ("#d2dae1", "#8a96a2"),
                "dark": ("#47505a", "#333a42", "#56606b")}, GOLD),
     "wood": (WOOD, GOLD),
-    # Zerevu Devi's final chest (violet with emerald trim) and Ror Izev's top-of-the-tower chest (sky blue).
+    # Zerevu Devi's final chest (violet with emerald trim); Ror Izev draws its own sky chest.
     "mystical": ({"body": ("#8e4fd6", "#4c1f8f"), "lid": ("#a874ea", "#5e2aa6"),
                   "dark": ("#2e1457", "#1f0d3d", "#3b1a6e")},
                  ("#b4ffd9", "#3fd98e", "#1fae6a", "#2cc47c", "#9cf5c8")),
-    "rise": ({"body": ("#5ec8ff", "#1f7fd1"), "lid": ("#8ad8ff", "#2f92e0"),
-              "dark": ("#0f4a8a", "#0a3466", "#135aa3")}, GOLD),
 }
 
 

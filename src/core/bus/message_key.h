@@ -143,6 +143,9 @@ namespace SkyRise {
 inline constexpr std::string_view ShowSkyRise = "ShowSkyRise";
 inline constexpr std::string_view CloseSkyRise = "CloseSkyRise";
 inline constexpr std::string_view UpdateWinStreak = "UpdateWinStreak";
+// Test build only: the pages nothing in the game opens, for the gallery.
+inline constexpr std::string_view ShowRewardPage = "SkyRise.ShowRewardPage";
+inline constexpr std::string_view ShowFadingTower = "SkyRise.ShowFadingTower";
 }  // namespace SkyRise
 
 namespace SkyRace {

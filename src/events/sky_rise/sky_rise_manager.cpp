@@ -5,6 +5,9 @@
 #include "core/prefs/device.h"
 #include "engine/scene/world.h"
 #include "events/framework/event_registry.h"
+#include "events/sky_rise/sky_rise_btn.h"
+#include "events/sky_rise/sky_rise_panel.h"
+#include "events/ui/event_slots.h"
 #include "events/win_streak/win_streak_data_user.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
@@ -36,6 +39,10 @@ void SkyRiseManager::OnCreated() {
     Adopt();
     collect.OnStartEvent.Connect(*this, [this] { ClearClaimedRW(); });
     EventRegistry::Of(GetWorld()).Register(EventId::SkyRise, *this);
+    // The button and the panel stand on the home screen, each from its own layout.
+    EventSlots& slots = EventSlots::Of(GetWorld());
+    slots.Register<SkyRiseBtn>(SkyRiseBtn::kLayout);
+    slots.Register<SkyRisePanel>(SkyRisePanel::kLayout);
 }
 
 void SkyRiseManager::OnDestroyed() {

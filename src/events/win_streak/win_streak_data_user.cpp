@@ -102,7 +102,10 @@ bool WinStreakDataUser::CheckHadRecivedGift(int32_t id) const {
 }
 
 bool WinStreakDataUser::HasUnClaimGift() const {
-    return highestStreak - static_cast<int32_t>(idGiftHadReceived.size()) > 0;
+    // A record that stands above the tower it was made for reads as standing on its top.
+    WinStreakManage* manage = WinStreakManage::instance();
+    int32_t highest = manage && manage->TotalNode() > 0 ? manage->Clamped(highestStreak) : highestStreak;
+    return highest - static_cast<int32_t>(idGiftHadReceived.size()) > 0;
 }
 
 bool WinStreakDataUser::IsClaimAllGift() const {

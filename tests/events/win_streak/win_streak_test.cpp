@@ -106,6 +106,9 @@ TEST_F(WinStreakRecord, TheStreakInfoMeasuresFromTheNodeAndAnIdAboveTheTopReadsA
     EXPECT_EQ(info.levelRequireToReachNewStreak, 0);
     EXPECT_EQ(info.GetFillAmount(), 0);
     EXPECT_FALSE(manage->CanIncreaseStreak(20, 3));
+    Data().highestStreak = 12;
+    Data().idGiftHadReceived = {1, 2, 3};
+    EXPECT_FALSE(Data().HasUnClaimGift()) << "every node of this tower is claimed";
 
     const std::vector<NodeData>& nodes = manage->GetNodeDataList();
     ASSERT_EQ(nodes.size(), 4u);
