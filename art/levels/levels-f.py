@@ -107,7 +107,7 @@ def carousel(L):
     L.plate("CIRCLE_2", 0, -1.3, 0, TURQUOISE, scale=0.42)  # its mirror
     locked(L, 0, -1.3, BLUE_LOCK, (4.15, -2.2))
     for side in (-1, 1):
-        top, foot = (2.6 * side, 1.6), (2.6 * side, -3.1)
+        top, foot = (2.6 * side, 0.95), (2.6 * side, -3.1)
         bar(L, top, foot, YELLOW, width=0.8)  # an outer pole
         screw(L, *top)
         if side < 0:
@@ -124,7 +124,9 @@ def carousel(L):
         L.plate("SPECIAL_9", 1.3 * side, round(-2.1 - 0.211 * 0.55, 3), 0, PINK if side < 0 else VIOLET,
                 scale=0.55)  # its seat
         screw(L, 1.3 * side, -2.1)
-    bar(L, (-3.1, 1.6), (3.1, 1.6), BLUE, width=0.9)  # the canopy's rim, on the outer poles' tops
+    bar(L, (-3.1, 1.6), (3.1, 1.6), BLUE, width=0.9)  # the canopy's rim
+    screw(L, -1.9, 1.6)
+    screw(L, 1.9, 1.6)
     apex = (0.0, 4.3)
     for side in (-1, 1):
         eave = (2.9 * side, 2.3)
@@ -149,7 +151,9 @@ def carousel(L):
     L.hole(1.5, 5.25)
     L.hole(2.9, 4.3)
     L.hole(0, -3.9)  # under the turntable
-    L.hole(-4.3, -2.8, ad=True)
+    L.hole(0, 3.25)  # under the canopy's ridge, where the star falls
+    L.hole(4.3, -0.8)
+    L.hole(-4.3, -0.8, ad=True)
 
 
 # --- running ---------------------------------------------------------------------------------------------------
