@@ -997,7 +997,7 @@ def typewriter(L):
     L.plate("I4", -3.3, 1.525, 46.0, CRIMSON, scale=0.72)  # the carriage lever
     L.screw(-3.95, 0.85)
     L.screw(-2.65, 2.2)
-    L.plate("SQUARE_3X3", 0, 1.75, 0, AMBER, sx=1.1, sy=1.1)  # the sheet, held by its lines of type
+    L.plate("SQUARE_3X3", 0, 1.75, 0, YELLOW, sx=1.1, sy=1.1)  # the sheet, held by its lines of type
     for y in (2.55, 1.55):
         L.plate("I4", 0, y, 0, VIOLET, scale=0.7)  # a line of type
         L.screw(-0.95, y)
@@ -1109,6 +1109,91 @@ def picnic_basket(L):
     L.hole(4.3, 1.5)
     L.hole(-0.6, -2.7)  # in the basket
     L.hole(-4.3, 0.2, ad=True)
+
+
+@layout(323)
+def gumball_machine(L):
+    # A gumball machine on the counter: the stand with its coin slot and crank, the collar, the glass globe held
+    # by the gumballs inside it and its cap; gumballs spilled on the counter and two stars of delight. A gumball
+    # is locked; its key lies where a star falls.
+    L.plate("I10", 0, -4.9, 0, ORANGE, sx=0.92, sy=1)  # the counter
+    L.screw(-4.05, -4.9)
+    L.screw(4.05, -4.9)
+    L.plate("RECTANGLE_3X4", 0, -3.5, 0, RED, sx=0.8, sy=0.6)  # the stand
+    L.plate("CIRCLE_2", -0.65, -4.1, 0, YELLOW, scale=0.45)  # the crank
+    L.screw(-0.65, -4.1)
+    L.plate("SQUARE_2X2", 0.65, -2.8, 0, AMBER, scale=0.42)  # the coin slot
+    L.screw(0.65, -2.8)
+    L.plate("I4", 0, -1.95, 0, CRIMSON, scale=0.75)  # the collar
+    L.screw(-0.95, -1.95)
+    L.screw(0.95, -1.95)
+    L.plate("CIRCLE_4", 0, 0.6, 0, TURQUOISE, scale=1.15)  # the globe, held by its gumballs
+    balls = ((-1.0, -0.2, PINK), (0.5, -0.5, VIOLET), (1.1, 0.9, YELLOW), (-0.4, 1.6, BLUE))
+    for x, y, layer in balls:
+        L.plate("CIRCLE_2", x, y, 0, layer, scale=0.5)  # a gumball
+        if layer == YELLOW:
+            L.screw(x, y, lock=RED_LOCK, key=(3.6 - x, 1.4 - y))
+        else:
+            L.screw(x, y)
+    cap = L.plate("HalfCircle", 0, 3.25, 0, CRIMSON, scale=0.6)  # the cap
+    hang(L, cap, 0.1)
+    for x, layer in ((-3.6, VIOLET), (-2.6, BLUE), (2.1, GREEN), (3.2, PINK)):
+        ball = L.plate("CIRCLE_2", x, -4.0, 0, layer, scale=0.5)  # a gumball on the counter
+        L.screw(x, -4.0)
+    for x, y in ((-3.3, 3.9), (3.6, 3.6)):
+        star = L.plate("Star", x, y, 0, TANGERINE, scale=0.3)
+        hang(L, star, 0.0)
+    L.hole(-1.5, 5.2)
+    L.hole(1.5, 5.2)
+    L.hole(-4.3, 1.0)
+    L.hole(4.3, -1.0)
+    L.hole(0, -3.5)  # under the stand
+    L.hole(-4.3, -2.4, ad=True)
+
+
+@layout(324)
+def teddy_bear(L):
+    # A teddy bear sitting on the rug: the round body with a heart on its tummy, the head with its ears, eyes,
+    # muzzle and nose, paws and feet, a balloon on a string held in one paw; a stack of toy blocks beside it and
+    # a star over it. An ear is locked; its key lies where the star falls.
+    L.plate("I10", 0, -4.95, 0, TURQUOISE, sx=0.92, sy=1)  # the rug
+    L.screw(-4.05, -4.95)
+    L.screw(4.05, -4.95)
+    L.plate("CIRCLE_4", 0, -2.3, 0, BROWN, scale=0.9)  # the body
+    L.screw(-0.9, -2.0)
+    L.screw(0.9, -2.0)
+    heart = L.plate("Heart", 0, -2.8, 0, PINK, scale=0.55)  # on its tummy
+    hang(L, heart, 0.15)
+    L.plate("CIRCLE_4", 0, 0.6, 0, WALNUT, scale=0.75)  # the head, held by its eyes and nose
+    L.plate("CIRCLE_2", 0, 0.2, 0, AMBER, scale=0.7)  # the muzzle
+    L.plate("CIRCLE_2", 0, 0.35, 0, TANGERINE, scale=0.32)  # the nose
+    L.screw(0, 0.35)
+    for side in (-1, 1):
+        L.plate("CIRCLE_2", 0.55 * side, 1.0, 0, TANGERINE, scale=0.36)  # an eye
+        L.screw(0.55 * side, 1.0)
+        L.plate("CIRCLE_2", 1.2 * side, 2.0, 0, BROWN, scale=0.6)  # an ear
+        if side < 0:
+            L.screw(1.2 * side, 2.0, lock=RED_LOCK, key=(-3.3 + 1.2, 0.5 - 2.0))
+        else:
+            L.screw(1.2 * side, 2.0)
+        L.plate("CIRCLE_2", 2.0 * side, -1.5, 0, WALNUT, scale=0.65)  # a paw
+        L.screw(2.0 * side, -1.5)
+        L.plate("CIRCLE_3", 1.2 * side, -4.1, 0, WALNUT, scale=0.5)  # a foot
+        L.screw(1.2 * side, -4.1)
+    balloon = L.plate("Water", 3.0, 3.4, 180, RED, scale=0.5)
+    hang(L, balloon, 0.15)
+    L.plate("I8", 2.5, 1.093, 79.084, GREEN, scale=0.754)  # its string, from the paw to its screw
+    for x, y, layer in ((-3.6, -4.0, BLUE), (-3.6, -2.95, YELLOW), (-3.55, -1.9, CRIMSON)):
+        block = L.plate("SQUARE_2X2", x, y, 0, layer, scale=0.55)  # a toy block
+        L.screw(x, y)
+    star = L.plate("Star", -3.3, 4.3, 0, TANGERINE, scale=0.32)
+    hang(L, star, 0.0)
+    L.hole(-1.5, 5.2)
+    L.hole(1.0, 5.2)
+    L.hole(-3.6, 1.6)
+    L.hole(4.3, -2.9)
+    L.hole(0, -3.6)  # under the body
+    L.hole(-4.3, 3.3, ad=True)
 
 
 def notches(L):

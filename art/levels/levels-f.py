@@ -143,7 +143,7 @@ def carousel(L):
         balloon = L.plate("Water", x, 3.7, 180, PINK if side < 0 else VIOLET, scale=0.4)
         top = hang(L, balloon, 0.15)
         top = L.screws[top][:2]
-        bar(L, top, (x, 1.5), WALNUT, width=0.7)  # its string, from the balloon's screw
+        bar(L, top, (x, 1.5), BROWN, width=0.7)  # its string, from the balloon's screw, behind it
         screw(L, x, 1.5)
     moon = L.plate("CIRCLE_3", -2.7, 4.7, 0, AMBER, scale=0.36)
     hang(L, moon, 0.0)
