@@ -1404,7 +1404,7 @@ def camper_van(L):
     hang(L, lamp, 0.0)
     for x in (-2.1, 2.1):
         L.plate("CIRCLE_3", x, -3.75, 0, VIOLET, scale=0.55)  # a wheel
-        L.plate("CIRCLE_2", x, -3.75, 0, YELLOW, scale=0.3)  # its hub
+        L.plate("CIRCLE_2", x, -3.75, 0, AMBER, scale=0.3)  # its hub
         screw(L, x, -3.75)
     L.plate("RECTANGLE_3X5", -0.25, -1.0, 90, ORANGE, sx=1.25, sy=0.55)  # the upper storey, held by its windows
     for x in (-2.2, -0.9, 0.4, 1.9):

@@ -1,4 +1,5 @@
-"""The daily challenge's layouts, 301 to 331 (301 to 318 so far): the calendar and everyday things, one picture a day.
+"""The daily challenge's layouts 301 to 324 (325 to 331 are in levels-daily-b.py): the calendar and everyday
+things, one picture a day.
 
     python3 art/levels/levels-daily.py 301 302     # compose, check and solve those layouts, and write them
     python3 art/levels/levels-daily.py --check 301  # only the faults, the model's moves and the careless rate
