@@ -84,7 +84,6 @@ def tractor(L):
     hang(L, bale, 0.0)
     L.hole(-1.0, 5.2)
     L.hole(1.0, 5.2)
-    L.hole(0.6, 3.4)
     L.hole(1.0, -1.9)  # under the bonnet
     L.hole(-4.3, 2.8, ad=True)
 
