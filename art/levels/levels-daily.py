@@ -1058,7 +1058,6 @@ def bookshelf(L):
     hang(L, clock, 0.0)
     L.hole(-0.6, 5.2)
     L.hole(0.8, 5.2)
-    L.hole(4.3, -2.5)
     L.hole(4.3, 3.3)
     L.hole(1.0, -0.6)  # behind the books
     L.hole(-4.3, 3.3, ad=True)
