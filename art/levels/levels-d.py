@@ -30,9 +30,7 @@ RED_LOCK, BLUE_LOCK = 1, 2
 
 LAYOUTS = {}
 # Compositions that do not clear in the real physics yet: written only when named or with --drafts.
-# The palace (217) wins at 1.3 and 1.6 s a move but not yet at 1.0: plates falling on the wall's screws settle
-# differently at the faster pace.
-DRAFTS = {217}
+DRAFTS = set()
 SKETCHES = os.path.join(tempfile.gettempdir(), "levels-d")
 
 
@@ -1389,71 +1387,62 @@ def pyramids(L):
 
 
 @layout(217, HARD)
-def palace(L):
-    # A palace of domes at night, over its pool: the long wall with four round windows and the door, the hall
-    # with its great onion dome and spire, a wing either side under a smaller dome, joined by bridges to two
-    # minarets with domes of their own; lotus flowers on the pool, the full moon and stars. The bridges
-    # share their screws with the minarets and the wings, the windows theirs with the wall. A minaret's top and
-    # a window are locked; their keys lie where stars fall.
-    L.plate("Wave_1", 0, -4.85, 0, TURQUOISE, sx=2.05, sy=0.55)  # the pool
-    screw(L, -4.2, -4.95)
-    screw(L, 4.2, -4.95)
-    for x in (-1.5, 1.5):
-        L.plate("SPECIAL_8", x, -4.85, 0, PINK, scale=0.3)  # a lotus
-        screw(L, x, -4.85)
-    L.plate("RECTANGLE_3X5", 0, -3.4, 90, YELLOW, sx=1.3, sy=0.65)  # the wall
-    for x in (-2.55, -1.5, 1.5, 2.55):
-        L.plate("CIRCLE_2", x, -3.3, 0, VIOLET, scale=0.4)  # a window
-        if x == 1.5:
-            locked(L, x, -3.3, BLUE_LOCK, (2.4, 2.2))
+def camper_van(L):
+    # A camper van stopped for the night on the mountain road: the van's two storeys with the door, three side
+    # windows and the windscreen, the headlamp, two wheels with their hubs and the spare on the back; the roof
+    # rack with two cases and a surfboard on it; pine trees either side, a peak behind, the moon and three stars.
+    # A window and a case are locked; their keys lie where the pine trees fall.
+    L.plate("I10", 0, -5.05, 0, BROWN, sx=0.96, sy=1)  # the road
+    screw(L, -4.2, -5.05)
+    screw(L, 4.2, -5.05)
+    L.plate("RECTANGLE_3X5", 0, -2.6, 90, RED, sx=1.35, sy=0.6)  # the van's lower storey
+    screw(L, -2.4, -2.5)
+    screw(L, 2.4, -2.5)
+    door = L.plate("RECTANGLE_3X5", -0.6, -2.55, 0, WALNUT, scale=0.32)  # the door
+    hang(L, door, 0.25)
+    lamp = L.plate("CIRCLE_2", 2.95, -2.1, 0, AMBER, scale=0.4)  # the headlamp
+    hang(L, lamp, 0.0)
+    for x in (-2.1, 2.1):
+        L.plate("CIRCLE_3", x, -3.75, 0, VIOLET, scale=0.55)  # a wheel
+        L.plate("CIRCLE_2", x, -3.75, 0, AMBER, scale=0.3)  # its hub
+        screw(L, x, -3.75)
+    L.plate("RECTANGLE_3X5", -0.25, -1.0, 90, ORANGE, sx=1.25, sy=0.55)  # the upper storey, held by its windows
+    for x in (-2.2, -0.9, 0.4, 1.9):
+        L.plate("SQUARE_2X2", x, -1.0, 0, TURQUOISE, scale=0.55)  # a window
+        if x == 0.4:
+            locked(L, x, -1.0, BLUE_LOCK, (3.9, 1.3))
         else:
-            screw(L, x, -3.3)
-    L.plate("RECTANGLE_3X4", 0, -3.75, 0, WALNUT, sx=0.35, sy=0.38)  # the door, on two screws: it would swing on one
-    screw(L, -0.22, -3.35)  # off the middle, so that what falls on them tips off
-    screw(L, 0.22, -4.0)
-    L.plate("SQUARE_3X3", 0, -1.45, 0, AMBER, sx=1.0, sy=0.75)  # the hall
-    for x, y in ((-0.9, -1.15), (0.9, -1.75)):
-        L.plate("CIRCLE_2", x, y, 0, TANGERINE, scale=0.36)  # a window of the hall
-        screw(L, x, y)
-    dome = L.plate("Water", 0, 1.05, 0, ORANGE, scale=0.85)  # the great dome
-    hang(L, dome, 0.3)
-    c = centroid(dome.poly)
-    spire_foot = (0.0, round(c[1] + 1.05, 3))
-    star = L.plate("Star", 0, spire_foot[1] + 1.9, 0, TANGERINE, scale=0.28)
-    top = centroid(star.poly)
-    top = (0.0, round(top[1], 3))
-    bar(L, spire_foot, top, RED, width=0.8)  # the spire
-    screw(L, *spire_foot)
-    screw(L, *top)
-    for side in (-1, 1):
-        foot, high = (4.0 * side, -3.8), (4.0 * side, 1.6)
-        cap = L.plate("Water", high[0], high[1] + 0.25, 0, VIOLET, scale=0.36)  # a minaret's dome
-        cc = centroid(cap.poly)
-        high = (high[0], round(cc[1], 3))
-        bar(L, foot, high, CRIMSON, width=0.85)  # a minaret
-        screw(L, *foot)
-        if side > 0:
-            locked(L, *high, RED_LOCK, (-3.1, 3.4))
+            screw(L, x, -1.0)
+    spare = L.plate("CIRCLE_2", -3.55, -1.7, 0, VIOLET, scale=0.7)  # the spare wheel on the back
+    hang(L, spare, 0.0)
+    bar(L, (-2.6, 0.25), (1.6, 0.25), GREEN, width=0.9)  # the roof rack
+    screw(L, -2.6, 0.25)
+    screw(L, 1.6, 0.25)
+    for x, layer in ((-1.8, PINK), (-0.6, BLUE)):
+        case = L.plate("SQUARE_2X2", x, 1.1, 0, layer, scale=0.6)  # a case on the rack
+        if layer == BLUE:
+            locked(L, x, 1.15, RED_LOCK, (-3.9, 0.6))
         else:
-            screw(L, *high)
-        joint, wing_top = (4.0 * side, -1.3), (2.2 * side, -1.3)
-        bar(L, joint, wing_top, BLUE, width=0.9)  # a bridge
-        screw(L, *joint)
-        screw(L, *wing_top)
-        L.plate("SQUARE_2X2", 2.2 * side, -1.6, 0, GREEN, sx=0.85, sy=0.95)  # a wing, hanging from the bridge
-        wdome = L.plate("Water", 2.2 * side, 0.05, 0, BROWN, scale=0.45)
-        hang(L, wdome, 0.2)
-    L.plate("CIRCLE_3", 3.45, 4.45, 0, YELLOW, scale=0.45)  # the full moon
-    screw(L, 3.45, 4.45)
-    for x, y in ((-3.1, 4.4), (-1.4, 3.4), (1.5, 4.7), (2.4, 3.2)):
-        st = L.plate("Star", x, y, 0, TANGERINE, scale=0.26)
-        hang(L, st, 0.0)
-    L.hole(-1.3, 5.3)
+            hang(L, case, 0.05)
+    L.plate("I4", 1.1, 1.0, 0, CRIMSON, scale=0.75)  # the surfboard
+    screw(L, 0.2, 1.0)
+    screw(L, 2.0, 1.0)
+    for x in (-3.75, 3.75):
+        tree = L.plate("SPECIAL_25", x, 2.6, 0, GREEN, scale=0.5)  # a pine tree
+        hang(L, tree, 0.2)
+    peak = L.plate("TRIANGLE_2", -0.3, 3.05, 0, VIOLET, scale=0.75)  # a snowy peak behind the road
+    hang(L, peak, 0.2)
+    L.plate("CIRCLE_3", 2.6, 4.6, 0, YELLOW, scale=0.42)  # the moon
+    screw(L, 2.6, 4.6)
+    for x, y in ((-3.5, 4.9), (-1.9, 4.2), (0.6, 4.0)):
+        star = L.plate("Star", x, y, 0, TANGERINE, scale=0.28)
+        hang(L, star, 0.0)
+    L.hole(-1.0, 5.3)
     L.hole(0.9, 5.3)
-    L.hole(-4.3, 2.9)
-    L.hole(2.3, 5.25)
-    L.hole(0, -2.2)  # behind the hall
-    L.hole(4.3, 3.2, ad=True)
+    L.hole(4.3, -1.0)
+    L.hole(-1.0, 2.55)  # behind the peak
+    L.hole(-0.25, -1.3)  # behind the upper storey
+    L.hole(-4.3, 0.0, ad=True)
 
 
 @layout(218, HARD)

@@ -1,4 +1,5 @@
-"""The daily challenge's layouts, 301 to 331 (301 to 318 so far): the calendar and everyday things, one picture a day.
+"""The daily challenge's layouts 301 to 324 (325 to 331 are in levels-daily-b.py): the calendar and everyday
+things, one picture a day.
 
     python3 art/levels/levels-daily.py 301 302     # compose, check and solve those layouts, and write them
     python3 art/levels/levels-daily.py --check 301  # only the faults, the model's moves and the careless rate
@@ -915,6 +916,297 @@ COLOURS[318] = colours(orange=C_WALNUT, green=C_RED, brown=C_CRIMSON, red=C_YELL
                        walnut=C_BROWN, amber=C_AMBER)
 
 
+@layout(319)
+def piano(L):
+    # An upright piano in the parlour: the lower panel on its two legs, the keyboard with three black keys on
+    # the upper panel, the lid with the music, a metronome and a vase of flowers on it; a stool in front and two
+    # notes of a tune rising over it. A black key is locked; its key lies where the high note falls.
+    L.plate("I10", 0, -4.9, 0, ORANGE, sx=0.92, sy=1)  # the floor
+    L.screw(-4.05, -4.9)
+    L.screw(4.05, -4.9)
+    L.plate("RECTANGLE_3X5", 0, -3.35, 90, BROWN, sx=1.05, sy=0.55)  # the lower panel
+    L.screw(-1.9, -3.35)
+    L.screw(1.9, -3.35)
+    for x in (-2.95, 2.95):
+        L.plate("I4", x, -3.075, 90, WALNUT, scale=0.75)  # a leg, under the keyboard's end
+        L.screw(x, -4.2)
+    L.plate("I8", 0, -1.95, 0, YELLOW, scale=0.843)  # the keyboard, on the legs' tops
+    L.screw(-2.95, -1.95)
+    L.screw(2.95, -1.95)
+    L.plate("RECTANGLE_3X5", 0, -0.35, 90, BROWN, sx=1.1, sy=0.7)  # the upper panel
+    L.screw(-2.1, -0.35)
+    L.screw(2.1, -0.35)
+    for x in (-1.0, 0, 1.0):
+        key = L.plate("SQUARE_2X2", x, -0.95, 0, VIOLET, scale=0.42)
+        if x == 1.0:
+            L.screw(x, -0.9, lock=RED_LOCK, key=(1.0 - x, 2.1 + 0.9))
+        else:
+            hang(L, key, 0.05)
+    L.plate("I8", 0, 1.05, 0, WALNUT, scale=0.8)  # the lid
+    L.screw(-2.8, 1.05)
+    L.screw(2.8, 1.05)
+    sheet = L.plate("RECTANGLE_3X4", -0.3, 2.0, 0, YELLOW, sx=0.45, sy=0.33)  # the music on its stand
+    hang(L, sheet, 0.2)
+    metronome = L.plate("TRIANGLE_1", 2.2, 2.0, 0, TANGERINE, scale=0.5)
+    hang(L, metronome, 0.1)
+    vase = L.plate("SPECIAL_19", -2.2, 1.95, 0, BLUE, scale=0.42)
+    hang(L, vase, 0.1)
+    flower = L.plate("SPECIAL_35", -2.2, 3.05, 0, PINK, scale=0.3)
+    hang(L, flower, 0.05)
+    L.plate("I4", 0, -3.0, 0, CRIMSON, scale=0.62)  # the stool's cushion
+    L.screw(-0.93, -3.0)
+    L.screw(0.93, -3.0)
+    for x, y in ((-1.0, 3.5), (1.0, 3.1)):
+        L.plate("CIRCLE_2", x, y, 0, VIOLET, scale=0.6)  # a note's head
+        L.screw(x, y)
+        L.plate("I3", x + 0.56, y + 0.85, 90, TURQUOISE, scale=0.72)  # its stem, hanging from its top
+        L.screw(x + 0.56, y + 1.45)
+    L.hole(-3.6, 5.1)
+    L.hole(3.7, 5.1)
+    L.hole(-4.2, -2.5)
+    L.hole(4.2, -2.5)
+    L.hole(0, -4.0)  # under the lower panel
+    L.hole(0.2, 4.95)
+    L.hole(3.9, 3.0, ad=True)
+
+
+@layout(320)
+def typewriter(L):
+    # A typewriter on the desk with a letter half typed: the base, the sloping keyboard with four round keys,
+    # the body, the roller with its knobs and the carriage lever, the sheet with two lines of type; a cup of
+    # coffee, a pencil and two crumpled drafts beside it. A key is locked; its key lies where a draft falls.
+    L.plate("I10", 0, -4.9, 0, ORANGE, sx=0.92, sy=1)  # the desk
+    L.screw(-4.05, -4.9)
+    L.screw(4.05, -4.9)
+    L.plate("RECTANGLE_3X5", 0, -3.4, 90, BLUE, sx=1.2, sy=0.6)  # the base
+    L.screw(-2.0, -3.4)
+    L.screw(2.0, -3.4)
+    L.plate("SPECIAL_4", 0, -1.9, 0, GREEN, sx=1.0, sy=0.9)  # the keyboard, held by its keys
+    for x in (-1.8, -0.6, 0.6, 1.8):
+        L.plate("CIRCLE_2", x, -1.95, 0, YELLOW, scale=0.38)  # a key
+        if x == 0.6:
+            L.screw(x, -1.95, lock=RED_LOCK, key=(-3.4 - x, -0.9 + 1.95))
+        else:
+            L.screw(x, -1.95)
+    L.plate("RECTANGLE_3X5", 0, -0.65, 90, TURQUOISE, sx=1.0, sy=0.5)  # the body
+    L.screw(-1.6, -0.7)
+    L.screw(1.6, -0.7)
+    L.plate("I8", 0, 0.1, 0, WALNUT, scale=0.914)  # the roller
+    for x in (-3.2, 3.2):
+        L.plate("CIRCLE_2", x, 0.1, 0, RED, scale=0.5)  # a knob, on the roller's end
+        L.screw(x, 0.1)
+    L.plate("I4", -3.3, 1.525, 46.0, CRIMSON, scale=0.72)  # the carriage lever
+    L.screw(-3.95, 0.85)
+    L.screw(-2.65, 2.2)
+    L.plate("SQUARE_3X3", 0, 1.75, 0, YELLOW, sx=1.1, sy=1.1)  # the sheet, held by its lines of type
+    for y in (2.55, 1.55):
+        L.plate("I4", 0, y, 0, VIOLET, scale=0.7)  # a line of type
+        L.screw(-0.95, y)
+        L.screw(0.95, y)
+    cup = L.plate("HalfCircle", 3.45, 1.55, 180, PINK, scale=0.55)  # a cup of coffee
+    hang(L, cup, 0.1)
+    L.plate("I5", 3.0, 4.3, 25, TANGERINE, scale=0.72)  # a pencil
+    L.screw(3.0 - 0.95 * 0.906, 4.3 - 0.95 * 0.423)
+    L.screw(3.0 + 0.95 * 0.906, 4.3 + 0.95 * 0.423)
+    for x, y in ((-3.3, 4.0), (-2.0, 4.75)):
+        ball = L.plate("CIRCLE_2", x, y, 0, PINK, scale=0.45)  # a crumpled draft
+        L.screw(x, y)
+    L.hole(-0.9, 5.2)
+    L.hole(0.9, 5.2)
+    L.hole(0.4, 4.2)
+    L.hole(4.3, -1.0)
+    L.hole(0, -3.4)  # under the base
+    L.hole(4.3, 0.8, ad=True)
+
+
+@layout(321)
+def bookshelf(L):
+    # A bookshelf in the study: two shelves between the sides on the floor, books standing and leaning on them,
+    # a globe on its stand, a vase with a flower and a clock on top. A book is locked; its key lies where the
+    # clock falls.
+    L.plate("I10", 0, -4.9, 0, ORANGE, sx=0.92, sy=1)  # the floor
+    L.screw(-4.05, -4.9)
+    L.screw(4.05, -4.9)
+    for x in (-3.4, 3.4):
+        L.plate("I9", x, -0.75, 90, BROWN, scale=0.82)  # a side, standing on the floor
+        L.screw(x, -3.6)
+        L.screw(x, 1.9)
+    for y in (-2.5, 0.9, 3.2):
+        L.plate("I9", 0, y, 0, WALNUT, scale=0.8)  # a shelf, between the sides, and the top
+        L.screw(-2.75, y)
+        L.screw(2.75, y)
+    books = ((-2.3, -1.4, RED), (-1.4, -1.4, BLUE), (-0.5, -1.4, GREEN), (1.6, -1.4, VIOLET),
+             (-2.0, 1.99, YELLOW), (-1.1, 1.99, CRIMSON), (1.9, 1.99, TURQUOISE))
+    for x, y, layer in books:
+        book = L.plate("RECTANGLE_3X5", x, y, 0, layer, scale=0.3)
+        if layer == GREEN:
+            c = centroid(book.poly)
+            L.screw(c[0], c[1] + 0.25, lock=RED_LOCK, key=(2.65 - c[0], -0.05 - c[1] - 0.25))
+        else:
+            hang(L, book, 0.25)
+    leaning = L.plate("RECTANGLE_3X5", 0.55, -1.5, -22, PINK, scale=0.3)  # a book leaning on its neighbour
+    hang(L, leaning, 0.25)
+    L.plate("CIRCLE_3", 0.45, 2.6, 0, BLUE, scale=0.4)  # the globe
+    L.screw(0.45, 2.6)
+    stand = L.plate("TRIANGLE_1", 0.45, 1.62, 0, AMBER, scale=0.52)  # its stand
+    hang(L, stand, 0.02)
+    vase = L.plate("SPECIAL_19", -2.2, 4.1, 180, TANGERINE, scale=0.4)  # a vase on top
+    hang(L, vase, 0.1)
+    flower = L.plate("SPECIAL_35", -2.2, 5.0, 0, PINK, scale=0.3)  # its flower
+    hang(L, flower, 0.05)
+    clock = L.plate("CIRCLE_3", 2.3, 4.2, 0, AMBER, scale=0.42)  # a clock
+    hang(L, clock, 0.0)
+    L.hole(-0.6, 5.2)
+    L.hole(0.8, 5.2)
+    L.hole(4.3, 3.3)
+    L.hole(1.0, -0.6)  # behind the books
+    L.hole(-4.3, 3.3, ad=True)
+
+
+@layout(322)
+def picnic_basket(L):
+    # A picnic on the grass: the blanket and its checks, the basket with its arched handle and a bottle in it, a
+    # loaf leaning on it, two apples, a wedge of cheese and a cup on the blanket; the sun, a cloud and a butterfly
+    # over them. An apple is locked; its key lies where the butterfly falls.
+    L.plate("I10", 0, -4.95, 0, GREEN, sx=0.92, sy=1)  # the grass
+    L.screw(-4.05, -4.95)
+    L.screw(4.05, -4.95)
+    L.plate("RECTANGLE_3X5", 0, -3.75, 90, RED, sx=1.5, sy=0.5)  # the blanket, held by its checks
+    for x in (-2.7, -0.9, 0.9, 2.7):
+        L.plate("SQUARE_2X2", x, -3.75, 0, YELLOW, scale=0.45)  # a check
+        L.screw(x, -3.75)
+    L.plate("SQUARE_3X3", -0.6, -1.95, 0, BROWN, sx=1.2, sy=0.7)  # the basket
+    L.screw(-1.7, -2.3)
+    L.screw(0.5, -1.75)
+    handle = L.plate("SPECIAL_30", -0.6, -0.05, 0, WALNUT, scale=0.8)  # its handle
+    L.screw(*spot(handle, -0.6 - 1.3, -0.45, 0.3))
+    L.screw(*spot(handle, -0.6 + 1.3, -0.45, 0.3))
+    bottle = L.plate("SPECIAL_19", -0.6, -0.45, 0, TURQUOISE, scale=0.4)  # a bottle, under the handle
+    hang(L, bottle, 0.1)
+    L.plate("I4", 1.6, -1.0, 80, AMBER, scale=0.8)  # a loaf, leaning on the basket
+    L.screw(1.6 - 0.95 * 0.174, -1.0 - 0.95 * 0.985)
+    L.screw(1.6 + 0.95 * 0.174, -1.0 + 0.95 * 0.985)
+    for x in (2.6, 3.8):
+        L.plate("CIRCLE_2", x, -2.5, 0, CRIMSON, scale=0.55)  # an apple
+        if x > 3:
+            L.screw(x, -2.5, lock=RED_LOCK, key=(-3.8 - x, -1.25 + 2.5))
+        else:
+            L.screw(x, -2.5)
+    cheese = L.plate("TRIANGLE_1", -3.2, -2.55, 0, AMBER, scale=0.55)  # a wedge of cheese
+    hang(L, cheese, 0.05)
+    cup = L.plate("HalfCircle", 3.3, -0.75, 180, PINK, scale=0.65)  # a cup
+    hang(L, cup, 0.12)
+    sun = L.plate("SPECIAL_12", 3.3, 4.4, 0, TANGERINE, scale=0.4)
+    hang(L, sun, 0.0)
+    cloud = L.plate("Cloud_1", -2.6, 4.5, 0, BLUE, scale=0.5)
+    L.screw(-3.05, 4.5)
+    L.screw(-2.15, 4.5)
+    butterfly = L.plate("TWO_CIRCLE", -3.8, 2.2, 90, VIOLET, scale=0.5)
+    hang(L, butterfly, 0.0)
+    L.hole(-0.6, 5.2)
+    L.hole(1.0, 5.2)
+    L.hole(1.6, 3.4)
+    L.hole(4.3, 1.5)
+    L.hole(-0.6, -2.7)  # in the basket
+    L.hole(-4.3, 0.2, ad=True)
+
+
+@layout(323)
+def gumball_machine(L):
+    # A gumball machine on the counter: the stand with its coin slot and crank, the collar, the glass globe held
+    # by the gumballs inside it and its cap; gumballs spilled on the counter and two stars of delight. A gumball
+    # is locked; its key lies where a star falls.
+    L.plate("I10", 0, -4.9, 0, ORANGE, sx=0.92, sy=1)  # the counter
+    L.screw(-4.05, -4.9)
+    L.screw(4.05, -4.9)
+    L.plate("RECTANGLE_3X4", 0, -3.5, 0, RED, sx=0.8, sy=0.6)  # the stand
+    L.plate("CIRCLE_2", -0.65, -4.1, 0, YELLOW, scale=0.45)  # the crank
+    L.screw(-0.65, -4.1)
+    L.plate("SQUARE_2X2", 0.65, -2.8, 0, AMBER, scale=0.42)  # the coin slot
+    L.screw(0.65, -2.8)
+    L.plate("I4", 0, -1.95, 0, CRIMSON, scale=0.75)  # the collar
+    L.screw(-0.95, -1.95)
+    L.screw(0.95, -1.95)
+    L.plate("CIRCLE_4", 0, 0.6, 0, TURQUOISE, scale=1.15)  # the globe, held by its gumballs
+    balls = ((-1.0, -0.2, PINK), (0.5, -0.5, VIOLET), (1.1, 0.9, YELLOW), (-0.4, 1.6, BLUE))
+    for x, y, layer in balls:
+        L.plate("CIRCLE_2", x, y, 0, layer, scale=0.5)  # a gumball
+        if layer == YELLOW:
+            L.screw(x, y, lock=RED_LOCK, key=(3.6 - x, 1.4 - y))
+        else:
+            L.screw(x, y)
+    cap = L.plate("HalfCircle", 0, 3.25, 0, CRIMSON, scale=0.6)  # the cap
+    hang(L, cap, 0.1)
+    for x, layer in ((-3.6, VIOLET), (-2.6, BLUE), (2.1, GREEN), (3.2, PINK)):
+        ball = L.plate("CIRCLE_2", x, -4.0, 0, layer, scale=0.5)  # a gumball on the counter
+        L.screw(x, -4.0)
+    for x, y in ((-3.3, 3.9), (3.6, 3.6)):
+        star = L.plate("Star", x, y, 0, TANGERINE, scale=0.3)
+        hang(L, star, 0.0)
+    L.hole(-1.5, 5.2)
+    L.hole(1.5, 5.2)
+    L.hole(-4.3, 1.0)
+    L.hole(4.3, -1.0)
+    L.hole(0, -3.5)  # under the stand
+    L.hole(-4.3, -2.4, ad=True)
+
+
+@layout(324)
+def teddy_bear(L):
+    # A teddy bear sitting on the rug: the round body with a heart on its tummy, the head with its ears, eyes,
+    # muzzle and nose, paws and feet, a balloon on a string held in one paw; a stack of toy blocks beside it and
+    # a star over it. An ear is locked; its key lies where the star falls.
+    L.plate("I10", 0, -4.95, 0, TURQUOISE, sx=0.92, sy=1)  # the rug
+    L.screw(-4.05, -4.95)
+    L.screw(4.05, -4.95)
+    L.plate("CIRCLE_4", 0, -2.3, 0, BROWN, scale=0.9)  # the body
+    L.screw(-0.9, -2.0)
+    L.screw(0.9, -2.0)
+    heart = L.plate("Heart", 0, -2.8, 0, PINK, scale=0.55)  # on its tummy
+    hang(L, heart, 0.15)
+    L.plate("CIRCLE_4", 0, 0.6, 0, WALNUT, scale=0.75)  # the head, held by its eyes and nose
+    L.plate("CIRCLE_2", 0, 0.2, 0, AMBER, scale=0.7)  # the muzzle
+    L.plate("CIRCLE_2", 0, 0.35, 0, TANGERINE, scale=0.32)  # the nose
+    L.screw(0, 0.35)
+    for side in (-1, 1):
+        L.plate("CIRCLE_2", 0.55 * side, 1.0, 0, TANGERINE, scale=0.36)  # an eye
+        L.screw(0.55 * side, 1.0)
+        L.plate("CIRCLE_2", 1.2 * side, 2.0, 0, BROWN, scale=0.6)  # an ear
+        if side < 0:
+            L.screw(1.2 * side, 2.0, lock=RED_LOCK, key=(-3.3 + 1.2, 0.5 - 2.0))
+        else:
+            L.screw(1.2 * side, 2.0)
+        L.plate("CIRCLE_2", 2.0 * side, -1.5, 0, WALNUT, scale=0.65)  # a paw
+        L.screw(2.0 * side, -1.5)
+        L.plate("CIRCLE_3", 1.2 * side, -4.1, 0, WALNUT, scale=0.5)  # a foot
+        L.screw(1.2 * side, -4.1)
+    balloon = L.plate("Water", 3.0, 3.4, 180, RED, scale=0.5)
+    hang(L, balloon, 0.15)
+    L.plate("I8", 2.5, 1.093, 79.084, GREEN, scale=0.754)  # its string, from the paw to its screw
+    for x, y, layer in ((-3.6, -4.0, BLUE), (-3.6, -2.95, YELLOW), (-3.55, -1.9, CRIMSON)):
+        block = L.plate("SQUARE_2X2", x, y, 0, layer, scale=0.55)  # a toy block
+        L.screw(x, y)
+    star = L.plate("Star", -3.3, 4.3, 0, TANGERINE, scale=0.32)
+    hang(L, star, 0.0)
+    L.hole(-1.5, 5.2)
+    L.hole(1.0, 5.2)
+    L.hole(-3.6, 1.6)
+    L.hole(4.3, -2.9)
+    L.hole(0, -3.6)  # under the body
+    L.hole(-4.3, 3.3, ad=True)
+
+
+def notches(L):
+    """Screws whose hole would open into a notch: cut within 0.25 of a plate's edge, or just outside it."""
+    found = []
+    for i, s in enumerate(L.screws):
+        for j, p in enumerate(L.plates):
+            d = edge_distance(s[:2], p.poly)
+            if inside(s[:2], p.poly) and d < 0.25 or not inside(s[:2], p.poly) and d < 0.24:
+                found.append(f"screw {i} lies {d:.2f} from plate {j}'s edge ({p.kind})")
+    return found
+
+
 def slack(L, board):
     """Room left when the plate with the most board holes under it is the last: every screw must then stand in a
     hole outside it. Below zero the layout cannot be cleared."""
@@ -953,7 +1245,7 @@ def main(args):
     numbers = [int(a) for a in args if a.isdigit()] or sorted(LAYOUTS)
     for number in numbers:
         L = build(number)
-        faults = L.problems()
+        faults = L.problems() + notches(L)
         print(f"Level_{number} ({LAYOUTS[number].__name__}): {len(L.plates)} plates, {len(L.screws)} screws, "
               f"{len(L.holes)} holes, layers {sorted({p.layer for p in L.plates})}")
         for fault in faults:
