@@ -70,6 +70,7 @@ void PumpkinPartyPopup::OnCreated() {
     EventPopup::OnCreated();
     GetWorld().Statics<PopupStatics>().instance = Ref<PumpkinPartyPopup>(this);
     helpPart = static_cast<int>(PumkimPPart::Help);
+    helpSounds = 4;
     BindParts({{static_cast<int>(PumkimPPart::Start), "part-start"},
                {static_cast<int>(PumkimPPart::Help), "part-help"},
                {static_cast<int>(PumkimPPart::Main), "part-main"},
@@ -319,7 +320,7 @@ void PumpkinPartyPopup::OnShowMain(bool toNextStage) {
 
     Node& button = claimBtn->GetNode();
     if (buttonLabel_ == "Claim") {
-        candyLeftText->Set("Congratulations! You can break\nthe pumpkin now!");
+        candyLeftText->Set("Congratulations! You can break\r\nthe pumpkin now!");
         if (stage > 4) progress->fillAmount = 1;
         DoScale(button, 1.05f, 0.5f).SetLoops(-1, LoopType::Yoyo);
     } else {
