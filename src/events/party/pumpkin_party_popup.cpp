@@ -103,6 +103,11 @@ void PumpkinPartyPopup::OnCreated() {
         deer->SetSkin("2");
         deer->SetAnimation(0, "idle", true);
     }
+    // The end notice keeps the party's last reindeer, the golden one.
+    if (Rig* deer = AttachEventRig(node.FindById("finish-deer"), kPreviewRig)) {
+        deer->SetSkin("5");
+        deer->SetAnimation(0, "idle", true);
+    }
     breakHint_ = node.FindById("break-hint");
     claimRewardBtn = &Find<Button>("claim-reward");
     closeBtn = &node.Require("reward-close");
@@ -142,6 +147,12 @@ void PumpkinPartyPopup::OnCreated() {
     claimBtn->OnClick(this, &PumpkinPartyPopup::OnClickClaim);
     claimRewardBtn->OnClick(this, &PumpkinPartyPopup::OnClickClaimReward);
     closeBtn->Get<Button>()->OnClick(this, &PumpkinPartyPopup::OnClickCloseReward);
+    if (Node* ok = node.FindById("finish-ok"))
+        if (Button* button = ok->Get<Button>()) {
+            // The close plays its own click.
+            button->silent = true;
+            button->OnClick(*this, [this] { OnClose(); });
+        }
     onCompleteShow.Connect(*this, [this] { OnShowCompleted(); });
     // Every panel has its own close; the base binds the first.
     std::vector<Button*> buttons;
