@@ -81,6 +81,8 @@ void ParseRichText(std::string_view text, bool upperCase, std::vector<StyledChar
                 read = 1;
             }
             at += read;
+            // A carriage return of a "\r\n" line break is no glyph; the "\n" breaks the line.
+            if (codepoint == '\r') continue;
             if (upperCase) codepoint = utf8proc_toupper(codepoint);
             StyledChar c;
             c.codepoint = static_cast<char32_t>(codepoint);

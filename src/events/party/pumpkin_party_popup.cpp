@@ -70,6 +70,7 @@ void PumpkinPartyPopup::OnCreated() {
     EventPopup::OnCreated();
     GetWorld().Statics<PopupStatics>().instance = Ref<PumpkinPartyPopup>(this);
     helpPart = static_cast<int>(PumkimPPart::Help);
+    helpSounds = 4;
     BindParts({{static_cast<int>(PumkimPPart::Start), "part-start"},
                {static_cast<int>(PumkimPPart::Help), "part-help"},
                {static_cast<int>(PumkimPPart::Main), "part-main"},
@@ -100,6 +101,11 @@ void PumpkinPartyPopup::OnCreated() {
     // The invitation's reindeer sways in the party's candy red.
     if (Rig* deer = AttachEventRig(node.FindById("start-deer"), kPreviewRig)) {
         deer->SetSkin("2");
+        deer->SetAnimation(0, "idle", true);
+    }
+    // The end notice keeps the party's last reindeer, the golden one.
+    if (Rig* deer = AttachEventRig(node.FindById("finish-deer"), kPreviewRig)) {
+        deer->SetSkin("5");
         deer->SetAnimation(0, "idle", true);
     }
     breakHint_ = node.FindById("break-hint");
@@ -141,6 +147,12 @@ void PumpkinPartyPopup::OnCreated() {
     claimBtn->OnClick(this, &PumpkinPartyPopup::OnClickClaim);
     claimRewardBtn->OnClick(this, &PumpkinPartyPopup::OnClickClaimReward);
     closeBtn->Get<Button>()->OnClick(this, &PumpkinPartyPopup::OnClickCloseReward);
+    if (Node* ok = node.FindById("finish-ok"))
+        if (Button* button = ok->Get<Button>()) {
+            // The close plays its own click.
+            button->silent = true;
+            button->OnClick(*this, [this] { OnClose(); });
+        }
     onCompleteShow.Connect(*this, [this] { OnShowCompleted(); });
     // Every panel has its own close; the base binds the first.
     std::vector<Button*> buttons;
@@ -319,7 +331,7 @@ void PumpkinPartyPopup::OnShowMain(bool toNextStage) {
 
     Node& button = claimBtn->GetNode();
     if (buttonLabel_ == "Claim") {
-        candyLeftText->Set("Congratulations! You can break\nthe pumpkin now!");
+        candyLeftText->Set("Congratulations! You can break\r\nthe pumpkin now!");
         if (stage > 4) progress->fillAmount = 1;
         DoScale(button, 1.05f, 0.5f).SetLoops(-1, LoopType::Yoyo);
     } else {

@@ -83,7 +83,7 @@ void EventPopup::OnShowHelp() {
         helpAnim->onComplete.Disconnect(*this);
         helpAnim->onStart.Connect(*this, [this](int, std::string_view) {
             helpAnim->onStart.Disconnect(*this);
-            StartPartRoutine(HelpSounds());
+            StartPartRoutine(HelpSounds(helpSounds));
         });
         helpAnim->onComplete.Connect(*this, [this](int, std::string_view) {
             helpAnim->onComplete.Disconnect(*this);
@@ -97,8 +97,8 @@ void EventPopup::OnShowHelp() {
     }
 }
 
-Routine EventPopup::HelpSounds() {
-    for (int i = 0; i < 3; ++i) {
+Routine EventPopup::HelpSounds(int times) {
+    for (int i = 0; i < times; ++i) {
         PlaySfx(SoundSfx::Protome);
         co_await Seconds(0.8f);
     }

@@ -29,6 +29,8 @@ public:
     Node* closeHelp = nullptr;
     // The part shown last (the help page aside).
     int currentPart = -1;
+    // How many times the help page's story plays its sound, 0.8 s apart.
+    int helpSounds = 3;
 
     static constexpr std::string_view kHelpRig = "event_help";
 
@@ -56,7 +58,7 @@ protected:
     virtual void SetUpPart(int part) = 0;
 
 private:
-    static Routine HelpSounds();
+    static Routine HelpSounds(int times);
     std::vector<RoutineHandle> partRoutines_;
 };
 

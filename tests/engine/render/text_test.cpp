@@ -44,6 +44,11 @@ TEST(RichText, ColourTagsNestAndPlainDropsThem) {
     ASSERT_EQ(chars.size(), 3u);
     EXPECT_EQ(chars[0].codepoint, U'\u00c9');  // upper-cased
     EXPECT_EQ(chars[1].codepoint, U'\uFFFD');
+
+    // A "\r\n" line break keeps only its "\n": the carriage return would draw a missing glyph.
+    ParseRichText("break\r\nnow", false, chars);
+    ASSERT_EQ(chars.size(), 9u);
+    EXPECT_EQ(chars[5].codepoint, U'\n');
 }
 
 class TextFixture : public ::testing::Test {
