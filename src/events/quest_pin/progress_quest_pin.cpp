@@ -49,6 +49,9 @@ void ProgressQuestPin::OnCreated() {
         iconGift = &gift->Add<IconGift>();
         iconGift->icon = Ref<Image>(&gift->Find<Image>("gift-icon"));
         if (Node* amount = gift->FindById("gift-amount")) iconGift->quantity = Ref<Text>(amount->Get<Text>());
+        // A reward's sprite comes at its own size; on the bar it must keep to the plaque.
+        iconGift->isCustomSize = true;
+        iconGift->sizeX = static_cast<int>(iconGift->icon->GetNode().size.x);
     }
     if (Node* box = node.FindById("chest")) chest = box->Get<Image>();
     startPosEf = node.FindById("start-ef");
