@@ -181,7 +181,12 @@ Routine ProgressQuestPin::Anim(Ref<ProgressQuestPin> self) {
     if (pre < idCur || unpaid) {
         SetHomeState(HomeState::ScrewQuest);
         auto done = [self, idCur, pins] {
-            if (ProgressQuestPin* bar = self.TryGet()) bar->Completion(idCur, pins);
+            // A bar gone before the pins landed leaves its tier unpaid for the next showing; Home must
+            // not stay held meanwhile.
+            if (ProgressQuestPin* bar = self.TryGet())
+                bar->Completion(idCur, pins);
+            else
+                SetHomeState(HomeState::Home);
         };
         if (effects)
             effects->ShowEffect(RewardType::RopeQuest, self->startPosEf, done, 10, self->endPosEf);
