@@ -49,6 +49,9 @@ void ProgressQuestPin::OnCreated() {
         iconGift = &gift->Add<IconGift>();
         iconGift->icon = Ref<Image>(&gift->Find<Image>("gift-icon"));
         if (Node* amount = gift->FindById("gift-amount")) iconGift->quantity = Ref<Text>(amount->Get<Text>());
+        // A reward's sprite comes at its own size; on the bar it must keep to the plaque.
+        iconGift->isCustomSize = true;
+        iconGift->sizeX = static_cast<int>(iconGift->icon->GetNode().size.x);
     }
     if (Node* box = node.FindById("chest")) chest = box->Get<Image>();
     startPosEf = node.FindById("start-ef");
@@ -178,7 +181,12 @@ Routine ProgressQuestPin::Anim(Ref<ProgressQuestPin> self) {
     if (pre < idCur || unpaid) {
         SetHomeState(HomeState::ScrewQuest);
         auto done = [self, idCur, pins] {
-            if (ProgressQuestPin* bar = self.TryGet()) bar->Completion(idCur, pins);
+            // A bar gone before the pins landed leaves its tier unpaid for the next showing; Home must
+            // not stay held meanwhile.
+            if (ProgressQuestPin* bar = self.TryGet())
+                bar->Completion(idCur, pins);
+            else
+                SetHomeState(HomeState::Home);
         };
         if (effects)
             effects->ShowEffect(RewardType::RopeQuest, self->startPosEf, done, 10, self->endPosEf);

@@ -25,6 +25,27 @@ Routine EntranceAnimation(Ref<Node> node, float delay) {
     DoScale(*node, 1.f, 0.4f).SetEase(Ease::OutBack).SetDelay(delay).SetUnscaled();
 }
 
+// A cell of the point's gift box: the reward's sprite comes at its own size (256 units), so it stands
+// in a holder that shrinks it to the box's height, while the amount keeps its full size.
+GiftIcon& MakeBoxCell(Node& where) {
+    Node& cell = where.AddChild("GiftIcon");
+    cell.size = {130, 140};
+    GiftIcon& gift = cell.Add<GiftIcon>();
+    Node& holder = cell.AddChild("icon-holder");
+    holder.position = {0, -12};
+    holder.scale = {0.42f, 0.42f};
+    gift.icon = Ref<Image>(&holder.AddChild("icon").Add<Image>());
+    Node& label = cell.AddChild("quantity");
+    label.position = {0, 46};
+    label.size = {130, 44};
+    Text& text = label.Add<Text>();
+    text.fontSize = 34;
+    text.outlineWidth = 3;
+    text.outlineColor = Color{0.3f, 0.15f, 0.05f, 1};
+    gift.quantiy = Ref<Text>(&text);
+    return gift;
+}
+
 int SiblingIndex(const Node& node) {
     const Node* parent = node.Parent();
     if (!parent) return 0;
@@ -48,6 +69,7 @@ void PointWinStreak::Bind() {
     // The filler stands on the point, which stays active while the box is shut: it fills on a later frame.
     boxContainGIft = &node.AddChild("gift-box-filler").Add<BoxContainGIft>();
     boxContainGIft->parent = Ref<Node>(&box->Require("gift-items"));
+    boxContainGIft->giftIconPref = MakeBoxCell;
     if (Node* target = node.FindById("target")) minute = target->Get<Text>();
     fx = node.FindById("fx");
     if (Node* icon = node.FindById("gift-icon")) iconGIft = icon->Get<Image>();
