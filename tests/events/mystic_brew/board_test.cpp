@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "../../core/save_fixture.h"
 #include "engine/anim/rig.h"
 #include "engine/anim/rig_library.h"
+#include "engine/render/frame_builder.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
@@ -143,6 +145,29 @@ TEST_F(BrewBoard, AWrongRowIsStoredARepeatIsRefundedAndTheRightRowWins) {
         if (ref.TryGet() && ref->CanMove) spare = ref.TryGet();
     if (spare) spare->OnClick();
     EXPECT_EQ(board->BrewLeft(), left) << "a won row takes no more bottles";
+}
+
+TEST_F(BrewBoard, ABottleOnItsWayIsNotCutByTheEdgeOfTheWell) {
+    Build();
+    // The clip the bottle's tap area is drawn with: the well's while it stands in a row.
+    auto clipOf = [this](const BrewUI& brew) {
+        FrameBuilder frame;
+        frame.Build(world->Root());
+        for (const HitEntry& hit : frame.Hits())
+            if (&hit.graphic->GetNode() == &brew.GetNode()) return std::optional<ClipRect>(hit.clip);
+        return std::optional<ClipRect>();
+    };
+    BrewUI* brew = OnShelf(5);
+    ASSERT_TRUE(brew);
+    brew->OnClick();
+    Frames(6);
+    std::optional<ClipRect> flying = clipOf(*brew);
+    ASSERT_TRUE(flying);
+    EXPECT_FALSE(flying->active) << "on its way from the shelf it crosses the well's edge whole";
+    Seconds(0.6);
+    std::optional<ClipRect> landed = clipOf(*brew);
+    ASSERT_TRUE(landed);
+    EXPECT_TRUE(landed->active) << "in its slot the well clips it as it scrolls";
 }
 
 TEST_F(BrewBoard, TapsAreIgnoredWhileNoShownSlotIsFreeOrARowIsChecked) {
