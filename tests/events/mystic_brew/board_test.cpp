@@ -170,6 +170,34 @@ TEST_F(BrewBoard, ABottleOnItsWayIsNotCutByTheEdgeOfTheWell) {
     EXPECT_TRUE(landed->active) << "in its slot the well clips it as it scrolls";
 }
 
+TEST_F(BrewBoard, TheWrongRowLessonBringsItsRowWholeIntoView) {
+    // A four-slot stage in a window of real size, whose well shows two rows and a bit.
+    formula = {2, 5, 7, 3};
+    shelf = {5, 2, 7, 3};
+    Node& game = host->GetNode().AddChild("game");
+    game.anchorMin = {0, 0};
+    game.anchorMax = {1, 1};
+    board = &MysticBrewUI::Make(game);
+    board->OnCreatNewGame(formula, shelf, record, {}, {}, {});
+    Seconds(0.5);
+    PlayRow({5, 2, 3, 7});
+    PlayRow({2, 5, 3, 7});
+    ASSERT_EQ(Rows().size(), 3u);
+    Seconds(1);
+    auto span = [](const Node& node) {
+        Rect rect = node.LocalRect();
+        Affine world = node.WorldMatrix();
+        return std::pair{world.Apply({rect.x, rect.y}).y, world.Apply({rect.x, rect.y + rect.h}).y};
+    };
+    const Node& view = *board->contentRoll->Parent();
+    MysticDrawUI& first = *board->FirstRow();
+    ASSERT_LT(span(first.GetNode()).first, span(view).first) << "the roll rests on the newest row";
+    board->OnWrongOrderTut(nullptr, {});
+    Seconds(1.1);
+    EXPECT_GE(span(first.GetNode()).first, span(view).first - 0.5f);
+    EXPECT_LE(span(first.GetNode()).second, span(view).second + 0.5f);
+}
+
 TEST_F(BrewBoard, TapsAreIgnoredWhileNoShownSlotIsFreeOrARowIsChecked) {
     shelf = {5, 2, 7, 4};
     Build();
