@@ -40,7 +40,12 @@ void BrewUI::OnCreated() {
 
 void BrewUI::OnDeactivated() {
     KillTweens(GetNode());
+    flying_ = false;
     HideTut();
+}
+
+void BrewUI::EnterScope(DrawState& state, const Node&) const {
+    if (flying_) state.clip = {};
 }
 
 void BrewUI::OnDestroyed() {
@@ -113,12 +118,14 @@ void BrewUI::DoMove(Node& parent, std::function<void()> onMoveComplete) {
     node.overrideSorting = true;
     node.sortingOrder = kMovingOrder;
     KillTweens(node);
+    flying_ = true;
     Vec2 world = node.WorldPosition();
     node.SetParent(parent);
     node.SetWorldPosition(world);
     DoScale(node, 1.f, 0.5f);
     Node* self = &node;
-    DoJump(node, {0, 0}, {0, -75}, 1, 0.5f).OnComplete([self, done = std::move(onMoveComplete)] {
+    DoJump(node, {0, 0}, {0, -75}, 1, 0.5f).OnComplete([this, self, done = std::move(onMoveComplete)] {
+        flying_ = false;
         self->overrideSorting = false;
         self->sortingOrder = 0;
         self->position = {0, 0};
@@ -130,6 +137,7 @@ void BrewUI::SetTo(Node& parent) {
     CanMove = false;
     Node& node = GetNode();
     KillTweens(node);
+    flying_ = false;
     node.SetParent(parent);
     node.position = {0, 0};
 }

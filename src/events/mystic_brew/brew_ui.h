@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/anim/tween.h"
+#include "engine/render/graphic.h"
 #include "engine/scene/component.h"
 
 namespace cv {
@@ -17,7 +18,9 @@ class Rig;
 // and appear animations. The bottle's rig has the clips "idle", "shake", "fly" and "pour" on track 0
 // and the triggers "pop" and "wrong" (track 1) and "correct" (track 2); "wrong" and "pop" drain the
 // liquid, so a broken bottle is told from a right one by the liquid's horizontal scale.
-class BrewUI : public Component {
+// A bottle on its way is drawn unclipped: it belongs to its slot from the start of the flight, but
+// it crosses the edge of the rows' scrolling well, which would cut it in half.
+class BrewUI : public Component, public DrawScope {
 public:
     enum class BrewSkin : int {
         rainbow = 0,
@@ -51,6 +54,7 @@ public:
     void OnCreated() override;
     void OnDeactivated() override;
     void OnDestroyed() override;
+    void EnterScope(DrawState& state, const Node& node) const override;
 
     void SetUp(MysticBrewUI* board, int brewId);
     void SetSkin();
@@ -83,6 +87,7 @@ private:
     void Trigger(int track, std::string_view clip);
     Tween handTween_;
     std::string liquid_;
+    bool flying_ = false;
 };
 
 }  // namespace cv

@@ -344,6 +344,17 @@ void MysticBrewUI::ResetRoll() {
     DoMoveY(*content, overflow > 0 ? -overflow : 0, 0.1f);
 }
 
+void MysticBrewUI::ShowRow(const Node& row) {
+    Node* content = contentRoll;
+    Node* view = content->Parent();
+    if (!view || row.Parent() != content) return;
+    // The content's own top is 0; a row lies below the rows before it.
+    float top = row.position.y - row.size.y * row.pivot.y;
+    float overflow = std::max(0.f, content->ComputedSize().y - view->ComputedSize().y);
+    KillTweens(*content);
+    content->position.y = -std::clamp(top, 0.f, overflow);
+}
+
 void MysticBrewUI::ShowTutBrew(std::shared_ptr<CancelToken> token, const SpriteFrame* sprite) {
     tutBrew_.Stop();
     tutBrew_ = Start(TutBrew(Ref<MysticBrewUI>(this), std::move(token), sprite));

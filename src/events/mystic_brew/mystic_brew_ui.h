@@ -80,6 +80,8 @@ public:
     void OnDrop(Node& pos, std::function<void()> action);
     bool OnTut() const;
     void ResetRoll();
+    // Brings the roll at once to where `row` stands whole in view (the lessons point at a row).
+    void ShowRow(const Node& row);
     void ShowTutBrew(std::shared_ptr<CancelToken> token, const SpriteFrame* sprite);
     void RemoveTutBrew();
     void AddOnWrongOrder(const Object& owner, std::function<void()> action);

@@ -205,6 +205,8 @@ Routine MysticDrawUI::RunShowTutDraw(const SpriteFrame* sprite, std::function<vo
     source = std::make_shared<CancelToken>();
     co_await Seconds(1);
     if (!self) co_return;
+    // The roll has come to rest on the newest row; the lesson's row must stand whole in view.
+    if (MysticBrewUI* board = controller.TryGet()) board->ShowRow(GetNode());
     TutorialPanel* panel = TutorialPanel::instace();
     auto step = [sprite](Node& target, std::string text, std::shared_ptr<CancelToken> token) {
         TutorialStep s;

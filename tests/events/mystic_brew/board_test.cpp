@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "../../core/save_fixture.h"
 #include "engine/anim/rig.h"
 #include "engine/anim/rig_library.h"
+#include "engine/render/frame_builder.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
@@ -143,6 +145,57 @@ TEST_F(BrewBoard, AWrongRowIsStoredARepeatIsRefundedAndTheRightRowWins) {
         if (ref.TryGet() && ref->CanMove) spare = ref.TryGet();
     if (spare) spare->OnClick();
     EXPECT_EQ(board->BrewLeft(), left) << "a won row takes no more bottles";
+}
+
+TEST_F(BrewBoard, ABottleOnItsWayIsNotCutByTheEdgeOfTheWell) {
+    Build();
+    // The clip the bottle's tap area is drawn with: the well's while it stands in a row.
+    auto clipOf = [this](const BrewUI& brew) {
+        FrameBuilder frame;
+        frame.Build(world->Root());
+        for (const HitEntry& hit : frame.Hits())
+            if (&hit.graphic->GetNode() == &brew.GetNode()) return std::optional<ClipRect>(hit.clip);
+        return std::optional<ClipRect>();
+    };
+    BrewUI* brew = OnShelf(5);
+    ASSERT_TRUE(brew);
+    brew->OnClick();
+    Frames(6);
+    std::optional<ClipRect> flying = clipOf(*brew);
+    ASSERT_TRUE(flying);
+    EXPECT_FALSE(flying->active) << "on its way from the shelf it crosses the well's edge whole";
+    Seconds(0.6);
+    std::optional<ClipRect> landed = clipOf(*brew);
+    ASSERT_TRUE(landed);
+    EXPECT_TRUE(landed->active) << "in its slot the well clips it as it scrolls";
+}
+
+TEST_F(BrewBoard, TheWrongRowLessonBringsItsRowWholeIntoView) {
+    // A four-slot stage in a window of real size, whose well shows two rows and a bit.
+    formula = {2, 5, 7, 3};
+    shelf = {5, 2, 7, 3};
+    Node& game = host->GetNode().AddChild("game");
+    game.anchorMin = {0, 0};
+    game.anchorMax = {1, 1};
+    board = &MysticBrewUI::Make(game);
+    board->OnCreatNewGame(formula, shelf, record, {}, {}, {});
+    Seconds(0.5);
+    PlayRow({5, 2, 3, 7});
+    PlayRow({2, 5, 3, 7});
+    ASSERT_EQ(Rows().size(), 3u);
+    Seconds(1);
+    auto span = [](const Node& node) {
+        Rect rect = node.LocalRect();
+        Affine world = node.WorldMatrix();
+        return std::pair{world.Apply({rect.x, rect.y}).y, world.Apply({rect.x, rect.y + rect.h}).y};
+    };
+    const Node& view = *board->contentRoll->Parent();
+    MysticDrawUI& first = *board->FirstRow();
+    ASSERT_LT(span(first.GetNode()).first, span(view).first) << "the roll rests on the newest row";
+    board->OnWrongOrderTut(nullptr, {});
+    Seconds(1.1);
+    EXPECT_GE(span(first.GetNode()).first, span(view).first - 0.5f);
+    EXPECT_LE(span(first.GetNode()).second, span(view).second + 0.5f);
 }
 
 TEST_F(BrewBoard, TapsAreIgnoredWhileNoShownSlotIsFreeOrARowIsChecked) {
