@@ -43,11 +43,15 @@ void TreasureHuntBtn::OnUpdate(float dt) {
     float before = timer;
     EventBtn::OnUpdate(dt);
     // A refresh ran: during a run the second line counts the islands passed, outside it is empty.
-    if (timer >= before || !progressText) return;
+    if (timer >= before) return;
     TreasureHuntManager* manager = TreasureHuntManager::instance();
     if (!manager || manager->HasUnclaimReward() || manager->EventState() != EventState::InEvent) return;
-    if (SessionRemain() == Span::zero()) return;
-    progressText->Set(std::to_string(manager->ftp.Stage()) + "/" + std::to_string(manager->ftp.TotalStage()));
+    Span remain = SessionRemain();
+    if (remain == Span::zero()) return;
+    // Past the session's end, before the tick that ends the run, the clock stops at nought.
+    if (remain < Span::zero()) SetState("00:00");
+    if (progressText)
+        progressText->Set(std::to_string(manager->ftp.Stage()) + "/" + std::to_string(manager->ftp.TotalStage()));
 }
 
 void TreasureHuntBtn::OnClickBtn() {

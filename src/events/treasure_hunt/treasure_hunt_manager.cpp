@@ -171,7 +171,6 @@ void TreasureHuntManager::OnEnd(bool) {
     // A window closed without a join has no run to keep.
     if (!ftp.HasEndTime()) return;
     ftp.SetUnlaimReward(ftp.Stage(), {}, std::to_string(ftp.PlayerLeft()));
-    Device::LogEvent(ftp.Stage() >= ftp.TotalStage() ? "TreasureHunt_End_Win" : "TreasureHunt_End_Lose");
 }
 
 void TreasureHuntManager::ShowIntro() {

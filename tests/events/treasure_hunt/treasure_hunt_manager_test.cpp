@@ -10,8 +10,10 @@
 #include "core/save/player_level_data.h"
 #include "engine/scene/node.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/text.h"
 #include "events/framework/event_config.h"
 #include "events/treasure_hunt/screen_placers.h"
+#include "events/treasure_hunt/treasure_hunt_btn.h"
 #include "events/treasure_hunt/treasure_hunt_manager.h"
 #include "events/treasure_hunt/treasure_hunt_popup.h"
 #include "services/remote/remote_config_info.h"
@@ -187,6 +189,35 @@ TEST_F(TreasureHunt, TheSessionsEndAndTheWindowsCloseKeepTheRunReached) {
     ASSERT_TRUE(manager->HasUnclaimReward());
     EXPECT_EQ(manager->UnclaimReward()->rank, 1);
     EXPECT_GT(manager->RemainUntilClose().count(), -1) << "no record reads zero";
+}
+
+TEST_F(TreasureHunt, TheButtonCountsTheIslandsAndStopsAtNoughtPastTheSessionsEnd) {
+    Open();
+    Node& node = Layouts::Instantiate(std::string(TreasureHuntBtn::kLayout), world->Root());
+    TreasureHuntBtn& button = node.Add<TreasureHuntBtn>();
+    Frames(2);
+    ASSERT_TRUE(node.ActiveSelf());
+    // Each refresh is asked for at once rather than waited for, so that the run's own tick cannot come first.
+    auto refresh = [&button] {
+        button.timer = 1;
+        button.OnUpdate(0);
+    };
+    refresh();
+    EXPECT_EQ(button.eventState->Value(), "Open");
+    Join();
+    manager->UpdateProgress(true, {});
+    refresh();
+    EXPECT_EQ(button.progressText->Value(), "1/10");
+    EXPECT_NE(button.eventState->Value(), "00:00");
+    // The hour is over but the tick that ends the run has not come: the clock reads nought, not below it.
+    clock.AdvanceSeconds(3600 + 5);
+    refresh();
+    EXPECT_EQ(button.eventState->Value(), "00:00");
+    EXPECT_EQ(button.progressText->Value(), "1/10");
+    // The run ends with the island reached: the button offers the result.
+    Seconds(2);
+    refresh();
+    EXPECT_EQ(button.eventState->Value(), "Finished");
 }
 
 TEST(TreasureHuntRules, TheShareThePlacesAndTheScreenShapes) {

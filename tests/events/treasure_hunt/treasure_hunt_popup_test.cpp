@@ -136,6 +136,19 @@ TEST_F(TreasureHuntWindow, AWinAfterTheSessionsEndMovesNobodyAndStillGoesOn) {
     EXPECT_EQ(popup->players[0]->GetNode().Parent(), &popup->islands[0]->Pos());
 }
 
+TEST_F(TreasureHuntWindow, AWinJustAfterTheEndOfAFreshRunKeepsTheCrowdOnTheShore) {
+    // No island passed yet: there is no island behind the crowd to hop from or to sink.
+    clock.AdvanceSeconds(3700);
+    Report(true);
+    EXPECT_EQ(manager->PlayerStage(), 0);
+    Seconds(3);
+    EXPECT_FALSE(popup->IsUpdating);
+    EXPECT_EQ(continued, 1);
+    EXPECT_EQ(popup->players[0]->GetNode().Parent(), popup->spawnPos);
+    for (TreasureIslandUI* island : popup->islands) EXPECT_FALSE(island->Sunk());
+    EXPECT_EQ(manager->EventState(), EventState::FinishSession) << "the run ends as usual";
+}
+
 TEST_F(TreasureHuntWindow, HidingTheWindowMidShowNeverStrandsTheReporter) {
     Report(false);
     Seconds(0.5);
