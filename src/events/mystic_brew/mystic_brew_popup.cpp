@@ -24,6 +24,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
@@ -50,13 +51,17 @@ constexpr int kHelpSounds = 4;
 constexpr float kHelpSoundGap = 0.8f;
 // Local y the previous board slides to as the next one comes.
 constexpr float kBoardLeaveY = -1500;
+constexpr float kBoardFadeSeconds = 0.45f;
 // A won stage that has not reached its next board in this time lets the window close again: the stage
 // is paid and saved already, so closing then loses nothing.
 constexpr float kWinWatchSeconds = 12;
 // The longest a row takes to pour: its bottles fly and pour together.
 constexpr float kPourWatchSeconds = 3;
 // The final prize's small cells beside the elixirs and on the invitation.
-constexpr float kBoxScale = 0.42f;
+constexpr float kBoxScale = 0.8f;
+// Their icons are drawn within a square of this side, whatever the picture's own size: a coin's
+// picture is twice a booster's, and at their own sizes the cells overlapped.
+constexpr float kBoxIconSide = 100;
 
 struct PopupStatics {
     Ref<MysticBrewPopup> instance;
@@ -74,6 +79,42 @@ std::string Remain(std::chrono::duration<double> span) {
 RewardGiftData GiftOf(const std::vector<BrennicRewardData>& items) {
     RewardGiftData gift;
     gift.reward = items;
+    return gift;
+}
+
+// Keeps a reward icon within its square: the cell sets the picture's own size at every fill.
+class FitIcon : public Component {
+public:
+    explicit FitIcon(float side) : side_(side) {}
+    void OnLateUpdate(float) override {
+        Node& icon = GetNode();
+        float fit = icon.size.x > 0 && icon.size.y > 0 ? std::min(side_ / icon.size.x, side_ / icon.size.y) : 1;
+        icon.scale = {fit, fit};
+    }
+
+private:
+    float side_;
+};
+
+GiftIcon& MakeSmallCell(Node& where) {
+    Node& cell = where.AddChild("GiftIcon");
+    cell.size = {130, 150};
+    GiftIcon& gift = cell.Add<GiftIcon>();
+    Node& iconNode = cell.AddChild("icon");
+    iconNode.position = {0, -20};
+    Image& icon = iconNode.Add<Image>();
+    icon.raycastTarget = false;
+    iconNode.Add<FitIcon>(kBoxIconSide);
+    gift.icon = Ref<Image>(&icon);
+    Node& label = cell.AddChild("quantity");
+    label.position = {0, 48};
+    label.size = {160, 52};
+    Text& text = label.Add<Text>();
+    text.fontSize = 42;
+    text.outlineWidth = 4;
+    text.outlineColor = Color{0.18f, 0.08f, 0.3f, 1};
+    text.raycastTarget = false;
+    gift.quantiy = Ref<Text>(&text);
     return gift;
 }
 
@@ -135,6 +176,7 @@ void MysticBrewPopup::OnCreated() {
     for (const char* id : {"start-gifts", "main-gift-row"}) {
         Node& row = node.Require(id);
         BoxContainGIft& box = row.Add<BoxContainGIft>();
+        box.giftIconPref = MakeSmallCell;
         (boxGift ? boxGift2 : boxGift) = &box;
     }
     gameplay = &node.Require("gameplay");
@@ -482,6 +524,13 @@ void MysticBrewPopup::CreatNewLevel() {
         DoMoveY(oldNode, kBoardLeaveY, 1.5f).OnComplete([leaving] {
             if (Node* node = leaving.TryGet()) node->Destroy();
         });
+        // It fades as it goes, and takes no more taps: sliding up, it would cross the title and the
+        // close button above it.
+        CanvasGroup* fade = oldNode.Get<CanvasGroup>();
+        if (!fade) fade = &oldNode.Add<CanvasGroup>();
+        fade->interactable = false;
+        fade->blocksRaycasts = false;
+        DoFade(*fade, 0.f, kBoardFadeSeconds);
         currentGame.Reset();
     }
     MysticBrewUI* board = nullptr;
@@ -568,6 +617,12 @@ void MysticBrewPopup::OnWin() {
     kLog.Warn("Win");
     if (board) board->DeleteList();
     const int played = data.currentStage;
+    if (played >= config->TotalStage()) {
+        // Every stage and the final chest were paid with the save that finished them: a record already
+        // past the last stage has nothing more to give.
+        kLog.Error("a win on a finished record (stage {} of {}) pays nothing", played + 1, config->TotalStage());
+        return;
+    }
     const StageData& stage = config->GetStage(played);
     // Closing waits for the next board or the chest; should the flow stall, the watch lets it go.
     winPending_ = true;
@@ -701,7 +756,6 @@ void MysticBrewPopup::TurnPage() {
             SetReward();
             book->SetAnimation(0, "idle", true, 0);
         });
-        book->AddAnimation(0, "flip", false, 0.2f);
         book->SetAnimation(0, "idle", true);
         book->AddAnimation(0, "flip", false, 0.2f);
     } else {

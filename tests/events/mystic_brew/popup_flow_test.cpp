@@ -167,6 +167,19 @@ TEST_F(BrewWindow, TheLastStagePaysTheFinalChestWithItsSaveAndTheChestOnlyShowsI
     EXPECT_TRUE(manager->IsClaimAllGift());
 }
 
+TEST_F(BrewWindow, AWinOnAFinishedRecordPaysNothingMore) {
+    const int total = Config().TotalStage();
+    BrewMiniGameData(6, total).Save();
+    OpenMain();
+    const int before = Coins();
+    Board()->OnNextStage();
+    Seconds(10);
+    EXPECT_EQ(Coins(), before) << "neither the last stage nor the chest is paid twice";
+    EXPECT_EQ(Record().currentStage, total);
+    EXPECT_FALSE(Shown("part-final"));
+    EXPECT_TRUE(Close());
+}
+
 TEST_F(BrewWindow, TheTutorialHoldsTheWindowUntilItEndsOrIsStopped) {
     Device::Prefs().DeleteKey(MysticBrewPopup::kTutKey);
     OpenMain();
