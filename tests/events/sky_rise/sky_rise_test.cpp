@@ -124,6 +124,27 @@ TEST_F(SkyRiseRun, TheLastGiftEndsTheRunAndALateClaimDropsTheClosedWindowsStreak
     EXPECT_EQ(Data().amountWinStreak, 0);
 }
 
+TEST_F(SkyRiseRun, TheClaimedStageListReadsThePartysKeyAndARunStartClearsIt) {
+    store->SetString(SkyRiseManager::kClaimedStageKey, "[1,2]");
+    manager->LoadClaimedRW();
+    EXPECT_EQ(manager->currentRWStage(), 2);
+    manager->AddClaimedRw(2);
+    manager->OnClaimReward();
+    ASSERT_TRUE(manager->claimedStage);
+    EXPECT_EQ(*manager->claimedStage, (std::vector<int>{1, 2}));
+    manager->AddClaimedRw(5);
+    EXPECT_EQ(manager->currentRWStage(), 3);
+    EXPECT_EQ(store->GetString(SkyRiseManager::kClaimedStageKey), "[1,2]") << "never written back";
+
+    store->SetString(SkyRiseManager::kClaimedStageKey, "{damaged");
+    manager->LoadClaimedRW();
+    EXPECT_FALSE(manager->claimedStage);
+    manager->AddClaimedRw(0);
+    Open();
+    Join();
+    EXPECT_FALSE(manager->claimedStage) << "cleared as the run starts";
+}
+
 // The panel on the home screen, from its layout.
 struct SkyRisePanelRun : SkyRiseRun {
     Ref<SkyRisePanel> panel;
