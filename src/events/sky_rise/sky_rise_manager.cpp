@@ -1,5 +1,9 @@
 #include "events/sky_rise/sky_rise_manager.h"
 
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
 #include "core/bus/message_key.h"
 #include "core/bus/message_system.h"
 #include "core/prefs/device.h"
@@ -153,6 +157,23 @@ void SkyRiseManager::ShowIntro() {
 void SkyRiseManager::CloseEventIfNotJoin() {
     closeWait_.Stop();
     closeWait_ = Start(CloseWhenUnjoined(Ref<SkyRiseManager>(this)));
+}
+
+void SkyRiseManager::LoadClaimedRW() {
+    claimedStage.reset();
+    std::string text = Device::Prefs().GetString(std::string(kClaimedStageKey), "");
+    if (text.empty()) return;
+    try {
+        claimedStage = nlohmann::json::parse(text).get<std::vector<int>>();
+    } catch (const std::exception& e) {
+        kLog.Warn("the claimed stages under {} do not read ({}): none are claimed", kClaimedStageKey, e.what());
+    }
+}
+
+void SkyRiseManager::AddClaimedRw(int stage) {
+    if (!claimedStage) claimedStage.emplace();
+    if (std::find(claimedStage->begin(), claimedStage->end(), stage) == claimedStage->end())
+        claimedStage->push_back(stage);
 }
 
 Routine SkyRiseManager::CloseWhenUnjoined(Ref<SkyRiseManager> self) {

@@ -61,6 +61,12 @@ public:
     void ClearEvent() { collect.ClearEventInfo(); }
     void ClearReward() { collect.ClearReward(); }
 
+    // The claimed-stage list is read from the party's key and never written back.
+    static constexpr std::string_view kClaimedStageKey = "PumkinClaimedRW";
+    void LoadClaimedRW();
+    void AddClaimedRw(int stage);
+    void OnClaimReward() { AddClaimedRw(currentRWStage()); }
+    int currentRWStage() const { return claimedStage ? static_cast<int>(claimedStage->size()) : 0; }
     void ClearClaimedRW() { claimedStage.reset(); }
 
 protected:

@@ -5,11 +5,13 @@
 #include "core/sound/audio_manager.h"
 #include "core/sound/vibrator.h"
 #include "core/windows/placement.h"
+#include "engine/anim/particle_presets.h"
 #include "engine/anim/rig.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "events/sky_rise/sky_rise_manager.h"
 #include "events/sky_rise/sky_rise_tower.h"
@@ -86,6 +88,19 @@ void SkyRisePanel::OnCreated() {
         giftBox = &gifts->Add<GiftGroup>();
     }
     confettiShooter = final.FindById("confetti-shooter");
+    if (Node* shooter = final.FindById("confetti")) {
+        confetti = &shooter->Add<ParticleEmitter>();
+        confetti->settings = particle_presets::Confetti();
+        confetti->settings.area = {1000, 40};
+        // Thrown when the chest bursts open, not when its page shows.
+        confetti->playOnStart = false;
+        if (Node* sprites = final.FindById("confetti-sprites")) {
+            std::vector<Image*> images;
+            sprites->GetInChildren(images, true);
+            for (Image* image : images)
+                if (image->sprite) confetti->sprites.push_back(image->sprite);
+        }
+    }
     closePopup = main.FindById("fade-close");
     closeTxt = main.FindById("fade-close-text");
 
@@ -330,6 +345,10 @@ void SkyRisePanel::OnShowReward() {
     }
     if (closeText) closeText->Set("Tap to open");
     if (confettiShooter) confettiShooter->SetActive(false);
+    if (confetti) {
+        confetti->Stop();
+        confetti->Clear();
+    }
     if (giftBox) {
         giftBox->SetActive(false);
         giftBox->SetAtStartPosOfAnimation();
@@ -345,6 +364,7 @@ void SkyRisePanel::OnShowReward() {
 void SkyRisePanel::OnClickClaimReward() {
     if (!claimRwBtn || !claimRwBtn->interactable) return;
     if (confettiShooter) confettiShooter->SetActive(true);
+    if (confetti) confetti->Play();
     if (rewardTilte)
         if (CanvasGroup* group = rewardTilte->Get<CanvasGroup>()) DoFade(*group, 0.f, 0.4f).SetEase(Ease::InBack);
     if (claimcloseRwBtn) {

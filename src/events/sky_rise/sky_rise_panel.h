@@ -10,6 +10,7 @@ namespace cv {
 class Button;
 class EventChest;
 class GiftGroup;
+class ParticleEmitter;
 class Rig;
 class SkyRiseEnhanceScroll;
 class Text;
@@ -45,6 +46,7 @@ public:
     EventChest* rwAnim = nullptr;
     GiftGroup* giftBox = nullptr;
     Node* confettiShooter = nullptr;
+    ParticleEmitter* confetti = nullptr;
     // The fading tower view.
     Node* closePopup = nullptr;
     Node* closeTxt = nullptr;

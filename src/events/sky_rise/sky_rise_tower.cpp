@@ -65,6 +65,15 @@ void SkyRiseEnhanceScroll::OnActivated() {
     ReloadScrollView();
 }
 
+SkyRiseEnhanceScroll::ListPlace SkyRiseEnhanceScroll::PlaceFor(int totalNode, int idCur, WinStreakState view) {
+    int last = totalNode - 1;
+    int d = totalNode - idCur - (view == WinStreakState::Idle ? 1 : 0);
+    // A fall from the ground itself would point past the list: the ground is its last cell.
+    d = std::min(d, last);
+    if (d < 2) return {0, 0};
+    return {d, d == last ? 0.f : 0.6f};
+}
+
 RecyclingList* SkyRiseEnhanceScroll::List() const {
     return Get<RecyclingList>();
 }
@@ -139,14 +148,8 @@ Routine SkyRiseEnhanceScroll::Loading(Ref<SkyRiseEnhanceScroll> self) {
     if (!self) co_return;
     const WinStreakDataUser& data = WinStreakDataUser::GetData();
     int cur = WinStreakManage::instance() ? WinStreakManage::instance()->Clamped(data.idCur) : data.idCur;
-    int last = self->totalNode - 1;
-    int d = self->totalNode - cur - (data.view == WinStreakState::Idle ? 1 : 0);
-    // A fall from the ground itself would point past the list: the ground is its last cell.
-    d = std::min(d, last);
-    if (d < 2)
-        self->PlaceAt(0, 0, 0);
-    else
-        self->PlaceAt(d, d == last ? 0.f : 0.6f, 0);
+    ListPlace place = PlaceFor(self->totalNode, cur, data.view);
+    self->PlaceAt(place.index, place.listOffset, 0);
     if (RecyclingList* list = self->List()) list->Refresh();
     co_await NextFrame();
     if (!self) co_return;

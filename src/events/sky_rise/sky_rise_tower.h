@@ -7,6 +7,7 @@
 #include "engine/anim/tween.h"
 #include "engine/scene/component.h"
 #include "events/win_streak/win_streak_nodes.h"
+#include "events/win_streak/win_streak_state.h"
 
 namespace cv {
 
@@ -23,6 +24,14 @@ class ScrollView;
 // "events/sky_rise/leaf_node".
 class SkyRiseEnhanceScroll : public Component {
 public:
+    // Where the list rests when the page shows: the data index at the view's top and how far down the
+    // view it sits. A climb or a fall still to play shows the node below the current one.
+    struct ListPlace {
+        int index = 0;
+        float listOffset = 0;
+    };
+    static ListPlace PlaceFor(int totalNode, int idCur, WinStreakState view);
+
     static constexpr std::string_view kCellLayout = "events/sky_rise/leaf_node";
     static constexpr int NODE_LENGTH = 857;
 

@@ -124,6 +124,27 @@ TEST_F(SkyRiseRun, TheLastGiftEndsTheRunAndALateClaimDropsTheClosedWindowsStreak
     EXPECT_EQ(Data().amountWinStreak, 0);
 }
 
+TEST_F(SkyRiseRun, TheClaimedStageListReadsThePartysKeyAndARunStartClearsIt) {
+    store->SetString(SkyRiseManager::kClaimedStageKey, "[1,2]");
+    manager->LoadClaimedRW();
+    EXPECT_EQ(manager->currentRWStage(), 2);
+    manager->AddClaimedRw(2);
+    manager->OnClaimReward();
+    ASSERT_TRUE(manager->claimedStage);
+    EXPECT_EQ(*manager->claimedStage, (std::vector<int>{1, 2}));
+    manager->AddClaimedRw(5);
+    EXPECT_EQ(manager->currentRWStage(), 3);
+    EXPECT_EQ(store->GetString(SkyRiseManager::kClaimedStageKey), "[1,2]") << "never written back";
+
+    store->SetString(SkyRiseManager::kClaimedStageKey, "{damaged");
+    manager->LoadClaimedRW();
+    EXPECT_FALSE(manager->claimedStage);
+    manager->AddClaimedRw(0);
+    Open();
+    Join();
+    EXPECT_FALSE(manager->claimedStage) << "cleared as the run starts";
+}
+
 // The panel on the home screen, from its layout.
 struct SkyRisePanelRun : SkyRiseRun {
     Ref<SkyRisePanel> panel;
@@ -226,6 +247,30 @@ TEST_F(SkyRisePanelRun, TheChestIsPaidAtTheClaimAndOpeningOnlyShowsIt) {
     panel->CloseRewardUI();
     Seconds(1);
     EXPECT_FALSE(Shown());
+}
+
+// Where the tower rests as it opens, before the climber plays: the current node, or the one below it
+// while a climb or a fall waits; the ground is the last cell, never past it.
+TEST(SkyRiseTowerPlace, RestsOnTheStreaksNodeAndAFallFromTheGroundStaysOnTheGround) {
+    struct Case {
+        int idCur;
+        WinStreakState view;
+        int index;
+        float offset;
+    };
+    const Case cases[] = {
+        {3, WinStreakState::Idle, 6, 0.6f},          // resting on node 3 of 10
+        {1, WinStreakState::IncreaseStake, 9, 0.f},  // the climb onto node 1 starts from the ground
+        {0, WinStreakState::Lose, 9, 0.f},           // a fall on the ground itself
+        {0, WinStreakState::Idle, 9, 0.f},           {4, WinStreakState::Lose, 6, 0.6f},
+        {9, WinStreakState::Idle, 0, 0.f},  // the top: the list's start
+        {8, WinStreakState::IncreaseStake, 2, 0.6f}, {9, WinStreakState::IncreaseStake, 0, 0.f},
+    };
+    for (const Case& c : cases) {
+        SkyRiseEnhanceScroll::ListPlace place = SkyRiseEnhanceScroll::PlaceFor(10, c.idCur, c.view);
+        EXPECT_EQ(place.index, c.index) << "node " << c.idCur << " view " << static_cast<int>(c.view);
+        EXPECT_FLOAT_EQ(place.listOffset, c.offset) << "node " << c.idCur << " view " << static_cast<int>(c.view);
+    }
 }
 
 // The home button over the run, with what its taps asked for.
