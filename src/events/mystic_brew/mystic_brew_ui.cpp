@@ -179,6 +179,10 @@ Routine MysticBrewUI::NewDraw(Ref<MysticBrewUI> self) {
 
 bool MysticBrewUI::TakesTap() const {
     if (!isReady || !game || IsCheckFinish() || won_) return false;
+    return ShownSlotFree();
+}
+
+bool MysticBrewUI::ShownSlotFree() const {
     MysticDrawUI* row = m_draws.TryGet();
     if (!row) return false;
     int shown = std::min(BrewNeed(), row->SlotCount());
@@ -208,10 +212,12 @@ void MysticBrewUI::SetPos(BrewUI& brew) {
         BrewUI* landed = bottle.TryGet();
         if (!board || !landed || !board->game) return;
         board->game->SetOrder(p, landed->ID());
-        if (board->game->HasUnsetBrew(p))
-            board->CheckLose();
-        else
+        if (!board->game->HasUnsetBrew(p))
             board->CheckFinish();
+        else if (board->ShownSlotFree())
+            // Out of elixirs only with a slot that no bottle is on its way to: the last elixirs tapped
+            // quickly still fill the row, and its check follows.
+            board->CheckLose();
     });
 }
 

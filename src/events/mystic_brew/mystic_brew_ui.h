@@ -100,6 +100,8 @@ public:
     // Whether a shelf tap would be taken now: ready, no check running, the row not won, and a shown
     // slot free (a bottle in flight already holds its slot).
     bool TakesTap() const;
+    // Whether a shown slot of the current row holds no bottle, not even one on its way.
+    bool ShownSlotFree() const;
     // The first row of the column (the wrong-row lesson's).
     MysticDrawUI* FirstRow() const;
     MysticBrewHost* Host() const;

@@ -217,6 +217,26 @@ TEST_F(BrewBoard, TapsAreIgnoredWhileNoShownSlotIsFreeOrARowIsChecked) {
     EXPECT_EQ(wins, 1);
 }
 
+TEST_F(BrewBoard, TheLastElixirsTappedQuicklyFillTheRowWithoutALoss) {
+    record.brewLeft = 3;
+    Build();
+    // Three taps before the first bottle lands: each landing finds the later slots on their way.
+    Tap(2);
+    Tap(5);
+    Tap(7);
+    Seconds(3);
+    EXPECT_EQ(loses, 0);
+    EXPECT_EQ(wins, 1);
+    // Two elixirs for three slots: a slot stays empty, and that is a loss.
+    record.brewLeft = 2;
+    board->GetNode().Destroy();
+    Build();
+    Tap(2);
+    Tap(5);
+    Seconds(1);
+    EXPECT_GE(loses, 1);
+}
+
 TEST_F(BrewBoard, EveryThirdTapWithoutElixirsCallsForTheHint) {
     record.brewLeft = 0;
     Build();
