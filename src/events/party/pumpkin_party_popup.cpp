@@ -375,12 +375,17 @@ void PumpkinPartyPopup::PageChange(int stage, float percent) {
         DoScale(*node, 0.f, 0.3f).SetEase(Ease::InBack).OnComplete([node] { node->SetActive(false); });
     }
     const float delays[2] = {0.5f, 0.3f};
+    BreakObjectsPartyManager* manager = Manager();
     for (int i : {3, 4}) {
         Node* node = stages[static_cast<size_t>(i)];
         node->SetActive(true);
         KillTweens(*node);
         node->scale = {0, 0};
-        DoScale(*node, 1.f, 0.4f).SetEase(Ease::OutBack).SetDelay(delays[i - 3]);
+        // A stage the candy has already filled comes in glowing, and goes on pulsing once it stands.
+        bool waits = manager && i < stage && !manager->Party().IsClaim(i);
+        DoScale(*node, 1.f, 0.4f).SetEase(Ease::OutBack).SetDelay(delays[i - 3]).OnComplete([node, waits] {
+            if (waits) DoScale(*node, 1.075f, 0.45f).SetLoops(-1, LoopType::Yoyo);
+        });
     }
     DoMoveX(*stages[2], kSlotX[0], 0.5f).SetDelay(0.25f);
 }

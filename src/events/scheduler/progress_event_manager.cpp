@@ -217,7 +217,12 @@ bool ProgressEventManager::IsInEventTime(int id) const {
     };
     std::optional<date::local_days> start = at((*list)[0], (*list)[1]);
     std::optional<date::local_days> end = at((*list)[2], (*list)[3]);
-    if (!start || !end) return false;
+    if (!start || !end) {
+        // The dated events hear of their list only inside their window: an impossible date is said here.
+        kLog.Warn("the window of event {} ({}/{} to {}/{}) is no date: it never opens", id, (*list)[0], (*list)[1],
+                  (*list)[2], (*list)[3]);
+        return false;
+    }
     LocalTime from = *start;
     LocalTime until = LocalTime{*end + date::days{1}};
     return from <= now && now < until;

@@ -243,6 +243,27 @@ TEST_F(Party, TheCleanUpClosesOnlyAnUnjoinedWindow) {
     EXPECT_TRUE(manager->collect.IsOpenEvent()) << "a joined party stays";
 }
 
+TEST_F(Party, DamagedRecordsAreLoggedAndReadAsNoneWhileTheRestStays) {
+    DataPlayer::GetModule<PlayerInventoryData>().AddCoin(250);
+    store->SetString("ChristmasSmash_rewardKey", "[0,");
+    store->SetString("EventPumpkinCollectible", "not a record");
+    Restart();
+    LogCapture log;
+    Make();
+    EXPECT_FALSE(manager->collect.IsOpenEvent());
+    EXPECT_FALSE(manager->IsClaimAllGifts());
+    EXPECT_FALSE(manager->HasUnclaimedFinishReward());
+    EXPECT_TRUE(manager->CanShowBtn());
+    EXPECT_NE(log.Text().find("claimed stages do not read"), std::string::npos) << log.Text();
+    EXPECT_EQ(Coins(), 250);
+    // The scheduler's next pass opens a fresh window over the damaged one, and the first claim mends the list.
+    Open();
+    ASSERT_TRUE(manager->collect.IsOpenEvent());
+    Join();
+    manager->OnClaimReward();
+    EXPECT_EQ(store->GetString("ChristmasSmash_rewardKey"), "[0]");
+}
+
 TEST_F(Party, TheIntroAndTheSchedulerReachTheSameManagerUnderBothIds) {
     EventRegistry& registry = EventRegistry::Of(*world);
     EXPECT_EQ(registry.Get(5), manager);
@@ -367,6 +388,33 @@ TEST_F(PartyWindow, TheRevealEndsInACloseThatReturnsToTheRow) {
     EXPECT_TRUE(Shown("part-main"));
     EXPECT_FALSE(Shown("part-reward"));
     EXPECT_EQ(window.ButtonLabel(), "Play");
+}
+
+TEST_F(PartyWindow, TheThirdStagesRewardTurnsThePageAndAFilledFourthStageComesInPulsing) {
+    // 155 candy fills stages 0 to 3; 0 and 1 are claimed, so stage 2 breaks open next.
+    manager->UpdateProgress(155);
+    manager->Party().SetClaimReward(0);
+    manager->Party().SetClaimReward(1);
+    PumpkinPartyPopup& window = Made();
+    window.Open(PumkimPPart::Reward);
+    Frames(90);
+    ASSERT_EQ(window.rewardAnim->Skin(), "3");
+    window.claimRewardBtn->Click();
+    Frames(180);
+    ASSERT_TRUE(window.closeBtn->Get<Button>()->interactable);
+    window.closeBtn->Get<Button>()->Click();
+    Frames(120);
+    EXPECT_FALSE(window.stages[0]->ActiveInHierarchy()) << "the row has turned";
+    EXPECT_TRUE(window.stages[3]->ActiveInHierarchy());
+    EXPECT_NEAR(window.stages[2]->position.x, PumpkinPartyPopup::kSlotX[0], 0.5f);
+    EXPECT_TRUE(window.aura[3]->ActiveInHierarchy()) << "stage 3 waits for its claim";
+    float largest = 0;
+    for (int i = 0; i < 60; ++i) {
+        Frames(1);
+        largest = std::max(largest, window.stages[3]->scale.x);
+    }
+    EXPECT_GT(largest, 1.03f) << "a waiting stage pulses after it has come in";
+    EXPECT_FLOAT_EQ(window.stages[4]->scale.x, 1.f) << "an empty one stands still";
 }
 
 TEST_F(PartyWindow, TheButtonShowsTheStageReachedAndOpensThePartForTheMoment) {

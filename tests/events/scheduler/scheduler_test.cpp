@@ -236,7 +236,9 @@ TEST_F(Scheduler, DatedWindowsAreTheDaysBetweenTheirDatesAndCannotSpanNewYear) {
     At(2026, 11, 4, 0);
     EXPECT_FALSE(scheduler->IsInEventTime(5));
     scheduler->eventRemotes[4].value = "31,2,3,3,5,14";
+    LogCapture log;
     EXPECT_FALSE(scheduler->IsInEventTime(5)) << "a date that does not exist";
+    EXPECT_NE(log.Text().find("the window of event 5 (31/2 to 3/3) is no date"), std::string::npos) << log.Text();
 }
 
 TEST_F(Scheduler, SpecialModeCountsOnlyWindowsOpenBeforeThePassAndClosesTheRestFromTheSecondPassOn) {
