@@ -111,6 +111,9 @@ void TreasureHuntPopup::OnCreated() {
     // The hunt's own help story; the shared page plays it.
     helpAnim = AttachEventRig(node.FindById("help-anim"), kHelpRig);
     EventPopup::OnCreated();
+    // The help's close clicks as every other control of this window does.
+    if (closeHelp)
+        if (Button* button = closeHelp->Get<Button>()) button->OnClick(*this, [] { PlaySfx(SoundSfx::Click); });
     GetWorld().Statics<PopupStatics>().current = Ref<TreasureHuntPopup>(this);
     BindParts({{static_cast<int>(TreasureHuntPart::StartPopup), "part-start"},
                {static_cast<int>(TreasureHuntPart::HelpPopup), "part-help"},
@@ -477,7 +480,10 @@ void TreasureHuntPopup::ShowMain(bool update, int shownStage, int shownLeft) {
         Preferences& prefs = Device::Prefs();
         if (prefs.GetInt(kFirstHelp, 0) == 0) {
             prefs.SetInt(kFirstHelp, 1);
-            ShowPopup(TreasureHuntPart::HelpPopup);
+            // Laid over the islands as the help button lays it: the clock under it keeps counting, and a
+            // result being played stays unclosable.
+            PlaySfx(SoundSfx::OpenPopup);
+            OnShowHelp();
         }
     });
 }
