@@ -28,6 +28,7 @@
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
+#include "rewards/currency_manager.h"
 #include "rewards/gift_group.h"
 #include "rewards/reward_effect_manager.h"
 #include "services/root/master_control.h"
@@ -40,7 +41,7 @@ constexpr LogTag kLog{"TreasureHuntPopup"};
 constexpr int kPlayerCount = 11;
 constexpr float kWinBoardHeight = 470;
 constexpr float kLoseBoardHeight = 300;
-// With no coin counter to answer the claim, the reporter goes on this long after the coins land.
+// With a coin counter that does not answer the claim, the reporter goes on this long after the coins land.
 constexpr float kNoCounterSeconds = 2.5f;
 
 struct PopupStatics {
@@ -764,11 +765,18 @@ void TreasureHuntPopup::TabToClaimRewarad() {
         MessageSystem::TriggerEvent(MessageKey::Player::UpdateCoinText, Action([self] {
                                         if (TreasureHuntPopup* popup = self.TryGet()) popup->RunContinuation();
                                     }));
-        // No counter may be there to answer (a level's end shows none): the reporter goes on anyway.
-        if (TreasureHuntPopup* popup = self.TryGet())
-            DelayedCall(popup, kNoCounterSeconds, [self] {
-                if (TreasureHuntPopup* popup = self.TryGet()) popup->RunContinuation();
-            });
+        TreasureHuntPopup* popup = self.TryGet();
+        if (!popup) return;
+        // No coin counter on screen: nothing will count the coins, so the reporter goes on as they land.
+        CurrencyManager* currency = CurrencyManager::Instance();
+        if (!currency || !currency->GetCurrencyPos(CurrencyType::Coin)) {
+            popup->RunContinuation();
+            return;
+        }
+        // A counter that never answers must not strand the reporter either.
+        DelayedCall(popup, kNoCounterSeconds, [self] {
+            if (TreasureHuntPopup* popup = self.TryGet()) popup->RunContinuation();
+        });
     };
     if (RewardEffectManager* effect = RewardEffectManager::Instance())
         effect->ShowEffect(RewardType::Coin, &tabToClaim->GetNode(), std::move(landed), 10);

@@ -118,7 +118,8 @@ TEST_F(TreasureHuntWindow, TheLastIslandSharesTheChestAndPaysItOnce) {
     EXPECT_EQ(Coins() - before, TreasureHuntPopup::ShareOf(coins, left)) << "paid once, shared";
     EXPECT_FALSE(manager->HasUnclaimReward());
     EXPECT_EQ(manager->EventState(), EventState::Standby);
-    // No coin counter stands in this scene: the reporter still goes on, once.
+    // No coin counter stands in this scene: the reporter goes on as the coins land, once.
+    EXPECT_EQ(continued, 1);
     Seconds(4);
     EXPECT_EQ(continued, 1);
 }
