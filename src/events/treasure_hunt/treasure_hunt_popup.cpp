@@ -28,6 +28,7 @@
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
+#include "rewards/currency_manager.h"
 #include "rewards/gift_group.h"
 #include "rewards/reward_effect_manager.h"
 #include "services/root/master_control.h"
@@ -40,7 +41,7 @@ constexpr LogTag kLog{"TreasureHuntPopup"};
 constexpr int kPlayerCount = 11;
 constexpr float kWinBoardHeight = 470;
 constexpr float kLoseBoardHeight = 300;
-// With no coin counter to answer the claim, the reporter goes on this long after the coins land.
+// With a coin counter that does not answer the claim, the reporter goes on this long after the coins land.
 constexpr float kNoCounterSeconds = 2.5f;
 
 struct PopupStatics {
@@ -111,6 +112,9 @@ void TreasureHuntPopup::OnCreated() {
     // The hunt's own help story; the shared page plays it.
     helpAnim = AttachEventRig(node.FindById("help-anim"), kHelpRig);
     EventPopup::OnCreated();
+    // The help's close clicks as every other control of this window does.
+    if (closeHelp)
+        if (Button* button = closeHelp->Get<Button>()) button->OnClick(*this, [] { PlaySfx(SoundSfx::Click); });
     GetWorld().Statics<PopupStatics>().current = Ref<TreasureHuntPopup>(this);
     BindParts({{static_cast<int>(TreasureHuntPart::StartPopup), "part-start"},
                {static_cast<int>(TreasureHuntPart::HelpPopup), "part-help"},
@@ -477,7 +481,10 @@ void TreasureHuntPopup::ShowMain(bool update, int shownStage, int shownLeft) {
         Preferences& prefs = Device::Prefs();
         if (prefs.GetInt(kFirstHelp, 0) == 0) {
             prefs.SetInt(kFirstHelp, 1);
-            ShowPopup(TreasureHuntPart::HelpPopup);
+            // Laid over the islands as the help button lays it: the clock under it keeps counting, and a
+            // result being played stays unclosable.
+            PlaySfx(SoundSfx::OpenPopup);
+            OnShowHelp();
         }
     });
 }
@@ -758,11 +765,18 @@ void TreasureHuntPopup::TabToClaimRewarad() {
         MessageSystem::TriggerEvent(MessageKey::Player::UpdateCoinText, Action([self] {
                                         if (TreasureHuntPopup* popup = self.TryGet()) popup->RunContinuation();
                                     }));
-        // No counter may be there to answer (a level's end shows none): the reporter goes on anyway.
-        if (TreasureHuntPopup* popup = self.TryGet())
-            DelayedCall(popup, kNoCounterSeconds, [self] {
-                if (TreasureHuntPopup* popup = self.TryGet()) popup->RunContinuation();
-            });
+        TreasureHuntPopup* popup = self.TryGet();
+        if (!popup) return;
+        // No coin counter on screen: nothing will count the coins, so the reporter goes on as they land.
+        CurrencyManager* currency = CurrencyManager::Instance();
+        if (!currency || !currency->GetCurrencyPos(CurrencyType::Coin)) {
+            popup->RunContinuation();
+            return;
+        }
+        // A counter that never answers must not strand the reporter either.
+        DelayedCall(popup, kNoCounterSeconds, [self] {
+            if (TreasureHuntPopup* popup = self.TryGet()) popup->RunContinuation();
+        });
     };
     if (RewardEffectManager* effect = RewardEffectManager::Instance())
         effect->ShowEffect(RewardType::Coin, &tabToClaim->GetNode(), std::move(landed), 10);

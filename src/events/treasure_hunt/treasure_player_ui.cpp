@@ -150,8 +150,10 @@ void TreasurePlayerUI::Hop(Node& parent, Vec2 offset, std::function<void()> then
     Vec2 to = node.position;
     node.SetWorldPosition(now);
 
-    int tilt = Device::Rand().Range(8, 12);
-    float angle = node.position.x < 0 ? static_cast<float>(-tilt) : static_cast<float>(tilt);
+    // The tilt leans towards the middle of the crowd: clockwise (on the canvas) for one standing left
+    // of its stand point.
+    float tilt = static_cast<float>(Device::Rand().Range(8, 12));
+    float angle = leftOfCrowd_ ? tilt : -tilt;
     Tween sequence = Sequence(&node);
     sequence.Append(DoJump(node, to, kHopLift, 1, kHopSeconds).SetEase(Ease::InCubic));
     sequence.Join(DoScale(node, 1.f, kStep));
@@ -163,6 +165,7 @@ void TreasurePlayerUI::Jump(Node& parent, Vec2 offset) {
     Bind();
     Reset();
     GetNode().SetActive(true);
+    leftOfCrowd_ = GetNode().position.x < 0;
     inAir_ = true;
     Lift(true);
     Ref<Node> target(&parent);
@@ -220,6 +223,7 @@ void TreasurePlayerUI::Die(Node& parent) {
 
 void TreasurePlayerUI::Fall(Node& parent) {
     PlaySfx(SoundSfx::jumpFail);
+    leftOfCrowd_ = GetNode().position.x < 0;
     inAir_ = true;
     Lift(true);
     Ref<Node> target(&parent);

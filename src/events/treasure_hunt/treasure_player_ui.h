@@ -62,6 +62,8 @@ private:
     bool bound_ = false;
     bool inAir_ = false;
     bool sunk_ = false;
+    // Where it stood in the crowd when it took off (its place on the fly layer says nothing of that).
+    bool leftOfCrowd_ = false;
     Vec2 avaRest_{};
 };
 

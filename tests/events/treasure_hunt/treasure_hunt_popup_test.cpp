@@ -118,7 +118,8 @@ TEST_F(TreasureHuntWindow, TheLastIslandSharesTheChestAndPaysItOnce) {
     EXPECT_EQ(Coins() - before, TreasureHuntPopup::ShareOf(coins, left)) << "paid once, shared";
     EXPECT_FALSE(manager->HasUnclaimReward());
     EXPECT_EQ(manager->EventState(), EventState::Standby);
-    // No coin counter stands in this scene: the reporter still goes on, once.
+    // No coin counter stands in this scene: the reporter goes on as the coins land, once.
+    EXPECT_EQ(continued, 1);
     Seconds(4);
     EXPECT_EQ(continued, 1);
 }
@@ -147,6 +148,33 @@ TEST_F(TreasureHuntWindow, AWinJustAfterTheEndOfAFreshRunKeepsTheCrowdOnTheShore
     EXPECT_EQ(popup->players[0]->GetNode().Parent(), popup->spawnPos);
     for (TreasureIslandUI* island : popup->islands) EXPECT_FALSE(island->Sunk());
     EXPECT_EQ(manager->EventState(), EventState::FinishSession) << "the run ends as usual";
+}
+
+TEST_F(TreasureHuntWindow, TheFirstHelpLiesOverTheIslandsWithoutStoppingThem) {
+    // Opened on the islands: the help comes by itself, and the session's clock under it goes on.
+    store->SetInt(TreasureHuntPopup::kFirstHelp, 0);
+    popup->ShowPopup(TreasureHuntPart::MainPopup);
+    Seconds(1);
+    ASSERT_TRUE(Shown("part-help"));
+    EXPECT_EQ(store->GetInt(TreasureHuntPopup::kFirstHelp, 0), 1);
+    std::string clock = popup->timeCountText->Value();
+    Seconds(2);
+    EXPECT_NE(popup->timeCountText->Value(), clock) << "the count-down under the help still runs";
+    popup->OnCloseHelp();
+
+    // Reported before the player ever saw the islands: the help comes over the hop, which still cannot be
+    // cut short.
+    store->SetInt(TreasureHuntPopup::kFirstHelp, 0);
+    Report(true);
+    EXPECT_TRUE(Shown("part-help"));
+    EXPECT_TRUE(popup->IsUpdating);
+    Seconds(1);
+    popup->OnClickCloseUI();
+    popup->OnClickClose();
+    EXPECT_EQ(continued, 0);
+    Seconds(5);
+    EXPECT_EQ(continued, 1);
+    EXPECT_EQ(popup->players[0]->GetNode().Parent(), &popup->islands[0]->Pos());
 }
 
 TEST_F(TreasureHuntWindow, HidingTheWindowMidShowNeverStrandsTheReporter) {
