@@ -82,6 +82,9 @@ DataUserQuestPin* DataUserQuestPin::GetInstance() {
     if (!text.empty()) {
         try {
             statics.record = FromJson(text);
+            if (!Parse(statics.record->dateStart) || !Parse(statics.record->dateEnd))
+                kLog.Warn("the stored quest's period (\"{}\" to \"{}\") does not read: it counts as ended",
+                          statics.record->dateStart, statics.record->dateEnd);
         } catch (const std::exception& e) {
             // A damaged quest is left in the store untouched until a new one is written over it.
             kLog.Error("the stored quest does not read, it counts as absent: {}", e.what());

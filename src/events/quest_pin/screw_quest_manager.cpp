@@ -1,5 +1,6 @@
 #include "events/quest_pin/screw_quest_manager.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "core/bus/message_key.h"
@@ -71,6 +72,11 @@ int ScrewQuestManager::LoadRemote(int id) {
     info = SplitItems(text);
     std::optional<int> unlock = info.size() >= 2 ? Integer(info[1]) : std::nullopt;
     if (!unlock) {
+        // Said once for each text: the quest asks for its unlock level at every collected screw.
+        if (text != badRemote_) {
+            badRemote_ = text;
+            kLog.Warn("{} holds \"{}\", which gives no unlock level; reading \"{}\"", kRemoteKey, text, kRemoteDefault);
+        }
         info = SplitItems(kRemoteDefault);
         unlock = Integer(info[1]);
     }
@@ -99,7 +105,26 @@ void ScrewQuestManager::ResetEvent() {
 
 void ScrewQuestManager::OpenEvent(int eventType) {
     kLog.Error("Open quest 1");
+    DataUserQuestPin* record = Record();
+    if (record && record->IsEnd()) PayFinishedTiers(*record);
     DataUserQuestPin::CreateEvent(eventType);
+}
+
+void ScrewQuestManager::PayFinishedTiers(DataUserQuestPin& record) {
+    // The new period replaces the record; a tier the old one finished and no bar has paid yet (the
+    // scheduler can renew the quest before Home shows its bar) would go with it unpaid.
+    std::vector<BrennicRewardData> grants;
+    int finished = std::min(record.idLevelCur, dataQuestPinSO.Count());
+    for (int k = 0; k < finished; ++k) {
+        if (record.CheckGiftHadTake(k)) continue;
+        record.AddGift(k);
+        kLog.Info("the ended quest's tier {} is paid as the quest is renewed", k);
+        for (const BrennicRewardData& item : dataQuestPinSO.DataQuestPins[static_cast<size_t>(k)].reward.reward)
+            grants.push_back(item);
+    }
+    if (grants.empty()) return;
+    record.Save();
+    for (const BrennicRewardData& item : grants) UtilityManager::Receive(item);
 }
 
 void ScrewQuestManager::UpdatePin(int amountPin) {

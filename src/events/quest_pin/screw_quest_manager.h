@@ -42,6 +42,8 @@ public:
     bool IsStart() const;
     bool IsEndEvent() const;
     void ResetEvent();
+    // A new period, once the current one has ended; what the ended one finished and never paid is
+    // granted first, without a window.
     void OpenEvent(int eventType);
 
     int GetLevelCur() const;
@@ -67,6 +69,10 @@ public:
 
 private:
     DataUserQuestPin* Record() const { return DataUserQuestPin::GetInstance(); }
+    // Grants, without a window, every tier an ended quest finished and has not paid.
+    void PayFinishedTiers(DataUserQuestPin& record);
+    // The last remote text that gave no unlock level, so that it is logged once.
+    std::string badRemote_;
 };
 
 }  // namespace cv

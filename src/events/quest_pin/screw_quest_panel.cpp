@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/prefs/device.h"
 #include "core/sound/audio_manager.h"
 #include "core/tutorial/tutorial_panel.h"
 #include "core/widgets/countdown_labels.h"
@@ -16,7 +15,6 @@
 #include "engine/ui/text.h"
 #include "events/quest_pin/screw_quest_line_ui.h"
 #include "events/quest_pin/screw_quest_manager.h"
-#include "platform/preferences.h"
 
 namespace cv {
 
@@ -61,12 +59,6 @@ void SCrewQuestPanel::ShowPublic() {
         if (Node* clock = GetNode().FindById("panel-clock"))
             if (ClockUI* ui = clock->Get<ClockUI>())
                 if (std::optional<LocalTime> end = manager->GetTimeEnd()) ui->SetUp(*end);
-    // The first opening explains the quest.
-    Preferences& prefs = Device::Prefs();
-    if (!prefs.HasKey(kTutorialKey)) {
-        prefs.SetInt(kTutorialKey, 1);
-        OpenTut();
-    }
 }
 
 ScrewQuestLineUI& SCrewQuestPanel::Line(int id) {

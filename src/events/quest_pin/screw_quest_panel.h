@@ -14,11 +14,10 @@ class ScrewQuestLineUI;
 class TutMasterPassPanel;
 
 // Revez Ovede's window over Home: every tier of the ladder as a rung, scrolled to the one being
-// filled, with a how-to that shows by itself the first time the window opens.
+// filled, with a how-to behind its help button.
 class SCrewQuestPanel : public Popup {
 public:
     static constexpr std::string_view kLayout = "events/quest_pin/panel";
-    static constexpr std::string_view kTutorialKey = "ScrewQuestTutorialShown";
 
     static SCrewQuestPanel* Instance();
 

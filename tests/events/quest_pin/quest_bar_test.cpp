@@ -103,6 +103,32 @@ TEST_F(QuestScreens, ATierFinishedWhileNoBarShowedItIsPaidOnceAndAnEndedQuestSti
     EXPECT_EQ(store->GetInt(ScrewQuestManager::FirstTimeEnterQuestEvent, 0), 1);
 }
 
+TEST_F(QuestScreens, AChestFinishedBeforeTheLatestUpdateIsStillPaidThoughTheLadderShowsDone) {
+    // The first stage completes the chest, the second adds its pins after it: the latest update leaves
+    // the shown tier past the ladder, where the bar would otherwise play nothing.
+    int tiers = manager->dataQuestPinSO.Count();
+    Record().idLevelCur = tiers - 1;
+    Record().idGiftHadReceive.clear();
+    for (int k = 0; k < tiers - 1; ++k) Record().idGiftHadReceive.push_back(k);
+    manager->UpdatePin(manager->dataQuestPinSO.DataQuestPins.back().targetPin);
+    manager->UpdatePin(7);
+    ASSERT_EQ(Record().idLevelPre, tiers);
+    ProgressQuestPin& bar = Bar();
+    Frames(150);
+    ASSERT_EQ(windows->placements.size(), 1u);
+    ASSERT_EQ(windows->gifts.size(), 1u);
+    EXPECT_EQ(windows->gifts[0].reward.size(), manager->dataQuestPinSO.DataQuestPins.back().reward.reward.size());
+    EXPECT_TRUE(manager->CheckGiftHadRecived(tiers - 1));
+    EXPECT_TRUE(bar.chest->GetNode().ActiveSelf());
+    int target = manager->dataQuestPinSO.DataQuestPins.back().targetPin;
+    EXPECT_EQ(bar.rateTxt->Value(), std::to_string(target) + "/" + std::to_string(target));
+    bar.GetNode().Destroy();
+    Frames(1);
+    Bar();
+    Frames(150);
+    EXPECT_EQ(windows->placements.size(), 1u) << "paid once";
+}
+
 TEST_F(QuestScreens, ThePanelListsEveryTierWithItsStateAndTheChestLast) {
     manager->UpdatePin(55);  // tiers 0 and 1 done
     manager->PayCompletedTiers(2, {});
@@ -137,9 +163,11 @@ TEST_F(QuestScreens, ThePanelListsEveryTierWithItsStateAndTheChestLast) {
     EXPECT_FALSE(chest.toolTip->ActiveSelf());
     here.OnClick();
     EXPECT_FALSE(here.toolTip->ActiveSelf());
-    // The how-to showed the first time only.
+    // The how-to shows only from its help button.
+    EXPECT_FALSE(panel.tut->isShowing);
+    panel.OpenTut();
+    Frames(5);
     EXPECT_TRUE(panel.tut->isShowing);
-    EXPECT_EQ(store->GetInt(SCrewQuestPanel::kTutorialKey, 0), 1);
     panel.OnClickClose();
     Frames(60);
     EXPECT_FALSE(panel.isShowing);

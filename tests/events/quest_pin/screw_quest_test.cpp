@@ -235,6 +235,28 @@ TEST_F(ScrewQuest, PayingGrantsEarlierUnpaidTiersShowsTheLatestAndNeverPaysTwice
     EXPECT_EQ(windows->gifts.back().reward[0].value, 50);
 }
 
+TEST_F(ScrewQuest, ARenewalPaysTheTiersTheEndedQuestFinishedAndNeverPaid) {
+    Level(10);
+    Ladder({10, 20, 30});
+    manager->UpdatePin(35);  // tiers 0 and 1 done; Home has not shown the bar since
+    Record().idGiftHadReceive = {1};
+    int coins = Coins();
+    Record().dateEnd = DataUserQuestPin::Format(clock.LocalNow() - 1h);
+    manager->ResetEvent();
+    manager->OpenEvent(1);
+    EXPECT_EQ(Coins(), coins + 10) << "tier 0 only: tier 1 was paid";
+    EXPECT_TRUE(windows->placements.empty()) << "no window";
+    EXPECT_EQ(Record().idLevelCur, 0);
+    EXPECT_TRUE(Record().idGiftHadReceive.empty());
+    EXPECT_FALSE(manager->IsEndEvent());
+
+    // A quest still running is not renewed and pays nothing.
+    manager->UpdatePin(10);
+    manager->OpenEvent(1);
+    EXPECT_EQ(Coins(), coins + 10);
+    EXPECT_EQ(Record().idLevelCur, 1);
+}
+
 TEST_F(ScrewQuest, TheImporterTakesRunningTotalsAndRewardTokens) {
     DataQuestPinSO ladder;
     ladder.CreateData("a,10,1_0_100\n\n b ,25, 7_0_2 12_0_1 \nc,26,15.3_0_1\n");
