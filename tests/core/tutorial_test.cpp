@@ -64,6 +64,43 @@ TEST_F(Tutorials, ABlankMessageShowsTheHandButNoBoxAndTheDirectionsMirror) {
     EXPECT_EQ(tutorial->boxMesageIcon->scale.y, -1);
 }
 
+TEST_F(Tutorials, TheBoxStandsClearOfItsTargetsMiddleWithItsPointFacingIt) {
+    // A target whose pivot is its top-left corner: offsets count from its middle, not from that corner.
+    Node& node = target->GetNode();
+    node.pivot = {0, 0};
+    node.position = {-100, -200};
+    world.Step(0.1);
+    const Vec2 middle = node.WorldMatrix().Apply(node.LocalRect().Center());
+    ASSERT_NE(middle.x, node.WorldPosition().x);
+    struct Case {
+        float offset;
+        bool above;
+    };
+    for (Case c : {Case{-170, true}, Case{350, false}}) {
+        TutorialStep step;
+        step.content = "Here";
+        step.addPos = {0, c.offset};
+        step.addPosHand = {0, 100};
+        Run(step);
+        Node& box = *tutorial->boxMesage;
+        float top = box.WorldPosition().y;
+        float bottom = top + box.ComputedSize().y * box.scale.y;
+        EXPECT_FLOAT_EQ(tutorial->hand->WorldPosition().y, middle.y + 100) << c.offset;
+        EXPECT_FLOAT_EQ(box.WorldPosition().x, middle.x) << c.offset;
+        if (c.above) {
+            EXPECT_FLOAT_EQ(bottom, middle.y + c.offset) << "it stands on its point, above the target";
+            EXPECT_GT(tutorial->boxMesageIcon->position.y, box.ComputedSize().y) << "the point is on the bottom edge";
+            EXPECT_LT(tutorial->boxMesageIcon->scale.y, 0) << "and points down";
+        } else {
+            EXPECT_FLOAT_EQ(top, middle.y + c.offset) << "it hangs from its point, below the target";
+            EXPECT_LT(tutorial->boxMesageIcon->position.y, 0);
+            EXPECT_GT(tutorial->boxMesageIcon->scale.y, 0);
+        }
+        tutorial->ForceClose();
+        world.Step(0.1);
+    }
+}
+
 TEST_F(Tutorials, WithCanCloseTheEndHidesTheOverlayAndRunsTheAction) {
     bool acted = false;
     TutorialStep step;

@@ -21,6 +21,8 @@ namespace cv {
 
 namespace {
 constexpr LogTag kLog{"TutorialPanel"};
+// How far the box's point stands out of its edge (the layout's resting place, on the top edge).
+constexpr float kPointerOut = 34;
 
 struct TutorialStatics {
     Ref<TutorialPanel> instance;
@@ -114,9 +116,17 @@ Routine TutorialPanel::SetUp(TutorialStep step) {
     hand->scale = {0.9f, 0.9f};
     DoScale(*hand, 1.1f, 0.3f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
 
-    Vec2 at = target->WorldPosition();
+    // From the target's middle, whatever corner its pivot is on.
+    Vec2 at = target->WorldMatrix().Apply(target->LocalRect().Center());
     hand->SetWorldPosition(at + step.addPosHand);
-    boxMesage->SetWorldPosition(at + step.addPos);
+    // A box below its target hangs from the point; one above stands on it, so that it covers neither
+    // the target nor the words of a box that is lifted with it.
+    float boxHeight = boxMesage->ComputedSize().y * boxMesage->scale.y;
+    bool above = step.addPos.y < 0;
+    Vec2 boxAt = at + step.addPos - Vec2{0, above ? boxHeight : 0};
+    float canvasHeight = GetWorld().Root().ComputedSize().y;
+    boxAt.y = std::clamp(boxAt.y, 20.f, std::max(20.f, canvasHeight - boxHeight - 20));
+    boxMesage->SetWorldPosition(boxAt);
     // Kept on the screen: a target near an edge would push the box off it. Its point moves the other way,
     // so it still points at the target.
     float canvasWidth = GetWorld().Root().ComputedSize().x;
@@ -129,6 +139,9 @@ Routine TutorialPanel::SetUp(TutorialStep step) {
     } else {
         boxMesageIcon->position.x = 0;
     }
+    // The point faces the target: on the top edge of a box below it, on the bottom edge of one above.
+    boxMesageIcon->position.y = above ? boxMesage->ComputedSize().y + kPointerOut : -kPointerOut;
+    boxMesageIcon->scale.y = above ? -static_cast<float>(step.dirBox) : static_cast<float>(step.dirBox);
 
     if (!target->Get<Raycaster>()) target->Add<Raycaster>();
     Node& buttonRoot = step.btnTarget ? *step.btnTarget : *target;

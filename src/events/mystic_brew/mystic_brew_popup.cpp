@@ -253,6 +253,8 @@ void MysticBrewPopup::OnCreated() {
     Bind(node, "book", *this, [this] { OnClickShowReward(); });
     Bind(node, "level-stage", *this, [this] { OnClickProgress(); });
     Bind(node, "close-reward", *this, [this] { OnCloseReward(); });
+    // The shared help page closes silently; this one clicks as the list's close does.
+    Bind(node, "close-help", *this, [] { Sfx(SoundSfx::Click); });
     claimRwBtn->OnClick(*this, [this] { OnClickClaimReward(); });
     Bind(node, "close-final-rw", *this, [this] { OnClickCloseFinalReward(); });
     // The debug controls exist only in the test build.
@@ -492,6 +494,11 @@ void MysticBrewPopup::CreatStagePlay() {
         Device::Prefs().DeleteKey(MysticBrewUI::kTriedKey);
     }
     boardRoutine_ = Start(BoardRoutine(Ref<MysticBrewPopup>(this)));
+    // A reward still flying from a win before this opening must not turn the new page: the set-up below
+    // shows the saved stage already.
+    KillTweens(previewGift->GetNode());
+    turnPending_ = false;
+    if (book) book->onEvent.Disconnect(*this);
     SetReward();
 }
 
@@ -750,10 +757,10 @@ void MysticBrewPopup::TurnPage() {
     MysticBrewManager::PlaySFXBookFlip();
     if (book) {
         book->onEvent.Disconnect(*this);
+        turnPending_ = true;
         book->onEvent.Connect(*this, [this](int, std::string_view name) {
             if (name != "reset") return;
-            book->onEvent.Disconnect(*this);
-            SetReward();
+            FinishTurn(false);
             book->SetAnimation(0, "idle", true, 0);
         });
         book->SetAnimation(0, "idle", true);
@@ -762,6 +769,15 @@ void MysticBrewPopup::TurnPage() {
         SetReward();
     }
     flipController->DoFlipToNextPage(0.8f);
+}
+
+void MysticBrewPopup::FinishTurn(bool cut) {
+    if (!turnPending_) return;
+    turnPending_ = false;
+    if (book) book->onEvent.Disconnect(*this);
+    // A turn cut short stops folding its pages, or the set-up below would be folded away again.
+    if (cut) KillTweens(*flipController);
+    SetReward();
 }
 
 void MysticBrewPopup::OnLose() {
@@ -877,6 +893,9 @@ void MysticBrewPopup::ClaimReward(const BrennicRewardData& reward) {
 }
 
 void MysticBrewPopup::OnClickShowReward() {
+    // A tap while the page turns cuts the flip, and with it the event that sets the new pages: the page
+    // is turned at once instead.
+    FinishTurn(true);
     if (!book) {
         OnShowReward();
         return;
@@ -910,6 +929,7 @@ void MysticBrewPopup::OnShowReward() {
 }
 
 void MysticBrewPopup::OnCloseReward() {
+    Sfx(SoundSfx::Click);
     if (auto it = parts.find(static_cast<int>(MysticPart::Reward)); it != parts.end()) it->second->SetActive(false);
 }
 
@@ -974,6 +994,32 @@ void MysticBrewPopup::Add10Brew() {
 
 void MysticBrewPopup::NextStageTool() {
     if (MysticBrewUI* board = currentGame.TryGet()) board->OnNextStage();
+}
+
+void MysticBrewPopup::NextStage() {
+    StartPartRoutine(NextBoard(Ref<MysticBrewPopup>(this)));
+}
+
+void MysticBrewPopup::PreviousStage() {
+    StepStage(-1);
+}
+
+void MysticBrewPopup::NextStaage() {
+    StepStage(1);
+}
+
+void MysticBrewPopup::StepStage(int by) {
+    const MysticBrewConfig* config = Config();
+    if (!config || IsSpawning) return;
+    // Within the stages: a record before the first or past the last would not read back as a stage.
+    data.currentStage = std::clamp(data.currentStage + by, 0, config->TotalStage() - 1);
+    data.Save();
+    CreatNewLevel();
+    SetReward();
+}
+
+void MysticBrewPopup::ShowEffect() {
+    if (bookEfx) bookEfx->Play();
 }
 
 void MysticBrewPopup::ShowTooltipNoBrew() {

@@ -134,6 +134,13 @@ public:
     void Add10Brew();
     void NextStageTool();
     void ShowTooltipNoBrew();
+    // Hooks for the designer's tools; nothing in the game calls them. NextStage makes the board of the
+    // saved stage on the next frame; PreviousStage and NextStaage step the saved stage by one (within the
+    // stages) and make its board; ShowEffect plays the book's sparkles.
+    void NextStage();
+    void PreviousStage();
+    void NextStaage();
+    void ShowEffect();
 
     // The board's host.
     bool IsTut() const override { return isShowTut; }
@@ -179,8 +186,11 @@ private:
     void OnNextAnimation();
     void OnFlyReward();
     void TurnPage();
+    // Sets the book on the new stage once its page has turned (or the turn was cut short).
+    void FinishTurn(bool cut);
     void StopTut();
     void SetBar(float width);
+    void StepStage(int by);
     void PlayWitch(std::initializer_list<std::string_view> clips);
 
     static Routine LabelRefresh(Ref<MysticBrewPopup> self);
@@ -198,6 +208,8 @@ private:
     bool winPending_ = false;
     // The won row is being poured into the cauldron.
     bool pourPending_ = false;
+    // The book's page is turning: its "reset" is still to come.
+    bool turnPending_ = false;
     // The chest has been opened once since it showed.
     bool chestOpened_ = false;
     // The wrong-row lesson of the tutorial has ended.

@@ -36,7 +36,10 @@ Vec2 Up(float units) {
     return {0, -units * kUnit};
 }
 
-// One overlay step as the sequence sets them: hand, no mirroring, outline 3, the event's tint.
+// One overlay step as the sequence sets them: no mirroring, outline 3, the event's tint. Their hand
+// offsets (10 and 40 units below the target) put the overlay's own hand beyond the screen's edge: the
+// hand the player sees is the window's bobbing pointer, or the board's. On a tall screen 10 units would
+// land it on the floor pointing at nothing, so it is not shown at all.
 TutorialStep Step(Node& target, std::string content, const SpriteFrame* box, Vec2 addPos, Vec2 addPosHand,
                   bool allowTab, std::shared_ptr<CancelToken> token, bool useAnimShow) {
     TutorialStep step;
@@ -49,7 +52,7 @@ TutorialStep Step(Node& target, std::string content, const SpriteFrame* box, Vec
     step.token = std::move(token);
     step.useAnimShow = useAnimShow;
     step.autoRemoveHightligh = false;
-    step.hasHand = true;
+    step.hasHand = false;
     step.dirHand = 1;
     step.dirBox = 1;
     step.outLine = 3;
@@ -57,6 +60,11 @@ TutorialStep Step(Node& target, std::string content, const SpriteFrame* box, Vec
     step.hideable = true;
     step.canClose = false;
     return step;
+}
+
+// Below a target means below its middle, whatever corner its pivot is on.
+Vec2 Below(const Node& target) {
+    return target.WorldMatrix().Apply(target.LocalRect().Center()) + Down(kPointerBelow);
 }
 
 bool Showing(Node* holder) {
@@ -205,7 +213,7 @@ Routine MysticBrewPopup::RunShowTut(Ref<MysticBrewPopup> self) {
     popup->CancelToken();
     if (MysticBrewUI* board = popup->currentGame.TryGet()) board->RemoveOnWrongOrder(*popup);
     popup->source = std::make_shared<struct CancelToken>();
-    popup->ShowTut(popup->levelStage->WorldPosition() + Down(kPointerBelow));
+    popup->ShowTut(Below(*popup->levelStage));
     panel = TutorialPanel::instace();
     if (panel) {
         panel->isDone = false;
@@ -237,7 +245,7 @@ Routine MysticBrewPopup::RunShowTut(Ref<MysticBrewPopup> self) {
 
     // 6 and 7. The elixir tip: at least 0.5 s, then 1 s or until tapped.
     popup->source = std::make_shared<struct CancelToken>();
-    popup->ShowTut(popup->elixirs->WorldPosition() + Down(kPointerBelow));
+    popup->ShowTut(Below(*popup->elixirs));
     if ((panel = TutorialPanel::instace())) {
         panel->isDone = false;
         popup->Start(panel->SetUp(Step(*popup->elixirs, "Beat levels to\ncollect elixirs", popup->overrideSpriteTut[1],
@@ -265,7 +273,7 @@ Routine MysticBrewPopup::RunShowTut(Ref<MysticBrewPopup> self) {
 Routine MysticBrewPopup::LastPlayNotice(Ref<MysticBrewPopup> self) {
     MysticBrewPopup* popup = self.TryGet();
     if (!popup || !popup->elixirs) co_return;
-    popup->ShowTut(popup->elixirs->WorldPosition() + Down(kPointerBelow));
+    popup->ShowTut(Below(*popup->elixirs));
     TutorialPanel* panel = TutorialPanel::instace();
     if (!panel) co_return;
     TutorialStep step = Step(*popup->elixirs, "Zerevu Devi is finished!\nBrew the remainning elixir now!",

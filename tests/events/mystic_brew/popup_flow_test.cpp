@@ -275,6 +275,47 @@ TEST_F(BrewWindow, ARowBeingCheckedHoldsTheWindowAndAHelpSheetKeepsTheLastPlay) 
     EXPECT_FALSE(BrewMiniGameData::HasData()) << "the last play ended with its window";
 }
 
+TEST_F(BrewWindow, ATapOnTheBookWhileItsPageTurnsStillTurnsItToTheNewStage) {
+    BrewMiniGameData(9, 2).Save();
+    OpenMain();
+    Board()->OnNextStage();
+    // The reward flies into the book, then the page folds: tap the book as it starts to.
+    Node* folding = popup->flipController->curGiftHolder;
+    ASSERT_TRUE(folding);
+    bool tapped = false;
+    for (int frame = 0; frame < 15 * 60 && !tapped; ++frame) {
+        Frames(1);
+        if (folding->scale.x < 1) {
+            popup->OnClickShowReward();
+            tapped = true;
+        }
+    }
+    ASSERT_TRUE(tapped) << "the page turned";
+    Seconds(2);
+    EXPECT_TRUE(Shown("part-reward")) << "the tap opened the list";
+    EXPECT_EQ(popup->flipController->texts[0]->Value(), "4");
+    EXPECT_EQ(folding->scale.x, 1) << "no page is left folded";
+}
+
+TEST_F(BrewWindow, TheDesignersStageStepsStayWithinTheStages) {
+    BrewMiniGameData(5, 0).Save();
+    OpenMain();
+    popup->PreviousStage();
+    EXPECT_EQ(Record().currentStage, 0);
+    Seconds(2);
+    popup->NextStaage();
+    EXPECT_EQ(Record().currentStage, 1);
+    Seconds(2);
+    ASSERT_TRUE(Board());
+    EXPECT_EQ(popup->progressBar->size.x, MysticBrewPopup::kBarPerStage);
+    EXPECT_EQ(popup->flipController->texts[0]->Value(), "2");
+    BrewMiniGameData(5, Config().TotalStage() - 1).Save();
+    OpenMain();
+    popup->NextStaage();
+    EXPECT_EQ(Record().currentStage, Config().TotalStage() - 1) << "never past the last stage";
+    EXPECT_TRUE(Close());
+}
+
 TEST_F(BrewWindow, StageEventsCarryTwoDigits) {
     EXPECT_EQ(MysticBrewPopup::StageEvent("MysticalBrew_Win_", 1), "MysticalBrew_Win_01");
     EXPECT_EQ(MysticBrewPopup::StageEvent("MysticalBrew_Lose_", 12), "MysticalBrew_Lose_12");
