@@ -210,7 +210,8 @@ void LeafNode::HandleCharacterState(SkyRiseScrewState state, std::function<void(
             break;
         }
         case SkyRiseScrewState::Lose:
-            if (!top) SetHeight(RestHeight(FillOf()));
+            // Where the cell's bar stands: empty while the fall waits, so the climber falls from his island.
+            if (!top) SetHeight(RestHeight(fill ? fill->fillAmount : FillOf()));
             PlaySfx(SoundSfx::balloonPop);
             if (flyingScrew) {
                 try {

@@ -6,6 +6,7 @@
 #include "core/save/player_level_data.h"
 #include "engine/anim/rig_library.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
 #include "events/sky_rise/leaf_node.h"
@@ -209,6 +210,12 @@ TEST_F(SkyRisePanelRun, TheTowerShowsTheFallAndRestartsTheStreakAsItBegins) {
     EXPECT_EQ(Data().highestStreak, 3);
     SkyRiseEnhanceScroll* tower = SkyRiseEnhanceScroll::Instance();
     ASSERT_NE(tower, nullptr);
+    // Seven wins stood a third of the way up from node 3, but the broken streak's bar shows empty: he
+    // falls from his island, not from a third of the way up the vine.
+    LeafNode* fallen = tower->CellAt(tower->totalNode - 1 - 3);
+    ASSERT_NE(fallen, nullptr);
+    EXPECT_FLOAT_EQ(fallen->fill->fillAmount, 0.f);
+    EXPECT_FLOAT_EQ(fallen->flyScrewTF->position.y, LeafNode::RestHeight(0));
     int ground = tower->totalNode - 1;
     Seconds(3);
     LeafNode* cell = tower->CellAt(ground);
@@ -247,6 +254,24 @@ TEST_F(SkyRisePanelRun, TheChestIsPaidAtTheClaimAndOpeningOnlyShowsIt) {
     panel->CloseRewardUI();
     Seconds(1);
     EXPECT_FALSE(Shown());
+}
+
+TEST_F(SkyRisePanelRun, TheTowerJustJoinedCountsTheRunDownAndNeverReadsFinished) {
+    Open();
+    // Start: the run's rows and end time come a frame after the tower shows.
+    manager->CreatNewEvent();
+    MessageSystem::TriggerEvent(MessageKey::SkyRise::ShowSkyRise, SkyRisePart::MainPopup);
+    for (int frame = 0; frame < 30; ++frame) {
+        Frames(1);
+        ASSERT_NE(panel->timeCountText->Value(), "Finished") << "frame " << frame;
+    }
+    ASSERT_TRUE(manager->IsActive());
+    EXPECT_NE(panel->timeCountText->Value(), "");
+
+    // Past the run's end it does read "Finished".
+    clock.Advance(std::chrono::hours(24 * 8));
+    Seconds(1.1);
+    EXPECT_EQ(panel->timeCountText->Value(), "Finished");
 }
 
 // Where the tower rests as it opens, before the climber plays: the current node, or the one below it
