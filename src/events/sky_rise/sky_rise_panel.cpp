@@ -56,6 +56,8 @@ void Toggle(Node* node, bool shown) {
 void SkyRisePanel::OnCreated() {
     EventPopup::OnCreated();
     helpPart = static_cast<int>(SkyRisePart::HelpPopup);
+    // The climb's story beats four times.
+    helpSounds = 4;
     BindParts({{static_cast<int>(SkyRisePart::StartPopup), "part-start"},
                {static_cast<int>(SkyRisePart::HelpPopup), "part-help"},
                {static_cast<int>(SkyRisePart::MainPopup), "part-main"},
@@ -249,6 +251,13 @@ Routine SkyRisePanel::StartCountDown(Ref<SkyRisePanel> self) {
 Routine SkyRisePanel::MainCountDown(Ref<SkyRisePanel> self) {
     while (self) {
         SkyRiseManager* manager = SkyRiseManager::instance();
+        // Just after Start the run's end time comes a frame later, with its rows: until then the tower
+        // would read "Finished" for a whole second.
+        if (manager && manager->EventState() == EventState::Ready) {
+            if (self->timeCountText) self->timeCountText->Set("");
+            co_await NextFrame();
+            continue;
+        }
         if (manager && self->timeCountText) {
             auto left = manager->RemainUntilEnd();
             self->timeCountText->Set(left.count() > 0 ? EventBtn::CountDown(left) : "Finished");
