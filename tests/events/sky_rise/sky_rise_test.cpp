@@ -4,6 +4,8 @@
 
 #include "../win_streak/win_streak_fixture.h"
 #include "core/save/player_level_data.h"
+#include "core/save/player_live_data.h"
+#include "core/windows/placement.h"
 #include "engine/anim/rig_library.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -272,6 +274,26 @@ TEST_F(SkyRisePanelRun, TheTowerJustJoinedCountsTheRunDownAndNeverReadsFinished)
     clock.Advance(std::chrono::hours(24 * 8));
     Seconds(1.1);
     EXPECT_EQ(panel->timeCountText->Value(), "Finished");
+}
+
+TEST_F(SkyRisePanelRun, ItsPlayNeedsALifeAsTheHomeScreensDoes) {
+    struct Asked : Object {
+        std::vector<Placement> windows;
+        void OnWindow(Placement placement, Action) { windows.push_back(placement); }
+    } asked;
+    MessageSystem::StartListening(MessageKey::Windows::ShowWindows, &asked, &Asked::OnWindow);
+    Open();
+    Join();
+    MessageSystem::TriggerEvent(MessageKey::SkyRise::ShowSkyRise, SkyRisePart::MainPopup);
+    Seconds(1);
+    PlayerLiveData& lives = DataPlayer::GetModule<PlayerLiveData>();
+    while (lives.GetLiveCurrent() > 0) lives.ReduceLive();
+    panel->EnterPlay();
+    Seconds(1);
+    MessageSystem::StopListening(MessageKey::Windows::ShowWindows, &asked, &Asked::OnWindow);
+    ASSERT_EQ(asked.windows.size(), 1u) << "no level starts without a life";
+    EXPECT_EQ(asked.windows.front(), Placement::MoreLivesPopup);
+    EXPECT_FALSE(Shown()) << "the tower makes way for the lives window";
 }
 
 // Where the tower rests as it opens, before the climber plays: the current node, or the one below it
