@@ -83,6 +83,19 @@ TEST_F(SkyRiseRun, TheRemoteListOpensAWindowToMidnightAndTheRunLastsUntilItsClos
     EXPECT_LE(std::chrono::abs(EventTime::Parse(*manager->collect.Info()->EndTime).value() - closes), 1s);
 }
 
+TEST_F(SkyRiseRun, ARemoteListThatGivesNoWindowOpensNothing) {
+    // Too short, no days, and a window that closed a month ago.
+    manager->SetRemote({7}, Midnight());
+    Frames(2);
+    manager->SetRemote({0, 15}, Midnight());
+    Frames(2);
+    manager->SetRemote({7, 15}, Midnight() - date::days{30});
+    Frames(2);
+    EXPECT_FALSE(manager->collect.IsOpenEvent());
+    EXPECT_EQ(manager->EventState(), EventState::None);
+    EXPECT_NE(manager->Config().levelToUnlock, 15) << "nothing of a refused list is taken";
+}
+
 TEST_F(SkyRiseRun, ResultsReachTheMilestoneBarAlwaysAndTheStreakOnlyDuringTheRun) {
     Open();
     manager->UpdateProgress(true);
