@@ -237,6 +237,8 @@ void LeafNode::HandleCharacterState(SkyRiseScrewState state, std::function<void(
 void LeafNode::OnClaim() {
     Toggle(claimBtn, false);
     Toggle(lastClaimBtn, false);
+    // The glow marks a gift that waits; the chest's page closes back onto this cell.
+    Toggle(flare, false);
     if (giftItem) giftItem->GetNode().SetActive(false);
     WinStreakManage* manage = WinStreakManage::instance();
     if (!manage) return;
