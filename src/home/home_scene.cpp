@@ -150,6 +150,10 @@ Node& BuildHomeScene(Node& canvas) {
     auto& fitRight = columns.rightColumn->Add<ColumnFit>();
     fitRight.column = columns.rightColumn;
     fitRight.floors = {&screen.Require("play"), &screen.Require("play-tag")};
+    // The right column ends with event buttons whose notice hangs well below their frame, over the tag,
+    // and it is the longer one in a season's party week: it keeps more room and may shrink a little more.
+    fitRight.margin = 64;
+    fitRight.minScale = 0.55f;
 
     CurrencyBars::Attach(screen);
     // The lives along the top count down to the next life and sell more; the gear opens the settings.

@@ -210,7 +210,8 @@ void LeafNode::HandleCharacterState(SkyRiseScrewState state, std::function<void(
             break;
         }
         case SkyRiseScrewState::Lose:
-            if (!top) SetHeight(RestHeight(FillOf()));
+            // Where the cell's bar stands: empty while the fall waits, so the climber falls from his island.
+            if (!top) SetHeight(RestHeight(fill ? fill->fillAmount : FillOf()));
             PlaySfx(SoundSfx::balloonPop);
             if (flyingScrew) {
                 try {
@@ -236,6 +237,8 @@ void LeafNode::HandleCharacterState(SkyRiseScrewState state, std::function<void(
 void LeafNode::OnClaim() {
     Toggle(claimBtn, false);
     Toggle(lastClaimBtn, false);
+    // The glow marks a gift that waits; the chest's page closes back onto this cell.
+    Toggle(flare, false);
     if (giftItem) giftItem->GetNode().SetActive(false);
     WinStreakManage* manage = WinStreakManage::instance();
     if (!manage) return;

@@ -2,6 +2,9 @@
 
 #include "core/bus/message_key.h"
 #include "core/prefs/device.h"
+#include "core/save/data_player.h"
+#include "core/save/player_live_data.h"
+#include "core/save/player_live_offer_data.h"
 #include "core/sound/audio_manager.h"
 #include "core/sound/vibrator.h"
 #include "core/windows/placement.h"
@@ -56,6 +59,8 @@ void Toggle(Node* node, bool shown) {
 void SkyRisePanel::OnCreated() {
     EventPopup::OnCreated();
     helpPart = static_cast<int>(SkyRisePart::HelpPopup);
+    // The climb's story beats four times.
+    helpSounds = 4;
     BindParts({{static_cast<int>(SkyRisePart::StartPopup), "part-start"},
                {static_cast<int>(SkyRisePart::HelpPopup), "part-help"},
                {static_cast<int>(SkyRisePart::MainPopup), "part-main"},
@@ -249,6 +254,13 @@ Routine SkyRisePanel::StartCountDown(Ref<SkyRisePanel> self) {
 Routine SkyRisePanel::MainCountDown(Ref<SkyRisePanel> self) {
     while (self) {
         SkyRiseManager* manager = SkyRiseManager::instance();
+        // Just after Start the run's end time comes a frame later, with its rows: until then the tower
+        // would read "Finished" for a whole second.
+        if (manager && manager->EventState() == EventState::Ready) {
+            if (self->timeCountText) self->timeCountText->Set("");
+            co_await NextFrame();
+            continue;
+        }
         if (manager && self->timeCountText) {
             auto left = manager->RemainUntilEnd();
             self->timeCountText->Set(left.count() > 0 ? EventBtn::CountDown(left) : "Finished");
@@ -272,7 +284,16 @@ void SkyRisePanel::OnClickStartNewEvent() {
 
 void SkyRisePanel::EnterPlay() {
     PlaySfx(SoundSfx::Click);
-    if (HomeUIHandle* home = HomeUIHandle::Instance()) home->EnterPlay();
+    // A level needs a life here as on the home screen's Play: without one the lives window opens, over
+    // the home screen once the tower has made way for it.
+    bool unlimited = DataPlayer::GetModule<PlayerLiveOfferData>().GetIsUsing();
+    if (DataPlayer::GetModule<PlayerLiveData>().GetLiveCurrent() > 0 || unlimited) {
+        if (HomeUIHandle* home = HomeUIHandle::Instance()) home->EnterPlay();
+    } else {
+        OnClickClose();
+        MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, Placement::MoreLivesPopup,
+                                    Action([] { MessageSystem::TriggerEvent(MessageKey::Popup::ShowMoveLives); }));
+    }
     Vibrator::Vibrate(VibrationStrength::Light);
 }
 

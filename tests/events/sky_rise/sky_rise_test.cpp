@@ -4,8 +4,11 @@
 
 #include "../win_streak/win_streak_fixture.h"
 #include "core/save/player_level_data.h"
+#include "core/save/player_live_data.h"
+#include "core/windows/placement.h"
 #include "engine/anim/rig_library.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
 #include "events/sky_rise/leaf_node.h"
@@ -78,6 +81,19 @@ TEST_F(SkyRiseRun, TheRemoteListOpensAWindowToMidnightAndTheRunLastsUntilItsClos
     EXPECT_TRUE(manager->IsActive());
     EXPECT_FALSE(manager->IsAbleToShowIntroInHome()) << "joined";
     EXPECT_LE(std::chrono::abs(EventTime::Parse(*manager->collect.Info()->EndTime).value() - closes), 1s);
+}
+
+TEST_F(SkyRiseRun, ARemoteListThatGivesNoWindowOpensNothing) {
+    // Too short, no days, and a window that closed a month ago.
+    manager->SetRemote({7}, Midnight());
+    Frames(2);
+    manager->SetRemote({0, 15}, Midnight());
+    Frames(2);
+    manager->SetRemote({7, 15}, Midnight() - date::days{30});
+    Frames(2);
+    EXPECT_FALSE(manager->collect.IsOpenEvent());
+    EXPECT_EQ(manager->EventState(), EventState::None);
+    EXPECT_NE(manager->Config().levelToUnlock, 15) << "nothing of a refused list is taken";
 }
 
 TEST_F(SkyRiseRun, ResultsReachTheMilestoneBarAlwaysAndTheStreakOnlyDuringTheRun) {
@@ -209,6 +225,12 @@ TEST_F(SkyRisePanelRun, TheTowerShowsTheFallAndRestartsTheStreakAsItBegins) {
     EXPECT_EQ(Data().highestStreak, 3);
     SkyRiseEnhanceScroll* tower = SkyRiseEnhanceScroll::Instance();
     ASSERT_NE(tower, nullptr);
+    // Seven wins stood a third of the way up from node 3, but the broken streak's bar shows empty: he
+    // falls from his island, not from a third of the way up the vine.
+    LeafNode* fallen = tower->CellAt(tower->totalNode - 1 - 3);
+    ASSERT_NE(fallen, nullptr);
+    EXPECT_FLOAT_EQ(fallen->fill->fillAmount, 0.f);
+    EXPECT_FLOAT_EQ(fallen->flyScrewTF->position.y, LeafNode::RestHeight(0));
     int ground = tower->totalNode - 1;
     Seconds(3);
     LeafNode* cell = tower->CellAt(ground);
@@ -247,6 +269,44 @@ TEST_F(SkyRisePanelRun, TheChestIsPaidAtTheClaimAndOpeningOnlyShowsIt) {
     panel->CloseRewardUI();
     Seconds(1);
     EXPECT_FALSE(Shown());
+}
+
+TEST_F(SkyRisePanelRun, TheTowerJustJoinedCountsTheRunDownAndNeverReadsFinished) {
+    Open();
+    // Start: the run's rows and end time come a frame after the tower shows.
+    manager->CreatNewEvent();
+    MessageSystem::TriggerEvent(MessageKey::SkyRise::ShowSkyRise, SkyRisePart::MainPopup);
+    for (int frame = 0; frame < 30; ++frame) {
+        Frames(1);
+        ASSERT_NE(panel->timeCountText->Value(), "Finished") << "frame " << frame;
+    }
+    ASSERT_TRUE(manager->IsActive());
+    EXPECT_NE(panel->timeCountText->Value(), "");
+
+    // Past the run's end it does read "Finished".
+    clock.Advance(std::chrono::hours(24 * 8));
+    Seconds(1.1);
+    EXPECT_EQ(panel->timeCountText->Value(), "Finished");
+}
+
+TEST_F(SkyRisePanelRun, ItsPlayNeedsALifeAsTheHomeScreensDoes) {
+    struct Asked : Object {
+        std::vector<Placement> windows;
+        void OnWindow(Placement placement, Action) { windows.push_back(placement); }
+    } asked;
+    MessageSystem::StartListening(MessageKey::Windows::ShowWindows, &asked, &Asked::OnWindow);
+    Open();
+    Join();
+    MessageSystem::TriggerEvent(MessageKey::SkyRise::ShowSkyRise, SkyRisePart::MainPopup);
+    Seconds(1);
+    PlayerLiveData& lives = DataPlayer::GetModule<PlayerLiveData>();
+    while (lives.GetLiveCurrent() > 0) lives.ReduceLive();
+    panel->EnterPlay();
+    Seconds(1);
+    MessageSystem::StopListening(MessageKey::Windows::ShowWindows, &asked, &Asked::OnWindow);
+    ASSERT_EQ(asked.windows.size(), 1u) << "no level starts without a life";
+    EXPECT_EQ(asked.windows.front(), Placement::MoreLivesPopup);
+    EXPECT_FALSE(Shown()) << "the tower makes way for the lives window";
 }
 
 // Where the tower rests as it opens, before the climber plays: the current node, or the one below it
