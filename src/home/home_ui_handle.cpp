@@ -177,11 +177,19 @@ Routine HomeUIHandle::SetupViewLevelSelect(Ref<HomeUIHandle> self) {
 void HomeUIHandle::OnClickPlay() {
     if (!canclick) return;
     Click();
-    bool unlimited = DataPlayer::GetModule<PlayerLiveOfferData>().GetIsUsing();
-    if (playerLiveData->GetLiveCurrent() > 0 || unlimited) {
+    if (HasALife()) {
         EnterPlay();
         return;
     }
+    ShowMoreLives();
+}
+
+bool HomeUIHandle::HasALife() {
+    return DataPlayer::GetModule<PlayerLiveData>().GetLiveCurrent() > 0 ||
+           DataPlayer::GetModule<PlayerLiveOfferData>().GetIsUsing();
+}
+
+void HomeUIHandle::ShowMoreLives() {
     MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, Placement::MoreLivesPopup,
                                 Action([] { MessageSystem::TriggerEvent(MessageKey::Popup::ShowMoveLives); }));
 }

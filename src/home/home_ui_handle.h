@@ -67,6 +67,10 @@ public:
 
     void OnClickPlay();
     void EnterPlay();
+    // Whether a level may start: a life left, or unlimited lives running.
+    static bool HasALife();
+    // The lives window, opened when a level may not start.
+    static void ShowMoreLives();
     void OnClickShop();
     void OnClickSkin();
     // A back button's: shows the home view again in place of `obj`.

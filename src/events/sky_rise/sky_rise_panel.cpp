@@ -2,9 +2,6 @@
 
 #include "core/bus/message_key.h"
 #include "core/prefs/device.h"
-#include "core/save/data_player.h"
-#include "core/save/player_live_data.h"
-#include "core/save/player_live_offer_data.h"
 #include "core/sound/audio_manager.h"
 #include "core/sound/vibrator.h"
 #include "core/windows/placement.h"
@@ -286,13 +283,11 @@ void SkyRisePanel::EnterPlay() {
     PlaySfx(SoundSfx::Click);
     // A level needs a life here as on the home screen's Play: without one the lives window opens, over
     // the home screen once the tower has made way for it.
-    bool unlimited = DataPlayer::GetModule<PlayerLiveOfferData>().GetIsUsing();
-    if (DataPlayer::GetModule<PlayerLiveData>().GetLiveCurrent() > 0 || unlimited) {
+    if (HomeUIHandle::HasALife()) {
         if (HomeUIHandle* home = HomeUIHandle::Instance()) home->EnterPlay();
     } else {
         OnClickClose();
-        MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, Placement::MoreLivesPopup,
-                                    Action([] { MessageSystem::TriggerEvent(MessageKey::Popup::ShowMoveLives); }));
+        HomeUIHandle::ShowMoreLives();
     }
     Vibrator::Vibrate(VibrationStrength::Light);
 }

@@ -679,7 +679,14 @@ void TreasureHuntPopup::OnClickCloseUI() {
 
 void TreasureHuntPopup::EnterPlay() {
     PlaySfx(SoundSfx::Click);
-    if (HomeUIHandle* home = HomeUIHandle::Instance()) home->EnterPlay();
+    // A level needs a life here as on the home screen's Play: without one the hunt makes way for the
+    // lives window.
+    if (HomeUIHandle::HasALife()) {
+        if (HomeUIHandle* home = HomeUIHandle::Instance()) home->EnterPlay();
+    } else {
+        OnClickClose();
+        HomeUIHandle::ShowMoreLives();
+    }
     Vibrator::Vibrate(VibrationStrength::Light);
 }
 

@@ -8,6 +8,9 @@
 #include "core/save/data_player.h"
 #include "core/save/player_inventory_data.h"
 #include "core/save/player_level_data.h"
+#include "core/save/player_live_data.h"
+#include "core/scene/scene_name.h"
+#include "core/windows/placement.h"
 #include "engine/anim/rig_library.h"
 #include "engine/scene/node.h"
 #include "engine/ui/layout.h"
@@ -184,6 +187,28 @@ TEST_F(TreasureHuntWindow, HidingTheWindowMidShowNeverStrandsTheReporter) {
     EXPECT_EQ(continued, 1);
     Seconds(4);
     EXPECT_EQ(continued, 1);
+}
+
+// The islands' Play starts a level as the home screen's does: with no life left the hunt makes way for
+// the lives window and no level starts.
+TEST_F(TreasureHuntWindow, ItsPlayNeedsALifeAsTheHomeScreensDoes) {
+    struct Asked : Object {
+        std::vector<Placement> windows;
+        int scenes = 0;
+        void OnWindow(Placement placement, Action) { windows.push_back(placement); }
+        void OnScene(SceneName) { ++scenes; }
+    } asked;
+    MessageSystem::StartListening(MessageKey::Windows::ShowWindows, &asked, &Asked::OnWindow);
+    MessageSystem::StartListening(MessageKey::SceneManager::ChangeScene, &asked, &Asked::OnScene);
+    PlayerLiveData& lives = DataPlayer::GetModule<PlayerLiveData>();
+    while (lives.GetLiveCurrent() > 0) lives.ReduceLive();
+    popup->EnterPlay();
+    Seconds(1);
+    MessageSystem::StopListening(MessageKey::Windows::ShowWindows, &asked, &Asked::OnWindow);
+    MessageSystem::StopListening(MessageKey::SceneManager::ChangeScene, &asked, &Asked::OnScene);
+    ASSERT_EQ(asked.windows.size(), 1u);
+    EXPECT_EQ(asked.windows.front(), Placement::MoreLivesPopup);
+    EXPECT_EQ(asked.scenes, 0) << "no level starts without a life";
 }
 
 }  // namespace
