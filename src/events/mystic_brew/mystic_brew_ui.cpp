@@ -377,7 +377,7 @@ Routine MysticBrewUI::TutBrew(Ref<MysticBrewUI> self, std::shared_ptr<CancelToke
     TutorialStep step;
     step.target = self->brew_SpawnPos;
     step.content = "Use your elixirs to find the correct formula!";
-    step.addPos = {0, -300};
+    step.addPos = {0, -440};
     step.addPosHand = {0, 4000};
     step.hasHand = false;
     step.allowTab = false;
