@@ -274,11 +274,11 @@ TEST_F(DailyQuestRun, ADamagedSetIsKeptAsideAndTheDayStartsAfresh) {
 }
 
 TEST_F(DailyQuestRun, PlayMessagesAdvanceTheirQuests) {
-    // A table of its own, so that every kind is in the set.
+    // A table of its own, so that every kind is in the set: the two fixed rows and every drawn one.
     DailyTaskTable table;
-    for (TaskName name : {TaskName::UseBooster, TaskName::Spin, TaskName::RaceTop3, TaskName::RaceTop1,
-                          TaskName::PassDailyChallenge, TaskName::FirstTryWinXLevel})
-        table.tasks.push_back(Row(0, 0, name, 9, 10));
+    table.tasks = {Row(0, 0, TaskName::UseBooster, 9, 5),          Row(0, 1, TaskName::Spin, 9, 5),
+                   Row(1, 1, TaskName::RaceTop3, 9, 10),           Row(1, 2, TaskName::RaceTop1, 9, 10),
+                   Row(1, 3, TaskName::PassDailyChallenge, 9, 10), Row(2, 1, TaskName::FirstTryWinXLevel, 9, 20)};
     table.bigTasks = {Row(3, 0, TaskName::FinishDailyTask, 8, 50)};
     quests->table = table;
     quests->CreatNewDailyTask();
@@ -303,7 +303,10 @@ TEST_F(DailyQuestRun, PlayMessagesAdvanceTheirQuests) {
     MessageSystem::TriggerEvent(MessageKey::Booster::UseReplay);
     MessageSystem::TriggerEvent(MessageKey::Panel::ShowResult, true);
     EXPECT_EQ(Progress(TaskName::FirstTryWinXLevel), 1);
-    EXPECT_EQ(StoredSet().tasks[5].task.progress, 1);
+    const CurrentDailyTask stored = StoredSet();
+    EXPECT_TRUE(std::ranges::any_of(stored.tasks, [](const DailyTaskInfo& task) {
+        return task.task.name == TaskName::FirstTryWinXLevel && task.task.progress == 1;
+    }));
     EXPECT_FALSE(Stored(LevelStatInDay::kKey).empty());
 }
 
@@ -338,6 +341,7 @@ TEST_F(DailyQuestRun, TheToastMessageFollowsFiveFramesLater) {
         std::vector<DailyTaskInfo> heard;
         void Hear(DailyTaskInfo task) { heard.push_back(std::move(task)); }
     };
+    Frames(6);  // the start's own Online toast goes first
     auto& listener = world->Root().AddChild("listener").Add<Listener>();
     MessageSystem::StartListening(MessageKey::DailyQuest::FinishTask, &listener, &Listener::Hear);
     DailyTaskTable table;

@@ -45,6 +45,7 @@ void Wire(Node* button, TaskInfoUI* row, void (TaskInfoUI::*method)()) {
 
 void TaskInfoUI::OnCreated() {
     Node& row = GetNode();
+    restScale_ = row.scale;
     description = Optional<Text>(row, "description");
     progressBar = Optional<Text>(row, "progress");
     reward1 = Optional<Text>(row, "reward1");
@@ -90,7 +91,7 @@ Routine TaskInfoUI::PopIn(Ref<TaskInfoUI> self) {
     co_await NextFrame();
     Node& node = self->GetNode();
     const float delay = 0.1f + 0.05f * static_cast<float>(node.SiblingIndex());
-    DoScale(node, 1.f, 0.4f).SetEase(Ease::OutBack).SetUnscaled().SetDelay(delay);
+    DoScale(node, self->restScale_, 0.4f).SetEase(Ease::OutBack).SetUnscaled().SetDelay(delay);
 }
 
 void TaskInfoUI::Refresh() {
@@ -195,7 +196,7 @@ Routine TaskInfoUI::Claim(Ref<TaskInfoUI> self) {
     DoScale(self->GetNode(), 0.f, 0.6f).SetEase(Ease::InBack).SetUnscaled();
     co_await RealSeconds(0.6);
     TaskInfoUI& row = *self;
-    DoScale(row.GetNode(), 1.f, 0.5f).SetEase(Ease::OutBack).SetUnscaled();
+    DoScale(row.GetNode(), row.restScale_, 0.5f).SetEase(Ease::OutBack).SetUnscaled();
     if (DailyTaskManager* quests = DailyTaskManager::Instance()) {
         if (row.bigTask) {
             quests->OnClaimdBigReward(nullptr);

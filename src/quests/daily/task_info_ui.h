@@ -6,6 +6,7 @@
 
 #include "engine/anim/routine.h"
 #include "engine/scene/component.h"
+#include "engine/scene/math.h"
 #include "quests/daily/daily_task.h"
 
 namespace cv {
@@ -66,6 +67,8 @@ private:
     void Show(const DailyTaskInfo& task);
     void MoveTo(int index);
     bool subscribed_ = false;
+    // The scale the layout gives the row (the home bubble's is smaller); its animations end on it.
+    Vec2 restScale_{1, 1};
 };
 
 }  // namespace cv
