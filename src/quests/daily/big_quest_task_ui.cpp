@@ -23,6 +23,8 @@ void BigQuestTaskUI::OnCreated() {
 }
 
 void BigQuestTaskUI::SetUp(const DailyTaskInfo& task) {
+    // A row that has never been shown (the panel opened locked) is made when it first shows, and filled then.
+    if (!fillImg) return;
     const bool claimed = task.isClaimed;
     const bool complete = !claimed && task.task.IsComplete();
     btnOk->SetActive(claimed);

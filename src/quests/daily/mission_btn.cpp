@@ -93,11 +93,12 @@ Routine MissionBtn::SetUpTask(Ref<MissionBtn> self) {
         co_return;
     }
     DailyTaskManager::SetCurrentPopUpTaskID(pick->id);
+    // Shown (still at scale 0) before its row is filled: the row finds its parts when it first shows.
+    button.popupTask->SetActive(true);
     if (pick->big)
         button.taskUI->SetUpBig(set->bigTask);
     else
         button.taskUI->SetUp(pick->id, set->tasks[static_cast<size_t>(pick->id)]);
-    button.popupTask->SetActive(true);
     KillTweens(*button.popupTask);
     Node* bubble = button.popupTask;
     DoScale(*bubble, 1.f, 0.3f).SetEase(Ease::OutBack).OnComplete([bubble] { bubble->scale = {1, 1}; });
