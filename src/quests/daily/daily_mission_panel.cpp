@@ -173,6 +173,8 @@ void DailyMissionPanel::OnOpen() {
 Routine DailyMissionPanel::ScrollTop(Ref<DailyMissionPanel> self) {
     co_await NextFrame();
     self->scroll->SetNormalizedPosition({0, 0});
+    // The list lays its rows out again on the frame after they change: the arrow looks once that is done.
+    co_await NextFrame();
     self->OnChangeValue();
 }
 
