@@ -173,8 +173,9 @@ void DailyMissionPanel::OnOpen() {
 Routine DailyMissionPanel::ScrollTop(Ref<DailyMissionPanel> self) {
     co_await NextFrame();
     self->scroll->SetNormalizedPosition({0, 0});
-    // The list lays its rows out again on the frame after they change: the arrow looks once that is done.
-    co_await NextFrame();
+    // The rows pop in from nothing, and the list measures them as they are drawn: the arrow looks at the
+    // list once the last row has grown.
+    co_await RealSeconds(1.0);
     self->OnChangeValue();
 }
 
