@@ -14,6 +14,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/layout.h"
 #include "platform/random.h"
+#include "quests/daily/daily_mission_panel.h"
 #include "quests/daily/daily_task.h"
 #include "quests/daily/daily_task_manager.h"
 #include "quests/daily/mission_task_manager.h"
@@ -356,6 +357,70 @@ TEST_F(DailyQuestRun, TheToastMessageFollowsFiveFramesLater) {
     ASSERT_EQ(listener.heard.size(), 1u);
     EXPECT_EQ(listener.heard[0].task.progress, 1);
     MessageSystem::StopListening(MessageKey::DailyQuest::FinishTask, &listener, &Listener::Hear);
+}
+
+}  // namespace
+}  // namespace cv::test
+
+namespace cv::test {
+namespace {
+
+// The quest panel over the day's quests, as Home holds it.
+struct DailyQuestPanel : DailyQuestRun {
+    DailyQuestPanel() {
+        panel = &DailyMissionPanel::Place(world->Root());
+        Frames(2);
+    }
+    DailyMissionPanel* panel = nullptr;
+};
+
+TEST_F(DailyQuestPanel, TheBadgeWantsAClaimAndNeverShowsWhileLocked) {
+    // The start's Online quest is done and waits for its claim.
+    EXPECT_TRUE(panel->checkHasNotice());
+    store->SetString(DailyMissionPanel::kRemoteKey, "20,0");
+    EXPECT_FALSE(panel->checkHasNotice());
+    EXPECT_FALSE(panel->IsUnlockDailyMission());
+    store->SetString(DailyMissionPanel::kRemoteKey, "not a number");
+    EXPECT_TRUE(panel->IsUnlockDailyMission());
+
+    for (size_t i = 0; i < Set().tasks.size(); ++i) {
+        DailyTaskInfo& task = Set().tasks[i];
+        if (task.task.progress >= task.task.amount) quests->OnClaimdReward(static_cast<int>(i), nullptr);
+    }
+    EXPECT_FALSE(panel->checkHasNotice());
+    // 20 stars claimed: the first gift waits, until it is taken.
+    for (DailyTaskInfo& task : Set().tasks) task.isClaimed = true;
+    ASSERT_GE(Set().Stars(), 20);
+    EXPECT_TRUE(panel->checkHasNotice());
+    for (int i = 0; i < CurrentDailyTask::kMilestones; ++i) quests->OnClaimGiftProgress(i);
+    EXPECT_FALSE(panel->checkHasNotice());
+}
+
+TEST_F(DailyQuestPanel, TheHomeButtonOpensTheQuestsOnceUnlockedAndOtherwiseTheDailyGift) {
+    struct Gift : Component {
+        int shown = 0;
+        void Show() { ++shown; }
+    };
+    auto& gift = world->Root().AddChild("gift").Add<Gift>();
+    MessageSystem::StartListening(MessageKey::Popup::ShowDailyReward, &gift, &Gift::Show);
+    panel->IsUnlockDailyMission();
+    panel->OpenViaBtnInHome();
+    EXPECT_TRUE(panel->parent->ActiveSelf());
+    EXPECT_EQ(gift.shown, 0);
+    // The close waits for its button to come in; the shortcut closes at once.
+    panel->OnClickClose();
+    Frames(60);
+    EXPECT_TRUE(panel->parent->ActiveSelf());
+    panel->CloseNow();
+    Frames(60);
+    EXPECT_FALSE(panel->parent->ActiveSelf());
+
+    store->SetString(DailyMissionPanel::kRemoteKey, "20,0");
+    panel->IsUnlockDailyMission();
+    panel->OpenViaBtnInHome();
+    EXPECT_FALSE(panel->parent->ActiveSelf());
+    EXPECT_EQ(gift.shown, 1);
+    MessageSystem::StopListening(MessageKey::Popup::ShowDailyReward, &gift, &Gift::Show);
 }
 
 }  // namespace
