@@ -425,3 +425,18 @@ TEST_F(DailyQuestPanel, TheHomeButtonOpensTheQuestsOnceUnlockedAndOtherwiseTheDa
 
 }  // namespace
 }  // namespace cv::test
+
+namespace cv::test {
+namespace {
+
+TEST(DailyTaskSet, AnUnreadableTableGivesAnEmptyDayThatStillReadsBack) {
+    Random random(1);
+    CurrentDailyTask set = BuildDailySet(DailyTaskTable{}, "d", random);
+    EXPECT_TRUE(set.tasks.empty());
+    EXPECT_FALSE(HasUnclaimedTask(set));
+    EXPECT_EQ(PickPopupTask(set, -1, random), std::nullopt);
+    EXPECT_NO_THROW(DailySetFromJson(ToJson(set)));
+}
+
+}  // namespace
+}  // namespace cv::test

@@ -240,6 +240,11 @@ CurrentDailyTask BuildDailySet(const DailyTaskTable& table, std::string date, Ra
         set.bigTask = table.bigTasks.front();
         set.bigTask.task.progress = 0;
         set.bigTask.isClaimed = false;
+    } else {
+        // A table that could not be read: no big quest to offer, and the set still reads back.
+        set.bigTask.task.amount = 1;
+        set.bigTask.isClaimed = true;
+        set.bigTask.rewards.reward.push_back({BrennicRewardType::star, 0, 0});
     }
     return set;
 }
