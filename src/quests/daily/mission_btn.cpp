@@ -44,6 +44,7 @@ void MissionBtn::OnCreated() {
     popupTask = &node.Require("bubble");
     arrowShow = &node.Require("bubble-arrow");
     taskUI = &popupTask->Require("bubble-task").Add<TaskInfoUI>();
+    taskUI->sorts = false;
     // A claim from the bubble brings the next quest into it.
     taskUI->claimAction.push_back([this] { OnChangeTask(); });
     btn->Get<Button>()->OnClick(this, &MissionBtn::OnClickBtn);

@@ -153,6 +153,7 @@ void TaskInfoUI::Show(const DailyTaskInfo& task) {
 }
 
 void TaskInfoUI::MoveTo(int index) {
+    if (!sorts) return;
     Node& node = GetNode();
     if (!node.Parent()) {
         kLog.Error("Can't set sibling index");

@@ -42,6 +42,8 @@ public:
     // The row shows the big quest (the home bubble does, under id 5).
     bool bigTask = false;
     bool isClaims = false;
+    // The row sorts itself among its siblings (the panel's list); the bubble's row stays where it is.
+    bool sorts = true;
 
     // Finds its parts in the row's layout (quests/task_row).
     void OnCreated() override;
