@@ -17,7 +17,9 @@
 #include "quests/daily/daily_mission_panel.h"
 #include "quests/daily/daily_task.h"
 #include "quests/daily/daily_task_manager.h"
+#include "quests/daily/mission_btn.h"
 #include "quests/daily/mission_task_manager.h"
+#include "quests/daily/task_info_ui.h"
 
 namespace cv::test {
 namespace {
@@ -436,6 +438,38 @@ TEST(DailyTaskSet, AnUnreadableTableGivesAnEmptyDayThatStillReadsBack) {
     EXPECT_FALSE(HasUnclaimedTask(set));
     EXPECT_EQ(PickPopupTask(set, -1, random), std::nullopt);
     EXPECT_NO_THROW(DailySetFromJson(ToJson(set)));
+}
+
+}  // namespace
+}  // namespace cv::test
+
+namespace cv::test {
+namespace {
+
+TEST_F(DailyQuestRun, TheBubbleShowsAQuestAndItsRowStaysInPlaceAsTheQuestMoves) {
+    Node& home = world->Root().AddChild("home");
+    home.AddChild("left-col").id = "left-col";
+    MissionBtn& button = MissionBtn::Place(home);
+    Frames(3);
+    ASSERT_TRUE(button.popupTask->ActiveSelf());
+    const int id = DailyTaskManager::CurrentPopUpTaskID();
+    ASSERT_GE(id, 0);
+    TaskInfoUI& row = *button.taskUI;
+    const int place = row.GetNode().SiblingIndex();
+    // The bubble's quest done: the row offers its claim where it stands.
+    const TaskName name = id == kBigTaskId ? Set().bigTask.task.name : Set().tasks[static_cast<size_t>(id)].task.name;
+    quests->UpdateTask(99, name);
+    Frames(3);
+    EXPECT_EQ(row.GetNode().SiblingIndex(), place);
+    EXPECT_TRUE(row.btnClaim->ActiveSelf());
+    // Hidden by its close, the bubble leaves the arrow that brings it back.
+    button.OnClickHide();
+    Frames(40);
+    EXPECT_FALSE(button.popupTask->ActiveSelf());
+    EXPECT_TRUE(button.arrowShow->ActiveSelf());
+    EXPECT_EQ(std::ranges::count(events, "Quest_Hide"), 1);
+    button.OnClickHide();
+    EXPECT_EQ(std::ranges::count(events, "Quest_Hide"), 1);
 }
 
 }  // namespace
