@@ -96,6 +96,7 @@
 #include "home/spin/spin_controller.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
+#include "quests/daily/daily_quest_place.h"
 #include "rewards/currency_manager.h"
 #include "rewards/milestones/level_progress_manger.h"
 #include "rewards/reward_effect_manager.h"
@@ -436,6 +437,8 @@ void App::RegisterScenes() {
         home.Require("btn-leaderboard").Add<LeaderBoardBtn>();
         // The live events' buttons and windows, each from its own layout.
         EventSlots::Current().Fill(home);
+        // The daily quests' panel and button, and their tab on the daily gift.
+        PlaceDailyQuestsInHome(home);
         // The win-streak widget stands hidden over Home; nothing in the game enters it yet.
         WinStreakPanel::Place(home);
     });
@@ -565,6 +568,8 @@ void App::BuildMainScene(Node& root) {
     // The day's online time, counted across scene changes.
     MyTimerT::Place(root);
     PlaceEvents(root);
+    // The daily quests: their counter of play, the day's quests and the toast, after the scheduler.
+    PlaceDailyQuests(root);
 
     Node& transitions = Layouts::Instantiate("system/transitions", root);
     transitions.Add<Raycaster>();

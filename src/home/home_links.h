@@ -17,6 +17,10 @@ struct HomeLinks {
     std::function<bool()> winStreakUnlocked;
     // Whether a finger is on the screen now (tooltips that close at the next touch ask it).
     std::function<bool()> touching;
+    // The daily button's way into the daily quests (they open the daily gift themselves while locked),
+    // and whether a quest or a quest milestone waits for its claim.
+    std::function<void()> openDailyMission;
+    std::function<bool()> dailyMissionNotice;
 
     static HomeLinks& Of(World& world);
     static HomeLinks& Current();

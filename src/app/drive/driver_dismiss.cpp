@@ -15,6 +15,7 @@
 #include "gameplay/results/level_failed_popup.h"
 #include "gameplay/results/lose_popup.h"
 #include "gameplay/results/win_popup.h"
+#include "quests/daily/daily_mission_panel.h"
 #include "services/ads/house_ads.h"
 
 namespace cv::drive {
@@ -48,6 +49,13 @@ std::vector<Popup*> Showing(World& world) {
     return showing;
 }
 
+// The daily quests open by themselves once, as a home intro; they are a panel of the home screen, not a
+// window, so they are looked for apart.
+Node* OpenDailyQuests() {
+    DailyMissionPanel* quests = DailyMissionPanel::Instance();
+    return quests && quests->parent && quests->parent->ActiveInHierarchy() ? &quests->GetNode() : nullptr;
+}
+
 Vec2 CentreOf(const Node& node) {
     return node.WorldMatrix().Apply(node.LocalRect().Center());
 }
@@ -57,6 +65,7 @@ Vec2 CentreOf(const Node& node) {
 bool Driver::Free() const {
     // A full-screen ad is in front of everything.
     if (!HouseAds::Current().FullScreens().empty()) return false;
+    if (OpenDailyQuests()) return false;
     bool result = false;
     for (Popup* popup : Showing(app_->GetWorld())) {
         if (IsBanner(*popup)) return false;
@@ -74,6 +83,7 @@ bool Driver::PressAwayCover() {
     std::vector<Node*> covers = HouseAds::Current().FullScreens();
     for (Popup* popup : Showing(app_->GetWorld()))
         if (!IsBanner(*popup) && !IsResult(*popup)) covers.push_back(&popup->GetNode());
+    if (Node* quests = OpenDailyQuests()) covers.push_back(quests);
     if (covers.empty()) return false;
     // The topmost way out of any cover: the last drawn of the first kind of way found.
     const auto& drawn = app_->LastFrame().Drawn();

@@ -79,6 +79,10 @@ void DailyGiftBtn::LoadRemote() {
 void DailyGiftBtn::OnClick() {
     Click();
     if (IsLock("Daily Gift")) return;
+    if (auto& quests = HomeLinks::Of(GetWorld()).openDailyMission) {
+        quests();
+        return;
+    }
     HomeUIHandle* home = HomeUIHandle::Instance();
     if (home && home->homeState() == HomeState::Daily) return;
     if (home) home->SetHomeState(HomeState::Daily);

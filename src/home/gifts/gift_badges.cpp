@@ -2,13 +2,15 @@
 
 #include "home/gifts/daily_reward_manager.h"
 #include "home/gifts/time_online_panel.h"
+#include "home/home_links.h"
 
 namespace cv {
 
 bool DailyGiftNoti::AllowToShow() {
-    // The daily missions' own notice joins this once they are built.
     DailyRewardManager* manager = DailyRewardManager::Instance();
-    return manager && manager->HasUnclaimGift();
+    if (manager && manager->HasUnclaimGift()) return true;
+    auto& quests = HomeLinks::Current().dailyMissionNotice;
+    return quests && quests();
 }
 
 bool OnlineRewardNotice::AllowToShow() {

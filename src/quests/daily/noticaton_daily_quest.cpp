@@ -1,0 +1,110 @@
+#include "quests/daily/noticaton_daily_quest.h"
+
+#include <fmt/format.h>
+
+#include "core/bus/message_key.h"
+#include "core/bus/message_system.h"
+#include "engine/anim/tween.h"
+#include "engine/scene/node.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/text.h"
+
+namespace cv {
+
+namespace {
+
+constexpr float kFillSeconds = 0.5f;
+constexpr float kHoldSeconds = 1.5f;
+constexpr float kTickSeconds = 0.3f;
+
+float Fill(int progress, int amount) {
+    return amount > 0 ? std::clamp(static_cast<float>(progress) / static_cast<float>(amount), 0.f, 1.f) : 1.f;
+}
+
+}  // namespace
+
+NoticatonDailyQuest& NoticatonDailyQuest::Place(Node& root) {
+    Node& layer = Layouts::Instantiate(std::string(kLayout), root);
+    // Over the level, Home and their windows; it takes no presses.
+    layer.overrideSorting = true;
+    layer.sortingOrder = 250;
+    return layer.Add<NoticatonDailyQuest>();
+}
+
+void NoticatonDailyQuest::OnCreated() {
+    Node& node = GetNode();
+    taskInfoUIRec = &node.Require("toast");
+    posTarGet = &node.Require("pos-target");
+    posInit = &node.Require("pos-init");
+    description = &node.Find<Text>("description");
+    reward1 = &node.Find<Text>("reward1");
+    progressBar = &node.Find<Text>("progress");
+    progress = &node.Find<Image>("fill");
+    doneIcon = &node.Require("done");
+    taskInfoUIRec->position = posInit->position;
+    // At rest the toast is out of sight, and out of the tree's visible texts.
+    taskInfoUIRec->SetActive(false);
+    doneIcon->SetActive(false);
+    // Heard for the whole run, whatever the screen.
+    MessageSystem::StartListening(MessageKey::DailyQuest::FinishTask, this, &NoticatonDailyQuest::SetUp);
+}
+
+void NoticatonDailyQuest::OnDestroyed() {
+    MessageSystem::StopListening(MessageKey::DailyQuest::FinishTask, this, &NoticatonDailyQuest::SetUp);
+    StopTweens();
+}
+
+void NoticatonDailyQuest::StopTweens() {
+    KillTweens(*taskInfoUIRec);
+    KillTweens(*progress);
+    KillTweens(*doneIcon);
+}
+
+void NoticatonDailyQuest::SetUp(DailyTaskInfo task) {
+    const int amount = task.task.amount;
+    const int done = task.task.progress;
+    progress->fillAmount = Fill(done - 1, amount);
+    valProgres = Fill(done, amount);
+    doneIcon->SetActive(false);
+    description->Set(task.Text());
+    reward1->Set(fmt::format("x{}", task.Stars()));
+    progressBar->Set(fmt::format("{}/{}", done - 1, amount));
+    _taskInfo = std::move(task);
+    // A new toast takes over: the steps still pending of the last one are dropped.
+    anim_.Stop();
+    anim_ = Start(Anim(Ref<NoticatonDailyQuest>(this)));
+}
+
+Routine NoticatonDailyQuest::Anim(Ref<NoticatonDailyQuest> self) {
+    self->StopTweens();
+    self->taskInfoUIRec->SetActive(true);
+    DoMove(*self->taskInfoUIRec, self->posTarGet->position, self->duration).SetEase(self->ease).SetUnscaled();
+    co_await RealSeconds(self->duration);
+    NoticatonDailyQuest& toast = *self;
+    const DailyTaskInfo task = *toast._taskInfo;
+    toast.progressBar->Set(fmt::format("{}/{}", task.task.progress, task.task.amount));
+    const bool finished = task.task.progress == task.task.amount;
+    Image* fill = toast.progress;
+    TweenTo(
+        fill, [fill] { return fill->fillAmount; }, [fill](float v) { fill->fillAmount = v; }, toast.valProgres,
+        kFillSeconds)
+        .SetUnscaled()
+        .OnComplete([self, finished] {
+            if (!finished || !self.TryGet()) return;
+            Node& tick = *self->doneIcon;
+            tick.SetActive(true);
+            tick.scale = {0, 0};
+            DoScale(tick, 0.5f, kTickSeconds).SetEase(Ease::OutBack).SetUnscaled();
+        });
+    co_await RealSeconds(kHoldSeconds);
+    DoMove(*self->taskInfoUIRec, self->posInit->position, self->duration).SetEase(self->ease).SetUnscaled();
+    co_await RealSeconds(self->duration);
+    // A change of scene stops every tween: whatever was cut short, the toast ends where it rests, full
+    // and out of sight.
+    self->progress->fillAmount = self->valProgres;
+    self->taskInfoUIRec->position = self->posInit->position;
+    self->taskInfoUIRec->SetActive(false);
+}
+
+}  // namespace cv
