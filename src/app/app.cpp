@@ -148,6 +148,9 @@
 #include "events/quest_pin/quest_pin_place.h"
 #include "events/win_streak/win_streak_panel.h"
 
+// The season pass.
+#include "quests/master_pass/master_pass_place.h"
+
 #ifndef CINDERVALE_VERSION
 #define CINDERVALE_VERSION "0.0.0"
 #endif
@@ -436,6 +439,8 @@ void App::RegisterScenes() {
         home.Require("btn-leaderboard").Add<LeaderBoardBtn>();
         // The live events' buttons and windows, each from its own layout.
         EventSlots::Current().Fill(home);
+        // The season pass's button, window and offer.
+        PlaceMasterPassInHome(home);
         // The win-streak widget stands hidden over Home; nothing in the game enters it yet.
         WinStreakPanel::Place(home);
     });
@@ -469,6 +474,8 @@ void App::AddTestRun(Node& screen) {
 void App::BuildMainScene(Node& root) {
     // What lives for the whole run: the game state, the scene flow and its black, the windows and their
     // two layers, the panels and the sound.
+    // The game state asks the season pass for the life cap as it is made.
+    ConnectMasterPassLinks();
     root.AddChild("game").Add<GameManager>();
     auto& windows = root.Add<WindowsManager>();
     for (int layer = 0; layer < 2; ++layer) {
@@ -565,6 +572,8 @@ void App::BuildMainScene(Node& root) {
     // The day's online time, counted across scene changes.
     MyTimerT::Place(root);
     PlaceEvents(root);
+    // The season pass: its manager, its place among the result's listeners, the store's pass product.
+    PlaceMasterPass(root);
 
     Node& transitions = Layouts::Instantiate("system/transitions", root);
     transitions.Add<Raycaster>();
