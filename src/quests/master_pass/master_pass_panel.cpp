@@ -478,9 +478,11 @@ void MasterPassPanel::MoveMain(float top, int newState) {
 Routine MasterPassPanel::TutFirt(Ref<MasterPassPanel> self) {
     MasterPassPanel* panel = self.TryGet();
     if (!panel) co_return;
-    // 1. Nothing takes a touch while the list runs down and back.
+    // 1. Nothing takes a touch while the list runs down and back. The close button does nothing until
+    // the tutorial is over, so it is not shown meanwhile.
     panel->mask->SetActive(true);
     panel->isShowingTut = true;
+    if (panel->btnClose) panel->btnClose->GetNode().SetActive(false);
     co_await Frames(2);
     if (!(panel = self.TryGet())) co_return;
     panel->SetContentY(kTutorialDepth);
@@ -509,8 +511,12 @@ Routine MasterPassPanel::TutFirt(Ref<MasterPassPanel> self) {
         step.btnTarget = panel->lineMasterInfors.front()->free->claim;
         step.addPos = {0, 200};
         step.addPosHand = {0, 90};
-        step.allowTab = false;
-        step.hideable = false;
+        // A tap anywhere takes the reward too, as the message offers it.
+        step.canClose = true;
+        step.act = [self] {
+            MasterPassPanel* p = self.TryGet();
+            if (p && !p->lineMasterInfors.empty()) p->lineMasterInfors.front()->free->ClaimGift();
+        };
         overlay->Start(overlay->SetUp(step));
         co_await Until([self] {
             MasterPassPanel* p = self.TryGet();
@@ -545,6 +551,7 @@ Routine MasterPassPanel::TutFirt(Ref<MasterPassPanel> self) {
     }
     // 7. The how-to.
     panel->isShowingTut = false;
+    if (panel->btnClose) panel->btnClose->GetNode().SetActive(true);
     if (panel->tut) panel->tut->ShowPublic();
     if ((manager = MasterPassManager::instance())) manager->SetDoneTut();
 }

@@ -10,6 +10,7 @@
 #include "events/ui/event_slots.h"
 #include "gameplay/results/result_links.h"
 #include "home/entrance/entrance_links.h"
+#include "home/home_ui_handle.h"
 #include "platform/log.h"
 #include "quests/master_pass/master_pass_btn_home.h"
 #include "quests/master_pass/master_pass_iap_panel.h"
@@ -54,7 +55,11 @@ void PlaceMasterPass(Node& main) {
         return !pass || pass->IsShowTurFirstOne();
     };
     entrance.showMasterPassPanel = [] {
-        if (MasterPassPanel* panel = MasterPassPanel::instance()) panel->ShowPup();
+        MasterPassPanel* panel = MasterPassPanel::instance();
+        if (!panel) return;
+        // The window and its tutorial take this visit: no event intro comes over them.
+        HomeUIHandle::canShowEventPopup() = false;
+        panel->ShowPup();
     };
 
     // Every completed purchase of the pass grants it, once, whatever screen is up: the offer may have
