@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -16,7 +17,9 @@
 #include "quests/master_pass/massster_pass_data_user.h"
 #include "quests/master_pass/master_pass_data.h"
 #include "quests/master_pass/master_pass_manager.h"
+#include "quests/master_pass/master_pass_place.h"
 #include "rewards/reward_tables.h"
+#include "services/store/purchase_links.h"
 #include "shop/profile/frame_data.h"
 
 namespace cv::test {
@@ -102,6 +105,24 @@ TEST_F(PassRun, RewardsAreClaimableOncePerRowAndThePremiumOnesOnlyWithThePass) {
     EXPECT_EQ(events.back(), "Battle_Pass_Activate_1");
     EXPECT_EQ(Data().idGiftVipHadReceived, std::vector<int32_t>({0, 1}));
     EXPECT_EQ(DataPlayer::GetModule<PlayerInventoryData>().GetTicket(), 2);
+}
+
+TEST_F(PassRun, EveryCompletedPurchaseOfThePassGrantsItOnceWithNoWindowUp) {
+    DataPlayer::GetModule<PlayerLevelData>().SetLevelCurrent(20);
+    int packs = 0;
+    PurchaseLinks::Current().rewardIAPPack = [&packs](const StoreProduct&) { ++packs; };
+    PlaceMasterPass(world->Root());
+    manager = MasterPassManager::instance();
+    ASSERT_NE(manager, nullptr);
+    auto count = [this](std::string_view name) { return std::count(events.begin(), events.end(), name); };
+
+    PurchaseLinks::Current().rewardIAPPack(StoreProduct{"tallowmere_starter", 1.99, "USD"});
+    EXPECT_FALSE(Data().isActiveMassterPass());
+    PurchaseLinks::Current().rewardIAPPack(StoreProduct{std::string(MasterPassManager::kProductId), 9.99, "USD"});
+    EXPECT_TRUE(Data().isActiveMassterPass());
+    EXPECT_EQ(count("Purchase_BattlePass"), 1);
+    EXPECT_EQ(count("Purchase_BattlePass_20"), 1);
+    EXPECT_EQ(packs, 2) << "the shop still hears every purchase";
 }
 
 TEST_F(PassRun, TheFirstStartAfterThirtyDaysBeginsANewSeasonAndABrokenRecordIsKeptAside) {
