@@ -6,6 +6,7 @@
 #include <string>
 
 #include <fmt/format.h>
+#include <boost/describe/enum_to_string.hpp>
 
 #include "quests/master_pass/massster_pass_data_user.h"
 #include "rewards/milestones/level_progress_import.h"
@@ -100,7 +101,7 @@ MasterPassData ParseMasterPassData(const nlohmann::ordered_json& version) {
     return table;
 }
 
-MasterPassData ParseMasterPassSheet(std::string_view text) {
+MasterPassData ParseMasterPassSheet(std::string_view text, std::vector<std::string>& faults) {
     MasterPassData table;
     std::vector<std::string_view> lines = Split(text, '\n');
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -115,10 +116,44 @@ MasterPassData ParseMasterPassSheet(std::string_view text) {
             tier.masterPass = Bundle(columns[3]);
             table.masterPassInforRewards.push_back(std::move(tier));
         } catch (const std::invalid_argument& e) {
-            throw std::invalid_argument(fmt::format("line {}: {}", i + 1, e.what()));
+            faults.push_back(fmt::format("line {}: {}", i + 1, e.what()));
         }
     }
     return table;
+}
+
+namespace {
+
+nlohmann::ordered_json GiftJson(const RewardGiftData& gift) {
+    nlohmann::ordered_json out;
+    out["holder"] = boost::describe::enum_to_string(gift.giftHolder, "None");
+    nlohmann::ordered_json rewards = nlohmann::ordered_json::array();
+    for (const BrennicRewardData& item : gift.reward) {
+        const char* kind = boost::describe::enum_to_string(item.rewardType, nullptr);
+        nlohmann::ordered_json row;
+        row["kind"] = kind ? nlohmann::ordered_json(kind) : nlohmann::ordered_json(static_cast<int>(item.rewardType));
+        row["value"] = item.value;
+        if (item.idIcon != 0) row["icon"] = item.idIcon;
+        rewards.push_back(std::move(row));
+    }
+    out["rewards"] = std::move(rewards);
+    return out;
+}
+
+}  // namespace
+
+nlohmann::ordered_json MasterPassVersionJson(const MasterPassData& table) {
+    nlohmann::ordered_json tiers = nlohmann::ordered_json::array();
+    for (const MasterPassInforReward& tier : table.masterPassInforRewards) {
+        nlohmann::ordered_json row;
+        row["amountCard"] = tier.amountCard;
+        row["masterPassFree"] = GiftJson(tier.masterPassFree);
+        row["masterPass"] = GiftJson(tier.masterPass);
+        tiers.push_back(std::move(row));
+    }
+    nlohmann::ordered_json version;
+    version["masterPassInforRewards"] = std::move(tiers);
+    return version;
 }
 
 TierState TierStateOf(const MasterPassData& table, const MassterPassDataUser& data, int i) {

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,8 +36,11 @@ MasterPassData ParseMasterPassData(const nlohmann::ordered_json& version);
 
 // The designers' sheet of tiers, one a line: "id,woods,free rewards,premium rewards", each reward
 // "code_icon_value" (the code as RewardKindOfCode reads it), apart by white space. Blank lines are
-// skipped; throws std::invalid_argument naming the line of the first one it cannot read.
-MasterPassData ParseMasterPassSheet(std::string_view text);
+// skipped, and so is a line that does not read, with its number and fault added to `faults`.
+MasterPassData ParseMasterPassSheet(std::string_view text, std::vector<std::string>& faults);
+
+// One version of the shipped table, as ParseMasterPassData reads it back.
+nlohmann::ordered_json MasterPassVersionJson(const MasterPassData& table);
 
 // What a tier shows: whether it is reached, whether the season's woods cover it, and its two cells.
 struct TierState {

@@ -211,15 +211,21 @@ TEST(MasterPassTable, TierStatesAndProgressFollowTheSeasonsWoods) {
 using MasterPassSheet = SaveRun;
 
 TEST_F(MasterPassSheet, TheSheetAndTheShippedTablesRead) {
-    MasterPassData sheet = ParseMasterPassSheet("0,0,1_0_100,1_0_300 12_0_1\r\n\n1,10,4_0_1,9_0_30 7_0_2 2_0_1\n");
-    ASSERT_EQ(sheet.Count(), 2);
+    std::vector<std::string> faults;
+    MasterPassData sheet = ParseMasterPassSheet(
+        "0,0,1_0_100,1_0_300 12_0_1\r\n\n1,x,1_0_1,1_0_1\n2,10,4_0_1,9_0_30 7_0_2 2_0_1\n3,5,1_0_100,\n", faults);
+    ASSERT_EQ(sheet.Count(), 2) << "the lines that do not read are skipped";
+    EXPECT_EQ(faults,
+              std::vector<std::string>({"line 3: woods \"x\" is not a number", "line 5: a bundle holds no reward"}));
     EXPECT_EQ(sheet.Requirement(1), 10);
     EXPECT_EQ(sheet.masterPassInforRewards[0].masterPass.reward[1].rewardType, BrennicRewardType::Ticket);
     EXPECT_EQ(sheet.masterPassInforRewards[1].masterPass.TotalGift(), 3);
     EXPECT_EQ(MasterPassManager::Gettype(11), BrennicRewardType::star);
     EXPECT_EQ(MasterPassManager::Gettype(15), BrennicRewardType::SkinScrew);
-    EXPECT_THROW(ParseMasterPassSheet("0,0,1_0_100,\n"), std::invalid_argument);
-    EXPECT_THROW(ParseMasterPassSheet("0,x,1_0_100,1_0_1\n"), std::invalid_argument);
+    MasterPassData back = ParseMasterPassData(MasterPassVersionJson(sheet));
+    ASSERT_EQ(back.Count(), 2);
+    EXPECT_EQ(back.masterPassInforRewards[1].masterPass.reward[1].value, 2);
+    EXPECT_EQ(back.masterPassInforRewards[1].masterPass.reward[1].rewardType, BrennicRewardType::SpinTicket);
 
     RewardTables shipped = RewardTables::Load(RewardTables::DefaultFolder());
     ASSERT_EQ(shipped.masterPassReward.size(), 2u);
