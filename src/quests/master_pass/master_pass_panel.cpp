@@ -27,6 +27,7 @@
 #include "quests/master_pass/master_pass_data.h"
 #include "quests/master_pass/master_pass_iap_panel.h"
 #include "quests/master_pass/master_pass_manager.h"
+#include "services/root/master_control.h"
 
 namespace cv {
 
@@ -253,6 +254,11 @@ void MasterPassPanel::OnCreated() {
     sPosMain = 0;
     fPosMain = 210;
     mask = &node.Require("mask");
+    // The test build's button of 50 woods.
+    Node& inc = node.Require("inc-card");
+    const MasterControl* services = MasterControl::Instance();
+    inc.SetActive(services && services->controlState == MasterControlState::Unlock);
+    inc.Get<Button>()->OnClick(this, &MasterPassPanel::INCCard);
     toolTip = &node.Require("tooltip");
     tut = &node.Require("tut").Add<TutMasterPassPanel>();
     if (scr) scr->onScrolled.Connect(*this, [this] { FirstTouch(); });
@@ -364,6 +370,13 @@ LineMasterInfor& MasterPassPanel::GetPoolLine() {
     LineMasterInfor& line = made.Add<LineMasterInfor>();
     lineMasterInfors.push_back(&line);
     return line;
+}
+
+void MasterPassPanel::INCCard() {
+    MasterPassManager* manager = MasterPassManager::instance();
+    if (!manager) return;
+    manager->UpdateCard(50);
+    SetUp();
 }
 
 void MasterPassPanel::SetIdPointTo(int tier) {

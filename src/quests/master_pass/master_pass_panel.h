@@ -126,6 +126,8 @@ public:
     void ShowTut();
     LineMasterInfor& GetPoolLine();
     void SetIdPointTo(int tier);
+    // The test build's button: 50 woods, and the tiers laid out again.
+    void INCCard();
     void ShowToolTip(ItemMasterInfor& cell);
     void HideAllToolTip();
     void OnClickClose() override;
