@@ -149,6 +149,9 @@
 #include "events/quest_pin/quest_pin_place.h"
 #include "events/win_streak/win_streak_panel.h"
 
+// The season pass.
+#include "quests/master_pass/master_pass_place.h"
+
 #ifndef CINDERVALE_VERSION
 #define CINDERVALE_VERSION "0.0.0"
 #endif
@@ -439,6 +442,8 @@ void App::RegisterScenes() {
         EventSlots::Current().Fill(home);
         // The daily quests' panel and button, and their tab on the daily gift.
         PlaceDailyQuestsInHome(home);
+        // The season pass's button, window and offer.
+        PlaceMasterPassInHome(home);
         // The win-streak widget stands hidden over Home; nothing in the game enters it yet.
         WinStreakPanel::Place(home);
     });
@@ -472,6 +477,8 @@ void App::AddTestRun(Node& screen) {
 void App::BuildMainScene(Node& root) {
     // What lives for the whole run: the game state, the scene flow and its black, the windows and their
     // two layers, the panels and the sound.
+    // The game state asks the season pass for the life cap as it is made.
+    ConnectMasterPassLinks();
     root.AddChild("game").Add<GameManager>();
     auto& windows = root.Add<WindowsManager>();
     for (int layer = 0; layer < 2; ++layer) {
@@ -570,6 +577,8 @@ void App::BuildMainScene(Node& root) {
     PlaceEvents(root);
     // The daily quests: their counter of play, the day's quests and the toast, after the scheduler.
     PlaceDailyQuests(root);
+    // The season pass: its manager, its place among the result's listeners, the store's pass product.
+    PlaceMasterPass(root);
 
     Node& transitions = Layouts::Instantiate("system/transitions", root);
     transitions.Add<Raycaster>();

@@ -38,8 +38,8 @@ TEST(ShopCatalogue, TheShippedCatalogueHoldsEveryKindInOrderAndTheStoreSellsEach
         EXPECT_LE(entry.rewardDatas.size() + entry.shopBoosterRewards.size(), 8u);
     // 21 packs and the season pass, which no pack grants.
     EXPECT_EQ(store.products.size(), 22u);
-    EXPECT_NE(store.Find("tallowmere_seasonpass"), nullptr);
-    EXPECT_EQ(ShopTypeOfProduct("tallowmere_seasonpass"), std::nullopt);
+    EXPECT_NE(store.Find("tallowmere_masterpass"), nullptr);
+    EXPECT_EQ(ShopTypeOfProduct("tallowmere_masterpass"), std::nullopt);
     EXPECT_EQ(catalogue.GetShopData(ShopType::Special)->GetValue(BrennicRewardType::Coin), 2000);
     EXPECT_EQ(catalogue.GetShopData(ShopType::Special)->GetValue(BrennicRewardType::Ticket), 0);
     EXPECT_EQ(catalogue.GetShopData(ShopType::Special)->GetBoosterValue(BrennicRewardType::Undo), 2);

@@ -66,7 +66,7 @@ TEST_F(PurchaseGrant, AViewClosedBeforeTheCompletionLeavesTheGrantToTheCatalogue
 TEST_F(PurchaseGrant, AProductWithNoPackGrantsNothing) {
     ShopPack& time = View(ShopType::Time);
     time.OnClickBuy();
-    Complete("tallowmere_seasonpass");
+    Complete("tallowmere_masterpass");
     Complete("");
     EXPECT_EQ(Inventory().GetCoin(), 0);
     EXPECT_EQ(Boosters(BoosterType::MoreTime), 0);
