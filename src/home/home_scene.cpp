@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/linear_layout.h"
 #include "engine/ui/text.h"
 #include "home/bg_home_scrolling.h"
 #include "home/bottom/home_select_mode.h"
@@ -150,10 +151,15 @@ Node& BuildHomeScene(Node& canvas) {
     auto& fitRight = columns.rightColumn->Add<ColumnFit>();
     fitRight.column = columns.rightColumn;
     fitRight.floors = {&screen.Require("play"), &screen.Require("play-tag")};
-    // The right column ends with event buttons whose notice hangs well below their frame, over the tag,
-    // and it is the longer one in a season's party week: it keeps more room and may shrink a little more.
+    // The right column ends with event buttons whose notice hangs well below their frame, over the tag:
+    // it keeps more room. It wraps leftwards, towards the path.
     fitRight.margin = 64;
-    fitRight.minScale = 0.55f;
+    fitRight.minScale = 0.72f;
+    if (auto* layout = columns.rightColumn->Get<LinearLayout>()) layout->wrapFromEnd = true;
+    // A wrapped column's second line stands halfway down, clear of the quest bubble at the top and the
+    // path's chest at the bottom.
+    for (Node* column : {columns.leftColumn, columns.rightColumn})
+        if (auto* layout = column->Get<LinearLayout>()) layout->wrapJustify = LayoutAlign::Center;
 
     CurrencyBars::Attach(screen);
     // The lives along the top count down to the next life and sell more; the gear opens the settings.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "engine/scene/node.h"
 
@@ -55,13 +56,31 @@ void LinearLayout::Apply(bool force) {
         if (childSize.x > 0) child->size.x = childSize.x;
         if (childSize.y > 0) child->size.y = childSize.y;
     }
-    float run = 0, breadth = 0;
-    for (Node* child : children) {
-        Vec2 s = child->size * child->scale;
-        run += along(s);
-        breadth = std::max(breadth, across(s));
+    // The children in lines: one line unless the run wraps.
+    struct Line {
+        size_t first = 0, count = 0;
+        float run = 0, breadth = 0;
+    };
+    std::vector<Line> lines(1);
+    for (size_t i = 0; i < children.size(); ++i) {
+        Vec2 s = children[i]->size * children[i]->scale;
+        Line* line = &lines.back();
+        float grown = line->run + (line->count ? gap : 0) + along(s);
+        if (wrapAt > 0 && line->count && grown > wrapAt) {
+            lines.push_back({i, 0, 0, 0});
+            line = &lines.back();
+            grown = along(s);
+        }
+        line->run = grown;
+        line->breadth = std::max(line->breadth, across(s));
+        ++line->count;
     }
-    if (!children.empty()) run += gap * static_cast<float>(children.size() - 1);
+    float run = 0, breadth = 0;
+    for (const Line& line : lines) {
+        run = std::max(run, line.run);
+        breadth += line.breadth;
+    }
+    breadth += gap * static_cast<float>(lines.size() - 1);
 
     float padStart = vertical ? padding.top : padding.left;
     float padEnd = vertical ? padding.bottom : padding.right;
@@ -73,19 +92,28 @@ void LinearLayout::Apply(bool force) {
     Vec2 own = node.ComputedSize();
     float length = along(own) - padStart - padEnd;
     float room = across(own) - crossStart - crossEnd;
-    float cursor = padStart;
-    if (justify == LayoutAlign::Center) cursor += (length - run) / 2;
-    if (justify == LayoutAlign::End) cursor += length - run;
-    for (Node* child : children) {
-        if (align == LayoutAlign::Stretch)
-            (vertical ? child->size.x : child->size.y) = room / std::max(0.0001f, across(child->scale));
-        Vec2 s = child->size * child->scale;
-        float cross = crossStart;
-        if (align == LayoutAlign::Center) cross += (room - across(s)) / 2;
-        if (align == LayoutAlign::End) cross += room - across(s);
-        Vec2 topLeft = vertical ? Vec2{cross, cursor} : Vec2{cursor, cross};
-        child->position = topLeft + child->pivot * s;
-        cursor += along(s) + gap;
+    // A single line takes the container's whole breadth; wrapped lines each take their own.
+    float lineStart = wrapFromEnd && lines.size() > 1 ? crossStart + room : crossStart;
+    for (const Line& line : lines) {
+        float lineRoom = lines.size() > 1 ? line.breadth : room;
+        if (wrapFromEnd && lines.size() > 1) lineStart -= lineRoom;
+        LayoutAlign lineJustify = &line == &lines.front() ? justify : wrapJustify;
+        float cursor = padStart;
+        if (lineJustify == LayoutAlign::Center) cursor += (length - line.run) / 2;
+        if (lineJustify == LayoutAlign::End) cursor += length - line.run;
+        for (size_t i = line.first; i < line.first + line.count; ++i) {
+            Node* child = children[i];
+            if (align == LayoutAlign::Stretch)
+                (vertical ? child->size.x : child->size.y) = lineRoom / std::max(0.0001f, across(child->scale));
+            Vec2 s = child->size * child->scale;
+            float cross = lineStart;
+            if (align == LayoutAlign::Center) cross += (lineRoom - across(s)) / 2;
+            if (align == LayoutAlign::End) cross += lineRoom - across(s);
+            Vec2 topLeft = vertical ? Vec2{cross, cursor} : Vec2{cursor, cross};
+            child->position = topLeft + child->pivot * s;
+            cursor += along(s) + gap;
+        }
+        lineStart = wrapFromEnd ? lineStart - gap : lineStart + lineRoom + gap;
     }
     signature_ = Signature();
 }

@@ -29,6 +29,12 @@ public:
     LayoutAlign justify = LayoutAlign::Start;  // along: the run of children in the container's length
     Vec2 childSize;                            // when not zero on an axis, every child takes that size
     bool fitWidth = false, fitHeight = false;  // the container takes the size of its content
+    // When above 0, a run longer than this goes on in a new line beside the last, `gap` apart: a column
+    // wraps into columns, a row into rows. Lines follow each other across the container from its start,
+    // or from its end with `wrapFromEnd` (a column at the right edge of the screen wraps leftwards).
+    float wrapAt = 0;
+    bool wrapFromEnd = false;
+    LayoutAlign wrapJustify = LayoutAlign::Start;  // along, for each line after the first
 
     void MarkDirty() { dirty_ = true; }
     // Lays out now, when dirty or changed.

@@ -30,14 +30,40 @@ void ColumnFit::OnLateUpdate(float) {
     }
     if (!any) return;
 
+    LinearLayout* layout = column->Get<LinearLayout>();
     Rect rect = column->LocalRect();
     Affine world = column->WorldMatrix();
     float top = world.Apply({rect.x, rect.y}).y;
-    float scaledHeight = world.Apply({rect.x, rect.y + rect.h}).y - top;
     float current = column->scale.y;
     if (current <= 0) return;
-    float scale = FitScale(top, scaledHeight / current, floor, margin, minScale);
+    // World units a unit of the column's own takes at scale 1.
+    float unit = (world.Apply({rect.x, rect.y + 1}).y - top) / current;
+    if (unit <= 0) return;
+    float height = layout ? UnwrappedRun(*layout) : rect.h;
+    float scale = FitScale(top, height * unit, floor, margin, minScale);
+    // What still does not fit at the smallest scale wraps into the next column.
+    float wrapAt = 0;
+    if (layout && height * scale * unit > floor - margin - top + 0.5f)
+        wrapAt = std::max(0.f, (floor - margin - top) / (scale * unit));
+    if (layout && std::abs(layout->wrapAt - wrapAt) > 0.5f) {
+        layout->wrapAt = wrapAt;
+        layout->MarkDirty();
+        layout->Apply();
+    }
     if (std::abs(scale - current) > 0.002f) column->scale = {scale, scale};
+}
+
+float ColumnFit::UnwrappedRun(const LinearLayout& layout) {
+    float run = 0;
+    int count = 0;
+    for (const auto& child : layout.GetNode().Children()) {
+        if (!child->ActiveSelf() || child->Destroying() || child->Get<LayoutIgnore>()) continue;
+        run += (layout.vertical ? child->size.y * child->scale.y : child->size.x * child->scale.x);
+        ++count;
+    }
+    if (count > 1) run += layout.gap * static_cast<float>(count - 1);
+    return run +
+           (layout.vertical ? layout.padding.top + layout.padding.bottom : layout.padding.left + layout.padding.right);
 }
 
 }  // namespace cv
