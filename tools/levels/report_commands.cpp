@@ -78,10 +78,61 @@ std::string ReplaceSection(const std::string& text, const std::string& section) 
     return text.substr(0, at) + section + (end == std::string::npos ? "" : text.substr(end + 1));
 }
 
+// One layout's numbers, with `runs` careless games of it within `seconds`.
+LayoutNumbers Measure(const std::filesystem::path& levels, int number, float seconds, const BoardCatalogues& catalogues,
+                      int runs, float pace) {
+    LayoutNumbers layout;
+    std::string name = fmt::format("Level_{}", number);
+    auto data = LoadBuildableLevelData(levels, name, catalogues);
+    if (!data) return layout;
+    layout.exists = true;
+    layout.plates = static_cast<int>(data->shapeDatas.size());
+    layout.screws = static_cast<int>(data->screwDatas.size());
+    if (auto solution = LoadSolution(SolutionsFolder(), name)) layout.moves = static_cast<int>(solution->moves.size());
+    for (int run = 1; run <= runs; ++run) {
+        CarelessRun played = PlayCarelessly(*data, catalogues, static_cast<uint64_t>(run), pace, seconds);
+        layout.wins += played.won ? 1 : 0;
+        ++layout.runs;
+    }
+    return layout;
+}
+
+std::string Line(int number, const LayoutNumbers& layout) {
+    return fmt::format("{:<10} {:2} plates, {:2} screws, {} moves, careless {} of {}", fmt::format("Level_{}", number),
+                       layout.plates, layout.screws, layout.moves >= 0 ? std::to_string(layout.moves) : "no",
+                       layout.wins, layout.runs);
+}
+
+// The careless games of the named layouts alone, one line each, within the time of the stage that plays
+// each one; the docs are left as they are, since a few layouts make no report. A layout that cannot be
+// loaded is named and makes the exit code 1.
+int ReportLayouts(const std::vector<std::string>& names, const std::filesystem::path& data, int runs, float pace) {
+    std::vector<int> layouts = ParseLayouts(names, data / "levels");
+    auto uses = LayoutUses(data / "levels");
+    BoardCatalogues catalogues = BoardCatalogues::Load(data / "board");
+    int failed = 0;
+    for (int number : layouts) {
+        std::string name = fmt::format("Level_{}", number);
+        auto layout = LoadBuildableLevelData(data / "levels", name, catalogues);
+        if (!layout) {
+            std::printf("%-10s cannot be loaded (missing or not buildable)\n", name.c_str());
+            ++failed;
+            continue;
+        }
+        float seconds = StageSecondsOf(number, *layout, uses);
+        LayoutNumbers numbers = Measure(data / "levels", number, seconds, catalogues, runs, pace);
+        std::printf("%s, in %.0f s at %.1f s a move\n", Line(number, numbers).c_str(), seconds, pace);
+        std::fflush(stdout);
+    }
+    return failed ? 1 : 0;
+}
+
 int Report(const std::vector<std::string>& args) {
     int runs = 20;
     float pace = 1.3f;
     std::filesystem::path docs = std::filesystem::path(CV_SOURCE_DIR) / "docs" / "levels.md";
+    bool outGiven = false;
+    std::vector<std::string> names;  // layouts to measure on their own
     auto numberAfter = [&](size_t& i, double low, double high) {
         std::string option = args[i];
         double value = -1;
@@ -100,12 +151,18 @@ int Report(const std::vector<std::string>& args) {
             runs = static_cast<int>(numberAfter(i, 1, 1000));
         else if (args[i] == "--pace")
             pace = static_cast<float>(numberAfter(i, 0.2, 5));
-        else if (args[i] == "--out" && i + 1 < args.size())
+        else if (args[i] == "--out" && i + 1 < args.size()) {
             docs = args[++i];
-        else
+            outGiven = true;
+        } else if (args[i].starts_with("--"))
             throw std::invalid_argument("unknown argument " + args[i]);
+        else
+            names.push_back(args[i]);
     }
+    if (!names.empty() && outGiven)
+        throw std::invalid_argument("--out writes the whole report; named layouts are only measured");
     std::filesystem::path data = SourceDataFolder();
+    if (!names.empty()) return ReportLayouts(names, data, runs, pace);
     auto catalogue = LevelControllerData::Load(data / "levels" / "catalogue_0.json");
     if (!catalogue) throw std::runtime_error("catalogue_0.json cannot be read");
     auto uses = LayoutUses(data / "levels");
@@ -114,21 +171,8 @@ int Report(const std::vector<std::string>& args) {
     std::map<int, LayoutNumbers> numbers;
     for (const auto& [number, use] : uses) {
         LayoutNumbers& layout = numbers[number];
-        std::string name = fmt::format("Level_{}", number);
-        auto data_ = LoadBuildableLevelData(data / "levels", name, catalogues);
-        if (!data_) continue;
-        layout.exists = true;
-        layout.plates = static_cast<int>(data_->shapeDatas.size());
-        layout.screws = static_cast<int>(data_->screwDatas.size());
-        if (auto solution = LoadSolution(SolutionsFolder(), name))
-            layout.moves = static_cast<int>(solution->moves.size());
-        for (int run = 1; run <= runs; ++run) {
-            CarelessRun played = PlayCarelessly(*data_, catalogues, static_cast<uint64_t>(run), pace, use.seconds);
-            layout.wins += played.won ? 1 : 0;
-            ++layout.runs;
-        }
-        std::fprintf(stderr, "%-10s %2d plates, %2d screws, careless %d of %d\n", name.c_str(), layout.plates,
-                     layout.screws, layout.wins, layout.runs);
+        layout = Measure(data / "levels", number, use.seconds, catalogues, runs, pace);
+        if (layout.exists) std::fprintf(stderr, "%s\n", Line(number, layout).c_str());
     }
 
     std::map<int, std::pair<Group, Group>> tens;  // first stages, second stages
@@ -181,8 +225,10 @@ int Report(const std::vector<std::string>& args) {
     return 0;
 }
 
-const Register report{"report", "[--runs N] [--pace S] [--out FILE]",
-                      "the levels in numbers, with a careless player's wins, into docs/levels.md", &Report};
+const Register report{"report", "[LAYOUT...] [--runs N] [--pace S] [--out FILE]",
+                      "the levels in numbers, with a careless player's wins, into docs/levels.md; or the "
+                      "careless wins of the named layouts alone",
+                      &Report};
 
 }  // namespace
 }  // namespace cv::levels
