@@ -50,6 +50,8 @@
 #include "events/golden_cup/golden_cup_manager.h"
 // The party.
 #include "events/party/party_place.h"
+// The daily challenge.
+#include "quests/daily_challenge/daily_challenge_place.h"
 // Zerevu Devi.
 #include "events/mystic_brew/mystic_brew_place.h"
 // Zerevu Devi's home button and window.
@@ -565,6 +567,8 @@ void App::BuildMainScene(Node& root) {
     // The day's online time, counted across scene changes.
     MyTimerT::Place(root);
     PlaceEvents(root);
+    // The daily challenge: its records, and the level flow, result screen and scheduler links.
+    PlaceDailyChallenge(root);
 
     Node& transitions = Layouts::Instantiate("system/transitions", root);
     transitions.Add<Raycaster>();
