@@ -440,6 +440,8 @@ void App::RegisterScenes() {
         EventSlots::Current().Fill(home);
         // The win-streak widget stands hidden over Home; nothing in the game enters it yet.
         WinStreakPanel::Place(home);
+        // The daily challenge's button.
+        PlaceDailyChallengeInHome(home);
     });
     scenes_->Register("Viewer", [this](Node& root) { BuildViewer(root); });
 }

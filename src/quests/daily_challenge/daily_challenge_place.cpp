@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/windows/panel.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "events/scheduler/progress_event_manager.h"
@@ -9,6 +10,7 @@
 #include "gameplay/results/result_links.h"
 #include "quests/daily_challenge/daily_challenge_config.h"
 #include "quests/daily_challenge/daily_challenge_ui.h"
+#include "quests/daily_challenge/unlock_daily_challenge.h"
 #include "services/remote/remote_reload.h"
 
 namespace cv {
@@ -40,9 +42,22 @@ void PlaceDailyChallenge(Node& root) {
                            static_cast<unsigned>(config->dateTime.month()));
     };
 
-    SchedulerLinks::Of(root.GetWorld()).dailyChallengeIntroDue = [] {
-        return DailyChallengeUI::IsAbleToShowIntroInHome();
+    // After a won day the calendar opens over Home with the medal and the bar's climb.
+    PanelManager::Register<DailyChallengeUI>(std::string(DailyChallengeUI::kTypeName));
+    results.openDailyChallengeWin = [] { DailyChallengeUI::Create([](DailyChallengeUI& panel) { panel.OpenWin(); }); };
+
+    SchedulerLinks& scheduler = SchedulerLinks::Of(root.GetWorld());
+    scheduler.dailyChallengeIntroDue = [] { return DailyChallengeUI::IsAbleToShowIntroInHome(); };
+    scheduler.showDailyChallengeIntro = [](std::function<void()> then) {
+        DailyChallengeUI::Create([then](DailyChallengeUI& panel) {
+            panel.ShowIntroDailyChallenge();
+            if (then) then();
+        });
     };
+}
+
+void PlaceDailyChallengeInHome(Node& home) {
+    home.Require("btn-challenge").Add<UnlockDailyChallenge>();
 }
 
 }  // namespace cv

@@ -9,4 +9,7 @@ class Node;
 // reload's step and the scheduler's home intro.
 void PlaceDailyChallenge(Node& root);
 
+// The home button on the home screen.
+void PlaceDailyChallengeInHome(Node& home);
+
 }  // namespace cv
