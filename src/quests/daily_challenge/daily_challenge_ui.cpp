@@ -136,7 +136,7 @@ void DailyChallengeUI::OnCreated() {
     medal->bgr = &Find<Image>("medal-bgr");
 
     Find<Button>("try-now").OnClick(this, &DailyChallengeUI::TryNow);
-    Find<Button>("intro-close").OnClick(this, &DailyChallengeUI::OnClose);
+    introDaily->Require("close").Get<Button>()->OnClick(this, &DailyChallengeUI::OnClose);
     dateTime = Today();
     GetNode().SetActive(false);
 }
@@ -186,6 +186,7 @@ void DailyChallengeUI::ShowAnimation(std::function<void()> action) {
     root->scale = {0, 0};
     if (canvasGroup) {
         canvasGroup->interactable = true;
+        canvasGroup->blocksRaycasts = true;
         canvasGroup->alpha = 0;
     }
     if (action) action();
@@ -206,11 +207,20 @@ void DailyChallengeUI::OnClose() {
     SendClaimed();
     if (canvasGroup) {
         canvasGroup->interactable = false;
+        canvasGroup->blocksRaycasts = false;
         KillTweens(*canvasGroup);
         DoFade(*canvasGroup, 0.f, kShowSeconds);
     }
     KillTweens(*root);
-    DoScale(*root, 0.f, kShowSeconds).SetEase(Ease::InBack).OnComplete([this] { Panel::OnClose(); });
+    DoScale(*root, 0.f, kShowSeconds).SetEase(Ease::InBack);
+    // A scene change stops every tween, and the panel closes as the level loads: its end is a routine's.
+    Start(CloseAfterHide());
+}
+
+Routine DailyChallengeUI::CloseAfterHide() {
+    co_await RealSeconds(kShowSeconds);
+    kLog.Info("closed");
+    Panel::OnClose();
 }
 
 void DailyChallengeUI::ShowIntroDailyChallenge() {
@@ -248,6 +258,13 @@ void DailyChallengeUI::TryNow() {
 
 void DailyChallengeUI::OpenWin() {
     introDaily->SetActive(false);
+    // Awake but unseen and letting presses through until Home is there to open over.
+    main->SetActive(false);
+    if (canvasGroup) {
+        canvasGroup->alpha = 0;
+        canvasGroup->blocksRaycasts = false;
+    }
+    GetNode().SetActive(true);
     Start(OpenWhenHomeExists());
 }
 

@@ -160,6 +160,7 @@ private:
     void ShowAnimation(std::function<void()> action);
     void StartLevel();
     Routine CloseWhenLevelLoads();
+    Routine CloseAfterHide();
     Routine OpenWhenHomeExists();
     void TryNow();
     void ShowIntro();
