@@ -142,13 +142,13 @@ void DailyChallengeUI::OnCreated() {
 }
 
 void DailyChallengeUI::OnQuit() {
-    SendClaimed();
+    PayAllClaimed();
     request_.PayUntaken();
 }
 
 void DailyChallengeUI::OnDestroyed() {
     // Every claimed box is paid, once, whatever way the panel goes.
-    SendClaimed();
+    PayAllClaimed();
     request_.PayUntaken();
     PanelSlot& slot = GetWorld().Statics<PanelSlot>();
     if (slot.instance.TryGet() == this) slot.instance = Ref<DailyChallengeUI>();
@@ -204,7 +204,7 @@ void DailyChallengeUI::OnClose() {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::OpenPopup);
     KillTweens(*playBtn);
     calendar->StopUI();
-    SendClaimed();
+    SendAllClaimed();
     if (canvasGroup) {
         canvasGroup->interactable = false;
         canvasGroup->blocksRaycasts = false;
@@ -401,12 +401,32 @@ void DailyChallengeUI::ShowRewardPanel(int threshold) {
 }
 
 void DailyChallengeUI::SendClaimed() {
-    if (claimed_.empty()) return;
-    // Windows made later lie on top: the last box goes first, so the first box is the one seen first
-    // and each closing shows the next.
+    // One window at a time, in box order: the next goes out as the last one hides.
+    if (claimed_.empty() || sending_) return;
+    RewardGiftData gift = std::move(claimed_.front());
+    claimed_.erase(claimed_.begin());
+    sending_ = true;
+    Ref<DailyChallengeUI> self(this);
+    request_.Send(gift, [self] {
+        DailyChallengeUI* panel = self.TryGet();
+        if (!panel) return;
+        panel->sending_ = false;
+        panel->SendClaimed();
+    });
+}
+
+void DailyChallengeUI::SendAllClaimed() {
+    // The panel is going: what is still waiting goes out at once, each in its own window.
     std::vector<RewardGiftData> claims = std::move(claimed_);
     claimed_.clear();
-    for (auto it = claims.rbegin(); it != claims.rend(); ++it) request_.Send(*it);
+    for (const RewardGiftData& gift : claims) request_.Send(gift);
+}
+
+void DailyChallengeUI::PayAllClaimed() {
+    std::vector<RewardGiftData> claims = std::move(claimed_);
+    claimed_.clear();
+    for (const RewardGiftData& gift : claims)
+        for (const BrennicRewardData& reward : gift.reward) UtilityManager::Receive(reward);
 }
 
 // --- A month box -----------------------------------------------------------------------------------

@@ -153,8 +153,10 @@ public:
     void AnimBar(int won);
     void PlayMedal(int won);
     void ShowRewardPanel(int threshold);
-    // Claimed boxes waiting for their reward windows; sent together, in box order.
+    // Claimed boxes waiting for their reward windows: shown one after another, in box order.
     void SendClaimed();
+    void SendAllClaimed();
+    void PayAllClaimed();
 
 private:
     void ShowAnimation(std::function<void()> action);
@@ -167,6 +169,7 @@ private:
 
     bool opened_ = false;
     bool closing_ = false;
+    bool sending_ = false;
     std::vector<RewardGiftData> claimed_;
     RewardDelivery request_{"a daily challenge box"};
 };
