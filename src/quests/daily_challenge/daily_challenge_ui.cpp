@@ -128,7 +128,10 @@ void DailyChallengeUI::OnCreated() {
     calendar->rightBtn->Get<Button>()->OnClick(*this, [this] { calendar->SwitchMonth(1); });
     calendar->Build(calendarNode);
 
+    // The help starts hidden, so its component does not wake yet: it is wired from here.
     Tut = &node.Require("tut").Add<TutPanelDailyChallenge>();
+    Tut->close = &node.Require("tut-close");
+    Tut->close->Get<Button>()->OnClick(*Tut, [tut = Tut] { tut->Close(); });
     medal = &node.Require("medal-layer").Add<MedalAnim>();
     medal->medal = &node.Require("medal");
     medal->target = &calendar->dayFinish->GetNode();
@@ -541,11 +544,6 @@ Routine MedalAnim::Celebrate(std::function<void()> action) {
 }
 
 // --- The tutorial ----------------------------------------------------------------------------------
-
-void TutPanelDailyChallenge::OnCreated() {
-    close = &GetNode().Require("tut-close");
-    close->Get<Button>()->OnClick(this, &TutPanelDailyChallenge::Close);
-}
 
 void TutPanelDailyChallenge::Show() {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::DailyChallengeTut);

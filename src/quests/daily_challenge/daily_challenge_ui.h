@@ -63,7 +63,6 @@ public:
     Node* close = nullptr;
     bool canClose = false;
 
-    void OnCreated() override;
     void Show();
     void Close();
     void Hide();
