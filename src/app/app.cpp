@@ -50,6 +50,8 @@
 #include "events/golden_cup/golden_cup_manager.h"
 // The party.
 #include "events/party/party_place.h"
+// The daily challenge.
+#include "quests/daily_challenge/daily_challenge_place.h"
 // Zerevu Devi.
 #include "events/mystic_brew/mystic_brew_place.h"
 // Zerevu Devi's home button and window.
@@ -446,6 +448,8 @@ void App::RegisterScenes() {
         PlaceMasterPassInHome(home);
         // The win-streak widget stands hidden over Home; nothing in the game enters it yet.
         WinStreakPanel::Place(home);
+        // The daily challenge's button.
+        PlaceDailyChallengeInHome(home);
     });
     scenes_->Register("Viewer", [this](Node& root) { BuildViewer(root); });
 }
@@ -579,6 +583,8 @@ void App::BuildMainScene(Node& root) {
     PlaceDailyQuests(root);
     // The season pass: its manager, its place among the result's listeners, the store's pass product.
     PlaceMasterPass(root);
+    // The daily challenge: its records, and the level flow, result screen and scheduler links.
+    PlaceDailyChallenge(root);
 
     Node& transitions = Layouts::Instantiate("system/transitions", root);
     transitions.Add<Raycaster>();

@@ -27,6 +27,7 @@ void Pay(const std::string& what, const RewardGiftData& gift) {
 
 struct RewardDelivery::Slot {
     RewardGiftData gift;
+    std::function<void()> closed;
     std::weak_ptr<RewardDelivery*> owner;
     bool taken = false;
 
@@ -52,9 +53,14 @@ RewardDelivery::~RewardDelivery() {
 }
 
 void RewardDelivery::Send(const RewardGiftData& gift) {
+    Send(gift, nullptr);
+}
+
+void RewardDelivery::Send(const RewardGiftData& gift, std::function<void()> closed) {
     std::erase_if(slots_, [](const std::weak_ptr<Slot>& slot) { return slot.expired(); });
     auto slot = std::make_shared<Slot>();
     slot->gift = gift;
+    slot->closed = std::move(closed);
     slot->owner = self_;
     slots_.push_back(slot);
     MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, Placement::RewardPanel, Action([slot] {
@@ -69,10 +75,13 @@ void RewardDelivery::Take(Slot& slot) {
     // The window that takes the gift keeps its closing action until it has paid; when no window listens,
     // nothing keeps it, and the gift is paid here.
     auto kept = std::make_shared<bool>();
-    MessageSystem::TriggerEvent(MessageKey::Panel::ShowReward, slot.gift, Action([kept] {}));
+    MessageSystem::TriggerEvent(MessageKey::Panel::ShowReward, slot.gift, Action([kept, closed = slot.closed] {
+                                    if (closed) closed();
+                                }));
     if (kept.use_count() > 1) return;
     kLog.Warn("no reward window took {}: paid without one", what_);
     Pay(what_, slot.gift);
+    if (slot.closed) slot.closed();
 }
 
 void RewardDelivery::PayUntaken() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ public:
 
     // Asks for the reward window with the gift.
     void Send(const RewardGiftData& gift);
+    // The same, and `closed` runs once when the window that took the gift hides (or when the gift is
+    // paid with no window here).
+    void Send(const RewardGiftData& gift, std::function<void()> closed);
     // Pays, with no window, every gift still on its way.
     void PayUntaken();
     // True while a gift is still on its way.

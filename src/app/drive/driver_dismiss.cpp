@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/drive/driver.h"
+#include "core/windows/panel.h"
 #include "core/windows/popup.h"
 #include "engine/render/frame_builder.h"
 #include "engine/scene/node.h"
@@ -56,6 +57,17 @@ Node* OpenDailyQuests() {
     return quests && quests->parent && quests->parent->ActiveInHierarchy() ? &quests->GetNode() : nullptr;
 }
 
+// Panels made by the panel manager that stand open (the daily challenge's intro and calendar): a player
+// closes them as windows.
+std::vector<Node*> OpenPanels() {
+    std::vector<Node*> open;
+    PanelManager* manager = PanelManager::Instance();
+    if (!manager) return open;
+    for (const auto& child : manager->GetNode().Children())
+        if (child->Get<Panel>() && child->ActiveInHierarchy()) open.push_back(child.get());
+    return open;
+}
+
 Vec2 CentreOf(const Node& node) {
     return node.WorldMatrix().Apply(node.LocalRect().Center());
 }
@@ -66,6 +78,7 @@ bool Driver::Free() const {
     // A full-screen ad is in front of everything.
     if (!HouseAds::Current().FullScreens().empty()) return false;
     if (OpenDailyQuests()) return false;
+    if (!OpenPanels().empty()) return false;
     bool result = false;
     for (Popup* popup : Showing(app_->GetWorld())) {
         if (IsBanner(*popup)) return false;
@@ -81,6 +94,7 @@ bool Driver::Free() const {
 
 bool Driver::PressAwayCover() {
     std::vector<Node*> covers = HouseAds::Current().FullScreens();
+    for (Node* panel : OpenPanels()) covers.push_back(panel);
     for (Popup* popup : Showing(app_->GetWorld()))
         if (!IsBanner(*popup) && !IsResult(*popup)) covers.push_back(&popup->GetNode());
     if (Node* quests = OpenDailyQuests()) covers.push_back(quests);
