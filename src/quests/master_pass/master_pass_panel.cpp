@@ -12,6 +12,7 @@
 #include "core/tutorial/tutorial_panel.h"
 #include "core/widgets/countdown_labels.h"
 #include "core/widgets/reward_icons.h"
+#include "core/widgets/ui_animations.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
@@ -147,6 +148,16 @@ void ItemMasterInfor::SetUp(bool unlocked, bool claimable, bool claimed, const R
 void ItemMasterInfor::ClaimGift() {
     MasterPassManager* manager = MasterPassManager::instance();
     if (!manager || !manager->ClaimGift(idGift, row, isFreeGift)) return;
+    ShowClaimed();
+}
+
+void ItemMasterInfor::ClaimGiftAct(const std::function<void()>& act) {
+    MasterPassManager* manager = MasterPassManager::instance();
+    if (!manager || !manager->ClaimGift(idGift, row, true, act)) return;
+    ShowClaimed();
+}
+
+void ItemMasterInfor::ShowClaimed() {
     if (!giftBoxs.empty())
         for (IconGift* icon : giftBoxs[static_cast<size_t>(indexBox)]->iconGifts)
             if (icon->GetNode().ActiveInHierarchy()) icon->AnimReward();
@@ -243,7 +254,9 @@ void MasterPassPanel::OnCreated() {
     clock = &clockNode.Add<ClockUI>();
     clock->timeRemain = Ref<Text>(&clockNode.Find<Text>("clock-text"));
     btnActivate = &node.Require("activate");
-    btnActivate->Get<Button>()->OnClick(this, &MasterPassPanel::ShowIap);
+    // The zoom runs while the button shows and stops when it hides.
+    animAtivate = &btnActivate->Add<AnimNuvi>();
+    btnActivate->Require("activate-button").Get<Button>()->OnClick(this, &MasterPassPanel::ShowIap);
     node.Require("help").Get<Button>()->OnClick(this, &MasterPassPanel::ShowTut);
     progressFill = &node.Find<Image>("progress-fill");
     progressValue = &node.Find<Text>("progress-value");
@@ -318,6 +331,7 @@ Routine MasterPassPanel::AfterShow(Ref<MasterPassPanel> self, bool tutorial) {
     MasterPassPanel* panel = self.TryGet();
     if (!panel) co_return;
     panel->SetContentY(0);
+    if (!panel->btnActivate->ActiveSelf() && panel->animAtivate) panel->animAtivate->Stop();
     if (tutorial) {
         panel->Start(panel->TutFirt(self));
         co_return;
