@@ -115,6 +115,23 @@ TEST_F(Tutorials, WithCanCloseTheEndHidesTheOverlayAndRunsTheAction) {
     EXPECT_FALSE(tutorial->isShowing);
 }
 
+TEST_F(Tutorials, AStepAfterAnEndThatHidTheOverlayShowsItAtFullSize) {
+    TutorialStep first;
+    first.content = "Claim";
+    first.canClose = true;
+    Run(first);
+    target->Click();
+    world.Step(0.6);
+    world.Step(0.1);
+    ASSERT_FALSE(tutorial->isShowing);
+    TutorialStep second;
+    second.content = "Tap";
+    Run(second);
+    EXPECT_TRUE(tutorial->isShowing);
+    EXPECT_EQ(tutorial->GetNode().Require("content").scale.x, 1.f);
+    EXPECT_EQ(tutorial->GetNode().Require("content").scale.y, 1.f);
+}
+
 TEST_F(Tutorials, WithoutAutoRemoveTheTargetStaysLiftedUntilAsked) {
     TutorialStep step;
     step.content = "Go";

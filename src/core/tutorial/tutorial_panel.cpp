@@ -76,6 +76,9 @@ Routine TutorialPanel::SetUp(TutorialStep step) {
     hand->SetActive(false);
     boxMesage->SetActive(false);
     canvasGroup->interactable = false;
+    // An earlier step's hide shrank the overlay to nothing: each step shows it at its full size.
+    KillTweens(*root);
+    root->scale = {1, 1};
 
     if (!step.useAnimShow) {
         canvasGroup->interactable = true;

@@ -44,6 +44,8 @@ public:
     void ReciveGift(int32_t id, TypeMasterPass typeMasterPass);
     void ActiveMasterPass();
     bool isActiveMassterPass() const;
+    // The same test without the trim: blanks alone count as bought.
+    bool IsActiveMasterPass() const { return !dateActive.empty(); }
     bool HasReceived(int32_t id, TypeMasterPass typeMasterPass) const;
     // dateStart plus thirty days; now when dateStart does not read.
     LocalTime SeasonEnd() const;

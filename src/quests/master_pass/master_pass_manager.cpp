@@ -114,7 +114,8 @@ void MasterPassManager::OnLevelResult(const LevelResult& result) {
     if (result.won) UpdateCard(result.shapesInLevel);
 }
 
-bool MasterPassManager::ClaimGift(int idGift, TypeMasterPass typeMasterPass, bool isFreeGift) {
+bool MasterPassManager::ClaimGift(int idGift, TypeMasterPass typeMasterPass, bool isFreeGift,
+                                  const std::function<void()>& act) {
     if (idGift < 0 || idGift >= masterPassData.Count()) return false;
     TierState state = TierStateOf(masterPassData, *dataUser, idGift);
     bool claimable = typeMasterPass == TypeMasterPass::Free ? state.freeClaimable : state.vipClaimable;
@@ -126,6 +127,7 @@ bool MasterPassManager::ClaimGift(int idGift, TypeMasterPass typeMasterPass, boo
     const RewardGiftData& bundle = typeMasterPass == TypeMasterPass::Free ? tier.masterPassFree : tier.masterPass;
     // Kinds the grant does not know pay nothing; the rest of the bundle still does.
     for (const BrennicRewardData& reward : bundle.reward) UtilityManager::Receive(reward);
+    if (act) act();
     dataUser->ReciveGift(idGift, typeMasterPass);
     return true;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string_view>
 
 #include "core/util/reward_kinds.h"
@@ -43,7 +44,8 @@ public:
 
     // Grants one tier's bundle of a row and records the claim; false (and nothing granted) when the
     // tier cannot be claimed now, so a second press of the same cell pays nothing.
-    bool ClaimGift(int idGift, TypeMasterPass typeMasterPass, bool isFreeGift);
+    // `act`, when given, runs once the bundle is granted, before the claim is recorded.
+    bool ClaimGift(int idGift, TypeMasterPass typeMasterPass, bool isFreeGift, const std::function<void()>& act = {});
     // A completed purchase of the premium pass: run once for each, whatever screen is up.
     void BuyDone();
 

@@ -12,6 +12,7 @@
 #include "core/tutorial/tutorial_panel.h"
 #include "core/widgets/countdown_labels.h"
 #include "core/widgets/reward_icons.h"
+#include "core/widgets/ui_animations.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
@@ -36,6 +37,8 @@ namespace {
 constexpr LogTag kLog{"MasterPassPanel"};
 constexpr int kPoppingLines = 7;
 constexpr float kHeaderSeconds = 0.2f;
+// How far the tooltip's pointer stands out of its box.
+constexpr float kTipPointerOut = 26;
 
 struct PanelStatics {
     Ref<MasterPassPanel> instance;
@@ -147,6 +150,16 @@ void ItemMasterInfor::SetUp(bool unlocked, bool claimable, bool claimed, const R
 void ItemMasterInfor::ClaimGift() {
     MasterPassManager* manager = MasterPassManager::instance();
     if (!manager || !manager->ClaimGift(idGift, row, isFreeGift)) return;
+    ShowClaimed();
+}
+
+void ItemMasterInfor::ClaimGiftAct(const std::function<void()>& act) {
+    MasterPassManager* manager = MasterPassManager::instance();
+    if (!manager || !manager->ClaimGift(idGift, row, true, act)) return;
+    ShowClaimed();
+}
+
+void ItemMasterInfor::ShowClaimed() {
     if (!giftBoxs.empty())
         for (IconGift* icon : giftBoxs[static_cast<size_t>(indexBox)]->iconGifts)
             if (icon->GetNode().ActiveInHierarchy()) icon->AnimReward();
@@ -243,7 +256,9 @@ void MasterPassPanel::OnCreated() {
     clock = &clockNode.Add<ClockUI>();
     clock->timeRemain = Ref<Text>(&clockNode.Find<Text>("clock-text"));
     btnActivate = &node.Require("activate");
-    btnActivate->Get<Button>()->OnClick(this, &MasterPassPanel::ShowIap);
+    // The zoom runs while the button shows and stops when it hides.
+    animAtivate = &btnActivate->Add<AnimNuvi>();
+    btnActivate->Require("activate-button").Get<Button>()->OnClick(this, &MasterPassPanel::ShowIap);
     node.Require("help").Get<Button>()->OnClick(this, &MasterPassPanel::ShowTut);
     progressFill = &node.Find<Image>("progress-fill");
     progressValue = &node.Find<Text>("progress-value");
@@ -318,6 +333,7 @@ Routine MasterPassPanel::AfterShow(Ref<MasterPassPanel> self, bool tutorial) {
     MasterPassPanel* panel = self.TryGet();
     if (!panel) co_return;
     panel->SetContentY(0);
+    if (!panel->btnActivate->ActiveSelf() && panel->animAtivate) panel->animAtivate->Stop();
     if (tutorial) {
         panel->Start(panel->TutFirt(self));
         co_return;
@@ -433,10 +449,28 @@ void MasterPassPanel::ShowToolTip(ItemMasterInfor& cell) {
     tip.Require("tip-tier").SetActive(!premiumLocked);
     tip.Require("tip-premium").SetActive(premiumLocked);
     // Under the cell, on the window's own layer, so that the list's clip does not cut it.
+    // Centres are taken from the rectangles: a cell's origin sits on whichever side its anchor puts it.
     Node& at = cell.GetNode();
     tip.SetActive(true);
     tip.SetAsLastSibling();
-    tip.SetWorldPosition(at.WorldPosition() + Vec2{0, at.ComputedSize().y / 2 + tip.ComputedSize().y / 2 + 20});
+    tip.scale = {1, 1};
+    auto centre = [](const Node& node) { return node.WorldMatrix().Apply(node.LocalRect().Center()); };
+    Vec2 cellCentre = centre(at);
+    Rect cellRect = at.LocalRect();
+    float cellBottom = at.WorldMatrix().Apply({cellRect.Center().x, cellRect.y + cellRect.h}).y;
+    Vec2 wanted{cellCentre.x, cellBottom + tip.ComputedSize().y / 2 + 20};
+    // A cell near the foot of the window has its tooltip above it, pointing down.
+    bool above = wanted.y + tip.ComputedSize().y / 2 > GetNode().ComputedSize().y - 20;
+    if (above) wanted.y = at.WorldMatrix().Apply({cellCentre.x, cellRect.y}).y - tip.ComputedSize().y / 2 - 20;
+    if (Node* pointer = tip.FindById("tip-pointer")) {
+        pointer->position.y = above ? tip.ComputedSize().y + kTipPointerOut : -kTipPointerOut;
+        pointer->scale.y = above ? -1.f : 1.f;
+    }
+    // Kept inside the window, whichever column the cell stands in.
+    float half = tip.ComputedSize().x / 2 + 20;
+    float width = GetNode().ComputedSize().x;
+    wanted.x = std::clamp(wanted.x, half, std::max(half, width - half));
+    tip.SetWorldPosition(tip.WorldPosition() + (wanted - centre(tip)));
     tip.scale = {0, 0};
     DoScale(tip, 1.f, 0.2f).SetEase(Ease::OutBack);
 }

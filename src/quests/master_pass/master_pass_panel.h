@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,7 @@
 
 namespace cv {
 
+class AnimNuvi;
 class ClockUI;
 class IconGift;
 class Image;
@@ -49,11 +51,15 @@ public:
     void OnCreated() override;
     void SetUp(bool unlocked, bool claimable, bool claimed, const RewardGiftData& gift, int tier, TypeMasterPass type);
     void ClaimGift();
+    // The claim with the free row's analytics name whatever the row, and `act` once the bundle is paid.
+    void ClaimGiftAct(const std::function<void()>& act);
     // A tap on the cell: the tooltip for a locked reward, the offer for a locked premium one.
     void OnTap();
 
 private:
     void Bind();
+    // The icons fly off and the cell shows its tick.
+    void ShowClaimed();
     bool bound_ = false;
 };
 
@@ -96,6 +102,7 @@ public:
     std::vector<LineMasterInfor*> lineMasterInfors;
     ClockUI* clock = nullptr;
     Node* btnActivate = nullptr;
+    AnimNuvi* animAtivate = nullptr;
     TutMasterPassPanel* tut = nullptr;
     Image* progressFill = nullptr;
     Text* progressValue = nullptr;

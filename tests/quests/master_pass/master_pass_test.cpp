@@ -95,6 +95,13 @@ TEST_F(PassRun, RewardsAreClaimableOncePerRowAndThePremiumOnesOnlyWithThePass) {
     EXPECT_EQ(Coin(), coins + 20);
     EXPECT_EQ(Data().idGiftFreeHadReceived, std::vector<int32_t>({1}));
     EXPECT_EQ(events.back(), "Battle_Pass_Free_1");
+    // A claim's follow-up runs once the bundle is paid, and not for a claim that is refused.
+    int paidBeforeAct = -1;
+    auto act = [&] { paidBeforeAct = Coin(); };
+    EXPECT_FALSE(manager->ClaimGift(1, TypeMasterPass::Free, true, act));
+    EXPECT_EQ(paidBeforeAct, -1);
+    EXPECT_TRUE(manager->ClaimGift(0, TypeMasterPass::Free, true, act));
+    EXPECT_EQ(paidBeforeAct, coins + 30);
 
     manager->BuyDone();
     EXPECT_TRUE(Data().isActiveMassterPass());
