@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "app/game_modes.h"
 
 #include <cstdlib>
 #include <exception>
@@ -330,6 +331,9 @@ App::App(AppOptions options) : options_(std::move(options)) {
     renderer_ = std::make_unique<Renderer>(*window_, assets_->textures);
 
     Layouts::SetDataRoot(DataFolder(platform_->settings.GetString("data")));
+    if (!options_.mode.empty()) {
+        if (std::string why = CheckGameMode(options_.mode, options_.level); !why.empty()) throw std::runtime_error(why);
+    }
     ConnectServices(*platform_, DataFolder(platform_->settings.GetString("data")));
     Layouts::SetSpriteLookup([store = assets_.get()](std::string_view name) { return store->TrySprite(name); });
     RigLibrary::Of(*world_).SetFolder(Layouts::DataRoot());
@@ -387,6 +391,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     // screen on its own, nothing more).
     scenes_->LoadAsync(SceneAddress("Boot"), true);
     if (!options_.screen.empty()) ShowScreen(options_.screen);
+    if (!options_.mode.empty()) scenes_->LoadAsync("Mode", true);
 }
 
 void App::RegisterHomeWindows() {
@@ -448,6 +453,10 @@ void App::RegisterScenes() {
         WinStreakPanel::Place(home);
     });
     scenes_->Register("Viewer", [this](Node& root) { BuildViewer(root); });
+    // A side board on its own, over the main scene's windows and sound.
+    scenes_->Register("Mode", [this](Node& root) {
+        FindGameMode(options_.mode)->build(ContentCanvas(root), options_.level > 0 ? options_.level : 1);
+    });
 }
 
 Node& App::ContentCanvas(Node& root) {
@@ -589,6 +598,7 @@ void App::BuildMainScene(Node& root) {
     auto& flow = root.AddChild("scene-flow").Add<CustomSceneManager>();
     if (!options_.screen.empty()) flow.firstScene = SceneName::None;
     if (options_.layout > 0) flow.firstScene = SceneName::Gameplay;
+    if (!options_.mode.empty()) flow.firstScene = SceneName::None;
     flow.onFatal = [this](const std::string& why) { Fail(why); };
 }
 
