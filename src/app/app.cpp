@@ -1,5 +1,5 @@
 #include "app/app.h"
-#include "app/game_modes.h"
+#include "app/side_boards.h"
 
 #include <cstdlib>
 #include <exception>
@@ -332,7 +332,8 @@ App::App(AppOptions options) : options_(std::move(options)) {
 
     Layouts::SetDataRoot(DataFolder(platform_->settings.GetString("data")));
     if (!options_.mode.empty()) {
-        if (std::string why = CheckGameMode(options_.mode, options_.level); !why.empty()) throw std::runtime_error(why);
+        if (std::string why = CheckSideBoard(options_.mode, options_.level); !why.empty())
+            throw std::runtime_error(why);
     }
     ConnectServices(*platform_, DataFolder(platform_->settings.GetString("data")));
     Layouts::SetSpriteLookup([store = assets_.get()](std::string_view name) { return store->TrySprite(name); });
@@ -391,7 +392,6 @@ App::App(AppOptions options) : options_(std::move(options)) {
     // screen on its own, nothing more).
     scenes_->LoadAsync(SceneAddress("Boot"), true);
     if (!options_.screen.empty()) ShowScreen(options_.screen);
-    if (!options_.mode.empty()) scenes_->LoadAsync("Mode", true);
 }
 
 void App::RegisterHomeWindows() {
@@ -454,9 +454,8 @@ void App::RegisterScenes() {
     });
     scenes_->Register("Viewer", [this](Node& root) { BuildViewer(root); });
     // A side board on its own, over the main scene's windows and sound.
-    scenes_->Register("Mode", [this](Node& root) {
-        FindGameMode(options_.mode)->build(ContentCanvas(root), options_.level > 0 ? options_.level : 1);
-    });
+    scenes_->Register("Mode",
+                      [this](Node& root) { FindSideBoard(options_.mode)->build(ContentCanvas(root), options_.level); });
 }
 
 Node& App::ContentCanvas(Node& root) {
@@ -598,7 +597,11 @@ void App::BuildMainScene(Node& root) {
     auto& flow = root.AddChild("scene-flow").Add<CustomSceneManager>();
     if (!options_.screen.empty()) flow.firstScene = SceneName::None;
     if (options_.layout > 0) flow.firstScene = SceneName::Gameplay;
-    if (!options_.mode.empty()) flow.firstScene = SceneName::None;
+    // A side board takes the content scenes' place, loaded after the main scene so that it lies over it.
+    if (!options_.mode.empty()) {
+        flow.firstScene = SceneName::None;
+        scenes_->LoadAsync("Mode", true);
+    }
     flow.onFatal = [this](const std::string& why) { Fail(why); };
 }
 

@@ -30,7 +30,7 @@ struct DriveOptions {
     bool testBuild = false;
     int layout = 0;    // the level maker's test run of Level_N, as `cindervale --layout N`
     std::string mode;  // a side board on its own, as `cindervale --mode NAME --level N`
-    int level = 0;
+    int level = 1;
 };
 
 // A command that could not be carried out: the run ends with this reason and the screen.

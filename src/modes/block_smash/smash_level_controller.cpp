@@ -59,6 +59,7 @@ Node& SmashObjectController::Rt() const {
 void SmashObjectController::SetSmashObjData(const SmashObjectData& data) {
     smashObjData = data;
     smashObjType = data.objEnum;
+    GetNode().id = "obj-" + SmashObjectName(smashObjType);
     SetImg();
     SetPos();
 }

@@ -8,17 +8,16 @@ namespace cv {
 class Node;
 
 // The side boards, each played on its own with `--mode NAME [--level N]`. The game has no entry to them.
-struct GameMode {
+struct SideBoard {
     std::string_view name;
     bool (*hasLevel)(int level);
     // Builds the board's scene on the content canvas.
     void (*build)(Node& canvas, int level);
 };
 
-std::span<const GameMode> GameModes();
-const GameMode* FindGameMode(std::string_view name);
-// The mode and level a run asks for, or a one-line reason why it cannot be played. Level 0 means none was
-// asked for, which plays level 1.
-std::string CheckGameMode(std::string_view name, int level);
+std::span<const SideBoard> SideBoards();
+const SideBoard* FindSideBoard(std::string_view name);
+// Empty when the board and level a run asks for can be played, else the one-line reason why not.
+std::string CheckSideBoard(std::string_view name, int level);
 
 }  // namespace cv
