@@ -112,6 +112,11 @@ void SmashLevelController::OnCreated() {
     }
 }
 
+void SmashLevelController::OnStarted() {
+    // The board plays to the puzzle's music, as a level does.
+    if (AudioManager* audio = AudioManager::Instance()) audio->SwitchMusicTo(false);
+}
+
 void SmashLevelController::OnDestroyed() {
     auto& statics = GetWorld().Statics<SmashStatics>();
     if (statics.instance.TryGet() == this) statics.instance.Reset();
@@ -157,16 +162,26 @@ Routine SmashLevelController::BuildBoard(int columns, bool withObjects) {
     mapBorder->SetActive(true);
     mapBorder->size = {side + BORDER_SIZE, side + BORDER_SIZE};
     // Each piece is made on its own frame, as the board would arrive from loading one asset at a time.
+    // A template that cannot be made ends the building there; what was made so far stays.
     for (int i = 0; i < columns * columns; ++i) {
         co_await NextFrame();
-        InstantiateBlock().Setup(i);
+        try {
+            InstantiateBlock().Setup(i);
+        } catch (const std::exception& e) {
+            kLog.Error("block {} cannot be made: {}", i, e.what());
+            co_return;
+        }
     }
     if (!withObjects) co_return;
     for (SmashObjectData& entry : level.objs) {
         co_await NextFrame();
         entry.isCollect = false;
-        SmashObjectController& obj = InstantiateObject();
-        obj.SetSmashObjData(entry);
+        try {
+            InstantiateObject().SetSmashObjData(entry);
+        } catch (const std::exception& e) {
+            kLog.Error("{} cannot be made: {}", SmashObjectName(entry.objEnum), e.what());
+            co_return;
+        }
     }
 }
 

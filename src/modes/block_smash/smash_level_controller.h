@@ -77,6 +77,7 @@ public:
     std::filesystem::path levelFolder;
 
     void OnCreated() override;
+    void OnStarted() override;
     void OnDestroyed() override;
 
     // Loads the board "SmashLevel_" + id and builds it over the next frames. A board that is missing or
