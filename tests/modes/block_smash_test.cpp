@@ -205,6 +205,9 @@ TEST_F(SmashBoard, ASecondLoadEndsTheFirstBuildingAndABadBoardLeavesTheOneOnScre
     Write(4, R"({"smashLevel": {"numOfCol": 3, "objs": [{"objEnum": 14, "pos": [0, 0]}]}})");
     ASSERT_TRUE(board->Load(1));
     Frames(4);
+    // A board that cannot be played leaves the one being built to finish.
+    EXPECT_FALSE(board->Load(3));
+    EXPECT_TRUE(board->Building());
     ASSERT_TRUE(board->Load(2));
     Built();
     EXPECT_EQ(board->blockList.size(), 4u);

@@ -123,7 +123,6 @@ void SmashLevelController::OnDestroyed() {
 }
 
 bool SmashLevelController::Load(int id) {
-    EndBuilding();
     std::string why;
     std::optional<SmashLevelConfig> config = LoadSmashLevelConfig(levelFolder, id, why);
     if (!config) {
@@ -136,6 +135,8 @@ bool SmashLevelController::Load(int id) {
         kLog.Error("{}: {}", config->name, *fault);
         return false;
     }
+    // The board on screen goes only now, building and all, so that no block of it is left among the new.
+    EndBuilding();
     level = std::move(config->smashLevel);
     GetNode().name = config->name;
     mapLayout->SetEnabled(true);
