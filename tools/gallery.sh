@@ -13,11 +13,12 @@ jobs=()
 while IFS="|" read -r name script; do
   name=${name// /}
   [[ -z $name || $name == \#* ]] && continue
-  # A script that begins "--test-build;" runs in the test build (its developer console).
+  # A script that begins with driver options ("--test-build;", "--mode block-smash --level 2;") runs with
+  # them: the test build with its developer console, or a side board on its own.
   flags=()
-  if [[ $script =~ ^[[:space:]]*--test-build\;(.*)$ ]]; then
-    flags=(--test-build)
-    script=${BASH_REMATCH[1]}
+  if [[ $script =~ ^[[:space:]]*(--[^\;]*)\;(.*)$ ]]; then
+    read -ra flags <<< "${BASH_REMATCH[1]}"
+    script=${BASH_REMATCH[2]}
   fi
   for shape in "${!sizes[@]}"; do
     mkdir -p "$out/$shape"

@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "app/side_boards.h"
 
 #include <cstdlib>
 #include <exception>
@@ -332,6 +333,10 @@ App::App(AppOptions options) : options_(std::move(options)) {
     renderer_ = std::make_unique<Renderer>(*window_, assets_->textures);
 
     Layouts::SetDataRoot(DataFolder(platform_->settings.GetString("data")));
+    if (!options_.mode.empty()) {
+        if (std::string why = CheckSideBoard(options_.mode, options_.level); !why.empty())
+            throw std::runtime_error(why);
+    }
     ConnectServices(*platform_, DataFolder(platform_->settings.GetString("data")));
     Layouts::SetSpriteLookup([store = assets_.get()](std::string_view name) { return store->TrySprite(name); });
     RigLibrary::Of(*world_).SetFolder(Layouts::DataRoot());
@@ -452,6 +457,9 @@ void App::RegisterScenes() {
         PlaceDailyChallengeInHome(home);
     });
     scenes_->Register("Viewer", [this](Node& root) { BuildViewer(root); });
+    // A side board on its own, over the main scene's windows and sound.
+    scenes_->Register("Mode",
+                      [this](Node& root) { FindSideBoard(options_.mode)->build(ContentCanvas(root), options_.level); });
 }
 
 Node& App::ContentCanvas(Node& root) {
@@ -595,6 +603,11 @@ void App::BuildMainScene(Node& root) {
     auto& flow = root.AddChild("scene-flow").Add<CustomSceneManager>();
     if (!options_.screen.empty()) flow.firstScene = SceneName::None;
     if (options_.layout > 0) flow.firstScene = SceneName::Gameplay;
+    // A side board takes the content scenes' place, loaded after the main scene so that it lies over it.
+    if (!options_.mode.empty()) {
+        flow.firstScene = SceneName::None;
+        scenes_->LoadAsync("Mode", true);
+    }
     flow.onFatal = [this](const std::string& why) { Fail(why); };
 }
 

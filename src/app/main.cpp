@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
     std::string layoutFolder;
     cli.add_option("--layout", options.layout, "Play this board layout at once (the level maker's test run)");
     cli.add_option("--layout-folder", layoutFolder, "The folder of that layout (the game's levels by default)");
+    auto* mode = cli.add_option("--mode", options.mode, "Play a side board on its own: block-smash");
+    cli.add_option("--level", options.level, "The side board's level (1 by default)")->needs(mode);
     CLI11_PARSE(cli, argc, argv);
     options.layoutFolder = layoutFolder;
     options.home = home;

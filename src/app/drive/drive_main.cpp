@@ -26,6 +26,8 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", options.seed, "The seed of every random choice");
     cli.add_flag("--test-build", options.testBuild, "Run the test build");
     cli.add_option("--layout", options.layout, "Play this board layout at once, as the level maker's test run");
+    auto* mode = cli.add_option("--mode", options.mode, "Play a side board on its own: block-smash");
+    cli.add_option("--level", options.level, "The side board's level (1 by default)")->needs(mode);
     cli.add_option("SCRIPT", script, "The script (default: standard input, a line at a time)");
     CLI11_PARSE(cli, argc, argv);
 

@@ -1,0 +1,23 @@
+#pragma once
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace cv {
+
+class Node;
+
+// The side boards, each played on its own with `--mode NAME [--level N]`. The game has no entry to them.
+struct SideBoard {
+    std::string_view name;
+    bool (*hasLevel)(int level);
+    // Builds the board's scene on the content canvas.
+    void (*build)(Node& canvas, int level);
+};
+
+std::span<const SideBoard> SideBoards();
+const SideBoard* FindSideBoard(std::string_view name);
+// Empty when the board and level a run asks for can be played, else the one-line reason why not.
+std::string CheckSideBoard(std::string_view name, int level);
+
+}  // namespace cv
