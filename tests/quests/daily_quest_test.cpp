@@ -331,6 +331,23 @@ TEST_F(DailyQuestRun, ClaimsCountStarsOnceAndAdvanceTheBigQuest) {
     EXPECT_FALSE(stored.hadRecivedGiftInProgress[1]);
 }
 
+TEST_F(DailyQuestRun, TheClaimThatFinishesTheBigQuestIsKept) {
+    CurrentDailyTask& set = Set();
+    set.bigTask.task.progress = set.bigTask.task.amount - 1;
+    set.tasks[0].task.progress = set.tasks[0].task.amount;
+    int refreshed = 0;
+    struct Counter : Component {};
+    auto& counter = world->Root().AddChild("counter").Add<Counter>();
+    quests->onChangeValue.Connect(counter, [&refreshed] { ++refreshed; });
+    quests->OnClaimdReward(0, nullptr);
+    EXPECT_EQ(Set().bigTask.task.progress, Set().bigTask.task.amount);
+    EXPECT_EQ(refreshed, 1);
+    // A restart finds the big quest waiting for its claim.
+    RestartGame();
+    EXPECT_EQ(Set().bigTask.task.progress, Set().bigTask.task.amount);
+    EXPECT_TRUE(quests->HasUnclaimtask());
+}
+
 TEST_F(DailyQuestRun, AfterMidnightTheOldSetCountsInMemoryButIsNoLongerSaved) {
     const std::string before = Stored(CurrentDailyTask::kKey);
     Advance(24h);
@@ -423,6 +440,28 @@ TEST_F(DailyQuestPanel, TheHomeButtonOpensTheQuestsOnceUnlockedAndOtherwiseTheDa
     EXPECT_FALSE(panel->parent->ActiveSelf());
     EXPECT_EQ(gift.shown, 1);
     MessageSystem::StopListening(MessageKey::Popup::ShowDailyReward, &gift, &Gift::Show);
+}
+
+TEST_F(DailyQuestPanel, AClaimCutShortByTheCloseStillLandsOnce) {
+    // The start's Online quest is done; its row is tapped and the panel closed before the claim lands.
+    panel->OnOpen();
+    Frames(90);
+    TaskInfoUI& row = *panel->miniQuest[0];
+    ASSERT_EQ(row.id, 0);
+    ASSERT_TRUE(Set().tasks[0].task.IsComplete());
+    row.OnClickClaim();
+    Frames(6);
+    panel->CloseNow();
+    Frames(90);
+    EXPECT_FALSE(panel->parent->ActiveSelf());
+    EXPECT_TRUE(Set().tasks[0].isClaimed);
+    EXPECT_TRUE(StoredSet().tasks[0].isClaimed);
+    EXPECT_EQ(std::ranges::count(events, "Quest_Daily_Small_Done"), 1);
+    // Opened again, the row shows the claim done and offers nothing more.
+    panel->OnOpen();
+    Frames(90);
+    EXPECT_FALSE(row.btnClaim->ActiveSelf());
+    EXPECT_EQ(std::ranges::count(events, "Quest_Daily_Small_Done"), 1);
 }
 
 }  // namespace
