@@ -76,6 +76,35 @@ TEST(DailyTask, TheTextNamesTheTarget) {
     EXPECT_EQ(row.Text(), "Use 3 boosters in 3 levels");
 }
 
+TEST(DailyTaskTable, TheSheetGivesOneUnclaimedStarRowPerReadableLine) {
+    const std::vector<DailyTaskInfo> rows = CreatTasksFromData(
+        "0,0,6,x,1,13_0_5,Drop in for today's quests,0\n"
+        "   \n"
+        "1,2,7,,3,13_0_10, Spin X times ,2\r\n"
+        "1,3,7,,3\n"               // too few columns
+        "1,4,12,,3,13_0_10,a,0\n"  // no such kind
+        "1,5,7,,0,13_0_10,a,0\n"   // no target
+        "1,6,7,,2,13_10,a,0\n"     // no stars in the token
+        "2,1,2,,1,13_0_20,Beat a hard level,3");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].task.name, TaskName::Online);
+    EXPECT_EQ(rows[0].Stars(), 5);
+    EXPECT_EQ(rows[1].mainID, 1);
+    EXPECT_EQ(rows[1].subID, 2);
+    EXPECT_EQ(rows[1].task.amount, 3);
+    EXPECT_EQ(rows[1].piorityID, 2);
+    EXPECT_EQ(rows[1].Text(), "Spin 3 times");
+    EXPECT_EQ(rows[2].Stars(), 20);
+    for (const DailyTaskInfo& row : rows) {
+        EXPECT_EQ(row.task.progress, 0);
+        EXPECT_FALSE(row.isClaimed);
+        ASSERT_EQ(row.rewards.reward.size(), 1u);
+        EXPECT_EQ(row.rewards.reward[0].rewardType, BrennicRewardType::star);
+        EXPECT_EQ(row.rewards.reward[0].idIcon, 0);
+        EXPECT_EQ(row.rewards.giftHolder, GiftHolder::None);
+    }
+}
+
 TEST(DailyTaskSet, ANewSetHoldsTheFixedRowsThenThreeOfEachWorthWithOrdersAndNoExcludedRow) {
     DailyTaskTable table = SmallTable();
     Random random(7);
