@@ -125,7 +125,8 @@ void DailyTaskManager::UpdateTask(int value, TaskName name) {
         SetCurrentTask();
         return;
     }
-    if (progress.toast) Start(SendFinish(Ref<DailyTaskManager>(this), set_->tasks[*progress.toast]));
+    // No toast from a manager on its way out (a claim landing as the game quits).
+    if (progress.toast && Active()) Start(SendFinish(Ref<DailyTaskManager>(this), set_->tasks[*progress.toast]));
     onChangeValue.Emit();
     SetCurrentTask();
 }
