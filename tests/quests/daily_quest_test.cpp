@@ -76,6 +76,35 @@ TEST(DailyTask, TheTextNamesTheTarget) {
     EXPECT_EQ(row.Text(), "Use 3 boosters in 3 levels");
 }
 
+TEST(DailyTaskTable, TheSheetGivesOneUnclaimedStarRowPerReadableLine) {
+    const std::vector<DailyTaskInfo> rows = CreatTasksFromData(
+        "0,0,6,x,1,13_0_5,Drop in for today's quests,0\n"
+        "   \n"
+        "1,2,7,,3,13_0_10, Spin X times ,2\r\n"
+        "1,3,7,,3\n"               // too few columns
+        "1,4,12,,3,13_0_10,a,0\n"  // no such kind
+        "1,5,7,,0,13_0_10,a,0\n"   // no target
+        "1,6,7,,2,13_10,a,0\n"     // no stars in the token
+        "2,1,2,,1,13_0_20,Beat a hard level,3");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].task.name, TaskName::Online);
+    EXPECT_EQ(rows[0].Stars(), 5);
+    EXPECT_EQ(rows[1].mainID, 1);
+    EXPECT_EQ(rows[1].subID, 2);
+    EXPECT_EQ(rows[1].task.amount, 3);
+    EXPECT_EQ(rows[1].piorityID, 2);
+    EXPECT_EQ(rows[1].Text(), "Spin 3 times");
+    EXPECT_EQ(rows[2].Stars(), 20);
+    for (const DailyTaskInfo& row : rows) {
+        EXPECT_EQ(row.task.progress, 0);
+        EXPECT_FALSE(row.isClaimed);
+        ASSERT_EQ(row.rewards.reward.size(), 1u);
+        EXPECT_EQ(row.rewards.reward[0].rewardType, BrennicRewardType::star);
+        EXPECT_EQ(row.rewards.reward[0].idIcon, 0);
+        EXPECT_EQ(row.rewards.giftHolder, GiftHolder::None);
+    }
+}
+
 TEST(DailyTaskSet, ANewSetHoldsTheFixedRowsThenThreeOfEachWorthWithOrdersAndNoExcludedRow) {
     DailyTaskTable table = SmallTable();
     Random random(7);
@@ -331,6 +360,23 @@ TEST_F(DailyQuestRun, ClaimsCountStarsOnceAndAdvanceTheBigQuest) {
     EXPECT_FALSE(stored.hadRecivedGiftInProgress[1]);
 }
 
+TEST_F(DailyQuestRun, TheClaimThatFinishesTheBigQuestIsKept) {
+    CurrentDailyTask& set = Set();
+    set.bigTask.task.progress = set.bigTask.task.amount - 1;
+    set.tasks[0].task.progress = set.tasks[0].task.amount;
+    int refreshed = 0;
+    struct Counter : Component {};
+    auto& counter = world->Root().AddChild("counter").Add<Counter>();
+    quests->onChangeValue.Connect(counter, [&refreshed] { ++refreshed; });
+    quests->OnClaimdReward(0, nullptr);
+    EXPECT_EQ(Set().bigTask.task.progress, Set().bigTask.task.amount);
+    EXPECT_EQ(refreshed, 1);
+    // A restart finds the big quest waiting for its claim.
+    RestartGame();
+    EXPECT_EQ(Set().bigTask.task.progress, Set().bigTask.task.amount);
+    EXPECT_TRUE(quests->HasUnclaimtask());
+}
+
 TEST_F(DailyQuestRun, AfterMidnightTheOldSetCountsInMemoryButIsNoLongerSaved) {
     const std::string before = Stored(CurrentDailyTask::kKey);
     Advance(24h);
@@ -423,6 +469,28 @@ TEST_F(DailyQuestPanel, TheHomeButtonOpensTheQuestsOnceUnlockedAndOtherwiseTheDa
     EXPECT_FALSE(panel->parent->ActiveSelf());
     EXPECT_EQ(gift.shown, 1);
     MessageSystem::StopListening(MessageKey::Popup::ShowDailyReward, &gift, &Gift::Show);
+}
+
+TEST_F(DailyQuestPanel, AClaimCutShortByTheCloseStillLandsOnce) {
+    // The start's Online quest is done; its row is tapped and the panel closed before the claim lands.
+    panel->OnOpen();
+    Frames(90);
+    TaskInfoUI& row = *panel->miniQuest[0];
+    ASSERT_EQ(row.id, 0);
+    ASSERT_TRUE(Set().tasks[0].task.IsComplete());
+    row.OnClickClaim();
+    Frames(6);
+    panel->CloseNow();
+    Frames(90);
+    EXPECT_FALSE(panel->parent->ActiveSelf());
+    EXPECT_TRUE(Set().tasks[0].isClaimed);
+    EXPECT_TRUE(StoredSet().tasks[0].isClaimed);
+    EXPECT_EQ(std::ranges::count(events, "Quest_Daily_Small_Done"), 1);
+    // Opened again, the row shows the claim done and offers nothing more.
+    panel->OnOpen();
+    Frames(90);
+    EXPECT_FALSE(row.btnClaim->ActiveSelf());
+    EXPECT_EQ(std::ranges::count(events, "Quest_Daily_Small_Done"), 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "core/bus/message_system.h"
 #include "core/save/data_player.h"
 #include "core/save/player_screw_challenge_data.h"
+#include "engine/assets/asset_store.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
@@ -73,6 +75,46 @@ TEST_F(ScrewChallengeRun, AReachedStepIsTakenByTheButtonAloneAndTheBarMovesOn) {
     EXPECT_EQ(listener.heard.size(), 1u);
     EXPECT_EQ(record.GetIndexCurrent(), 1);
     MessageSystem::StopListening(MessageKey::Panel::ShowScrewChallengeReward, &listener, &Listener::Hear);
+}
+
+TEST_F(ScrewChallengeRun, TheRewardPanelShowsTheStepsIconAtItsOwnSizeAndItsAmount) {
+    // Every sprite of the layout is a plain frame; the two icons have sizes of their own.
+    AssetStore assets("");
+    assets.Attach(*world);
+    std::map<std::string, SpriteFrame> frames;
+    auto frame = [&frames](const std::string& name) -> const SpriteFrame* {
+        auto [it, added] = frames.try_emplace(name);
+        if (added) {
+            it->second.name = name;
+            it->second.size = name == "icons/coin"       ? Vec2{256, 256}
+                              : name == "icons/infinity" ? Vec2{200, 120}
+                                                         : Vec2{64, 64};
+        }
+        return &it->second;
+    };
+    for (const char* name : {"icons/coin", "icons/infinity"}) assets.AddSprite(*frame(name));
+    Layouts::SetSpriteLookup(frame);
+    Node& node = Layouts::Instantiate(std::string(ScrewChallengeRewardPanel::kLayout), world->Root());
+    auto& panel = node.Add<ScrewChallengeRewardPanel>();
+    Frames(1);
+    struct Case {
+        RewardType kind;
+        int value;
+        bool icon;
+        const char* text;
+    };
+    for (Case c : std::vector<Case>{{RewardType::Coin, 50, true, "x50"},
+                                    {RewardType::LiveUnlimit, 90, true, "1h"},
+                                    {RewardType::Star, 3, false, ""}}) {
+        MessageSystem::TriggerEvent(MessageKey::Panel::ShowScrewChallengeReward, RewardData{c.kind, c.value});
+        EXPECT_EQ(panel.rewardIcon->GetNode().ActiveSelf(), c.icon) << c.text;
+        EXPECT_EQ(panel.txtValue->Value(), c.text);
+        if (c.icon) EXPECT_EQ(panel.rewardIcon->GetNode().size, panel.rewardIcon->sprite->size);
+    }
+    EXPECT_EQ(panel.rewardIcon->sprite->name, "icons/infinity");
+    node.Destroy();
+    Frames(1);
+    Layouts::SetSpriteLookup(nullptr);
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <stdexcept>
 #include <utility>
 
+#include "platform/log.h"
 #include "platform/random.h"
 #include "rewards/reward_tables.h"
 
@@ -17,6 +19,8 @@ namespace cv {
 namespace {
 
 using json = nlohmann::ordered_json;
+
+constexpr LogTag kLog{"DailyTask"};
 
 // Rows of these (mainID, subID) pairs are never drawn: they stand for quests that cannot be done every
 // day, such as the races.
@@ -124,7 +128,69 @@ std::vector<const DailyTaskInfo*> Drawn(const std::vector<const DailyTaskInfo*>&
     return drawn;
 }
 
+std::string_view Trim(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    const size_t last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    while (true) {
+        const size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) return parts;
+        start = end + 1;
+    }
+}
+
+int Number(std::string_view text, const char* what) {
+    const std::string_view trimmed = Trim(text);
+    int value = 0;
+    const auto [end, error] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), value);
+    if (trimmed.empty() || error != std::errc() || end != trimmed.data() + trimmed.size())
+        throw std::runtime_error(fmt::format("{} \"{}\" is no number", what, text));
+    return value;
+}
+
+DailyTaskInfo SheetRow(std::string_view line) {
+    const std::vector<std::string_view> columns = Split(line, ',');
+    if (columns.size() < 8) throw std::runtime_error(fmt::format("{} columns, not 8", columns.size()));
+    DailyTaskInfo row;
+    row.mainID = Number(columns[0], "mainID");
+    row.subID = Number(columns[1], "subID");
+    const int kind = Number(columns[2], "the kind");
+    if (kind < 0 || kind > static_cast<int>(TaskName::RaceTop1))
+        throw std::runtime_error(fmt::format("{} is no quest kind", kind));
+    row.task = {0, Number(columns[4], "the target"), static_cast<TaskName>(kind)};
+    if (row.task.amount < 1) throw std::runtime_error(fmt::format("a quest's target is {}", row.task.amount));
+    const std::vector<std::string_view> token = Split(columns[5], '_');
+    if (token.size() < 3) throw std::runtime_error(fmt::format("\"{}\" is no reward token", columns[5]));
+    row.rewards.reward.push_back({BrennicRewardType::star, Number(token[2], "the stars"), 0});
+    row.description = std::string(Trim(columns[6]));
+    row.piorityID = Number(columns[7], "piorityID");
+    return row;
+}
+
 }  // namespace
+
+std::vector<DailyTaskInfo> CreatTasksFromData(std::string_view text) {
+    std::vector<DailyTaskInfo> rows;
+    int number = 0;
+    for (std::string_view line : Split(text, '\n')) {
+        ++number;
+        if (Trim(line).empty()) continue;
+        kLog.Info("{}", Trim(line));
+        try {
+            rows.push_back(SheetRow(Trim(line)));
+        } catch (const std::exception& e) {
+            kLog.Warn("quest sheet line {} skipped: {}", number, e.what());
+        }
+    }
+    return rows;
+}
 
 std::optional<UpdateTaskResult> DailyTask::UpdateTask(int value, TaskName kind) {
     if (kind != name) return std::nullopt;

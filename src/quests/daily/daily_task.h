@@ -106,6 +106,12 @@ struct DailyTaskTable {
     static DailyTaskTable Load(const std::string& file);
 };
 
+// Quest rows from the authoring sheet: comma-separated lines of mainID, subID, the kind's number, a column
+// not read, the target, a reward token "type_icon_stars", the text and piorityID. Each line is echoed to
+// the log; a blank one is skipped, and one that cannot be read is reported and skipped. Every row starts
+// unclaimed at 0, with one star reward of its count.
+std::vector<DailyTaskInfo> CreatTasksFromData(std::string_view text);
+
 // A new set for the day: the two fixed rows (0 and 1), then three 10-star and three 20-star rows drawn
 // from the table without the excluded pairs. Every quest is a copy of its row with its own order.
 CurrentDailyTask BuildDailySet(const DailyTaskTable& table, std::string date, Random& random);

@@ -119,9 +119,14 @@ void DailyTaskManager::UpdateTask(int value, TaskName name) {
     DailyProgress progress = ApplyProgress(*set_, value, name);
     if (progress.bigTaskFinished) {
         kLog.Error("Finish big task");
+        // The small quests are left alone, but the big one's last step is kept: nothing else would ever
+        // finish it again, and its rows (the bubble's too) show its claim.
+        onChangeValue.Emit();
+        SetCurrentTask();
         return;
     }
-    if (progress.toast) Start(SendFinish(Ref<DailyTaskManager>(this), set_->tasks[*progress.toast]));
+    // No toast from a manager on its way out (a claim landing as the game quits).
+    if (progress.toast && Active()) Start(SendFinish(Ref<DailyTaskManager>(this), set_->tasks[*progress.toast]));
     onChangeValue.Emit();
     SetCurrentTask();
 }

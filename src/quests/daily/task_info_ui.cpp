@@ -83,7 +83,14 @@ void TaskInfoUI::OnActivated() {
 }
 
 void TaskInfoUI::OnDeactivated() {
+    // The stars of a claim under way have already flown: a row hidden before its claim lands (the panel
+    // closed, the scene left) claims its quest at once rather than offer it again.
+    if (claimPending_) {
+        claimPending_ = false;
+        ClaimQuest();
+    }
     KillTweens(GetNode());
+    GetNode().scale = restScale_;
 }
 
 Routine TaskInfoUI::PopIn(Ref<TaskInfoUI> self) {
@@ -189,7 +196,19 @@ void TaskInfoUI::OnClickClaim() {
     if (RewardEffectManager* effects = RewardEffectManager::Instance())
         effects->ShowEffect(RewardType::Star, starImg ? starImg : &GetNode(), {}, 10);
     Device::LogEvent(fmt::format("Daily_Quest_Done_{}", id));
+    claimPending_ = true;
     Start(Claim(Ref<TaskInfoUI>(this)));
+}
+
+void TaskInfoUI::ClaimQuest() {
+    DailyTaskManager* quests = DailyTaskManager::Instance();
+    if (!quests) return;
+    if (bigTask) {
+        quests->OnClaimdBigReward(nullptr);
+        if (const CurrentDailyTask* set = quests->CURRENTDAILYTASK()) SetUpBig(set->bigTask);
+    } else {
+        quests->OnClaimdReward(id, this);
+    }
 }
 
 Routine TaskInfoUI::Claim(Ref<TaskInfoUI> self) {
@@ -198,14 +217,8 @@ Routine TaskInfoUI::Claim(Ref<TaskInfoUI> self) {
     co_await RealSeconds(0.6);
     TaskInfoUI& row = *self;
     DoScale(row.GetNode(), row.restScale_, 0.5f).SetEase(Ease::OutBack).SetUnscaled();
-    if (DailyTaskManager* quests = DailyTaskManager::Instance()) {
-        if (row.bigTask) {
-            quests->OnClaimdBigReward(nullptr);
-            if (const CurrentDailyTask* set = quests->CURRENTDAILYTASK()) row.SetUpBig(set->bigTask);
-        } else {
-            quests->OnClaimdReward(row.id, &row);
-        }
-    }
+    row.claimPending_ = false;
+    row.ClaimQuest();
     EventNuvi::OnClaimedGiftInTaskDailyQuest().Emit();
     // The row may be gone once an action has run; the list is copied first.
     std::vector<std::function<void()>> actions = row.claimAction;

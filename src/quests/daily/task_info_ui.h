@@ -65,10 +65,14 @@ private:
     static Routine Delayed(Ref<TaskInfoUI> self, std::function<void()> action, int frames);
     static Routine PopIn(Ref<TaskInfoUI> self);
     static Routine Claim(Ref<TaskInfoUI> self);
+    // The claim itself, at the end of the row's claim sequence.
+    void ClaimQuest();
     void Refresh();
     void Show(const DailyTaskInfo& task);
     void MoveTo(int index);
     bool subscribed_ = false;
+    // Tapped, and the quest not claimed yet.
+    bool claimPending_ = false;
     // The scale the layout gives the row (the home bubble's is smaller); its animations end on it.
     Vec2 restScale_{1, 1};
 };

@@ -183,7 +183,11 @@ void ScrewChallengeRewardPanel::OnShow(RewardData reward) {
     const bool known =
         kind >= 0 && static_cast<size_t>(kind) < iconRewards.size() && !iconRewards[static_cast<size_t>(kind)].empty();
     rewardIcon->GetNode().SetActive(known);
-    if (known) rewardIcon->SetSprite(iconRewards[static_cast<size_t>(kind)]);
+    if (known) {
+        // The icon takes its sprite's own size.
+        rewardIcon->SetSprite(iconRewards[static_cast<size_t>(kind)]);
+        rewardIcon->SetNativeSize();
+    }
     txtValue->Set(UtilityManager::ConvertRewardValue(reward.rewardType, reward.value));
     Popup::Show();
     MessageSystem::TriggerEvent(MessageKey::UI::ShowCurrencyGroup, CurrencyExist::All, CurrencyType::Coin, &GetNode());
