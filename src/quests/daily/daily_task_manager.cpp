@@ -20,6 +20,7 @@
 #include "quests/daily/daily_mission_panel.h"
 #include "quests/daily/mission_task_manager.h"
 #include "quests/daily/task_info_ui.h"
+#include "quests/daily_challenge/daily_challenge_ui.h"
 
 namespace cv {
 
@@ -180,8 +181,8 @@ void DailyTaskManager::OnGoToTask(TaskName name) {
             break;
         case TaskName::PassDailyChallenge:
             if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Click);
-            PanelManager::Create("DailyChallengeUI", [](Panel& panel) {
-                panel.OnOpen();
+            DailyChallengeUI::Create([](DailyChallengeUI& panel) {
+                panel.Open();
                 if (DailyMissionPanel* quests = DailyMissionPanel::Instance(); quests && quests->canClose)
                     quests->CloseNow();
             });
