@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "app/board_modes.h"
 #include "core/bus/message_key.h"
 #include "core/bus/message_system.h"
 #include "core/game/game_links.h"
@@ -387,6 +388,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     // screen on its own, nothing more).
     scenes_->LoadAsync(SceneAddress("Boot"), true);
     if (!options_.screen.empty()) ShowScreen(options_.screen);
+    if (!options_.mode.empty()) scenes_->LoadAsync("Mode", true);
 }
 
 void App::RegisterHomeWindows() {
@@ -448,6 +450,14 @@ void App::RegisterScenes() {
         WinStreakPanel::Place(home);
     });
     scenes_->Register("Viewer", [this](Node& root) { BuildViewer(root); });
+    // A side board on its own: its screen, and its loss's leave ends the run.
+    scenes_->Register("Mode", [this](Node& root) {
+        const BoardMode* mode = FindBoardMode(options_.mode);
+        if (!mode) return Fail(UnknownBoardMode(options_.mode));
+        ResultLinks::Current().sideBoardLeave = [this] { Quit(); };
+        std::string error;
+        if (!mode->build(ContentCanvas(root), options_.modeLevel, error)) Fail(error);
+    });
 }
 
 Node& App::ContentCanvas(Node& root) {
@@ -589,6 +599,7 @@ void App::BuildMainScene(Node& root) {
     auto& flow = root.AddChild("scene-flow").Add<CustomSceneManager>();
     if (!options_.screen.empty()) flow.firstScene = SceneName::None;
     if (options_.layout > 0) flow.firstScene = SceneName::Gameplay;
+    if (!options_.mode.empty()) flow.firstScene = SceneName::None;
     flow.onFatal = [this](const std::string& why) { Fail(why); };
 }
 

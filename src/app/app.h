@@ -39,6 +39,9 @@ struct AppOptions {
     // game's levels when empty). 0 plays the game.
     int layout = 0;
     std::filesystem::path layoutFolder;
+    // A side board to play on its own (`--mode nut-merge`) and its level; empty plays the game.
+    std::string mode;
+    int modeLevel = 1;
     // Draw every frame; the driver draws only when it takes a picture, so hours of play take seconds.
     bool drawEveryFrame = true;
     // The driver's own signals and clock; the real game listens for SIGINT and SIGTERM and reads the

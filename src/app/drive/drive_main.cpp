@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/board_modes.h"
 #include "app/drive/driver.h"
 
 namespace {
@@ -26,9 +27,15 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", options.seed, "The seed of every random choice");
     cli.add_flag("--test-build", options.testBuild, "Run the test build");
     cli.add_option("--layout", options.layout, "Play this board layout at once, as the level maker's test run");
+    cli.add_option("--mode", options.mode, "Play a side board on its own, as `cindervale --mode`");
+    cli.add_option("--level", options.modeLevel, "The side board's level (1 by default)");
     cli.add_option("SCRIPT", script, "The script (default: standard input, a line at a time)");
     CLI11_PARSE(cli, argc, argv);
 
+    if (!options.mode.empty() && !cv::FindBoardMode(options.mode)) {
+        std::cerr << cv::UnknownBoardMode(options.mode) << "\n";
+        return 2;
+    }
     if (std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height) != 2 || options.width <= 0 ||
         options.height <= 0) {
         std::cerr << "--size takes WIDTHxHEIGHT, such as 540x960\n";

@@ -87,6 +87,8 @@ void Driver::Start() {
     options.locale = options_.locale;
     options.seed = options_.seed;
     options.layout = options_.layout;
+    options.mode = options_.mode;
+    options.modeLevel = options_.modeLevel;
     app_ = std::make_unique<App>(std::move(options));
     ApplyServices();
     // Anything that reaches the frame loop under the driver fails the run.

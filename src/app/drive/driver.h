@@ -28,7 +28,9 @@ struct DriveOptions {
     std::string locale = "en_US";
     uint64_t seed = 1;
     bool testBuild = false;
-    int layout = 0;  // the level maker's test run of Level_N, as `cindervale --layout N`
+    int layout = 0;    // the level maker's test run of Level_N, as `cindervale --layout N`
+    std::string mode;  // a side board on its own, as `cindervale --mode NAME --level N`
+    int modeLevel = 1;
 };
 
 // A command that could not be carried out: the run ends with this reason and the screen.

@@ -11,7 +11,7 @@ struct NutColor {
     bool operator==(const NutColor&) const = default;
 };
 
-// The look of one nut number: its body colour and its number face (a sprite name).
+// The look of one nut number: its body colour and its number face (the label on it).
 struct ScrewNutDisplayData {
     int value = 0;
     NutColor color;
@@ -24,11 +24,11 @@ struct ScrewNutDisplaySO {
 
     // Grey for a number the table does not hold.
     NutColor GetColor(int value) const;
-    // Empty for a number the table does not hold.
+    // The number face, as the nut shows it ("1K" for 1024); empty for a number the table does not hold.
     std::string GetTexture(int value) const;
     const ScrewNutDisplayData* GetScrewNutDataWithValue(int value) const;
 
-    // Reads {"nuts": [{"value": 2, "color": "#rrggbb", "face": "modes/nut_merge/n2"}, ...]}.
+    // Reads {"nuts": [{"value": 2, "color": "#rrggbb", "face": "2"}, ...]}.
     static std::optional<ScrewNutDisplaySO> Parse(std::string_view text, std::string* error = nullptr);
 };
 
