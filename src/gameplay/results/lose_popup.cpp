@@ -200,7 +200,9 @@ void LosePopup::Continue(int seconds) {
 }
 
 void LosePopup::OnClickClose() {
-    if (closeBtn2->ActiveSelf() && !turnOffFirstTab) {
+    // A side board's loss costs nothing, so it has no list of lost items to slide to.
+    bool sideBoard = static_cast<bool>(ResultLinks::Current().sideBoardLeave);
+    if (closeBtn2->ActiveSelf() && !turnOffFirstTab && !sideBoard) {
         turnOffFirstTab = true;
         ShowItemLose(false);
         return;
@@ -208,8 +210,8 @@ void LosePopup::OnClickClose() {
     if (isDone) return;
     isDone = true;
     Popup::OnClickClose();
-    if (auto& sideBoard = ResultLinks::Current().sideBoardLeave) {
-        sideBoard();
+    if (sideBoard) {
+        ResultLinks::Current().sideBoardLeave();
     } else if (toHome) {
         ResultLinks::Current().LeaveLevel(false, Action(GameplayUIHandle::BackHome));
         ResultLinks::Current().SetLoseStreak();
