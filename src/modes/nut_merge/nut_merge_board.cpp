@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <fmt/format.h>
+
 #include "core/bus/message_key.h"
 #include "core/bus/message_system.h"
 #include "core/game/game_manager.h"
@@ -222,7 +224,9 @@ void NutMergeBoard::BuildLevel(const LevelDesignData& design) {
     LayOutBolts();
     for (size_t i = 0; i < board->bolts.size(); ++i) ShowBolt(static_cast<int>(i));
     GetNode().Find<Text>("title").Set("Level " + std::to_string(design.Level));
-    if (design.GetLevelTargetType() == LevelTargetType::ScrewNut) {
+    targetType = *design.GetLevelTargetType();
+    targetValue = *design.GetTargetValue();
+    if (targetType == LevelTargetType::ScrewNut) {
         target.SetUpView(static_cast<int>(*design.GetTargetValue()));
         targetNut_->SetLook(screwNutSO, target.screwNutNumber);
     } else {
@@ -477,8 +481,12 @@ Routine NutMergeBoard::Intro(NutMergeBoard* self) {
     Node& title = panel.Require("target-title");
     Node& reward = panel.Require("target-reward");
     CanvasGroup& dark = panel.Find<CanvasGroup>("target-dark");
-    bool nutTarget = self->target.screwNutNumber > 0;
+    // The nut target shows its nut, a score target its number, and a star target neither.
+    bool nutTarget = self->targetType == LevelTargetType::ScrewNut;
+    bool scoreTarget = self->targetType == LevelTargetType::Score;
     panel.Require("target-intro").SetActive(nutTarget);
+    panel.Require("target-score").SetActive(scoreTarget);
+    if (scoreTarget) panel.Find<Text>("target-score-text").Set(fmt::format("{}", self->targetValue));
     if (nutTarget) {
         NutView& shown = self->pool_->Get(panel.Require("target-intro-nut"));
         shown.SetLook(self->screwNutSO, self->target.screwNutNumber);

@@ -82,6 +82,8 @@ public:
     ScrewNutDisplaySO screwNutSO;
     NutMergeLevels levels;
     SlotScrewNutLevelTarget target;
+    LevelTargetType targetType = LevelTargetType::ScrewNut;
+    double targetValue = 0;
     int level = 1;
     bool isBusy = false;
     bool isHaveScrewNutReady = true;
