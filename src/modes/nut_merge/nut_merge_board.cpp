@@ -136,9 +136,9 @@ void NutMergeBoard::Init() {
     World& world = GetWorld();
     Node& root = GetNode();
     boltsNode_ = &root.Require("bolts");
-    Node& poolNode = root.AddChild("nut-pool");
-    poolNode.SetActive(false);
-    pool_ = std::make_unique<NutPool>(poolNode);
+    poolNode_ = &root.AddChild("pool");
+    poolNode_->SetActive(false);
+    pool_ = std::make_unique<NutPool>(*poolNode_);
     Preferences* prefs = Device::Of(world).preferences;
     tutorialDone_ = !prefs || prefs->GetInt(KeyUtils::PlayerCompletedTutorial, 0) == 1;
     board = std::make_unique<BoltManager>(spawner, Device::Rand(), tutorialDone_);
@@ -242,13 +242,44 @@ void NutMergeBoard::OnStarted() {
 }
 
 BoltView& NutMergeBoard::AddBoltView() {
+    int id = static_cast<int>(boltViews_.size());
+    Node* node = nullptr;
+    if (!freeBolts_.empty()) {
+        // The oldest returned bolt comes back, empty: its nuts went to their pool when it was returned.
+        node = freeBolts_.front();
+        freeBolts_.pop_front();
+        node->SetParent(*boltsNode_);
+        node->SetActive(true);
+        node->scale = {1, 1};
+    } else {
+        node = &Layouts::Instantiate("modes/nut_merge/bolt", *boltsNode_);
+        // The press finds the bolt's place at the time of the tap, so a reused bolt answers for its new one.
+        node->Get<Button>()->OnClick(GetNode(), [this, node] {
+            for (size_t i = 0; i < boltViews_.size(); ++i)
+                if (boltViews_[i].node == node) OnBoltPressed(static_cast<int>(i));
+        });
+    }
+    node->id = "bolt-" + std::to_string(id);
     BoltView& view = boltViews_.emplace_back();
-    view.node = &Layouts::Instantiate("modes/nut_merge/bolt", *boltsNode_);
-    view.nuts = &view.node->Require("nuts");
-    int id = static_cast<int>(boltViews_.size() - 1);
-    view.node->id = "bolt-" + std::to_string(id);
-    view.node->Get<Button>()->OnClick(GetNode(), [this, id] { OnBoltPressed(id); });
+    view.node = node;
+    view.nuts = &node->Require("nuts");
     return view;
+}
+
+void NutMergeBoard::ResetLevelObjects() {
+    if (!IsIdle()) return;
+    for (BoltView& view : boltViews_) {
+        // A bolt's nuts go back to their pool first, or they would show again on the bolt's next use.
+        for (NutView*& nut : view.slots) {
+            if (nut) pool_->Return(*nut);
+            nut = nullptr;
+        }
+        view.node->SetParent(*poolNode_);
+        view.node->SetActive(false);
+        freeBolts_.push_back(view.node);
+    }
+    boltViews_.clear();
+    levelObjects->ResetLevelObjects();
 }
 
 void NutMergeBoard::LayOutBolts() {

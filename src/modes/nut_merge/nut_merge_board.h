@@ -70,6 +70,8 @@ public:
     // The debug panel's extra bolt.
     void MoreBolt();
     void UndoBolt();
+    // Every bolt goes back to its pool, each with its nuts returned first, and the board stands empty.
+    void ResetLevelObjects();
     bool IsIdle() const { return !isBusy && isHaveScrewNutReady; }
 
     void OnCreated() override;
@@ -107,9 +109,11 @@ private:
 
     std::unique_ptr<NutPool> pool_;
     std::vector<BoltView> boltViews_;
+    std::deque<Node*> freeBolts_;
     std::array<NutView*, 4> queueNuts_{};
     NutView* targetNut_ = nullptr;
     Node* boltsNode_ = nullptr;
+    Node* poolNode_ = nullptr;
     Button* undo_ = nullptr;
     bool tutorialDone_ = true;
 };
