@@ -295,6 +295,8 @@ void NutMergeBoard::LayOutBolts() {
 }
 
 void NutMergeBoard::MoreBolt() {
+    // A move in play holds on to its bolt's view; a new bolt waits until the board is idle.
+    if (!IsIdle()) return;
     size_t before = board->bolts.size();
     levelObjects->MoreBolt(true);
     if (board->bolts.size() == before) return;
