@@ -457,9 +457,14 @@ void App::RegisterScenes() {
         PlaceDailyChallengeInHome(home);
     });
     scenes_->Register("Viewer", [this](Node& root) { BuildViewer(root); });
-    // A side board on its own, over the main scene's windows and sound.
-    scenes_->Register("Mode",
-                      [this](Node& root) { FindSideBoard(options_.mode)->build(ContentCanvas(root), options_.level); });
+    // A side board on its own, over the main scene's windows and sound; its loss's leave ends the run.
+    scenes_->Register("Mode", [this](Node& root) {
+        const SideBoard* board = FindSideBoard(options_.mode);
+        if (!board) return Fail(CheckSideBoard(options_.mode, options_.level));
+        ResultLinks::Current().sideBoardLeave = [this] { Quit(); };
+        std::string error;
+        if (!board->build(ContentCanvas(root), options_.level, error)) Fail(error);
+    });
 }
 
 Node& App::ContentCanvas(Node& root) {

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "app/app.h"
+#include "app/side_boards.h"
 #include "engine/render/window.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
@@ -19,9 +20,13 @@ int main(int argc, char** argv) {
     std::string layoutFolder;
     cli.add_option("--layout", options.layout, "Play this board layout at once (the level maker's test run)");
     cli.add_option("--layout-folder", layoutFolder, "The folder of that layout (the game's levels by default)");
-    auto* mode = cli.add_option("--mode", options.mode, "Play a side board on its own: block-smash");
+    auto* mode = cli.add_option("--mode", options.mode, "Play a side board on its own: nut-merge or block-smash");
     cli.add_option("--level", options.level, "The side board's level (1 by default)")->needs(mode);
     CLI11_PARSE(cli, argc, argv);
+    if (!options.mode.empty() && !cv::FindSideBoard(options.mode)) {
+        cv::Log::Console(cv::CheckSideBoard(options.mode, options.level));
+        return 2;
+    }
     options.layoutFolder = layoutFolder;
     options.home = home;
 

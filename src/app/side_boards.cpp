@@ -4,13 +4,19 @@
 #include <array>
 
 #include "modes/block_smash/block_smash_scene.h"
+#include "modes/nut_merge/nut_merge_scene.h"
 
 namespace cv {
 
 namespace {
 // One line a board.
 constexpr std::array kModes = {
-    SideBoard{"block-smash", &BlockSmashLevelExists, &BuildBlockSmashScene},
+    SideBoard{"nut-merge", nullptr, &BuildNutMergeScene},
+    SideBoard{"block-smash", &BlockSmashLevelExists,
+              [](Node& canvas, int level, std::string&) {
+                  BuildBlockSmashScene(canvas, level);
+                  return true;
+              }},
 };
 }  // namespace
 
@@ -31,7 +37,7 @@ std::string CheckSideBoard(std::string_view name, int level) {
         for (const SideBoard& each : kModes) known += (known.empty() ? "" : ", ") + std::string(each.name);
         return fmt::format("there is no mode \"{}\" (the modes are {})", name, known);
     }
-    if (!mode->hasLevel(level)) return fmt::format("{} has no level {}", name, level);
+    if (mode->hasLevel && !mode->hasLevel(level)) return fmt::format("{} has no level {}", name, level);
     return {};
 }
 

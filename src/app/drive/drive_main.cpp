@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/drive/driver.h"
+#include "app/side_boards.h"
 
 namespace {
 std::filesystem::path FreshHome() {
@@ -26,11 +27,15 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", options.seed, "The seed of every random choice");
     cli.add_flag("--test-build", options.testBuild, "Run the test build");
     cli.add_option("--layout", options.layout, "Play this board layout at once, as the level maker's test run");
-    auto* mode = cli.add_option("--mode", options.mode, "Play a side board on its own: block-smash");
+    auto* mode = cli.add_option("--mode", options.mode, "Play a side board on its own: nut-merge or block-smash");
     cli.add_option("--level", options.level, "The side board's level (1 by default)")->needs(mode);
     cli.add_option("SCRIPT", script, "The script (default: standard input, a line at a time)");
     CLI11_PARSE(cli, argc, argv);
 
+    if (!options.mode.empty() && !cv::FindSideBoard(options.mode)) {
+        std::cerr << cv::CheckSideBoard(options.mode, options.level) << "\n";
+        return 2;
+    }
     if (std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height) != 2 || options.width <= 0 ||
         options.height <= 0) {
         std::cerr << "--size takes WIDTHxHEIGHT, such as 540x960\n";

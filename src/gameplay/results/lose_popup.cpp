@@ -187,6 +187,12 @@ void LosePopup::Continue(int seconds) {
     // One continue per time-out: a late video reward after a ticket continue gives nothing more.
     if (isDone) return;
     isDone = true;
+    if (auto& sideBoard = ResultLinks::Current().sideBoardContinue) {
+        // No screw level stands behind a side board: no clock to extend, no stage to check.
+        sideBoard();
+        Hide();
+        return;
+    }
     if (GameplayUI* hud = GameplayUI::Instance()) hud->levelProgress->BoostTime(static_cast<float>(seconds));
     if (GameManager* game = GameManager::Instance()) game->gameState = GameState::Playing;
     LevelLinks::Current().CheckLevelCompleted();
@@ -194,7 +200,9 @@ void LosePopup::Continue(int seconds) {
 }
 
 void LosePopup::OnClickClose() {
-    if (closeBtn2->ActiveSelf() && !turnOffFirstTab) {
+    // A side board's loss costs nothing, so it has no list of lost items to slide to.
+    bool sideBoard = static_cast<bool>(ResultLinks::Current().sideBoardLeave);
+    if (closeBtn2->ActiveSelf() && !turnOffFirstTab && !sideBoard) {
         turnOffFirstTab = true;
         ShowItemLose(false);
         return;
@@ -202,7 +210,9 @@ void LosePopup::OnClickClose() {
     if (isDone) return;
     isDone = true;
     Popup::OnClickClose();
-    if (toHome) {
+    if (sideBoard) {
+        ResultLinks::Current().sideBoardLeave();
+    } else if (toHome) {
         ResultLinks::Current().LeaveLevel(false, Action(GameplayUIHandle::BackHome));
         ResultLinks::Current().SetLoseStreak();
     } else {

@@ -52,6 +52,10 @@ struct ResultLinks {
     std::function<int()> dailyChallengeCoins;
     std::function<std::string()> dailyDayMonth;
     std::function<void()> openDailyChallengeWin;
+    // A side board played on its own, with no screw level behind it: a continue after its loss goes back
+    // to the board, and leaving the loss for good ends the run (no life is taken, no result shows).
+    std::function<void()> sideBoardContinue;
+    std::function<void()> sideBoardLeave;
     // Fills the banner area under a won level's result with the live events' banners.
     std::function<void(Node& area)> placeBanners;
 
