@@ -45,7 +45,7 @@ void UnlockDailyChallenge::Refresh() {
     lockUI->SetActive(locked);
     GetNode().Require("unlocked").SetActive(!locked);
     iconNotice->SetActive(!locked && !DailyChallengeConfig::IsWon(DateText(Today())));
-    levelUnlock->Set(fmt::format("Lv.{}", unlock));
+    levelUnlock->Set(fmt::format("Unlock at lv.{}", unlock));
 }
 
 void UnlockDailyChallenge::OnClick() {
