@@ -11,6 +11,7 @@
 #include "core/sound/audio_manager.h"
 #include "core/util/utility_manager.h"
 #include "core/widgets/reward_icons.h"
+#include "core/widgets/ui_animations.h"
 #include "engine/anim/routine.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/node.h"
@@ -109,6 +110,8 @@ void DailyChallengeUI::OnCreated() {
     iconAds = &node.Require("ads-icon");
     iconLock = &node.Require("lock-icon");
     playBtn2->OnClick(*this, [this] { PlayLevelDaily(false); });
+    // It runs while the button is shown, and stops as it hides.
+    playZoom = &playBtn2->GetNode().Add<AnimNuvi>();
 
     barProgess = &node.Require("bar").Find<Image>("fill");
     for (int i = 0; i < kDailyBoxes; ++i) {
@@ -206,6 +209,7 @@ void DailyChallengeUI::OnClose() {
     closing_ = true;
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::OpenPopup);
     KillTweens(*playBtn);
+    playZoom->Stop();
     calendar->StopUI();
     SendAllClaimed();
     if (canvasGroup) {
@@ -304,6 +308,7 @@ void DailyChallengeUI::SetLevelDay(std::chrono::year_month_day date) {
     if (DailyChallengeConfig::IsWon(DateText(date))) {
         KillTweens(*playBtn);
         playBtn->scale = {1, 1};
+        playZoom->Stop();
         playBtn->SetActive(false);
     } else if (!playBtn->ActiveSelf()) {
         playBtn->SetActive(true);

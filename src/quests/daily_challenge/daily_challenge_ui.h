@@ -12,6 +12,7 @@
 
 namespace cv {
 
+class AnimNuvi;
 class Button;
 class CanvasGroup;
 class Image;
@@ -117,6 +118,8 @@ public:
     MedalAnim* medal = nullptr;
     Node* playBtn = nullptr;
     Button* playBtn2 = nullptr;
+    // The play button's breathing, while a date to play is chosen.
+    AnimNuvi* playZoom = nullptr;
     Image* bgrBtnPlay = nullptr;
     Image* iconBtnPlay = nullptr;
     std::array<std::string, 2> sprites;
