@@ -12,6 +12,9 @@
 #include "core/util/utility_manager.h"
 #include "core/widgets/reward_icons.h"
 #include "core/widgets/ui_animations.h"
+#include "engine/anim/rig.h"
+#include "engine/anim/rig_graphic.h"
+#include "engine/anim/rig_library.h"
 #include "engine/anim/routine.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/node.h"
@@ -135,6 +138,15 @@ void DailyChallengeUI::OnCreated() {
     Tut = &node.Require("tut").Add<TutPanelDailyChallenge>();
     Tut->close = &node.Require("tut-close");
     Tut->close->Get<Button>()->OnClick(*Tut, [tut = Tut] { tut->Close(); });
+    if (Node* picture = node.FindById("tut-ske")) {
+        try {
+            Tut->anim = &picture->Add<Rig>(RigLibrary::Of(GetWorld()).Get("daily_challenge_tut"));
+            picture->Add<RigGraphic>();
+        } catch (const std::exception& e) {
+            // Without its picture the help still tells and closes.
+            kLog.Error("the daily challenge's help has no animation: {}", e.what());
+        }
+    }
     medal = &node.Require("medal-layer").Add<MedalAnim>();
     medal->medal = &node.Require("medal");
     medal->target = &calendar->dayFinish->GetNode();
@@ -552,11 +564,26 @@ Routine MedalAnim::Celebrate(std::function<void()> action) {
 
 void TutPanelDailyChallenge::Show() {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::DailyChallengeTut);
+    for (Node* node : hideList)
+        if (node) node->SetActive(false);
     GetNode().SetActive(true);
     canClose = false;
+    StopAllRoutines();
     KillTweens(*close);
     close->scale = {0, 0};
-    DoScale(*close, 1.f, 0.3f).SetDelay(1.f).OnComplete([this] { canClose = true; });
+    float wait = 1.f;
+    if (anim && anim->HasClip(show)) {
+        SkeletalAnimToolkit::SetAnimation(*anim, show, false, false);
+        wait = SkeletalAnimToolkit::GetAnimationDuration(*anim, show);
+    }
+    Start(OfferClose(wait));
+}
+
+Routine TutPanelDailyChallenge::OfferClose(float wait) {
+    co_await Seconds(wait);
+    KillTweens(*close);
+    DoScale(*close, 1.f, 0.3f);
+    canClose = true;
 }
 
 void TutPanelDailyChallenge::Close() {
@@ -567,11 +594,21 @@ void TutPanelDailyChallenge::Hide() {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Click);
     if (!GetNode().ActiveSelf()) return;
     canClose = false;
+    StopAllRoutines();
+    Start(Hiding());
+}
+
+Routine TutPanelDailyChallenge::Hiding() {
+    if (anim && anim->HasClip(hide)) {
+        SkeletalAnimToolkit::SetAnimation(*anim, hide, false, false);
+        co_await Seconds(SkeletalAnimToolkit::GetAnimationDuration(*anim, hide));
+    }
     KillTweens(*close);
-    DoScale(*close, 0.f, 0.3f).OnComplete([this] {
-        GetNode().SetActive(false);
-        if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::OpenPopup);
-    });
+    DoScale(*close, 0.f, 0.3f);
+    co_await Seconds(0.3f);
+    // The sound first: hiding the help ends this routine.
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::OpenPopup);
+    GetNode().SetActive(false);
 }
 
 }  // namespace cv

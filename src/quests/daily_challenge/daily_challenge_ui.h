@@ -17,6 +17,7 @@ class Button;
 class CanvasGroup;
 class Image;
 class Node;
+class Rig;
 class Text;
 class DailyChallengeUI;
 namespace UINuvi {
@@ -58,15 +59,25 @@ private:
     Routine Celebrate(std::function<void()> action);
 };
 
-// The first-time help over the calendar.
+// The first-time help over the calendar: its picture plays `show` as it opens and `hide` as it goes, and
+// its close button comes once the first has played.
 class TutPanelDailyChallenge : public Component {
 public:
+    // Shown again by nothing, so the help hides none of the calendar.
+    std::vector<Node*> hideList;
+    Rig* anim = nullptr;
+    std::string show = "show";
+    std::string hide = "hide";
     Node* close = nullptr;
     bool canClose = false;
 
     void Show();
     void Close();
     void Hide();
+
+private:
+    Routine OfferClose(float wait);
+    Routine Hiding();
 };
 
 // The daily challenge's screen: the month calendar, a play button for the chosen date, the bar of the

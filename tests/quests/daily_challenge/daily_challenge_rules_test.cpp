@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 
 #include "../../core/save_fixture.h"
 #include "core/save/data_player.h"
 #include "core/save/player_level_data.h"
+#include "engine/anim/rig_data.h"
 #include "quests/daily_challenge/calendar_month.h"
 #include "quests/daily_challenge/daily_challenge_config.h"
 #include "quests/daily_challenge/daily_challenge_ui.h"
@@ -168,6 +170,17 @@ TEST(DailyChallengeCalendar, WhichCellOpensChosen) {
     EXPECT_EQ(july.cells[static_cast<size_t>(july.chosen)].date, Ymd(2025, 7, 14));
     EXPECT_FALSE(july.chosenAsTap);
     EXPECT_TRUE(july.cells[static_cast<size_t>(july.chosen)].later);
+}
+
+// The help's picture plays "show" as it opens (its close button waits for it) and "hide" as it goes.
+TEST(DailyChallengeHelp, PictureHasItsShowAndHide) {
+    auto data = RigData::Load(std::filesystem::path(CINDERVALE_SOURCE_DATA) / "rigs/daily_challenge_tut.json");
+    for (const char* clip : {"show", "hide"}) {
+        SCOPED_TRACE(clip);
+        const RigClip* found = data->FindClip(clip);
+        ASSERT_NE(found, nullptr);
+        EXPECT_GT(found->duration, 0.f);
+    }
 }
 
 }  // namespace
