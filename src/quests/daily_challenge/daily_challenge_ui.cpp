@@ -151,6 +151,8 @@ void DailyChallengeUI::OnCreated() {
     medal->medal = &node.Require("medal");
     medal->target = &calendar->dayFinish->GetNode();
     medal->fx = &node.Require("medal-fx");
+    medal->rays = &node.Require("medal-rays");
+    medal->rays->Add<Rotation>();
     medal->bgr = &Find<Image>("medal-bgr");
 
     Find<Button>("try-now").OnClick(this, &DailyChallengeUI::TryNow);
@@ -525,6 +527,22 @@ void BoxGiftDailyChallnege::HideGift() {
 
 // --- The medal -------------------------------------------------------------------------------------
 
+void Rotation::OnActivated() {
+    // 5 degrees every 0.1 s, each turn going on from where the last ended.
+    Node& node = GetNode();
+    KillTweens(node);
+    node.rotation = 0;
+    DoRotate(node, 5.f, 0.1f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Incremental);
+}
+
+void Rotation::OnDeactivated() {
+    KillTweens(GetNode());
+}
+
+void Rotation::OnDestroyed() {
+    KillTweens(GetNode());
+}
+
 void MedalAnim::startAnim(std::function<void()> action) {
     Start(Celebrate(std::move(action)));
 }
@@ -537,6 +555,7 @@ Routine MedalAnim::Celebrate(std::function<void()> action) {
     co_await Seconds(0.8f);
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::FireWork, 0.8f);
     fx->SetActive(true);
+    rays->SetActive(true);
     medal->SetActive(true);
     medal->scale = {scale.x * 3, scale.y * 3};
     DoScale(*medal, scale, 0.5f).SetEase(Ease::OutBack);
@@ -553,6 +572,7 @@ Routine MedalAnim::Celebrate(std::function<void()> action) {
     co_await Seconds(0.8f);
     if (action) action();
     bgr->GetNode().SetActive(false);
+    rays->SetActive(false);
     co_await Seconds(0.5f);
     medal->SetActive(false);
     medal->position = start;

@@ -45,10 +45,19 @@ public:
     void HideGift();
 };
 
+// Turns its object endlessly while it is active, 50 degrees a second: the rays behind the medal.
+class Rotation : public Component {
+public:
+    void OnActivated() override;
+    void OnDeactivated() override;
+    void OnDestroyed() override;
+};
+
 // The medal that bursts over the calendar after a won daily level and flies to the count.
 class MedalAnim : public Component {
 public:
     Node* medal = nullptr;
+    Node* rays = nullptr;
     Node* target = nullptr;
     Node* fx = nullptr;
     Image* bgr = nullptr;

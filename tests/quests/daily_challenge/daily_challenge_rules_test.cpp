@@ -8,6 +8,8 @@
 #include "core/save/data_player.h"
 #include "core/save/player_level_data.h"
 #include "engine/anim/rig_data.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
 #include "quests/daily_challenge/calendar_month.h"
 #include "quests/daily_challenge/daily_challenge_config.h"
 #include "quests/daily_challenge/daily_challenge_ui.h"
@@ -181,6 +183,26 @@ TEST(DailyChallengeHelp, PictureHasItsShowAndHide) {
         ASSERT_NE(found, nullptr);
         EXPECT_GT(found->duration, 0.f);
     }
+}
+
+// The rays behind the medal: 50 degrees a second from 0 each time they show, still while hidden.
+TEST(DailyChallengeRays, TurnFiftyDegreesASecondWhileShown) {
+    World world;
+    auto advance = [&world](float seconds) {
+        for (float t = 0; t < seconds - 1e-4f; t += 1.f / 60) world.Step(1.0 / 60);
+    };
+    Node& rays = world.Root().AddChild("rays");
+    rays.rotation = 30;
+    rays.Add<Rotation>();
+    advance(2);
+    EXPECT_NEAR(rays.rotation, 100, 2);
+    rays.SetActive(false);
+    const float stopped = rays.rotation;
+    advance(1);
+    EXPECT_EQ(rays.rotation, stopped);
+    rays.SetActive(true);
+    advance(0.5f);
+    EXPECT_NEAR(rays.rotation, 25, 2);
 }
 
 }  // namespace
