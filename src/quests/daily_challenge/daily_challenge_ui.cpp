@@ -310,6 +310,18 @@ void DailyChallengeUI::ForceOpenTut() {
     Tut->Show();
 }
 
+void DailyChallengeUI::OpenTut() {
+    Tut->GetNode().SetActive(true);
+}
+
+void DailyChallengeUI::ShowGameWin() {
+    OnOpen();
+}
+
+void DailyChallengeUI::TestThenDelete() {
+    kLog.Info("TestThenDelete");
+}
+
 void DailyChallengeUI::SetLevelDay(std::chrono::year_month_day date) {
     dateTime = date;
     if (DailyChallengeConfig* config = DailyChallengeConfig::instance()) config->dateTime = date;

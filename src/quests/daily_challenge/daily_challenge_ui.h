@@ -166,6 +166,10 @@ public:
     void OpenWin();
     void OnOpenTut();
     void ForceOpenTut();
+    // The help, only switched on; the opening after a win with no calendar laid out; a check line.
+    void OpenTut();
+    void ShowGameWin();
+    void TestThenDelete();
 
     void SetLevelDay(std::chrono::year_month_day date);
     void PlayLevelDaily(bool force);
