@@ -574,6 +574,8 @@ Routine MedalAnim::Celebrate(std::function<void()> action) {
     co_await Seconds(1.f);
     Image* dim = bgr;
     TweenTo(this, [dim] { return dim->color.a; }, [dim](float a) { dim->color.a = a; }, 0.f, 0.5f);
+    // The rays stay where the medal burst; they go as it flies off.
+    rays->SetActive(false);
     // The target lies elsewhere in the tree: go by where it is drawn.
     const Vec2 from = medal->WorldPosition(), to = target->WorldPosition();
     Node* flying = medal;
@@ -584,7 +586,6 @@ Routine MedalAnim::Celebrate(std::function<void()> action) {
     co_await Seconds(0.8f);
     if (action) action();
     bgr->GetNode().SetActive(false);
-    rays->SetActive(false);
     co_await Seconds(0.5f);
     medal->SetActive(false);
     medal->position = start;
