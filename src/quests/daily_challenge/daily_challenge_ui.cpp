@@ -609,14 +609,8 @@ void TutPanelDailyChallenge::Show() {
         SkeletalAnimToolkit::SetAnimation(*anim, show, false, false);
         wait = SkeletalAnimToolkit::GetAnimationDuration(*anim, show);
     }
-    Start(OfferClose(wait));
-}
-
-Routine TutPanelDailyChallenge::OfferClose(float wait) {
-    co_await Seconds(wait);
-    KillTweens(*close);
-    DoScale(*close, 1.f, 0.3f);
-    canClose = true;
+    // A tween, not a routine: the help may be shown while its panel is still switched off.
+    DoScale(*close, 1.f, 0.3f).SetDelay(wait).OnComplete([this] { canClose = true; });
 }
 
 void TutPanelDailyChallenge::Close() {
@@ -628,7 +622,14 @@ void TutPanelDailyChallenge::Hide() {
     if (!GetNode().ActiveSelf()) return;
     canClose = false;
     StopAllRoutines();
-    Start(Hiding());
+    if (GetNode().ActiveInHierarchy()) {
+        Start(Hiding());
+        return;
+    }
+    // Under a panel that is switched off there is nothing to watch: it goes at once.
+    KillTweens(*close);
+    close->scale = {0, 0};
+    GetNode().SetActive(false);
 }
 
 Routine TutPanelDailyChallenge::Hiding() {

@@ -85,7 +85,6 @@ public:
     void Hide();
 
 private:
-    Routine OfferClose(float wait);
     Routine Hiding();
 };
 
