@@ -253,8 +253,8 @@ void MysticBrewPopup::OnCreated() {
     Bind(node, "book", *this, [this] { OnClickShowReward(); });
     Bind(node, "level-stage", *this, [this] { OnClickProgress(); });
     Bind(node, "close-reward", *this, [this] { OnCloseReward(); });
-    // The shared help page closes silently; this one clicks as the list's close does.
-    Bind(node, "close-help", *this, [] { Sfx(SoundSfx::Click); });
+    // Its help closes with a click, as the list's close does.
+    helpCloseClicks = true;
     claimRwBtn->OnClick(*this, [this] { OnClickClaimReward(); });
     Bind(node, "close-final-rw", *this, [this] { OnClickCloseFinalReward(); });
     // The debug controls exist only in the test build.

@@ -71,9 +71,7 @@ void PumpkinPartyPopup::OnCreated() {
     GetWorld().Statics<PopupStatics>().instance = Ref<PumpkinPartyPopup>(this);
     helpPart = static_cast<int>(PumkimPPart::Help);
     helpSounds = 4;
-    // The help's close clicks as the window's other controls do.
-    if (closeHelp)
-        if (Button* button = closeHelp->Get<Button>()) button->OnClick(*this, [] { Sfx(SoundSfx::Click); });
+    helpCloseClicks = true;
     BindParts({{static_cast<int>(PumkimPPart::Start), "part-start"},
                {static_cast<int>(PumkimPPart::Help), "part-help"},
                {static_cast<int>(PumkimPPart::Main), "part-main"},

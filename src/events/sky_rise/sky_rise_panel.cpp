@@ -58,9 +58,7 @@ void SkyRisePanel::OnCreated() {
     helpPart = static_cast<int>(SkyRisePart::HelpPopup);
     // The climb's story beats four times.
     helpSounds = 4;
-    // The help's close clicks as the panel's other controls do.
-    if (closeHelp)
-        if (Button* button = closeHelp->Get<Button>()) button->OnClick(*this, [] { PlaySfx(SoundSfx::Click); });
+    helpCloseClicks = true;
     BindParts({{static_cast<int>(SkyRisePart::StartPopup), "part-start"},
                {static_cast<int>(SkyRisePart::HelpPopup), "part-help"},
                {static_cast<int>(SkyRisePart::MainPopup), "part-main"},

@@ -112,9 +112,7 @@ void TreasureHuntPopup::OnCreated() {
     // The hunt's own help story; the shared page plays it.
     helpAnim = AttachEventRig(node.FindById("help-anim"), kHelpRig);
     EventPopup::OnCreated();
-    // The help's close clicks as every other control of this window does.
-    if (closeHelp)
-        if (Button* button = closeHelp->Get<Button>()) button->OnClick(*this, [] { PlaySfx(SoundSfx::Click); });
+    helpCloseClicks = true;
     GetWorld().Statics<PopupStatics>().current = Ref<TreasureHuntPopup>(this);
     BindParts({{static_cast<int>(TreasureHuntPart::StartPopup), "part-start"},
                {static_cast<int>(TreasureHuntPart::HelpPopup), "part-help"},

@@ -110,6 +110,7 @@ void EventPopup::OnClickHelp() {
 }
 
 void EventPopup::OnCloseHelp() {
+    if (helpCloseClicks) PlaySfx(SoundSfx::Click);
     if (auto it = parts.find(helpPart); it != parts.end() && it->second) it->second->SetActive(false);
 }
 

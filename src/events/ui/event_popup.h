@@ -31,6 +31,9 @@ public:
     int currentPart = -1;
     // How many times the help page's story plays its sound, 0.8 s apart.
     int helpSounds = 3;
+    // Whether closing the help page clicks (the progress events' help does; the competitions' closes
+    // silently).
+    bool helpCloseClicks = false;
 
     static constexpr std::string_view kHelpRig = "event_help";
 
