@@ -12,6 +12,7 @@
 #include "command.h"
 #include "rewards/milestones/level_progress_import.h"
 #include "rewards/reward_tables.h"
+#include "sheets.h"
 
 #ifndef CV_SOURCE_DIR
 #define CV_SOURCE_DIR "."
@@ -19,14 +20,6 @@
 
 namespace cv::levels {
 namespace {
-
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error(fmt::format("{}: cannot be read", file.string()));
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Refuses a table that the game would not load: the same reading, and targets that rise.
 void Check(const nlohmann::ordered_json& version) {
@@ -44,47 +37,28 @@ void Check(const nlohmann::ordered_json& version) {
 }
 
 int Milestones(const std::vector<std::string>& args) {
-    std::filesystem::path text;
-    std::filesystem::path table = std::filesystem::path(CV_SOURCE_DIR) / "data/rewards/tables/level_progress.json";
-    size_t version = 0;
-    GiftHolder holder = GiftHolder::None;
     try {
-        for (size_t i = 0; i < args.size(); ++i) {
-            bool more = i + 1 < args.size();
-            if (args[i] == "--table" && more) {
-                table = args[++i];
-            } else if (args[i] == "--version" && more) {
-                size_t used = 0;
-                const std::string& word = args[++i];
-                version = std::stoul(word, &used);
-                if (used != word.size()) throw std::invalid_argument("");
-            } else if (args[i] == "--holder" && more) {
-                if (!boost::describe::enum_from_string(args[++i].c_str(), holder))
-                    throw std::runtime_error(fmt::format("\"{}\" is not None, Chest or Box", args[i]));
-            } else if (text.empty()) {
-                text = args[i];
-            } else {
-                throw std::runtime_error(fmt::format("\"{}\" is not understood", args[i]));
-            }
-        }
-        if (text.empty()) throw std::runtime_error("which text file?");
+        SheetArgs sheet =
+            ReadSheetArgs(args, std::filesystem::path(CV_SOURCE_DIR) / "data/rewards/tables/level_progress.json",
+                          {"--version", "--holder"});
+        const size_t version = sheet.Count("--version", 0);
+        GiftHolder holder = GiftHolder::None;
+        if (auto word = sheet.options.find("--holder"); word != sheet.options.end())
+            if (!boost::describe::enum_from_string(word->second.c_str(), holder))
+                throw std::runtime_error(fmt::format("\"{}\" is not None, Chest or Box", word->second));
 
-        std::vector<LevelProgressInfor> milestones = ParseLevelProgressText(ReadAll(text));
+        std::vector<LevelProgressInfor> milestones = ParseLevelProgressText(ReadText(sheet.text));
         for (LevelProgressInfor& milestone : milestones) milestone.reward.giftHolder = holder;
         nlohmann::ordered_json written = LevelProgressVersionJson(milestones);
         Check(written);
 
-        nlohmann::ordered_json document = nlohmann::ordered_json::parse(ReadAll(table));
-        auto& versions = document.at("versions");
-        if (version > versions.size())
-            throw std::runtime_error(fmt::format("{} has {} versions: version {} would leave a gap", table.string(),
-                                                 versions.size(), version));
-        if (version == versions.size())
-            versions.push_back(written);
-        else
-            versions[version] = written;
-        std::ofstream(table) << document.dump(1) << "\n";
-        std::printf("%zu milestones into version %zu of %s\n", milestones.size(), version, table.string().c_str());
+        nlohmann::ordered_json document = nlohmann::ordered_json::parse(ReadText(sheet.table));
+        SetVersion(document, version, std::move(written), sheet.table);
+        WriteChecked(sheet.table, document.dump(1) + "\n", [version](const std::string& text) {
+            Check(nlohmann::ordered_json::parse(text).at("versions").at(version));
+        });
+        std::printf("%zu milestones into version %zu of %s\n", milestones.size(), version,
+                    sheet.table.string().c_str());
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "milestones: %s\n", e.what());

@@ -16,6 +16,7 @@
 #include "gameplay/board/level_data.h"
 #include "gameplay/flow/level_stat.h"
 #include "quests/master_pass/master_pass_data.h"
+#include "sheets.h"
 #include "tool_scene.h"
 
 #ifndef CV_SOURCE_DIR
@@ -25,55 +26,23 @@
 namespace cv::levels {
 namespace {
 
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error(fmt::format("{}: cannot be read", file.string()));
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 int SeasonPass(const std::vector<std::string>& args) {
-    std::filesystem::path text;
-    std::filesystem::path table = std::filesystem::path(CV_SOURCE_DIR) / "data/rewards/tables/season_pass.json";
-    size_t version = 0;
     try {
-        for (size_t i = 0; i < args.size(); ++i) {
-            bool more = i + 1 < args.size();
-            if (args[i] == "--table" && more) {
-                table = args[++i];
-            } else if (args[i] == "--version" && more) {
-                size_t used = 0;
-                const std::string& word = args[++i];
-                version = std::stoul(word, &used);
-                if (used != word.size()) throw std::invalid_argument("");
-            } else if (text.empty()) {
-                text = args[i];
-            } else {
-                throw std::runtime_error(fmt::format("\"{}\" is not understood", args[i]));
-            }
-        }
-        if (text.empty()) throw std::runtime_error("which text file?");
-
+        SheetArgs sheet = ReadSheetArgs(
+            args, std::filesystem::path(CV_SOURCE_DIR) / "data/rewards/tables/season_pass.json", {"--version"});
+        const size_t version = sheet.Count("--version", 0);
         std::vector<std::string> faults;
-        MasterPassData tiers = ParseMasterPassSheet(ReadAll(text), faults);
-        for (const std::string& fault : faults) std::fprintf(stderr, "season-pass: skipped %s\n", fault.c_str());
+        MasterPassData tiers = ReadSeasonPassSheet(ReadText(sheet.text), faults);
+        ReportSkipped("season-pass", faults);
         if (tiers.Count() == 0) throw std::runtime_error("no tier reads");
-        nlohmann::ordered_json written = MasterPassVersionJson(tiers);
-        // The game reads it back the same way.
-        ParseMasterPassData(written);
 
-        nlohmann::ordered_json document = nlohmann::ordered_json::parse(ReadAll(table));
-        auto& versions = document.at("versions");
-        if (version > versions.size())
-            throw std::runtime_error(fmt::format("{} has {} versions: version {} would leave a gap", table.string(),
-                                                 versions.size(), version));
-        if (version == versions.size())
-            versions.push_back(written);
-        else
-            versions[version] = written;
-        std::ofstream(table) << document.dump(1) << "\n";
-        std::printf("%d tiers into version %zu of %s\n", tiers.Count(), version, table.string().c_str());
+        nlohmann::ordered_json document = nlohmann::ordered_json::parse(ReadText(sheet.table));
+        SetVersion(document, version, MasterPassVersionJson(tiers), sheet.table);
+        // The game reads it back the same way.
+        WriteChecked(sheet.table, document.dump(1) + "\n", [version](const std::string& text) {
+            ParseMasterPassData(nlohmann::ordered_json::parse(text).at("versions").at(version));
+        });
+        std::printf("%d tiers into version %zu of %s\n", tiers.Count(), version, sheet.table.string().c_str());
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "season-pass: %s\n", e.what());

@@ -168,7 +168,10 @@ DailyTaskInfo SheetRow(std::string_view line) {
     if (row.task.amount < 1) throw std::runtime_error(fmt::format("a quest's target is {}", row.task.amount));
     const std::vector<std::string_view> token = Split(columns[5], '_');
     if (token.size() < 3) throw std::runtime_error(fmt::format("\"{}\" is no reward token", columns[5]));
-    row.rewards.reward.push_back({BrennicRewardType::star, Number(token[2], "the stars"), 0});
+    const int stars = Number(token[2], "the stars");
+    // The game's table refuses a quest worth no stars, and with it every other quest of the day.
+    if (stars < 1) throw std::runtime_error(fmt::format("a quest is worth {} stars", stars));
+    row.rewards.reward.push_back({BrennicRewardType::star, stars, 0});
     row.description = std::string(Trim(columns[6]));
     row.piorityID = Number(columns[7], "piorityID");
     return row;
@@ -177,6 +180,11 @@ DailyTaskInfo SheetRow(std::string_view line) {
 }  // namespace
 
 std::vector<DailyTaskInfo> CreatTasksFromData(std::string_view text) {
+    std::vector<std::string> faults;
+    return CreatTasksFromData(text, faults);
+}
+
+std::vector<DailyTaskInfo> CreatTasksFromData(std::string_view text, std::vector<std::string>& faults) {
     std::vector<DailyTaskInfo> rows;
     int number = 0;
     for (std::string_view line : Split(text, '\n')) {
@@ -187,6 +195,7 @@ std::vector<DailyTaskInfo> CreatTasksFromData(std::string_view text) {
             rows.push_back(SheetRow(Trim(line)));
         } catch (const std::exception& e) {
             kLog.Warn("quest sheet line {} skipped: {}", number, e.what());
+            faults.push_back(fmt::format("line {}: {}", number, e.what()));
         }
     }
     return rows;

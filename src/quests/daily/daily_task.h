@@ -111,6 +111,8 @@ struct DailyTaskTable {
 // the log; a blank one is skipped, and one that cannot be read is reported and skipped. Every row starts
 // unclaimed at 0, with one star reward of its count.
 std::vector<DailyTaskInfo> CreatTasksFromData(std::string_view text);
+// The same, adding "line N: fault" to `faults` for each line skipped.
+std::vector<DailyTaskInfo> CreatTasksFromData(std::string_view text, std::vector<std::string>& faults);
 
 // A new set for the day: the two fixed rows (0 and 1), then three 10-star and three 20-star rows drawn
 // from the table without the excluded pairs. Every quest is a copy of its row with its own order.
