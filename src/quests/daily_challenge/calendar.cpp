@@ -36,12 +36,25 @@ void Day::OnActivated() {
     KillTweens(node);
     node.scale = {0, 0};
     float delay = 0.1f + 0.05f * static_cast<float>(node.SiblingIndex());
-    DoScale(node, 1.f, kPopSeconds).SetEase(Ease::OutBack).SetDelay(delay).SetUnscaled();
+    // No press spring while the cell pops in: it would fight the pop. Once in, the cell rests at full
+    // size and springs again.
+    if (button) button->hasEffect = false;
+    DoScale(node, 1.f, kPopSeconds)
+        .SetEase(Ease::OutBack)
+        .SetDelay(delay)
+        .SetUnscaled()
+        .OnComplete([press = Ref<Button>(button)] {
+            if (Button* cell = press.TryGet()) {
+                cell->SetRestingScale({1, 1});
+                cell->hasEffect = true;
+            }
+        });
 }
 
 void Day::OnDeactivated() {
     KillTweens(GetNode());
     GetNode().scale = {1, 1};
+    if (button) button->hasEffect = true;
 }
 
 void Day::UpdateDay(const CalendarMonth::Cell& cell, bool animate) {
