@@ -84,7 +84,7 @@ TEST_F(NutBoard, TheTopSlotTakesOnlyANutThatMerges) {
 }
 
 TEST_F(NutBoard, BlankAndHighestNutsNeverMerge) {
-    Stack(0, {0});
+    board.AddBolt().AddMoreScrew();  // a blank nut, as the pool gives it
     Stack(1, {1, 1, 1, 1, kScrewMaxValue});
     board.SetupScrewNut();
     Front(0);
