@@ -5,11 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "../core/save_fixture.h"
+#include "core/game/game_manager.h"
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/layout.h"
+#include "gameplay/flow/flow_links.h"
+#include "gameplay/results/result_links.h"
 #include "modes/nut_merge/bolt_manager.h"
 #include "modes/nut_merge/level_design.h"
 #include "modes/nut_merge/level_objects.h"
 #include "modes/nut_merge/level_target.h"
 #include "modes/nut_merge/nut_display.h"
+#include "modes/nut_merge/nut_merge_board.h"
 #include "modes/nut_merge/nut_spawner.h"
 #include "platform/random.h"
 
@@ -76,7 +84,7 @@ TEST_F(NutBoard, TheTopSlotTakesOnlyANutThatMerges) {
 }
 
 TEST_F(NutBoard, BlankAndHighestNutsNeverMerge) {
-    Stack(0, {0});
+    board.AddBolt().AddMoreScrew();  // a blank nut, as the pool gives it
     Stack(1, {1, 1, 1, 1, kScrewMaxValue});
     board.SetupScrewNut();
     Front(0);
@@ -325,6 +333,9 @@ TEST(NutLevels, UnplayableLevelsAreRefused) {
         {"target not numeric", [](LevelDesignData& l) { l.Target = "2,lots"; }},
         {"target half missing", [](LevelDesignData& l) { l.Target = "2"; }},
         {"target type 4", [](LevelDesignData& l) { l.Target = "4,64"; }},
+        {"target type not a number", [](LevelDesignData& l) { l.Target = "nan,64"; }},
+        {"score without end", [](LevelDesignData& l) { l.Target = "1,inf"; }},
+        {"spawn not a number", [](LevelDesignData& l) { l.ScrewSpawn = "2,nan"; }},
         {"tag 0", [](LevelDesignData& l) { l.Tag = 0; }},
         {"no bolts", [](LevelDesignData& l) { l.Bolt = 0; }},
         {"seven bolts", [](LevelDesignData& l) { l.Bolt = 7; }},
@@ -376,6 +387,84 @@ TEST(NutTarget, TicksOnceAtItsNumberAndTheIntroCopyNeverListens) {
     SlotScrewNutLevelTarget intro{.isStart = true};
     intro.SetUpView(8);
     EXPECT_FALSE(intro.UpdateValueScrewNutCollect(8));
+}
+
+// The board on a canvas, playing the shipped level 5: one bolt holding 2, 4, 8 and 16, and only 2s to come.
+struct NutMergeScreen : SaveRun {
+    Node* screen = nullptr;
+    NutMergeBoard* board = nullptr;
+
+    NutMergeScreen() {
+        Layouts::SetDataRoot(CINDERVALE_SOURCE_DATA);
+        store->SetInt("KeyUtils.PlayerCompletedTutorial", 1);
+        Node& root = world->Root();
+        root.pivot = {0, 0};
+        root.size = {1080, 1920};
+        root.AddChild("game").Add<GameManager>();
+        screen = &Layouts::Instantiate("modes/nut_merge/board", root);
+        board = &screen->Add<NutMergeBoard>();
+        std::string error;
+        EXPECT_TRUE(board->Load(5, error)) << error;
+        // The target band slides in and out before play.
+        Seconds(5);
+    }
+    void Seconds(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            clock.AdvanceSeconds(1.0 / 60);
+            world->Step(1.0 / 60);
+        }
+    }
+    void Press(int bolt) {
+        screen->Require("bolt-" + std::to_string(bolt)).Get<Button>()->onDown.Emit();
+        Seconds(2);
+    }
+    int NutsShown(int bolt) {
+        int count = 0;
+        for (const auto& nut : screen->Require("bolt-" + std::to_string(bolt)).Require("nuts").Children())
+            count += nut->ActiveSelf() ? 1 : 0;
+        return count;
+    }
+};
+
+TEST_F(NutMergeScreen, ALossOpensOnANutThatRestsHighAndAContinueClearsTheTopNuts) {
+    ASSERT_EQ(GameManager::Instance()->gameState, GameState::Playing);
+    Press(0);  // a 2 on the 16, in slot 4: the board still takes a 2 on it
+    EXPECT_EQ(GameManager::Instance()->gameState, GameState::Playing);
+    EXPECT_EQ(NutsShown(0), 5);
+    Press(0);  // the 2 enters the top slot and merges into a 4 that nothing takes
+    EXPECT_EQ(GameManager::Instance()->gameState, GameState::GameLose);
+    EXPECT_EQ(board->board->screwNutsDestroy.size(), 5U);
+    // The picked nuts stay in sight until the player continues.
+    EXPECT_EQ(NutsShown(0), 5);
+    Press(0);
+    EXPECT_EQ(NutsShown(0), 5);
+
+    ResultLinks::Of(*world).sideBoardContinue();
+    EXPECT_EQ(GameManager::Instance()->gameState, GameState::Playing);
+    EXPECT_EQ(NutsShown(0), 0);
+    EXPECT_FALSE(board->board->IsHaveStepUndo());
+    Press(0);
+    EXPECT_EQ(NutsShown(0), 1);
+}
+
+TEST_F(NutMergeScreen, ABoltBackFromItsPoolShowsNoOldNutsAndTheDebugBoltNeedsABoard) {
+    ASSERT_EQ(NutsShown(0), 4);
+    board->ResetLevelObjects();
+    EXPECT_TRUE(board->board->bolts.empty());
+    // The debug panel's extra bolt: the returned bolt comes back, with none of its old nuts on it.
+    ASSERT_TRUE(FlowLinks::Of(*world).moreBolt);
+    FlowLinks::Of(*world).moreBolt();
+    ASSERT_EQ(board->board->bolts.size(), 1U);
+    EXPECT_EQ(NutsShown(0), 0);
+    Press(0);
+    EXPECT_EQ(NutsShown(0), 1);
+
+    // With the board gone the button does nothing.
+    screen->Destroy();
+    Seconds(0.1);
+    auto& moreBolt = FlowLinks::Of(*world).moreBolt;
+    if (moreBolt) moreBolt();
+    EXPECT_FALSE(ResultLinks::Of(*world).sideBoardContinue);
 }
 
 }  // namespace

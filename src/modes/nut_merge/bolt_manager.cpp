@@ -36,6 +36,13 @@ int Bolt::GetScrewNutOnTop() const {
     return -1;
 }
 
+bool Bolt::AddMoreScrew() {
+    int slot = GetIDSlotFree();
+    if (slot < 0) return false;
+    screwNuts[static_cast<size_t>(slot)] = ScrewNut{};
+    return true;
+}
+
 void Bolt::ResetBolt() {
     ID = 0;
     screwNuts.fill(std::nullopt);

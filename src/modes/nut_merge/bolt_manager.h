@@ -39,6 +39,8 @@ struct Bolt {
     // The slot to clear after a loss: the top slot first, so no gap is left under it, then the highest of
     // the ordinary slots; -1 when the bolt is empty.
     int GetScrewNutOnTop() const;
+    // Puts a nut as the pool gives it, blank, in the lowest empty slot; false when the bolt is full.
+    bool AddMoreScrew();
     void ResetBolt();
 };
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <charconv>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 namespace cv {
@@ -30,7 +31,9 @@ std::optional<std::vector<double>> ReadNumberList(std::string_view text) {
         while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
         double value = 0;
         auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
-        if (part.empty() || ec != std::errc() || end != part.data() + part.size()) return std::nullopt;
+        // "inf" and "nan" read as doubles, but no level means them: they are refused with the rest.
+        if (part.empty() || ec != std::errc() || end != part.data() + part.size() || !std::isfinite(value))
+            return std::nullopt;
         numbers.push_back(value);
         if (comma == std::string_view::npos) break;
         text.remove_prefix(comma + 1);

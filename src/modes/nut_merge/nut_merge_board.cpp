@@ -41,7 +41,6 @@ constexpr std::array<float, Bolt::kSlots> kSlotsRotation{175, 160, 145, 130, 115
 // The queue's nuts rest a little smaller than a board nut; the front one a little larger than the rest.
 constexpr float kQueueScale = 0.8f;
 constexpr float kFrontScale = kQueueScale * 144.0f / 135.0f;
-constexpr float kTargetScale = 0.6f;
 
 struct BoardSlot {
     Ref<NutMergeBoard> board;
@@ -143,7 +142,6 @@ void NutMergeBoard::Init() {
     tutorialDone_ = !prefs || prefs->GetInt(KeyUtils::PlayerCompletedTutorial, 0) == 1;
     board = std::make_unique<BoltManager>(spawner, Device::Rand(), tutorialDone_);
     levelObjects = std::make_unique<LevelObjects>(*board);
-    board->onMerged = [this](int value) { spawner.AddNewNumberToList(value); };
 
     for (int s = 0; s < 4; ++s) {
         std::string id = "slot-" + std::to_string(s);
@@ -153,6 +151,16 @@ void NutMergeBoard::Init() {
     targetNut_ = &pool_->Get(root.Require("target-nut"));
     undo_ = &root.Find<Button>("undo");
     undo_->OnClick(this, &NutMergeBoard::UndoBolt);
+}
+
+void NutMergeBoard::OnActivated() {
+    MessageSystem::StartListening(MessageKey::Level::UpdateValueScrewNutCollect, this,
+                                  &NutMergeBoard::UpdateValueScrewNutCollect);
+}
+
+void NutMergeBoard::OnDeactivated() {
+    MessageSystem::StopListening(MessageKey::Level::UpdateValueScrewNutCollect, this,
+                                 &NutMergeBoard::UpdateValueScrewNutCollect);
 }
 
 void NutMergeBoard::OnCreated() {
@@ -254,7 +262,8 @@ BoltView& NutMergeBoard::AddBoltView() {
     } else {
         node = &Layouts::Instantiate("modes/nut_merge/bolt", *boltsNode_);
         // The press finds the bolt's place at the time of the tap, so a reused bolt answers for its new one.
-        node->Get<Button>()->OnClick(GetNode(), [this, node] {
+        // A bolt answers the press itself, as a board piece does, not the release.
+        node->Get<Button>()->onDown.Connect(GetNode(), [this, node] {
             for (size_t i = 0; i < boltViews_.size(); ++i)
                 if (boltViews_[i].node == node) OnBoltPressed(static_cast<int>(i));
         });
@@ -373,19 +382,39 @@ void NutMergeBoard::OnSlotPressed(int slot) {
     MessageSystem::TriggerEvent(MessageKey::Popup::ShowBuyBooster, BoosterType::MoreHole, open);
 }
 
-void NutMergeBoard::OnMerged(int value) {
-    MessageSystem::TriggerEvent(MessageKey::Level::UpdateValueScrewNutCollect, value);
-    if (target.UpdateValueScrewNutCollect(value)) {
-        Node& done = GetNode().Require("target-done");
-        done.SetActive(true);
-        done.scale = {0, 0};
-        DoScale(done, 1.0f, 0.35f).SetEase(Ease::OutBack);
-        GetNode().Require("target-count").SetActive(false);
-        PlayLevelSfx(SoundSfx::CollectTarget);
-        DoScale(*targetNut_->node, kTargetScale * 105 / 98, 0.15f).OnComplete([this] {
-            DoScale(*targetNut_->node, 1.0f, 0.15f);
-        });
-    }
+void NutMergeBoard::OnMerged(NutView& merged) {
+    // The target slot hears every merge on the bus, as anything else of the level may.
+    mergedNut_ = &merged;
+    MessageSystem::TriggerEvent(MessageKey::Level::UpdateValueScrewNutCollect,
+                                ScrewNut{ScrewNutType::Normal, merged.value});
+    mergedNut_ = nullptr;
+}
+
+void NutMergeBoard::UpdateValueScrewNutCollect(ScrewNut nut) {
+    if (!mergedNut_ || !target.UpdateValueScrewNutCollect(nut.value)) return;
+    Start(CollectTarget(this, mergedNut_->node->WorldPosition()));
+}
+
+Routine NutMergeBoard::CollectTarget(NutMergeBoard* self, Vec2 from) {
+    // A copy of the merged nut flies to the target slot, over everything.
+    Node& root = self->GetNode();
+    NutView& clone = self->pool_->Get(root);
+    clone.SetLook(self->screwNutSO, self->target.screwNutNumber);
+    clone.node->SetWorldPosition(from);
+    Vec2 to = root.ToLocal(self->targetNut_->node->WorldPosition());
+    DoScale(*clone.node, 0.65f, 0.6f);
+    DoMoveX(*clone.node, to.x, 0.6f).SetEase(Ease::OutBack);
+    co_await DoMoveY(*clone.node, to.y, 0.6f);
+    PlayLevelSfx(SoundSfx::CollectTarget);
+    self->pool_->Return(clone);
+    Node& shown = *self->targetNut_->node;
+    DoScale(shown, 105.0f / 98.0f, 0.15f).OnComplete([&shown] { DoScale(shown, 1.0f, 0.15f); });
+    // The tick: it pops in where the count was, and the slot hears no more merges.
+    Node& done = root.Require("target-done");
+    done.SetActive(true);
+    done.scale = {0, 0};
+    DoScale(done, 1.0f, 0.35f).SetEase(Ease::OutBack);
+    root.Require("target-count").SetActive(false);
 }
 
 Routine NutMergeBoard::PlayMove(NutMergeBoard* self, NutMove move) {
@@ -417,6 +446,7 @@ Routine NutMergeBoard::PlayMove(NutMergeBoard* self, NutMove move) {
     co_await DoMoveY(*nut.node, SlotHeight(move.landingSlot), 0.25f);
     nut.trail->GetNode().SetActive(false);
     bolt.slots[static_cast<size_t>(move.landingSlot)] = &nut;
+    PlayLevelSfx(SoundSfx::ScrewIn, 0.6f);
 
     // Each merge: the upper nut swells and shrinks into the lower one, which doubles and swells.
     int slot = move.landingSlot;
@@ -434,22 +464,22 @@ Routine NutMergeBoard::PlayMove(NutMergeBoard* self, NutMove move) {
         Vibrator::Vibrate(25);
         bolt.slots[static_cast<size_t>(slot)] = nullptr;
         self->pool_->Return(upper);
+        PlayLevelSfx(SoundSfx::Prop_ting, 0.5f);
         bool more = m + 1 < move.merges.size();
-        lower.value = move.merges[m];
+        // The lower nut glows in its old colour while it swells, and takes its new number as it peaks.
         lower.SetEmission(self->screwNutSO, true);
         if (more) {
             TweenTo(
                 lower.node, [&lower] { return lower.turn; }, [&lower](float t) { lower.SetTurn(t); }, lower.turn + 60,
                 0.2f);
+        } else {
+            // The last nut of a chain blinks: its glow goes 0.35 s after the merge.
+            DelayedCall(lower.node, 0.35f, [self, &lower] { lower.SetEmission(self->screwNutSO, false); });
         }
         co_await DoScale(*lower.node, 1.2f, 0.2f);
-        lower.SetLook(self->screwNutSO, move.merges[m], more);
-        self->OnMerged(move.merges[m]);
-        if (!more) {
-            Ref<Node> lowerNode(lower.node);
-            DelayedCall(lower.node, 0.35f, [self, &lower] { lower.SetEmission(self->screwNutSO, false); });
-            co_await DoScale(*lower.node, 1.0f, 0.2f);
-        }
+        lower.SetLook(self->screwNutSO, move.merges[m], true);
+        self->OnMerged(lower);
+        if (!more) co_await DoScale(*lower.node, 1.0f, 0.2f);
     }
     self->ShowBolt(move.boltID);
     self->Start(AdvanceQueue(self, move.checkGameOver));
@@ -460,6 +490,8 @@ Routine NutMergeBoard::AdvanceQueue(NutMergeBoard* self, bool checkGameOver) {
     size_t n = self->queueNuts_.size();
     Tween last;
     for (size_t s = 1; s < n; ++s) {
+        // A locked slot's add-more icon stays out of the way while the nuts slide.
+        self->GetNode().Require("slot-" + std::to_string(s) + "-add").SetActive(false);
         Node& nut = *self->queueNuts_[s]->node;
         float to = self->queueNuts_[s - 1]->node->Parent()->position.x - nut.Parent()->position.x;
         last = DoMoveX(nut, to, 0.25f);
@@ -470,9 +502,14 @@ Routine NutMergeBoard::AdvanceQueue(NutMergeBoard* self, bool checkGameOver) {
     NutView& front = *self->queueNuts_[0];
     front.node->scale = {kQueueScale, kQueueScale};
     DoScale(*front.node, kFrontScale, 0.35f);
-    NutView& back = *self->queueNuts_[n - 1];
-    back.node->scale = {0.4f, 0.4f};
-    DoScale(*back.node, kQueueScale, 0.2f).SetDelay(0.05f);
+    // The last slot's new nut stays out of sight a moment, then pops in.
+    Node& back = *self->queueNuts_[n - 1]->node;
+    back.scale = Vec2{1, 1} * (kQueueScale * 50.0f / 135.0f);
+    back.SetActive(false);
+    DelayedCall(self, 0.05f, [&back] {
+        back.SetActive(true);
+        DoScale(back, kQueueScale, 0.2f);
+    });
     self->isBusy = false;
     self->isHaveScrewNutReady = true;
     if (checkGameOver && self->board->CheckGameOver()) self->GameLose();

@@ -7,6 +7,7 @@
 
 #include "engine/anim/routine.h"
 #include "engine/scene/component.h"
+#include "engine/scene/math.h"
 #include "modes/nut_merge/bolt_manager.h"
 #include "modes/nut_merge/level_design.h"
 #include "modes/nut_merge/level_objects.h"
@@ -75,6 +76,8 @@ public:
     bool IsIdle() const { return !isBusy && isHaveScrewNutReady; }
 
     void OnCreated() override;
+    void OnActivated() override;
+    void OnDeactivated() override;
     void OnStarted() override;
     void OnDestroyed() override;
 
@@ -100,18 +103,22 @@ private:
     void ShowQueue();
     void ShowBolt(int boltID);
     void UpdateUndo();
-    void OnMerged(int value);
+    // Tells the level of a merged nut; the target slot listens.
+    void OnMerged(NutView& merged);
+    void UpdateValueScrewNutCollect(ScrewNut nut);
     void GameLose();
     void ContinueAfterLoss();
     static Routine PlayMove(NutMergeBoard* self, NutMove move);
     static Routine AdvanceQueue(NutMergeBoard* self, bool checkGameOver);
     static Routine Intro(NutMergeBoard* self);
+    static Routine CollectTarget(NutMergeBoard* self, Vec2 from);
 
     std::unique_ptr<NutPool> pool_;
     std::vector<BoltView> boltViews_;
     std::deque<Node*> freeBolts_;
     std::array<NutView*, 4> queueNuts_{};
     NutView* targetNut_ = nullptr;
+    NutView* mergedNut_ = nullptr;  // the nut whose merge is being told
     Node* boltsNode_ = nullptr;
     Node* poolNode_ = nullptr;
     Button* undo_ = nullptr;
