@@ -202,7 +202,13 @@ Routine SmashLevelController::BuildBoard(int columns, bool withObjects) {
     for (int i = 0; i < columns * columns; ++i) {
         co_await NextFrame();
         try {
-            InstantiateBlock().Setup(i);
+            BlockController& block = InstantiateBlock();
+            block.Setup(i);
+            // Each block pops into its cell as it comes, so the grid assembles in a wave.
+            if (Node* face = block.GetNode().FindById("face")) {
+                face->scale = {0.3f, 0.3f};
+                DoScale(*face, 1.f, 0.18f).SetEase(Ease::OutBack);
+            }
         } catch (const std::exception& e) {
             kLog.Error("block {} cannot be made: {}", i, e.what());
             co_return;
@@ -211,6 +217,8 @@ Routine SmashLevelController::BuildBoard(int columns, bool withObjects) {
     // The frame comes once the grid is whole, at the grid's size.
     mapBorder->SetActive(true);
     mapBorder->size = {side + BORDER_SIZE, side + BORDER_SIZE};
+    mapBorder->scale = {1.04f, 1.04f};
+    DoScale(*mapBorder, 1.f, 0.2f).SetEase(Ease::OutBack);
     if (!withObjects) co_return;
     for (SmashObjectData& entry : level.objs) {
         co_await NextFrame();
