@@ -12,11 +12,7 @@ namespace {
 // One line a board.
 constexpr std::array kModes = {
     SideBoard{"nut-merge", nullptr, &BuildNutMergeScene},
-    SideBoard{"block-smash", &BlockSmashLevelExists,
-              [](Node& canvas, int level, std::string&) {
-                  BuildBlockSmashScene(canvas, level);
-                  return true;
-              }},
+    SideBoard{"block-smash", &BlockSmashLevelExists, &BuildBlockSmashScene},
 };
 }  // namespace
 

@@ -114,6 +114,38 @@ TEST(SmashData, ABoardReadsBackAsItWasWritten) {
     EXPECT_THROW(SmashLevelFromJson(nlohmann::ordered_json::parse(R"({"numOfCol": "4"})")), std::runtime_error);
 }
 
+TEST(SmashData, ABoardThatCannotBePlayedIsToldInOneLine) {
+    // What the launch option checks before it builds the board's screen.
+    TempFolder folder;
+    std::filesystem::copy_file(kFolder / "SmashObjectList.json", folder / "SmashObjectList.json");
+    struct Case {
+        const char* json;
+        const char* names;
+    };
+    const std::vector<Case> cases = {
+        {nullptr, "no board"},
+        {R"({"smashLevel": {"numOfCol": 3, "objs": [)", "SmashLevel_2.json"},
+        {R"({"smashLevel": {"numOfCol": 0}})", "numOfCol 0"},
+        {R"({"smashLevel": {"numOfCol": 3, "objs": [{"objEnum": 14, "pos": [0, 0]}]}})", "catalogue"},
+        {R"({"smashLevel": {"numOfCol": 3, "objs": [{"objEnum": "Bell1", "pos": [2, 2]}]}})", "off the 3x3 board"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(SmashLevelPath(folder.path, 2));
+        if (c.json) std::ofstream(SmashLevelPath(folder.path, 2)) << c.json;
+        auto why = SmashLevelUnplayable(folder.path, 2);
+        ASSERT_TRUE(why) << c.names;
+        EXPECT_NE(why->find(c.names), std::string::npos) << *why;
+        EXPECT_EQ(why->find('\n'), std::string::npos) << *why;
+    }
+    std::ofstream(SmashLevelPath(folder.path, 2))
+        << R"({"smashLevel": {"numOfCol": 3, "objs": [{"objEnum": "Bell1", "pos": [1, 1]}]}})";
+    EXPECT_FALSE(SmashLevelUnplayable(folder.path, 2));
+    // Without its catalogue no board can be played.
+    std::filesystem::remove(folder / "SmashObjectList.json");
+    EXPECT_TRUE(SmashLevelUnplayable(folder.path, 2));
+    for (int id = 1; id <= 3; ++id) EXPECT_FALSE(SmashLevelUnplayable(kFolder, id)) << id;
+}
+
 // The board on a canvas, with boards of our own beside the shipped catalogue.
 struct SmashBoard : SaveRun {
     LogCapture log;
@@ -171,6 +203,8 @@ TEST_F(SmashBoard, PressesWaitForTheBoardAndTheLastBlockOverAnObjectCollectsIt) 
     ASSERT_TRUE(builder->LoadLevel());
     Frames(3);
     ASSERT_TRUE(board->Building());
+    // The frame comes once the grid is whole.
+    EXPECT_FALSE(board->mapBorder->ActiveSelf());
     // A press while the board is being built could collect an object whose placement then hides it.
     Smash(0);
     EXPECT_TRUE(board->blockList[0]->isActive);
@@ -215,6 +249,7 @@ TEST_F(SmashBoard, ASecondLoadEndsTheFirstBuildingAndABadBoardLeavesTheOneOnScre
     EXPECT_EQ(Live(board->objHolder), 1);
     EXPECT_EQ(board->GetNode().name, "SmashLevel_2");
     Smash(0);
+    // Load alone keeps the board on screen when the new one cannot be played.
     for (int id : {3, 4, 99}) {
         EXPECT_FALSE(board->Load(id)) << id;
         EXPECT_NE(log.Text().find(fmt::format("SmashLevel_{}", id)), std::string::npos) << id;
@@ -230,6 +265,12 @@ TEST_F(SmashBoard, ASecondLoadEndsTheFirstBuildingAndABadBoardLeavesTheOneOnScre
     Built();
     EXPECT_FALSE(board->level.objs[0].isCollect);
     EXPECT_EQ(Standing(), 4);
+    // The maker's load clears the table first, whatever the board it asks for.
+    builder->levelId = 99;
+    EXPECT_FALSE(builder->LoadLevel());
+    EXPECT_EQ(Live(board->blockHolder), 0);
+    EXPECT_EQ(Live(board->objHolder), 0);
+    EXPECT_TRUE(board->blockList.empty());
 }
 
 TEST_F(SmashBoard, ANewLevelIsAnEmptyGridWithAnEmptyLevelToTest) {
@@ -258,6 +299,8 @@ TEST_F(SmashBoard, AnExportTakesEachObjectWhereItNowStands) {
     ASSERT_TRUE(obj);
     obj->Setup(SmashObjectData(SmashObjectEnum::Star1, {1, 2}));
     EXPECT_EQ(obj->GetNode().position, (Vec2{200, 400}));
+    // One placed by hand is not among the board's own objects.
+    EXPECT_TRUE(board->objList.empty());
     // Moved by hand, half a cell to the right: the export keeps the position as it stands.
     obj->GetNode().position.x += 100;
     SmashLevelConfig config = board->ExportToLevelData();

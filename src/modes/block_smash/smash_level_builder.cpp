@@ -41,8 +41,9 @@ void SmashLevelBuilder::OnDestroyed() {
 bool SmashLevelBuilder::LoadLevel() {
     SmashLevelController* board = Board();
     if (!board) return false;
-    // Load ends any building and releases the board on screen itself, and only once the new board has
-    // read and passed its check: a board that cannot be played leaves the one on screen standing.
+    // The maker's load starts from a clean table, so a board that cannot be read leaves nothing of the
+    // one before it (Load alone would keep that one standing).
+    board->ClearData();
     return board->Load(levelId);
 }
 

@@ -1,7 +1,9 @@
 #include "modes/block_smash/smash_level_controller.h"
 
 #include "core/sound/audio_manager.h"
+#include "engine/anim/particle_emitter.h"
 #include "engine/anim/tween.h"
+#include "engine/assets/asset_store.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/grid_layout.h"
@@ -13,8 +15,6 @@ namespace cv {
 
 namespace {
 constexpr LogTag kLog{"SmashLevelController"};
-constexpr const char* kBlockTemplate = "modes/block_smash/block";
-constexpr const char* kObjectTemplate = "modes/block_smash/object";
 
 struct SmashStatics {
     Ref<SmashLevelController> instance;
@@ -38,12 +38,50 @@ void BlockController::OnSmashBrock() {
     isActive = false;
     board->CheckProgress();
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Click, 1);
-    // The face goes, not the block: the grid keeps its cell, so the blocks around never shift.
+    Shatter();
+    // The face goes, not the block: the grid keeps its cell, so the blocks around never shift. It swells
+    // under the blow, then caves in.
     if (Node* face = GetNode().FindById("face")) {
-        DoScale(*face, 0.2f, 0.12f).SetEase(Ease::InBack).OnComplete([target = Ref<Node>(face)] {
-            if (Node* node = target.TryGet()) node->SetActive(false);
-        });
+        Ref<Node> target(face);
+        Sequence(this)
+            .Append(DoScale(*face, 1.1f, 0.05f).SetEase(Ease::OutQuad))
+            .Append(DoScale(*face, 0.15f, 0.14f).SetEase(Ease::InBack))
+            .OnComplete([target] {
+                if (Node* node = target.TryGet()) node->SetActive(false);
+            });
     }
+}
+
+void BlockController::Shatter() {
+    Node& burst = GetNode().AddChild("shards");
+    // Over the blocks that come after this one in the grid, which would otherwise hide the pieces.
+    burst.overrideSorting = true;
+    burst.sortingOrder = 20;
+    auto& emitter = burst.Add<ParticleEmitter>();
+    ParticleSettings s;
+    s.bursts = {{0, 12}};
+    s.duration = 0.1f;
+    s.maxParticles = 14;
+    s.radius = 50;
+    s.onRim = true;
+    s.lifetimeMin = 0.35f;
+    s.lifetimeMax = 0.55f;
+    s.speedMin = 380;
+    s.speedMax = 760;
+    s.gravity = {0, 2200};
+    s.drag = 1.2f;
+    s.rotationMax = 360;
+    s.spinMin = -540;
+    s.spinMax = 540;
+    s.sizeMin = 34;
+    s.sizeMax = 58;
+    s.sizeEnd = 0.55f;
+    s.fadeOut = 0.35f;
+    emitter.settings = s;
+    emitter.seed = static_cast<uint64_t>(GetNode().SiblingIndex()) + 1;
+    emitter.autoDestroy = true;
+    if (AssetStore* store = AssetStore::Find())
+        if (const SpriteFrame* frame = store->TrySprite("modes/block_smash/shard")) emitter.sprites.push_back(frame);
 }
 
 // --- SmashObjectController
@@ -159,26 +197,36 @@ Routine SmashLevelController::BuildBoard(int columns, bool withObjects) {
     const float side = static_cast<float>(CELL_SIZE * columns);
     objHolder->size = {side, side};
     blockHolder->size = {side, side};
-    // The frame grows with the board from the start, so the blocks fill it as they come.
-    mapBorder->SetActive(true);
-    mapBorder->size = {side + BORDER_SIZE, side + BORDER_SIZE};
     // Each piece is made on its own frame, as the board would arrive from loading one asset at a time.
     // A template that cannot be made ends the building there; what was made so far stays.
     for (int i = 0; i < columns * columns; ++i) {
         co_await NextFrame();
         try {
-            InstantiateBlock().Setup(i);
+            BlockController& block = InstantiateBlock();
+            block.Setup(i);
+            // Each block pops into its cell as it comes, so the grid assembles in a wave.
+            if (Node* face = block.GetNode().FindById("face")) {
+                face->scale = {0.3f, 0.3f};
+                DoScale(*face, 1.f, 0.18f).SetEase(Ease::OutBack);
+            }
         } catch (const std::exception& e) {
             kLog.Error("block {} cannot be made: {}", i, e.what());
             co_return;
         }
     }
+    // The frame comes once the grid is whole, at the grid's size.
+    mapBorder->SetActive(true);
+    mapBorder->size = {side + BORDER_SIZE, side + BORDER_SIZE};
+    mapBorder->scale = {1.04f, 1.04f};
+    DoScale(*mapBorder, 1.f, 0.2f).SetEase(Ease::OutBack);
     if (!withObjects) co_return;
     for (SmashObjectData& entry : level.objs) {
         co_await NextFrame();
         entry.isCollect = false;
         try {
-            InstantiateObject().SetSmashObjData(entry);
+            SmashObjectController& obj = InstantiateObject();
+            obj.SetSmashObjData(entry);
+            objList.emplace_back(&obj);
         } catch (const std::exception& e) {
             kLog.Error("{} cannot be made: {}", SmashObjectName(entry.objEnum), e.what());
             co_return;
@@ -187,7 +235,7 @@ Routine SmashLevelController::BuildBoard(int columns, bool withObjects) {
 }
 
 BlockController& SmashLevelController::InstantiateBlock() {
-    Node& node = Layouts::Instantiate(kBlockTemplate, *blockHolder);
+    Node& node = Layouts::Instantiate(blockRef, *blockHolder);
     node.id = fmt::format("block-{}", blockList.size());
     auto* block = node.Get<BlockController>();
     if (!block) block = &node.Add<BlockController>();
@@ -197,12 +245,11 @@ BlockController& SmashLevelController::InstantiateBlock() {
 }
 
 SmashObjectController& SmashLevelController::InstantiateObject() {
-    Node& node = Layouts::Instantiate(kObjectTemplate, *objHolder);
+    Node& node = Layouts::Instantiate(objRef, *objHolder);
     auto* obj = node.Get<SmashObjectController>();
     if (!obj) obj = &node.Add<SmashObjectController>();
     obj->smashObjectData = &smashObjectData;
     obj->objImg = node.Get<Image>();
-    objList.emplace_back(obj);
     return *obj;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -28,6 +29,9 @@ public:
 
 private:
     friend class SmashLevelController;
+    // Ice pieces thrown off the block as it breaks.
+    void Shatter();
+
     Ref<SmashLevelController> board_;
 };
 
@@ -70,6 +74,9 @@ public:
     Node* blockHolder = nullptr;
     GridLayout* mapLayout = nullptr;
     Node* mapBorder = nullptr;
+    // The layouts of one object and one block.
+    std::string objRef = "modes/block_smash/object";
+    std::string blockRef = "modes/block_smash/block";
     std::vector<Ref<BlockController>> blockList;
     std::vector<Ref<SmashObjectController>> objList;
     int blocksPerColumn = 0;
@@ -85,7 +92,8 @@ public:
     bool Load(int id);
     // An empty grid of n x n standing blocks, built one block a frame.
     void CreateBlocksAsync(int numBlock);
-    // One more object under the object layer, at its default place.
+    // One more object under the object layer, at its default place; the board's own objects are listed
+    // in objList as they are placed, one made by hand is not.
     SmashObjectController& InstantiateObject();
     void CheckProgress();
     void SmashBlock(Vec2 pos) { level.blockSmashed.push_back(pos); }

@@ -63,4 +63,17 @@ std::optional<std::string> SmashBoardFault(const SmashLevel& level, const SmashO
     return std::nullopt;
 }
 
+std::optional<std::string> SmashLevelUnplayable(const std::filesystem::path& folder, int id) {
+    std::string why;
+    std::optional<SmashLevelConfig> config = LoadSmashLevelConfig(folder, id, why);
+    if (!config) return why;
+    try {
+        SmashObjectList catalogue = SmashObjectList::Load(folder / "SmashObjectList.json");
+        if (auto fault = SmashBoardFault(config->smashLevel, catalogue)) return config->name + ": " + *fault;
+    } catch (const std::exception& e) {
+        return std::string(e.what());
+    }
+    return std::nullopt;
+}
+
 }  // namespace cv

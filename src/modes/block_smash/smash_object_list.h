@@ -44,6 +44,10 @@ struct SmashObjectList {
 // nothing when it can.
 std::optional<std::string> SmashBoardFault(const SmashLevel& level, const SmashObjectList& catalogue);
 
+// Why the board "SmashLevel_" + id of that folder cannot be played there (no such file, a damaged one, a
+// catalogue it does not fit), or nothing when it can.
+std::optional<std::string> SmashLevelUnplayable(const std::filesystem::path& folder, int id);
+
 // The collection test: every object not yet collected whose blocks have all been smashed is marked
 // collected. `standing(block)` tells whether that block still stands. Returns the objects newly
 // collected, by their index in `level.objs`.
