@@ -17,6 +17,7 @@ class Button;
 class CanvasGroup;
 class Image;
 class Node;
+class ParticleEmitter;
 class Rig;
 class Text;
 class DailyChallengeUI;
@@ -60,8 +61,12 @@ public:
     Node* rays = nullptr;
     Node* target = nullptr;
     Node* fx = nullptr;
+    // The fireworks of `fx`, bursting while the medal lands.
+    ParticleEmitter* fireworks = nullptr;
     Image* bgr = nullptr;
 
+    // Puts the fireworks on `fx`.
+    void SetUpFireworks();
     void startAnim(std::function<void()> action);
 
 private:
@@ -144,6 +149,8 @@ public:
     std::array<std::string, 2> sprites;
     std::array<std::string, 2> spritesicon;
     std::string spriteCanPlay, spriteCantPlay;
+    // The day numbers of dates up to today, and of later ones.
+    Color black, gray;
     Node* iconAds = nullptr;
     Node* iconLock = nullptr;
     Image* barProgess = nullptr;
