@@ -33,15 +33,23 @@ void Day::OnActivated() {
     if (!hasAnim) return;
     // The cells pop in one after another, on unscaled time so a slowed game does not hold them back.
     Node& node = GetNode();
+    // The press spring would fight the pop-in over the cell's scale: it waits until the cell has landed.
+    if (button) button->hasEffect = false;
     KillTweens(node);
     node.scale = {0, 0};
     float delay = 0.1f + 0.05f * static_cast<float>(node.SiblingIndex());
-    DoScale(node, 1.f, kPopSeconds).SetEase(Ease::OutBack).SetDelay(delay).SetUnscaled();
+    Button* press = button;
+    DoScale(node, 1.f, kPopSeconds).SetEase(Ease::OutBack).SetDelay(delay).SetUnscaled().OnComplete([press] {
+        if (!press) return;
+        press->SetRestingScale({1, 1});
+        press->hasEffect = true;
+    });
 }
 
 void Day::OnDeactivated() {
     KillTweens(GetNode());
     GetNode().scale = {1, 1};
+    if (button) button->hasEffect = true;
 }
 
 void Day::UpdateDay(const CalendarMonth::Cell& cell, bool animate) {
@@ -67,10 +75,8 @@ void Day::UpdateDay(const CalendarMonth::Cell& cell, bool animate) {
     bgrBeChose->SetActive(false);
     if (calendar && calendar->panel) {
         Bgr->SetSprite(cell.later ? calendar->panel->spriteCantPlay : calendar->panel->spriteCanPlay);
-        dayTxt->color = cell.later ? Color{0.55f, 0.55f, 0.6f, 1} : Color{0.12f, 0.2f, 0.45f, 1};
+        dayTxt->color = cell.later ? calendar->panel->gray : calendar->panel->black;
     }
-    // The number gives way to the medal on a won date.
-    dayTxt->GetNode().SetActive(!cell.won);
     // Shown again, so that an animated cell pops in afresh.
     if (animate) node.SetActive(false);
     node.SetActive(true);
@@ -80,7 +86,8 @@ void Day::ClickOneDay(bool byUser) {
     if (byUser)
         if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Click);
     if (!isDayOfCurentMonth || !calendar || !calendar->panel || !calendar->panel->canClick) return;
-    if (byUser && later) return;
+    // Against the clock now: the calendar may have stayed open past midnight.
+    if (byUser && std::chrono::sys_days{dateTimecur} > std::chrono::sys_days{Today()}) return;
     calendar->UpdateColorCalendarWhenClickOneDay(*this);
     calendar->panel->SetLevelDay(dateTimecur);
 }
