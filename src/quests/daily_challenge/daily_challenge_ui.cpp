@@ -398,6 +398,11 @@ void DailyChallengeUI::SetUpBoxes(int won, bool claimNow) {
         const int threshold = kDailyThresholds[i];
         std::optional<RewardGiftData> bundle = config ? config->BoxGift(i) : std::nullopt;
         bool claimable = DailyChallengeConfig::CheckCanGetReward(threshold) && won >= threshold;
+        if (claimable && !bundle) {
+            // A table short of this box: its claim waits for a table that has its gift.
+            kLog.Error("the box of {} days has no gift in the table: it cannot be claimed", threshold);
+            claimable = false;
+        }
         boxGiftDailyChallneges[static_cast<size_t>(i)]->SetUp(bundle ? &*bundle : nullptr, claimable, threshold,
                                                               static_cast<float>(threshold) / last * kBarWidth,
                                                               claimNow);
