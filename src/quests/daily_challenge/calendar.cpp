@@ -61,9 +61,8 @@ void Day::UpdateDay(const CalendarMonth::Cell& cell, bool animate) {
     if (!cell.inMonth) {
         day.clear();
         Bgr->color.a = 0;
-        badge->SetActive(false);
+        SetBlankDay();
         bgrBeChose->SetActive(false);
-        dayTxt->Set("");
         node.SetActive(!cell.hidden);
         return;
     }
@@ -71,7 +70,10 @@ void Day::UpdateDay(const CalendarMonth::Cell& cell, bool animate) {
     day = DateText(cell.date);
     Bgr->color.a = 1;
     dayTxt->Set(std::to_string(cell.dayNum + 1));
-    badge->SetActive(cell.won);
+    if (cell.won)
+        SetFinish();
+    else
+        badge->SetActive(false);
     bgrBeChose->SetActive(false);
     if (calendar && calendar->panel) {
         Bgr->SetSprite(cell.later ? calendar->panel->spriteCantPlay : calendar->panel->spriteCanPlay);
@@ -80,6 +82,20 @@ void Day::UpdateDay(const CalendarMonth::Cell& cell, bool animate) {
     // Shown again, so that an animated cell pops in afresh.
     if (animate) node.SetActive(false);
     node.SetActive(true);
+}
+
+void Day::UpdateDayUI2(const CalendarMonth::Cell& cell, bool animate) {
+    UpdateDay(cell, animate);
+    badge->SetActive(false);
+}
+
+void Day::SetFinish() {
+    badge->SetActive(true);
+}
+
+void Day::SetBlankDay() {
+    badge->SetActive(false);
+    dayTxt->Set("");
 }
 
 void Day::ClickOneDay(bool byUser) {

@@ -328,6 +328,14 @@ void DailyChallengeUI::TestThenDelete() {
     kLog.Info("TestThenDelete");
 }
 
+void DailyChallengeUI::SetupMaxtrixForLevelBuilder() {
+    kLog.Error("SetupMaxtrixForLevelBuilder: the daily challenge builds no level matrix");
+}
+
+void DailyChallengeUI::SetRemoteTime() {
+    kLog.Error("SetRemoteTime: the daily challenge takes no remote time");
+}
+
 void DailyChallengeUI::SetLevelDay(std::chrono::year_month_day date) {
     dateTime = date;
     if (DailyChallengeConfig* config = DailyChallengeConfig::instance()) config->dateTime = date;

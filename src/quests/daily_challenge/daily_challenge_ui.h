@@ -176,6 +176,9 @@ public:
     void OpenTut();
     void ShowGameWin();
     void TestThenDelete();
+    // Left from the level maker and remote timing, which the challenge does not use: each says so.
+    void SetupMaxtrixForLevelBuilder();
+    void SetRemoteTime();
 
     void SetLevelDay(std::chrono::year_month_day date);
     void PlayLevelDaily(bool force);
