@@ -187,7 +187,7 @@ void DailyChallengeUI::Open() {
     OnOpenTut();
     bg->color = Color::White();
     DailyChallengeConfig::ResetBoxesForMonth(Today().year() / Today().month());
-    introDaily->SetActive(false);
+    HideIntro();
     main->SetActive(true);
     OnOpen();
     canClick = true;
@@ -275,16 +275,24 @@ void DailyChallengeUI::ShowIntro() {
     introDaily->Require("lock-icon").SetActive(locked);
 }
 
+void DailyChallengeUI::HideIntro() {
+    // The card's pop stops with it.
+    Node& card = introDaily->Require("intro-main");
+    KillTweens(card);
+    card.scale = {1, 1};
+    introDaily->SetActive(false);
+}
+
 void DailyChallengeUI::TryNow() {
     Device::Prefs().SetInt(kTriedKey, 1);
     RunUnlock();
-    introDaily->SetActive(false);
+    HideIntro();
     Open();
     OnOpenTut();
 }
 
 void DailyChallengeUI::OpenWin() {
-    introDaily->SetActive(false);
+    HideIntro();
     // Awake but unseen and letting presses through until Home is there to open over.
     main->SetActive(false);
     if (canvasGroup) {

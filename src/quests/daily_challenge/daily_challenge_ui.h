@@ -201,6 +201,7 @@ private:
     Routine OpenWhenHomeExists();
     void TryNow();
     void ShowIntro();
+    void HideIntro();
 
     bool opened_ = false;
     bool closing_ = false;
