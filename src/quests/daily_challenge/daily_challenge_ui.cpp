@@ -614,8 +614,10 @@ void MedalAnim::startAnim(std::function<void()> action) {
 Routine MedalAnim::Celebrate(std::function<void()> action) {
     const Vec2 start = medal->position;
     const Vec2 scale = medal->scale;
+    // The dimmer fades out at the end of each burst: its layout's shade is kept from the first.
+    if (bgrAlpha < 0) bgrAlpha = bgr->color.a;
     bgr->GetNode().SetActive(true);
-    bgr->color.a = 0.7f;
+    bgr->color.a = bgrAlpha;
     co_await Seconds(0.8f);
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::FireWork, 0.8f);
     fx->SetActive(true);

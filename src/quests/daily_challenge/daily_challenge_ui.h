@@ -64,6 +64,7 @@ public:
     // The fireworks of `fx`, bursting while the medal lands.
     ParticleEmitter* fireworks = nullptr;
     Image* bgr = nullptr;
+    float bgrAlpha = -1;
 
     // Puts the fireworks on `fx`.
     void SetUpFireworks();
