@@ -66,9 +66,8 @@ void Day::UpdateDay(const CalendarMonth::Cell& cell, bool animate) {
     if (!cell.inMonth) {
         day.clear();
         Bgr->color.a = 0;
-        badge->SetActive(false);
+        SetBlankDay();
         bgrBeChose->SetActive(false);
-        dayTxt->Set("");
         node.SetActive(!cell.hidden);
         return;
     }
@@ -76,24 +75,40 @@ void Day::UpdateDay(const CalendarMonth::Cell& cell, bool animate) {
     day = DateText(cell.date);
     Bgr->color.a = 1;
     dayTxt->Set(std::to_string(cell.dayNum + 1));
-    badge->SetActive(cell.won);
+    if (cell.won)
+        SetFinish();
+    else
+        badge->SetActive(false);
     bgrBeChose->SetActive(false);
     if (calendar && calendar->panel) {
         Bgr->SetSprite(cell.later ? calendar->panel->spriteCantPlay : calendar->panel->spriteCanPlay);
-        dayTxt->color = cell.later ? Color{0.55f, 0.55f, 0.6f, 1} : Color{0.12f, 0.2f, 0.45f, 1};
+        dayTxt->color = cell.later ? calendar->panel->gray : calendar->panel->black;
     }
-    // The number gives way to the medal on a won date.
-    dayTxt->GetNode().SetActive(!cell.won);
     // Shown again, so that an animated cell pops in afresh.
     if (animate) node.SetActive(false);
     node.SetActive(true);
+}
+
+void Day::UpdateDayUI2(const CalendarMonth::Cell& cell, bool animate) {
+    UpdateDay(cell, animate);
+    badge->SetActive(false);
+}
+
+void Day::SetFinish() {
+    badge->SetActive(true);
+}
+
+void Day::SetBlankDay() {
+    badge->SetActive(false);
+    dayTxt->Set("");
 }
 
 void Day::ClickOneDay(bool byUser) {
     if (byUser)
         if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Click);
     if (!isDayOfCurentMonth || !calendar || !calendar->panel || !calendar->panel->canClick) return;
-    if (byUser && later) return;
+    // Against the clock now: the calendar may have stayed open past midnight.
+    if (byUser && std::chrono::sys_days{dateTimecur} > std::chrono::sys_days{Today()}) return;
     calendar->UpdateColorCalendarWhenClickOneDay(*this);
     calendar->panel->SetLevelDay(dateTimecur);
 }

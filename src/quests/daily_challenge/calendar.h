@@ -40,6 +40,10 @@ public:
     void OnDeactivated() override;
 
     void UpdateDay(const CalendarMonth::Cell& cell, bool animate);
+    // The same set-up without the won badge.
+    void UpdateDayUI2(const CalendarMonth::Cell& cell, bool animate);
+    void SetFinish();
+    void SetBlankDay();
     void ClickOneDay(bool byUser);
     bool CheckFinish() const;
     void SetNormalColorDay();

@@ -12,11 +12,14 @@
 #include "core/util/utility_manager.h"
 #include "core/widgets/reward_icons.h"
 #include "core/widgets/ui_animations.h"
+#include "engine/anim/particle_emitter.h"
+#include "engine/anim/particle_presets.h"
 #include "engine/anim/rig.h"
 #include "engine/anim/rig_graphic.h"
 #include "engine/anim/rig_library.h"
 #include "engine/anim/routine.h"
 #include "engine/anim/tween.h"
+#include "engine/assets/asset_store.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
@@ -105,6 +108,8 @@ void DailyChallengeUI::OnCreated() {
     spritesicon = {SpriteOf(looks, "look-free-icon"), SpriteOf(looks, "look-ad-icon")};
     spriteCanPlay = SpriteOf(looks, "look-can-play");
     spriteCantPlay = SpriteOf(looks, "look-cant-play");
+    black = looks.Find<Text>("look-number-can-play").color;
+    gray = looks.Find<Text>("look-number-cant-play").color;
 
     playBtn = &node.Require("play");
     playBtn2 = &Find<Button>("play-button");
@@ -154,6 +159,7 @@ void DailyChallengeUI::OnCreated() {
     medal->rays = &node.Require("medal-rays");
     medal->rays->Add<Rotation>();
     medal->bgr = &Find<Image>("medal-bgr");
+    medal->SetUpFireworks();
 
     Find<Button>("try-now").OnClick(this, &DailyChallengeUI::TryNow);
     introDaily->Require("close").Get<Button>()->OnClick(this, &DailyChallengeUI::OnClose);
@@ -181,7 +187,7 @@ void DailyChallengeUI::Open() {
     OnOpenTut();
     bg->color = Color::White();
     DailyChallengeConfig::ResetBoxesForMonth(Today().year() / Today().month());
-    introDaily->SetActive(false);
+    HideIntro();
     main->SetActive(true);
     OnOpen();
     canClick = true;
@@ -269,16 +275,24 @@ void DailyChallengeUI::ShowIntro() {
     introDaily->Require("lock-icon").SetActive(locked);
 }
 
+void DailyChallengeUI::HideIntro() {
+    // The card's pop stops with it.
+    Node& card = introDaily->Require("intro-main");
+    KillTweens(card);
+    card.scale = {1, 1};
+    introDaily->SetActive(false);
+}
+
 void DailyChallengeUI::TryNow() {
     Device::Prefs().SetInt(kTriedKey, 1);
     RunUnlock();
-    introDaily->SetActive(false);
+    HideIntro();
     Open();
     OnOpenTut();
 }
 
 void DailyChallengeUI::OpenWin() {
-    introDaily->SetActive(false);
+    HideIntro();
     // Awake but unseen and letting presses through until Home is there to open over.
     main->SetActive(false);
     if (canvasGroup) {
@@ -320,6 +334,14 @@ void DailyChallengeUI::ShowGameWin() {
 
 void DailyChallengeUI::TestThenDelete() {
     kLog.Info("TestThenDelete");
+}
+
+void DailyChallengeUI::SetupMaxtrixForLevelBuilder() {
+    kLog.Error("SetupMaxtrixForLevelBuilder: the daily challenge builds no level matrix");
+}
+
+void DailyChallengeUI::SetRemoteTime() {
+    kLog.Error("SetRemoteTime: the daily challenge takes no remote time");
 }
 
 void DailyChallengeUI::SetLevelDay(std::chrono::year_month_day date) {
@@ -392,6 +414,11 @@ void DailyChallengeUI::SetUpBoxes(int won, bool claimNow) {
         const int threshold = kDailyThresholds[i];
         std::optional<RewardGiftData> bundle = config ? config->BoxGift(i) : std::nullopt;
         bool claimable = DailyChallengeConfig::CheckCanGetReward(threshold) && won >= threshold;
+        if (claimable && !bundle) {
+            // A table short of this box: its claim waits for a table that has its gift.
+            kLog.Error("the box of {} days has no gift in the table: it cannot be claimed", threshold);
+            claimable = false;
+        }
         boxGiftDailyChallneges[static_cast<size_t>(i)]->SetUp(bundle ? &*bundle : nullptr, claimable, threshold,
                                                               static_cast<float>(threshold) / last * kBarWidth,
                                                               claimNow);
@@ -526,7 +553,7 @@ void BoxGiftDailyChallnege::OnClickGift() {
     KillTweens(*gift);
     gift->SetActive(true);
     gift->scale = {0, 0};
-    DoScale(*gift, 1.f, 0.2f);
+    DoScale(*gift, 1.f, 0.2f).SetEase(Ease::Linear);
 }
 
 void BoxGiftDailyChallnege::HideGift() {
@@ -534,7 +561,7 @@ void BoxGiftDailyChallnege::HideGift() {
     isShowing = false;
     KillTweens(*gift);
     Node* tip = gift;
-    DoScale(*gift, 0.f, 0.2f).OnComplete([tip] { tip->SetActive(false); });
+    DoScale(*gift, 0.f, 0.2f).SetEase(Ease::Linear).OnComplete([tip] { tip->SetActive(false); });
 }
 
 // --- The medal -------------------------------------------------------------------------------------
@@ -555,6 +582,31 @@ void Rotation::OnDestroyed() {
     KillTweens(GetNode());
 }
 
+void MedalAnim::SetUpFireworks() {
+    fireworks = &fx->Add<ParticleEmitter>();
+    ParticleSettings& s = fireworks->settings;
+    s = particle_presets::Sparks();
+    // Three bursts of gold streaks from around the medal's rim, as it lands.
+    s.bursts = {{0, 46}, {0.3f, 36}, {0.6f, 30}};
+    s.duration = 0.7f;
+    s.maxParticles = 160;
+    s.radius = 120;
+    s.lifetimeMin = 0.6f;
+    s.lifetimeMax = 1.0f;
+    s.speedMin = 450;
+    s.speedMax = 1000;
+    s.gravity = {0, 700};
+    s.drag = 2.2f;
+    s.sizeMin = 16;
+    s.sizeMax = 28;
+    s.stretch = 0.03f;
+    s.colorStart = {1.0f, 0.96f, 0.7f, 1};
+    s.colorEnd = {1.0f, 0.5f, 0.2f, 1};
+    fireworks->playOnStart = false;
+    if (AssetStore* store = AssetStore::Find())
+        if (const SpriteFrame* frame = store->TrySprite("kit/spark")) fireworks->sprites.push_back(frame);
+}
+
 void MedalAnim::startAnim(std::function<void()> action) {
     Start(Celebrate(std::move(action)));
 }
@@ -562,12 +614,16 @@ void MedalAnim::startAnim(std::function<void()> action) {
 Routine MedalAnim::Celebrate(std::function<void()> action) {
     const Vec2 start = medal->position;
     const Vec2 scale = medal->scale;
+    // The dimmer fades out at the end of each burst: its layout's shade is kept from the first.
+    if (bgrAlpha < 0) bgrAlpha = bgr->color.a;
     bgr->GetNode().SetActive(true);
-    bgr->color.a = 0.7f;
+    bgr->color.a = bgrAlpha;
     co_await Seconds(0.8f);
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::FireWork, 0.8f);
     fx->SetActive(true);
+    if (fireworks) fireworks->Play();
     rays->SetActive(true);
+    medal->position = start;
     medal->SetActive(true);
     medal->scale = {scale.x * 3, scale.y * 3};
     DoScale(*medal, scale, 0.5f).SetEase(Ease::OutBack);
@@ -582,9 +638,11 @@ Routine MedalAnim::Celebrate(std::function<void()> action) {
     TweenNumber(this, 0, 1, 0.8f, [flying, from, to](double t) {
         flying->SetWorldPosition(from + (to - from) * static_cast<float>(t));
     }).SetEase(Ease::OutCirc);
-    DoScale(*medal, 0.4f, 0.8f);
+    // The layout's medal rests larger than 1, so it lands at its plain size beside the count.
+    DoScale(*medal, 1.f, 0.8f).SetEase(Ease::Linear);
     co_await Seconds(0.8f);
     if (action) action();
+    if (fireworks) fireworks->Stop();
     bgr->GetNode().SetActive(false);
     co_await Seconds(0.5f);
     medal->SetActive(false);
@@ -609,8 +667,9 @@ void TutPanelDailyChallenge::Show() {
         SkeletalAnimToolkit::SetAnimation(*anim, show, false, false);
         wait = SkeletalAnimToolkit::GetAnimationDuration(*anim, show);
     }
-    // A tween, not a routine: the help may be shown while its panel is still switched off.
-    DoScale(*close, 1.f, 0.3f).SetDelay(wait).OnComplete([this] { canClose = true; });
+    // A tween, not a routine: the help may be shown while its panel is still switched off. The button
+    // takes taps as it starts to grow.
+    DoScale(*close, 1.f, 0.3f).SetEase(Ease::Linear).SetDelay(wait).OnStart([this] { canClose = true; });
 }
 
 void TutPanelDailyChallenge::Close() {

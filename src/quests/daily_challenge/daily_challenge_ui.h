@@ -17,6 +17,7 @@ class Button;
 class CanvasGroup;
 class Image;
 class Node;
+class ParticleEmitter;
 class Rig;
 class Text;
 class DailyChallengeUI;
@@ -60,8 +61,13 @@ public:
     Node* rays = nullptr;
     Node* target = nullptr;
     Node* fx = nullptr;
+    // The fireworks of `fx`, bursting while the medal lands.
+    ParticleEmitter* fireworks = nullptr;
     Image* bgr = nullptr;
+    float bgrAlpha = -1;
 
+    // Puts the fireworks on `fx`.
+    void SetUpFireworks();
     void startAnim(std::function<void()> action);
 
 private:
@@ -144,6 +150,8 @@ public:
     std::array<std::string, 2> sprites;
     std::array<std::string, 2> spritesicon;
     std::string spriteCanPlay, spriteCantPlay;
+    // The day numbers of dates up to today, and of later ones.
+    Color black, gray;
     Node* iconAds = nullptr;
     Node* iconLock = nullptr;
     Image* barProgess = nullptr;
@@ -169,6 +177,9 @@ public:
     void OpenTut();
     void ShowGameWin();
     void TestThenDelete();
+    // Left from the level maker and remote timing, which the challenge does not use: each says so.
+    void SetupMaxtrixForLevelBuilder();
+    void SetRemoteTime();
 
     void SetLevelDay(std::chrono::year_month_day date);
     void PlayLevelDaily(bool force);
@@ -191,6 +202,7 @@ private:
     Routine OpenWhenHomeExists();
     void TryNow();
     void ShowIntro();
+    void HideIntro();
 
     bool opened_ = false;
     bool closing_ = false;

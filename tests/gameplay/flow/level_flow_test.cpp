@@ -258,6 +258,7 @@ TEST_F(Flow, TheDailyLevelPlaysItsDaysLayoutAndTimeAndFallsBackToLayout95) {
         EXPECT_EQ(manager->challengeLevel, 95) << day;
         EXPECT_EQ(manager->timePlay, 180) << day;
         EXPECT_EQ(recorded, 150) << day << ": the record is not touched";
+        EXPECT_FLOAT_EQ(manager->GetDurationLevel(false), 150) << day << ": the clock keeps the started day's time";
         EXPECT_EQ(board->shapes.size(), 1u) << day;
     }
 

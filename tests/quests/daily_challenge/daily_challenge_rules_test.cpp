@@ -139,8 +139,15 @@ TEST(DailyChallengeCalendar, CellsOfAMonth) {
         EXPECT_FALSE(march.cells[static_cast<size_t>(i)].hidden);
     }
     EXPECT_EQ(march.cells[6].date, Ymd(2025, 3, 1));
-    // February of a leap year has its 29th.
-    EXPECT_EQ(CalendarMonth::Lay(year{2028} / 2, Ymd(2028, 2, 1), none).days, 29);
+    // February of a leap year has its 29th, and starts on its Tuesday; the next January on a Monday.
+    CalendarMonth february = CalendarMonth::Lay(year{2028} / 2, Ymd(2028, 2, 1), none);
+    EXPECT_EQ(february.days, 29);
+    EXPECT_EQ(february.start, 2);
+    EXPECT_EQ(february.cells[2].date, Ymd(2028, 2, 1));
+    EXPECT_EQ(february.cells[30].date, Ymd(2028, 2, 29));
+    EXPECT_FALSE(february.cells[31].inMonth);
+    EXPECT_EQ(CalendarMonth::Lay(year{2029} / 1, Ymd(2029, 1, 1), none).start, 1);
+    EXPECT_EQ(CalendarMonth::Lay(year{2027} / 2, Ymd(2027, 2, 1), none).days, 28);
 }
 
 TEST(DailyChallengeCalendar, WhichCellOpensChosen) {
