@@ -59,9 +59,17 @@ void RunInstall(const Options&, Report& report) {
         report.Fail("the install holds no game, and the build has no game or baked assets to measure");
         return;
     }
-    double gameMb = DiskMb(game), assetsMb = DiskMb(assets), dataMb = DiskMb(data);
-    report.Note("the install holds no game yet: the program, the baked assets and the data folder measured");
-    report.Add("  program", gameMb, "MB");
+    // The release build carries its debug information; an install ships the program stripped of it.
+    fs::path stripped = prefix.Path() / "cindervale";
+    std::string strip = fmt::format("strip -o '{}' '{}' >/dev/null 2>&1", stripped.string(), game.string());
+    if (std::system(strip.c_str()) != 0) {
+        report.Fail("cannot strip a copy of the game to measure it");
+        return;
+    }
+    double builtMb = DiskMb(game), gameMb = DiskMb(stripped), assetsMb = DiskMb(assets), dataMb = DiskMb(data);
+    report.Note("the install holds no game yet: the program stripped, the baked assets and the data folder measured");
+    report.Add("  program as built", builtMb, "MB");
+    report.Add("  program stripped", gameMb, "MB");
     report.Add("  baked assets", assetsMb, "MB");
     report.Add("  data", dataMb, "MB");
     report.Add("installed size", gameMb + assetsMb + dataMb, "MB", 40.0);

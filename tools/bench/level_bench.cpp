@@ -74,6 +74,8 @@ void RunLevel(const Options&, Report& report) {
     driveOptions.home = home.Path();
     std::vector<double> own, bare;
     size_t bodies = 0;
+    double longest = 0;
+    std::string longestScreen;
     {
         drive::Driver driver(driveOptions, answers);
         std::string progress =
@@ -91,7 +93,8 @@ void RunLevel(const Options&, Report& report) {
             PhysicsWorld* world = playing ? LargestPhysics(app.GetWorld()) : nullptr;
             if (playing && wasPlaying && world) {
                 own.push_back(ms);
-                physics.Follow(*world);
+                // What was on the screen at the slowest frame, to know where to look.
+                if (ms > longest) longest = ms, longestScreen = driver.Screen();
                 bare.push_back(physics.Step());
                 bodies = std::max(bodies, physics.Bodies());
             } else if (world) {
@@ -114,6 +117,8 @@ void RunLevel(const Options&, Report& report) {
     report.Add("game time p50", Percentile(own, 50), "ms", std::nullopt, Percentile(bare, 50));
     report.Add("game time p99", Percentile(own, 99), "ms", 2.0, Percentile(bare, 99));
     report.Add("game time max", Percentile(own, 100), "ms", 16.0, Percentile(bare, 100));
+    auto screen = nlohmann::json::parse(longestScreen);
+    report.Note(fmt::format("the slowest frame came with the windows {}", screen.at("windows").dump()));
 }
 
 CV_BENCH("level", "the heaviest level played by its solution, against a bare Box2D world", RunLevel);

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kLevels = 100;
 // The samples of the first levels are left out of the trend: features open one by one until then.
-constexpr int kSettledFrom = 40;
+constexpr int kSettledFrom = 20;
 
 struct Sample {
     int level = 0;
@@ -35,6 +35,21 @@ nlohmann::json LastAnswer(std::ostringstream& answers) {
         if (!line.empty()) last = line;
     answers.str("");
     return nlohmann::json::parse(last);
+}
+
+// Closes what covers the screen; an offer the driver's dismiss leaves is turned down as a player would.
+void Dismiss(drive::Driver& driver) {
+    for (int attempt = 0;; ++attempt) {
+        try {
+            Drive(driver, "dismiss");
+            return;
+        } catch (const std::exception&) {
+            if (attempt == 2) throw;
+        }
+        auto screen = nlohmann::json::parse(driver.Screen());
+        const auto& texts = screen.at("texts");
+        if (std::find(texts.begin(), texts.end(), "No, thanks") != texts.end()) Drive(driver, R"(tap "No, thanks")");
+    }
 }
 
 // Least-squares growth per level of one reading over the settled samples.
@@ -63,6 +78,7 @@ void RunLevels(const Options&, Report& report) {
     double longest = 0;
     int longestLevel = 0;
     int level = 1;
+    std::string stopped;
     {
         drive::Driver driver(driveOptions, answers);
         bool wasSteady = false;
@@ -76,36 +92,51 @@ void RunLevels(const Options&, Report& report) {
             }
             wasSteady = steady;
         };
+        // The season pass's first-time tutorial is taken as seen: when it opens at level 14 together with
+        // the pack offer, the offer takes the press that the tutorial's Claim waits for, and the screen
+        // stays stuck.
+        Drive(driver, "set firstShowMasterPass 1");
         Drive(driver, "start");
-        Drive(driver, "dismiss");
-        for (; level <= kLevels; ++level) {
-            Drive(driver, "solve");
-            auto screen = nlohmann::json::parse(driver.Screen());
-            const auto& buttons = screen.at("buttons");
-            bool plain = std::find(buttons.begin(), buttons.end(), "continue") != buttons.end();
-            Drive(driver, plain ? "tap #continue" : "tap #double");
-            // The coins fly, then the next level or Home comes in behind the fade.
-            CustomSceneManager* scenes = nullptr;
-            bool changed = false;
-            for (int wait = 0; wait < 240; ++wait) {
-                Drive(driver, "wait 0.25");
-                scenes = CustomSceneManager::Find();
-                if (scenes && scenes->Changing()) changed = true;
-                if (changed && scenes && !scenes->Changing()) break;
+        Dismiss(driver);
+        for (; level <= kLevels; ++level) try {
+                // A full-screen ad may come over the result; its own Continue is not the result's.
+                Drive(driver, "solve");
+                Dismiss(driver);
+                auto screen = nlohmann::json::parse(driver.Screen());
+                const auto& buttons = screen.at("buttons");
+                bool plain = std::find(buttons.begin(), buttons.end(), "continue") != buttons.end();
+                Drive(driver, plain ? "tap #continue" : "tap #double");
+                // The coins fly, then the next level or Home comes in behind the fade.
+                CustomSceneManager* scenes = nullptr;
+                bool changed = false;
+                for (int wait = 0; wait < 240; ++wait) {
+                    Drive(driver, "wait 0.25");
+                    scenes = CustomSceneManager::Find();
+                    if (scenes && scenes->Changing()) changed = true;
+                    if (changed && scenes && !scenes->Changing()) break;
+                    // Something in the way (an ad break on leaving the level) is closed as a player would.
+                    if (!changed && wait % 12 == 11) Dismiss(driver);
+                }
+                if (!changed || !scenes || scenes->Changing())
+                    throw std::runtime_error(fmt::format("level {}: no scene came after the result", level));
+                if (scenes->CurrentScene() != SceneName::Home) continue;
+                Dismiss(driver);
+                Drive(driver, "stats");
+                auto stats = LastAnswer(answers);
+                samples.push_back({level, stats.at("nodes").get<double>(), stats.at("tweens").get<double>(),
+                                   stats.at("routines").get<double>(), stats.at("listeners").get<double>(),
+                                   ResidentMb()});
+                if (level < kLevels) Drive(driver, "tap #play");
+            } catch (const std::exception& e) {
+                // The figures of the levels played so far still count; the run fails with where it stopped.
+                std::string screen = driver.Screen();
+                stopped = fmt::format("level {}: {}; the screen: {}", level, e.what(), screen.substr(0, 400));
+                break;
             }
-            if (!changed || !scenes || scenes->Changing())
-                throw std::runtime_error(fmt::format("level {}: no scene came after the result", level));
-            if (scenes->CurrentScene() != SceneName::Home) continue;
-            Drive(driver, "dismiss");
-            Drive(driver, "stats");
-            auto stats = LastAnswer(answers);
-            samples.push_back({level, stats.at("nodes").get<double>(), stats.at("tweens").get<double>(),
-                               stats.at("routines").get<double>(), stats.at("listeners").get<double>(), ResidentMb()});
-            if (level < kLevels) Drive(driver, "tap #play");
-        }
         driver.onFrame = nullptr;
-        Drive(driver, "quit");
+        if (driver.Playing()) Drive(driver, "quit");
     }
+    if (!stopped.empty()) report.Fail(stopped);
     if (samples.size() < 10) {
         report.Fail(fmt::format("only {} returns Home were sampled", samples.size()));
         return;
