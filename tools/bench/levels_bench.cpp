@@ -149,6 +149,9 @@ void RunLevels(const Options&, Report& report) {
                             first.level, first.nodes, first.tweens, first.routines, first.listeners, first.rssMb));
     report.Note(fmt::format("at Home after level {}: {} nodes, {} tweens, {} routines, {} listeners, {:.0f} MB",
                             last.level, last.nodes, last.tweens, last.routines, last.listeners, last.rssMb));
+    std::string nodes;
+    for (const Sample& sample : samples) nodes += fmt::format(" {}:{:.0f}", sample.level, sample.nodes);
+    report.Note("nodes at Home, level:count," + nodes);
     report.Add("frame p99, scene changes out", Percentile(frames, 99), "ms");
     report.Add(fmt::format("longest frame (level {})", longestLevel), longest, "ms", 16.0);
     // Growth per level from level kSettledFrom on, fitted: a leak of one object a level shows as 1.
