@@ -1,10 +1,12 @@
 #include "app/app.h"
 #include "app/side_boards.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <exception>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "core/bus/message_key.h"
@@ -814,6 +816,9 @@ void App::Frame(double seconds) {
     platform_->BeginFrame();
     world_->Root().size = window_->CanvasSize();
     assets_->pixelScale = window_->Mapping().scale;
+    // A window that shows the canvas at half size or less draws every page at half size or less: the
+    // pages load halved, for a quarter of their memory, and sample as finely as the screen shows them.
+    assets_->textures.SetReduction(assets_->pixelScale <= 0.5f + 1e-3f ? 2 : 1);
     // The ad networks answer between frames. While an app-open ad is up the game gets no frames, as
     // behind the platform's own screen on a phone; the ad still takes its taps.
     HouseAds& houseAds = HouseAds::Current();
@@ -831,6 +836,19 @@ void App::Frame(double seconds) {
         renderer_->Present();
     }
     if (world_->time.frame % 600 == 0) assets_->CollectUnused();
+}
+
+void App::Run() {
+    constexpr auto kFrame = std::chrono::microseconds(16'667);
+    auto last = std::chrono::steady_clock::now();
+    while (running_) {
+        auto now = std::chrono::steady_clock::now();
+        double seconds = std::chrono::duration<double>(now - last).count();
+        last = now;
+        Frame(seconds);
+        auto spent = std::chrono::steady_clock::now() - now;
+        if (spent < kFrame - std::chrono::milliseconds(1)) std::this_thread::sleep_for(kFrame - spent);
+    }
 }
 
 void App::ShowNotices() {

@@ -66,6 +66,9 @@ public:
 
     // One frame of `seconds`, from input to picture.
     void Frame(double seconds);
+    // The game's own loop: frames of the real time that passed, until the run ends. Vertical sync paces
+    // it; where the display has none, it keeps to 60 frames a second.
+    void Run();
     bool Running() const { return running_; }
 
     // Input from outside the window (the driver), taken the same way as the window's.

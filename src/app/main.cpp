@@ -1,6 +1,4 @@
 #include <CLI/CLI.hpp>
-#include <chrono>
-#include <thread>
 
 #include "app/app.h"
 #include "app/side_boards.h"
@@ -32,17 +30,7 @@ int main(int argc, char** argv) {
 
     try {
         cv::App app(std::move(options));
-        constexpr auto kFrame = std::chrono::microseconds(16'667);
-        auto last = std::chrono::steady_clock::now();
-        while (app.Running()) {
-            auto now = std::chrono::steady_clock::now();
-            double seconds = std::chrono::duration<double>(now - last).count();
-            last = now;
-            app.Frame(seconds);
-            // Vertical sync paces the loop; where the display has none, this keeps it to 60 frames.
-            auto spent = std::chrono::steady_clock::now() - now;
-            if (spent < kFrame - std::chrono::milliseconds(1)) std::this_thread::sleep_for(kFrame - spent);
-        }
+        app.Run();
         if (!app.Failure().empty()) {
             cv::Log::Console("Cindervale stopped: " + app.Failure());
             return 1;

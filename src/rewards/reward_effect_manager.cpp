@@ -274,12 +274,16 @@ Vec2 RewardEffectManager::Scatter() {
 }
 
 ConfigRewardIcon& RewardEffectManager::TakeIcon(RewardType type) {
-    if (!pool.empty()) {
-        if (ConfigRewardIcon* head = pool.front().TryGet(); head && head->rewardType == type) {
-            pool.pop_front();
-            head->GetNode().SetActive(true);
-            return *head;
-        }
+    // The oldest idle icon of this kind. Looking at the head alone made a new icon for every flight once
+    // an icon of another kind lay first, and the pool grew by a flight's icons at each reward.
+    std::erase_if(pool, [](const Ref<ConfigRewardIcon>& idle) { return !idle.TryGet(); });
+    auto idle = std::find_if(pool.begin(), pool.end(),
+                             [type](const Ref<ConfigRewardIcon>& icon) { return icon.TryGet()->rewardType == type; });
+    if (idle != pool.end()) {
+        ConfigRewardIcon* icon = idle->TryGet();
+        pool.erase(idle);
+        icon->GetNode().SetActive(true);
+        return *icon;
     }
     Node* node = nullptr;
     try {

@@ -108,7 +108,7 @@ TEST_F(Effect, AClosedWindowGivesTheRewardsBackToThePreviousGroup) {
     EXPECT_EQ(actions, 1);
 }
 
-TEST_F(Effect, IconsAreReusedOnlyWhenThePoolsHeadIsOfTheSameKind) {
+TEST_F(Effect, IconsAreReusedOnlyForTheSameKind) {
     Screen();
     effect->ShowEffect(RewardType::Coin, Vec2{540, 960}, {}, 4);
     Seconds(2);
@@ -119,6 +119,20 @@ TEST_F(Effect, IconsAreReusedOnlyWhenThePoolsHeadIsOfTheSameKind) {
     Seconds(2);
     EXPECT_EQ(effect->IconsMade(), 8u);
     EXPECT_EQ(effect->pool.size(), 8u);
+}
+
+// An idle icon of another kind at the head of the pool once made every later flight take new icons, so the
+// pool grew by a flight's icons at each reward of a level.
+TEST_F(Effect, AnIdleIconOfAnotherKindFirstInThePoolDoesNotMakeItGrow) {
+    Screen();
+    effect->ShowEffect(RewardType::Ticket, Vec2{540, 960}, {}, 2);
+    Seconds(2);
+    for (int i = 0; i < 3; ++i) {
+        effect->ShowEffect(RewardType::Coin, Vec2{540, 960}, {}, 4);
+        Seconds(2);
+    }
+    EXPECT_EQ(effect->IconsMade(), 6u);
+    EXPECT_EQ(effect->pool.size(), 6u);
 }
 
 TEST_F(Effect, ASceneChangeSendsEveryFlyingIconBackToThePool) {

@@ -10,20 +10,13 @@
 
 #include "app/app.h"
 #include "bench.h"
+#include "child.h"
 #include "engine/assets/asset_store.h"
+#include "game_run.h"
 
 namespace cv::bench {
 
 namespace {
-
-constexpr const char* kLaunchVariable = "CV_BENCH_LAUNCH_NS";
-
-// CLOCK_MONOTONIC is one clock for every process, so parent and child can subtract each other's readings.
-int64_t MonotonicNs() {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<int64_t>(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
-}
 
 std::string Quoted(const std::string& s) {
     std::string out = "'";
@@ -103,10 +96,23 @@ void RunFirstFrame(const Options& options, Report& report) {
         folder = where;
         first.push_back(ms);
     }
+    // A bare SDL window of the same size and renderer, launched the same way, to its first present.
+    std::vector<double> bare;
+    for (int run = 0; run < options.runs; ++run) {
+        setenv(kLaunchVariable, std::to_string(MonotonicNs()).c_str(), 1);
+        ChildResult child = RunChild(options.program, {"--bare-window-child"});
+        double rss = 0, peak = 0, ms = 0;
+        if (child.status != 0 || std::sscanf(child.out.c_str(), "%lf %lf %lf", &rss, &peak, &ms) != 3 || ms < 0) {
+            report.Fail("the bare window did not run: " + child.lastError);
+            return;
+        }
+        bare.push_back(ms);
+    }
+    unsetenv(kLaunchVariable);
     report.Note(folder == "-" ? "no asset folder found: no atlas, fonts from the system"
                               : fmt::format("assets: {} sprites", sprites));
-    report.Add("first frame p50", Percentile(first, 50), "ms", 300.0);
-    report.Add("first frame max", Percentile(first, 100), "ms", 300.0);
+    report.Add("first frame p50", Percentile(first, 50), "ms", 300.0, Percentile(bare, 50));
+    report.Add("first frame max", Percentile(first, 100), "ms", 300.0, Percentile(bare, 100));
     report.Add("launch to exit p50", Percentile(exit, 50), "ms");
 }
 

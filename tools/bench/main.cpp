@@ -8,10 +8,7 @@
 #include <string>
 
 #include "bench.h"
-
-namespace cv::bench {
-int FirstFrameChild();
-}
+#include "child.h"
 
 int main(int argc, char** argv) {
     using namespace cv::bench;
@@ -28,6 +25,9 @@ int main(int argc, char** argv) {
             return argv[++i];
         };
         if (arg == "--first-frame-child") return FirstFrameChild();
+        if (arg == "--bare-window-child") return BareWindowChild();
+        if (arg == "--memory-child") return MemoryChild();
+        if (arg == "--minimised-child") return MinimisedChild();
         if (arg == "--list") {
             std::sort(Benches().begin(), Benches().end(),
                       [](const Bench& a, const Bench& b) { return std::strcmp(a.name, b.name) < 0; });

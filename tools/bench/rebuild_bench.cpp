@@ -17,7 +17,7 @@ constexpr const char* kChanged = "src/engine/scene/node.cpp";  // low in the flo
 
 int Build(const std::string& target, bool cached) {
     // Without ccache the touched file really compiles, as an edited one would.
-    std::string command = fmt::format("{}cmake --build '{}' --target '{}' -j 6 >/dev/null 2>&1",
+    std::string command = fmt::format("{}cmake --build '{}' --target '{}' -j 3 >/dev/null 2>&1",
                                       cached ? "" : "CCACHE_DISABLE=1 ", CV_BINARY_DIR, target);
     int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : 1;

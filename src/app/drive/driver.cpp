@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <boost/describe/enum_from_string.hpp>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <ostream>
@@ -110,7 +111,10 @@ void Driver::Start() {
 
 void Driver::Step(int frames) {
     for (int i = 0; i < frames && app_ && app_->Running(); ++i) {
+        auto start = std::chrono::steady_clock::now();
         app_->Frame(kFrame);
+        if (onFrame)
+            onFrame(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         if (!app_->Failure().empty()) throw DriveFailure("the game stopped: " + app_->Failure());
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <map>
 #include <memory>
@@ -52,6 +53,9 @@ public:
     bool Started() const { return app_ != nullptr; }
     // The game being played, for measuring it (the bench); none before `start`.
     App* Playing() { return app_.get(); }
+    // Told after every frame the driver steps, with that frame's wall time in milliseconds: the bench
+    // times each frame of a command (a `solve`, a `tap`) this way.
+    std::function<void(double ms)> onFrame;
 
     static constexpr double kFrame = 1.0 / 60;
 

@@ -1,5 +1,7 @@
 #include "engine/render/pixel_image.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -19,11 +21,32 @@ PixelImage PixelImage::Desaturated() const {
     return grey;
 }
 
+PixelImage PixelImage::Halved() const {
+    PixelImage half((width + 1) / 2, (height + 1) / 2);
+    for (int y = 0; y < half.height; ++y) {
+        int y0 = 2 * y, y1 = std::min(2 * y + 1, height - 1);
+        for (int x = 0; x < half.width; ++x) {
+            int x0 = 2 * x, x1 = std::min(2 * x + 1, width - 1);
+            const uint8_t* a = At(x0, y0);
+            const uint8_t* b = At(x1, y0);
+            const uint8_t* c = At(x0, y1);
+            const uint8_t* d = At(x1, y1);
+            uint8_t* out = half.At(x, y);
+            for (int i = 0; i < 4; ++i) out[i] = static_cast<uint8_t>((a[i] + b[i] + c[i] + d[i] + 2) / 4);
+        }
+    }
+    return half;
+}
+
 PixelImage LoadPng(const std::string& path, bool premultiply) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) throw std::runtime_error(fmt::format("cannot read image {}: {}", path, IMG_GetError()));
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    // A page of 4096 x 4096 is 64 MB a copy: convert only what is not RGBA already.
+    SDL_Surface* rgba = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+    }
     if (!rgba) throw std::runtime_error(fmt::format("cannot convert image {}: {}", path, SDL_GetError()));
     PixelImage image(rgba->w, rgba->h);
     for (int y = 0; y < rgba->h; ++y) {

@@ -23,6 +23,9 @@ struct PixelImage {
 
     // The same picture in shades of grey, for greyed-out widgets.
     PixelImage Desaturated() const;
+    // Half the size each way (odd sizes round up), each pixel the mean of the 2 x 2 it covers: right for
+    // premultiplied pixels, and what a screen that shows the image at half size samples anyway.
+    PixelImage Halved() const;
 };
 
 // PNG files. Loading throws with the path and the reason; `premultiply` is for files that are not

@@ -52,12 +52,25 @@ const PixelImage& TextureStore::Load(TextureId id) {
         again.pixels = std::move(grey);
     } else {
         entry.pixels = LoadPng(entry.path);
+        if (reduction_ > 1) entry.pixels = entry.pixels.Halved();
     }
     Entry& done = entries_[id.value];
     done.width = done.pixels.width;
     done.height = done.pixels.height;
     done.loaded = true;
     return done.pixels;
+}
+
+void TextureStore::SetReduction(int reduction) {
+    reduction = reduction > 1 ? 2 : 1;
+    if (reduction == reduction_) return;
+    reduction_ = reduction;
+    // Grey copies are made from their page, so they go with it.
+    for (uint32_t i = 1; i < entries_.size(); ++i) {
+        const Entry& entry = entries_[i];
+        if ((entry.path.empty() && !entry.grey) || entry.removed) continue;
+        if (entry.loaded || entry.resident) Release({i});
+    }
 }
 
 void TextureStore::DropPixels(TextureId id) {

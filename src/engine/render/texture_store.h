@@ -49,6 +49,13 @@ public:
     void Release(TextureId id);
     void Remove(TextureId id);
 
+    // Pages from files load at 1/reduction of their size each way (1 or 2), for a screen that shows them
+    // that much smaller: a 4096 page drawn at half size holds a quarter of the memory. A change releases
+    // the pages loaded, and each loads again at the new size when next drawn. Their UVs are fractions of
+    // the page, so sprites need not know.
+    void SetReduction(int reduction);
+    int Reduction() const { return reduction_; }
+
     // Frames, as counted by whoever draws.
     void NextFrame() { ++frame_; }
     uint64_t Frame() const { return frame_; }
@@ -68,6 +75,7 @@ private:
     std::vector<Entry> entries_;
     std::vector<TextureId> released_;
     uint64_t frame_ = 1;
+    int reduction_ = 1;
 };
 
 }  // namespace cv
