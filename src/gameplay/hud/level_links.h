@@ -5,6 +5,8 @@
 
 namespace cv {
 
+class Image;
+class Text;
 class World;
 
 // What the HUD, the banners and the result windows ask of the level: the flow's stage controller and
@@ -16,6 +18,9 @@ struct LevelLinks {
     // does it (see ShowHand and HideHand).
     std::function<void(bool right)> showHand;
     std::function<void(bool animate)> hideHand;
+    // The theme's dress of the start banner as it shows: its two pictures and the title's font. Unset,
+    // the banner keeps its own.
+    std::function<void(Image* panel1, Image* panel2, Text* title)> themeStartPanel;
 
     static LevelLinks& Of(World& world);
     static LevelLinks& Current();

@@ -41,6 +41,7 @@ void StartPanel::Show() {
     canvasGroup->alpha = 1;
     canvasGroup->interactable = true;
     root->scale = {0, 0};
+    if (const auto& dress = LevelLinks::Current().themeStartPanel) dress(startPanel1, startPanel2, txtlevel);
     GameManager* game = GameManager::Instance();
     if (game && game->IsModeDailyChallenge()) {
         txtlevel->Set(LevelLinks::Current().DailyTitle());

@@ -15,8 +15,10 @@
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/text.h"
 #include "gameplay/board/board_sprite.h"
 #include "gameplay/board/level.h"
+#include "gameplay/hud/level_links.h"
 #include "home/entrance/entrance_links.h"
 #include "home/settings/settings_links.h"
 #include "platform/log.h"
@@ -120,6 +122,25 @@ void SkinHooks::InstallMain(Node& root) {
     ReloadHooks().Connect(RemoteReloadStep::Theme, [] {
         if (ThemeManager* manager = ThemeManager::Instance()) manager->LoadRemote();
     });
+    LevelLinks::Of(world).themeStartPanel = ThemeStartPanel;
+}
+
+void SkinHooks::ThemeStartPanel(Image* panel1, Image* panel2, Text* title) {
+    ThemeManager* themes = ThemeManager::Instance();
+    if (!themes) return;
+    try {
+        if (!themes->IsOrgTheme()) {
+            if (const std::string* sprite = themes->GetElementInTheme(ElementTheme::StartPanel1); sprite && panel1)
+                panel1->SetSprite(*sprite);
+            if (const std::string* sprite = themes->GetElementInTheme(ElementTheme::StartPanel2); sprite && panel2) {
+                panel2->SetSprite(*sprite);
+                panel2->SetNativeSize();
+            }
+        }
+        if (const std::string* font = themes->GetFontTheme(TextTheme::StartTxt); font && title) title->font = *font;
+    } catch (const std::exception& e) {
+        kLog.Error("the start banner keeps its own look: {}", e.what());
+    }
 }
 
 void SkinHooks::DressHome(Node& screen) {

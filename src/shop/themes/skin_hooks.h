@@ -2,7 +2,9 @@
 
 namespace cv {
 
+class Image;
 class Node;
+class Text;
 
 // What the app calls to dress the game in its skins and themes.
 namespace SkinHooks {
@@ -16,6 +18,10 @@ void DressHome(Node& screen);
 void DressLoading(Node& screen);
 // In a level: the background skin behind the board, the board skin's wood and holes, the screw skin.
 void DressLevel(Node& screen);
+// The level's start banner as it shows: outside the default theme its ribbon and back take the theme's
+// pictures (the back at their own size), and in every theme the title takes the theme's font; what the
+// theme does not name stays as it is.
+void ThemeStartPanel(Image* panel1, Image* panel2, Text* title);
 }  // namespace SkinHooks
 
 }  // namespace cv

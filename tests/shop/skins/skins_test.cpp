@@ -16,6 +16,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "gameplay/board/screw.h"
+#include "gameplay/hud/level_links.h"
 #include "rewards/milestones/level_progress_manger.h"
 #include "rewards/reward_tables.h"
 #include "shop/skins/item_skin_shop_display_new.h"
@@ -26,6 +27,7 @@
 #include "shop/skins/skin_preview.h"
 #include "shop/skins/skin_shop_animation.h"
 #include "shop/skins/skin_title_toggle.h"
+#include "shop/themes/skin_hooks.h"
 #include "shop/themes/theme_manager.h"
 
 namespace cv::test {
@@ -378,6 +380,43 @@ struct BasePageRun : SkinsRun {
 };
 
 using BaseSkinPage = BasePageRun;
+
+// The start banner asks the theme as it shows: the default dress keeps the banner's own ribbon, a season
+// puts its ribbon on and keeps the glow behind (the season names no back), and an unknown picture leaves
+// the banner as it was.
+TEST_F(BaseSkinPage, TheStartBannerWearsTheSeasonsRibbonOnlyOutsideTheDefaultTheme) {
+    for (const char* name : {"kit/title_green", "kit/glow", "kit/title_red", "kit/title_purple"}) {
+        SpriteFrame frame;
+        frame.name = name;
+        frame.size = {380, 190};
+        assets->AddSprite(frame);
+    }
+    Node& banner = world->Root().AddChild("start-banner");
+    Image& ribbon = banner.AddChild("banner").Add<Image>();
+    Image& back = banner.AddChild("banner-back").Add<Image>();
+    Text& title = banner.AddChild("level").Add<Text>();
+    ribbon.SetSprite("kit/title_green");
+    back.SetSprite("kit/glow");
+    back.GetNode().size = {1000, 700};
+    title.font = "dejavu";
+    LevelLinks::Of(*world).themeStartPanel = SkinHooks::ThemeStartPanel;
+    auto show = [&] { LevelLinks::Of(*world).themeStartPanel(&ribbon, &back, &title); };
+
+    show();
+    EXPECT_EQ(Sprite(&ribbon), "kit/title_green");
+    EXPECT_EQ(title.font, "lilita");
+
+    themes->HandleChangeTheme(2);
+    show();
+    EXPECT_EQ(Sprite(&ribbon), "kit/title_red");
+    EXPECT_EQ(Sprite(&back), "kit/glow");
+    EXPECT_EQ(back.GetNode().size, (Vec2{1000, 700}));
+
+    themes->HandleChangeTheme(1);
+    themes->themeList.at(1).parts[ElementTheme::StartPanel1] = "kit/not_drawn";
+    show();
+    EXPECT_EQ(Sprite(&ribbon), "kit/title_red");
+}
 
 TEST_F(BaseSkinPage, EveryTapPreviewsTheSkinAndOnlyTheBuyActionPays) {
     Inventory().AddCoin(5000);
