@@ -12,6 +12,7 @@
 #include "core/prefs/key_utils.h"
 #include "core/save/data_player.h"
 #include "core/save/player_level_data.h"
+#include "core/save/player_live_data.h"
 #include "core/save/save_time.h"
 #include "gameplay/board/board_catalogues.h"
 #include "gameplay/board/level.h"
@@ -128,6 +129,17 @@ TEST_F(FoundInputsSave, StoredLevelsOutOfReachReadAsTheNearestOne) {
         EXPECT_EQ(levels.GetLevelPassProgress(), 20) << c.stored;
         EXPECT_FALSE(store->HasKey(std::string(KeyUtils::PlayerLevelData) + ".unreadable")) << c.stored;
     }
+}
+
+// The sweep's stored KeyUtils.LiveData, negative: -5 lives stopped the game on the home screen. Now none
+// are left, and the lives clock takes it from there.
+TEST_F(FoundInputsSave, NegativeLivesReadAsNone) {
+    store->SetString(KeyUtils::LiveData, R"({"liveCurrent":-5,"timeRegenFullLive":"2026-03-02T10:30:00+07:00"})");
+    StartWorld();
+    auto& lives = DataPlayer::GetModule<PlayerLiveData>();
+    EXPECT_EQ(lives.GetLiveCurrent(), 0);
+    EXPECT_EQ(lives.GetTimeRegenFullLive(), ParseSaveTime("2026-03-02T10:30:00+07:00", Zone("+07:00")));
+    EXPECT_FALSE(store->HasKey(std::string(KeyUtils::LiveData) + ".unreadable"));
 }
 
 }  // namespace

@@ -344,7 +344,7 @@ int main(int argc, char** argv) {
     if (which != "stored") add(sweep.RemoteKeys(), true);
 
     std::vector<std::pair<std::string, std::string>> failures;
-    int ran = 0;
+    int ran = 0, open = 0;
     for (size_t i = 0; i < cases.size(); ++i) {
         if (static_cast<int>(i % shardCount) != shardIndex) continue;
         ++ran;
@@ -353,8 +353,10 @@ int main(int argc, char** argv) {
             continue;
         }
         if (verbose) std::cerr << cases[i].Name() << "\n";
-        if (auto open = kOpen.find(cases[i].Name()); open != kOpen.end()) {
-            std::cout << "OPEN " << cases[i].Name() << ": " << open->second << std::endl;
+        if (auto known = kOpen.find(cases[i].Name()); known != kOpen.end()) {
+            std::cout << "OPEN " << cases[i].Name() << ": " << known->second << std::endl;
+            --ran;
+            ++open;
             continue;
         }
         if (auto fault = sweep.RunCase(cases[i])) {
@@ -363,7 +365,8 @@ int main(int argc, char** argv) {
         }
     }
     if (list) return 0;
-    std::cout << fmt::format("{} of {} cases held", ran - static_cast<int>(failures.size()), ran) << std::endl;
+    std::cout << fmt::format("{} of {} cases held, {} open", ran - static_cast<int>(failures.size()), ran, open)
+              << std::endl;
     for (const auto& [name, fault] : failures) std::cout << fmt::format("  {:<48} {}", name, fault) << "\n";
     return failures.empty() ? 0 : 1;
 }
