@@ -11,6 +11,12 @@ namespace cv {
 
 PlayerLiveData::PlayerLiveData() : SaveModule(KeyUtils::LiveData, false) {
     Load([] { return LiveData{.liveCurrent = MaxLife(), .timeRegenFullLive = Device::Now()}; });
+    // Fewer than no lives cannot be spent nor shown: a stored negative count reads as none left, and the
+    // clock refills them from there.
+    if (data.liveCurrent < 0) {
+        data.liveCurrent = 0;
+        Save();
+    }
 }
 
 int32_t PlayerLiveData::GetRemote(int index) {

@@ -25,6 +25,20 @@ std::string FormatSaveTime(SaveTime moment, const Zone& zone) {
                        digits, sign, offsetMinutes / 60, offsetMinutes % 60);
 }
 
+namespace {
+
+// A moment that any zone's local time writes with a four-digit year, and so reads back: an offset of up
+// to a day past either end of years 0 to 9999 would write a year that cannot be read, and the record
+// holding it would be lost at the next start.
+std::optional<SaveTime> Writable(SaveTime moment) {
+    constexpr SaveTime kFirst = kLongAgo;
+    constexpr SaveTime kLast{date::sys_days{date::year{9998} / 12 / 31}};
+    if (moment < kFirst || moment > kLast) return std::nullopt;
+    return moment;
+}
+
+}  // namespace
+
 std::optional<SaveTime> ParseSaveTime(std::string_view text, const Zone& zone) {
     size_t at = 0;
     auto number = [&](size_t length, int& out) {
@@ -61,11 +75,11 @@ std::optional<SaveTime> ParseSaveTime(std::string_view text, const Zone& zone) {
     if (at == text.size()) {
         // No offset: the device's local time.
         auto offset = zone.OffsetAt(zone.ToInstant(date::floor<std::chrono::microseconds>(local)));
-        return SaveTime{local.time_since_epoch() - offset};
+        return Writable(SaveTime{local.time_since_epoch() - offset});
     }
     if (literal('Z')) {
         if (at != text.size()) return std::nullopt;
-        return SaveTime{local.time_since_epoch()};
+        return Writable(SaveTime{local.time_since_epoch()});
     }
     int sign = text[at] == '-' ? -1 : 1;
     if (!literal('+') && !literal('-')) return std::nullopt;
@@ -74,7 +88,7 @@ std::optional<SaveTime> ParseSaveTime(std::string_view text, const Zone& zone) {
         offsetMinutes > 59)
         return std::nullopt;
     std::chrono::minutes offset{sign * (offsetHours * 60 + offsetMinutes)};
-    return SaveTime{local.time_since_epoch() - offset};
+    return Writable(SaveTime{local.time_since_epoch() - offset});
 }
 
 }  // namespace cv

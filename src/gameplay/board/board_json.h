@@ -1,7 +1,9 @@
 #pragma once
 #include <boost/describe.hpp>
 #include <boost/mp11.hpp>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -78,7 +80,10 @@ Json Write(const T& value) {
 
 inline float Number(const Json& json, const std::string& where) {
     if (!json.is_number()) throw BoardFormatError(where + " is not a number");
-    return json.get<float>();
+    // Past a float's range a number would read as infinity, which no board can place nor write back.
+    double value = json.get<double>();
+    if (!(std::abs(value) <= std::numeric_limits<float>::max())) throw BoardFormatError(where + " is out of range");
+    return static_cast<float>(value);
 }
 
 template <class T>

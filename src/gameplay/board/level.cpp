@@ -19,6 +19,12 @@ int Millis(std::chrono::steady_clock::time_point since) {
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - since);
     return static_cast<int>(ms.count() % 1000);
 }
+
+// A coordinate or scale the physics can take: the board is some ten units across, and a plate scaled or
+// placed thousands of units out overflows the areas of its pieces.
+bool Within(float value) {
+    return std::abs(value) <= 1000;
+}
 }  // namespace
 
 std::optional<std::string> LayoutProblem(const LevelData& level, const BoardCatalogues& catalogues) {
@@ -27,6 +33,10 @@ std::optional<std::string> LayoutProblem(const LevelData& level, const BoardCata
         int layer = LayerValue(shape.layer);
         if (layer < 7 || layer > 19) return fmt::format("plate {} is on no plate layer ({})", i, layer);
         if (shape.scale.x == 0 || shape.scale.y == 0) return fmt::format("plate {} has a zero scale", i);
+        if (!Within(shape.position.x) || !Within(shape.position.y))
+            return fmt::format("plate {} lies far off the board", i);
+        if (!Within(shape.scale.x * shape.partialScale.x) || !Within(shape.scale.y * shape.partialScale.y))
+            return fmt::format("plate {} is scaled far past the board", i);
         if (shape.sprite) {
             if (!catalogues.outlines.Untyped(*shape.sprite))
                 return fmt::format("plate {} names the outline '{}', which is not cached", i, *shape.sprite);
@@ -38,11 +48,15 @@ std::optional<std::string> LayoutProblem(const LevelData& level, const BoardCata
     for (size_t i = 0; i < level.holeDatas.size(); ++i) {
         const HoleData& hole = level.holeDatas[i];
         if (!IsPhysicalLayer(LayerValue(hole.layer))) return fmt::format("hole {} has no layer", i);
+        if (!Within(hole.position.x) || !Within(hole.position.y))
+            return fmt::format("hole {} lies far off the board", i);
         int kind = static_cast<int>(hole.type);
         if (kind < 0 || kind > 1) return fmt::format("hole {} has an unknown type ({})", i, kind);
     }
     for (size_t i = 0; i < level.screwDatas.size(); ++i) {
         const ScrewData& screw = level.screwDatas[i];
+        if (!Within(screw.position.x) || !Within(screw.position.y))
+            return fmt::format("screw {} lies far off the board", i);
         int kind = static_cast<int>(screw.screwType);
         if (kind < 0 || kind > 2) return fmt::format("screw {} has an unknown lock ({})", i, kind);
         if (screw.screwType != ScrewType::None && !screw.key)

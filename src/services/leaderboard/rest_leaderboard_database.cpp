@@ -177,7 +177,11 @@ DatabaseReply RestLeaderboardDatabase::ReadTop(const Request& request) const {
     Response response = Send("GET", Url(request.list, nullptr, query), nullptr, false, nullptr);
     if (!response.ok) return DatabaseReply::Fail(response.error);
     if (response.status / 100 != 2) return DatabaseReply::Fail(fmt::format("answered {}", response.status));
-    auto value = nlohmann::ordered_json::parse(response.body, nullptr, false);
+    return ReadTopReply(response.body, request.limit);
+}
+
+DatabaseReply RestLeaderboardDatabase::ReadTopReply(std::string_view body, int limit) {
+    auto value = nlohmann::ordered_json::parse(body, nullptr, false);
     if (value.is_discarded()) return DatabaseReply::Fail("the reply is not JSON");
     // An empty list is null; anything else that is not an object of rows is not a list.
     if (!value.is_null() && !value.is_object()) return DatabaseReply::Fail("the reply is not a list");
@@ -199,8 +203,8 @@ DatabaseReply RestLeaderboardDatabase::ReadTop(const Request& request) const {
         if (ScoreLess(b.score, a.score)) return false;
         return a.child.key < b.child.key;
     });
-    if (request.limit >= 0 && entries.size() > static_cast<size_t>(request.limit))
-        entries.erase(entries.begin(), entries.end() - request.limit);
+    if (limit >= 0 && entries.size() > static_cast<size_t>(limit))
+        entries.erase(entries.begin(), entries.end() - limit);
     DatabaseReply reply = DatabaseReply::Done();
     for (Entry& entry : entries) reply.children.push_back(std::move(entry.child));
     return reply;

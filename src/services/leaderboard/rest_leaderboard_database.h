@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <string>
+#include <string_view>
 
 #include "services/leaderboard/leaderboard_database.h"
 
@@ -21,6 +22,10 @@ public:
     RestLeaderboardDatabase(std::string url, std::string token, Options options);
     RestLeaderboardDatabase(std::string url, std::string token) : RestLeaderboardDatabase(url, token, Options{}) {}
     ~RestLeaderboardDatabase() override;
+
+    // A reply to the ordered read of a list: its rows in ascending score order, the best `limit` of them
+    // (all when negative), or a failure when the body is not a list of rows.
+    static DatabaseReply ReadTopReply(std::string_view body, int limit);
 
 protected:
     DatabaseReply Execute(const Request& request) override;
