@@ -10,9 +10,9 @@ OUT=build/soak
 mkdir -p "$OUT"
 
 if [ "${1:-}" = --short ]; then
-  SEEDS=4; SAN_SEEDS=2; TAPS=150; KILLS=15; SAN_KILLS=5
+  SEEDS=4; SAN_SEEDS=2; TAPS=150; SAVES=1; KILLS=20; SAN_KILLS=5
 else
-  SEEDS=400; SAN_SEEDS=100; TAPS=2000; KILLS=250; SAN_KILLS=250
+  SEEDS=400; SAN_SEEDS=100; TAPS=2000; SAVES=3; KILLS=250; SAN_KILLS=250
 fi
 
 # One line per job: the build, the program and its arguments.
@@ -25,12 +25,15 @@ for ((seed = SEEDS + 1; seed <= SEEDS + SAN_SEEDS; seed += 5)); do
   n=$(( SEEDS + SAN_SEEDS - seed + 1 < 5 ? SEEDS + SAN_SEEDS - seed + 1 : 5 ))
   jobs+=("debug cindervale-soak --first $seed --seeds $n --taps $TAPS --out $OUT/failures")
 done
-for save in 1 2 3; do jobs+=("release cindervale-kill --kills $KILLS --seed $save"); done
-jobs+=("debug cindervale-kill --kills $SAN_KILLS --seed 4 --longest 8")
+for ((save = 1; save <= SAVES; ++save)); do jobs+=("release cindervale-kill --kills $KILLS --seed $save"); done
+jobs+=("debug cindervale-kill --kills $SAN_KILLS --seed $((SAVES + 1)) --longest 8")
 
 run_job() {
   local build=$1 program=$2; shift 2
   local log
+  # The system's OpenGL driver leaks a little at exit, out of the leak checker's reach (as for the play
+  # scripts); everything else the sanitizers catch still fails the job.
+  [ "$build" = debug ] && export ASAN_OPTIONS=detect_leaks=0
   log=$OUT/$(echo "$build $program $*" | tr -c 'a-zA-Z0-9\n' '_').log
   if "build/$build/bin/$program" "$@" >"$log" 2>&1; then
     tail -n 1 "$log" | sed "s/^/$build $program: /"

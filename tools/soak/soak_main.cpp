@@ -13,6 +13,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <set>
 #include <sstream>
 
 #include "app/app.h"
@@ -34,7 +35,8 @@ public:
     SeedRun(uint64_t seed, int taps) : seed_(seed), taps_(taps), random_(seed * 0x9e3779b97f4a7c15ull + 1) {}
 
     // Plays the seed; throws SoakFailure or the driver's failure.
-    void Play(const std::filesystem::path& home);
+    // Each step is also appended to `running` as it is taken, so that a crash leaves the script behind.
+    void Play(const std::filesystem::path& home, const std::filesystem::path& running);
     std::string Script() const;
     int Taps() const { return tapped_; }
 
@@ -55,6 +57,7 @@ private:
     std::unique_ptr<cv::drive::Driver> driver_;
     std::ostringstream answers_;
     std::vector<std::string> lines_;
+    std::ofstream running_;
     int tapped_ = 0;
     bool networkOn_ = true;
 };
@@ -66,6 +69,7 @@ constexpr std::array kModes{"ok", "fail", "hang"};
 
 void SeedRun::Do(const std::string& line) {
     lines_.push_back(line);
+    running_ << line << std::endl;
     auto command = cv::drive::ParseLine(line, static_cast<int>(lines_.size()));
     if (command) driver_->Run(*command);
 }
@@ -134,6 +138,8 @@ bool SeedRun::TryTap(const std::string& target) {
         if (why.find("could not be pressed") == std::string::npos) throw;
         // The script replays it as the time it took: `tap` steps 1,801 frames before it gives up.
         lines_.back() = fmt::format("wait {:.4f}", 1800.5 / 60);
+        lines_.push_back("# missed: tap " + target);
+        running_ << "# the tap above missed: it replays as " << lines_.back() << std::endl;
         return false;
     }
 }
@@ -147,6 +153,7 @@ void SeedRun::ReachHome() {
     static const std::vector<std::string> kInLevel{"giveup", "home",        "continue",     "collect",
                                                    "claim",  "accept",      "tap-area",     "close",
                                                    "no",     "close-popup", "reward-close", "close-late"};
+    std::set<std::string> missed;
     for (int attempt = 0;; ++attempt) {
         if (attempt == 120) throw SoakFailure("Home could not be reached by taps: " + driver_->Screen());
         Json screen = Ask("screen");
@@ -155,17 +162,39 @@ void SeedRun::ReachHome() {
             return std::find(buttons.begin(), buttons.end(), id) != buttons.end();
         };
         std::string scene = screen["scene"].is_string() ? screen["scene"].get<std::string>() : "";
-        if (scene == "Home" && has("play") && screen["windows"].empty()) return;
-        bool tapped = false;
-        for (const std::string& way : scene == "Gameplay" ? kInLevel : kOnHome) {
-            if (has(way) && TryTap("#" + way)) {
-                tapped = true;
-                break;
+        if (scene == "Home" && has("play") && screen["windows"].empty()) {
+            // Ads, panels and intros are no windows: the driver's dismiss closes them by taps.
+            try {
+                Do("dismiss");
+                return;
+            } catch (const cv::drive::DriveFailure& failure) {
+                if (std::string(failure.what()).find("was not free") == std::string::npos) throw;
             }
         }
+        // One press a look: a press changes what the screen offers. A button that would not take the press
+        // is left alone until some other press has worked.
+        std::vector<std::string> ways;
+        const Json& texts = screen["texts"];
+        // A full-screen ad is over everything: it goes first.
+        if (std::find(texts.begin(), texts.end(), "AD · house placeholder") != texts.end())
+            ways = {"continue", "close"};
+        for (const std::string& way : scene == "Gameplay" ? kInLevel : kOnHome) ways.push_back(way);
         // On the board with nothing over it: the pause window holds the way home.
-        if (!tapped && scene == "Gameplay" && has("settings")) tapped = TryTap("#settings");
-        if (!tapped) Do("wait 1");
+        if (scene == "Gameplay") ways.push_back("settings");
+        bool tapped = false;
+        for (const std::string& way : ways) {
+            if (!has(way) || missed.count(way)) continue;
+            if (TryTap("#" + way)) {
+                tapped = true;
+                missed.clear();
+                Do("wait 0.5");
+            } else {
+                missed.insert(way);
+            }
+            break;
+        }
+        if (!tapped && missed.empty()) Do("wait 1");
+        if (!tapped && !missed.empty() && attempt % 10 == 9) missed.clear();
     }
 }
 
@@ -189,7 +218,7 @@ void SeedRun::ReachHomeAndLevel() {
     }
 }
 
-void SeedRun::Play(const std::filesystem::path& home) {
+void SeedRun::Play(const std::filesystem::path& home, const std::filesystem::path& running) {
     options_.home = home;
     options_.seed = seed_;
     auto [width, height] = kSizes[Below(kSizes.size())];
@@ -204,6 +233,8 @@ void SeedRun::Play(const std::filesystem::path& home) {
         fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:00", static_cast<int>(ymd.year()),
                     static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()), Below(24), Below(60));
     driver_ = std::make_unique<cv::drive::Driver>(options_, answers_);
+    running_.open(running);
+    running_ << Script() << std::flush;
 
     // A player somewhere along the path, with some coins; some have played before.
     Do(fmt::format(R"(set KeyUtils.PlayerLevelData {{"levelCurrent":{},"levelPassProgress":0}})", 1 + Below(100)));
@@ -256,8 +287,10 @@ int main(int argc, char** argv) {
         std::filesystem::path home = pattern;
         SeedRun run(seed, taps);
         std::string fault;
+        std::filesystem::create_directories(out);
+        std::filesystem::path running = std::filesystem::path(out) / fmt::format("seed-{}.running.drive", seed);
         try {
-            run.Play(home);
+            run.Play(home, running);
         } catch (const std::exception& e) {
             fault = e.what();
         }
@@ -266,7 +299,6 @@ int main(int argc, char** argv) {
             std::cout << fmt::format("seed {}: {} taps, ok", seed, run.Taps()) << std::endl;
         } else {
             ++failed;
-            std::filesystem::create_directories(out);
             std::filesystem::path script = std::filesystem::path(out) / fmt::format("seed-{}.drive", seed);
             std::ofstream(script) << run.Script();
             std::cout << fmt::format("seed {}: FAILED after {} taps: {}\n  replay: cindervale-drive {}", seed,
@@ -274,6 +306,8 @@ int main(int argc, char** argv) {
                       << std::endl;
         }
         std::error_code ignored;
+        std::filesystem::remove(running, ignored);
+        std::filesystem::remove(out, ignored);  // only when empty
         std::filesystem::remove_all(home, ignored);
     }
     std::cout << fmt::format("{} seeds, {} taps, {} failed", seeds, total, failed) << std::endl;
