@@ -147,12 +147,12 @@ bool SeedRun::TryTap(const std::string& target) {
 void SeedRun::ReachHome() {
     // The ways out a player tries, in the order one looks for them; in a level, the way home comes before
     // closing the pause window that offers it.
-    static const std::vector<std::string> kOnHome{"close",        "continue",   "collect",     "claim",
-                                                  "accept",       "tap-area",   "no",          "close-popup",
-                                                  "reward-close", "close-late", "banner-close"};
-    static const std::vector<std::string> kInLevel{"giveup", "home",        "continue",     "collect",
-                                                   "claim",  "accept",      "tap-area",     "close",
-                                                   "no",     "close-popup", "reward-close", "close-late"};
+    static const std::vector<std::string> kOnHome{"ok",          "close",        "continue",   "collect",
+                                                  "claim",       "accept",       "tap-area",   "no",
+                                                  "close-popup", "reward-close", "close-late", "banner-close"};
+    static const std::vector<std::string> kInLevel{"ok",          "giveup",       "home",      "continue", "collect",
+                                                   "accept",      "tap-area",     "close",     "claim",    "no",
+                                                   "close-popup", "reward-close", "close-late"};
     std::set<std::string> missed;
     for (int attempt = 0;; ++attempt) {
         if (attempt == 120) throw SoakFailure("Home could not be reached by taps: " + driver_->Screen());
