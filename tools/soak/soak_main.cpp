@@ -145,14 +145,11 @@ bool SeedRun::TryTap(const std::string& target) {
 }
 
 void SeedRun::ReachHome() {
-    // The ways out a player tries, in the order one looks for them; in a level, the way home comes before
-    // closing the pause window that offers it.
-    static const std::vector<std::string> kOnHome{"ok",          "close",        "continue",   "collect",
-                                                  "claim",       "accept",       "tap-area",   "no",
-                                                  "close-popup", "reward-close", "close-late", "banner-close"};
-    static const std::vector<std::string> kInLevel{"ok",          "giveup",       "home",      "continue", "collect",
-                                                   "accept",      "tap-area",     "close",     "claim",    "no",
-                                                   "close-popup", "reward-close", "close-late"};
+    // The ways out a player tries: any of these, the topmost first, as a player presses what is in front.
+    // Banners are left alone: they come back by themselves.
+    static const std::set<std::string> kWaysOut{"ok",         "close",       "continue",     "collect",   "claim",
+                                                "accept",     "tap-area",    "no",           "cancel",    "close-help",
+                                                "close-main", "close-popup", "reward-close", "close-late"};
     std::set<std::string> missed;
     for (int attempt = 0;; ++attempt) {
         if (attempt == 120) throw SoakFailure("Home could not be reached by taps: " + driver_->Screen());
@@ -178,7 +175,10 @@ void SeedRun::ReachHome() {
         // A full-screen ad is over everything: it goes first.
         if (std::find(texts.begin(), texts.end(), "AD · house placeholder") != texts.end())
             ways = {"continue", "close"};
-        for (const std::string& way : scene == "Gameplay" ? kInLevel : kOnHome) ways.push_back(way);
+        // In a level the way home comes before any close, so as not to close the pause window that offers it.
+        if (scene == "Gameplay") ways.insert(ways.end(), {"giveup", "home"});
+        for (auto it = buttons.rbegin(); it != buttons.rend(); ++it)
+            if (it->is_string() && kWaysOut.count(it->get<std::string>())) ways.push_back(it->get<std::string>());
         // On the board with nothing over it: the pause window holds the way home.
         if (scene == "Gameplay") ways.push_back("settings");
         bool tapped = false;
