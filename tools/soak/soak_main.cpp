@@ -46,7 +46,8 @@ private:
     Json Ask(const std::string& line);
     void Check(const std::string& after);
     void RandomStep();
-    void ReachHome();
+    // `pressFirst`: Home's play button did not take the press, so something is over it; press a way out first.
+    void ReachHome(bool pressFirst);
     void ReachHomeAndLevel();
     bool TryTap(const std::string& target);
 
@@ -144,7 +145,7 @@ bool SeedRun::TryTap(const std::string& target) {
     }
 }
 
-void SeedRun::ReachHome() {
+void SeedRun::ReachHome(bool pressFirst) {
     // The ways out a player tries: any of these, the topmost first, as a player presses what is in front.
     // Banners are left alone: they come back by themselves.
     static const std::set<std::string> kWaysOut{"ok",         "close",       "continue",     "collect",   "claim",
@@ -159,7 +160,7 @@ void SeedRun::ReachHome() {
             return std::find(buttons.begin(), buttons.end(), id) != buttons.end();
         };
         std::string scene = screen["scene"].is_string() ? screen["scene"].get<std::string>() : "";
-        if (scene == "Home" && has("play") && screen["windows"].empty()) {
+        if (scene == "Home" && has("play") && screen["windows"].empty() && !pressFirst) {
             // Ads, panels and intros are no windows: the driver's dismiss closes them by taps.
             try {
                 Do("dismiss");
@@ -186,6 +187,7 @@ void SeedRun::ReachHome() {
             if (!has(way) || missed.count(way)) continue;
             if (TryTap("#" + way)) {
                 tapped = true;
+                pressFirst = false;
                 missed.clear();
                 Do("wait 0.5");
             } else {
@@ -205,7 +207,7 @@ void SeedRun::ReachHomeAndLevel() {
     if (!driver_->Started()) Do("start");
     for (int attempt = 0;; ++attempt) {
         if (attempt == 4) throw SoakFailure("no level could be entered from Home: " + driver_->Screen());
-        ReachHome();
+        ReachHome(attempt > 0);
         if (TryTap("#play")) {
             for (int i = 0; i < 40; ++i) {
                 Do("wait 0.5");
