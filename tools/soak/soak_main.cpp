@@ -177,7 +177,7 @@ void SeedRun::ReachHome(bool pressFirst) {
         if (std::find(texts.begin(), texts.end(), "AD · house placeholder") != texts.end())
             ways = {"continue", "close"};
         // In a level the way home comes before any close, so as not to close the pause window that offers it.
-        if (scene == "Gameplay") ways.insert(ways.end(), {"giveup", "home"});
+        if (scene == "Gameplay") ways.insert(ways.end(), {"giveup", "leave", "home"});
         for (auto it = buttons.rbegin(); it != buttons.rend(); ++it)
             if (it->is_string() && kWaysOut.count(it->get<std::string>())) ways.push_back(it->get<std::string>());
         // On the board with nothing over it: the pause window holds the way home.
