@@ -26,3 +26,6 @@ ctest --test-dir build/debug -L 'unit|short' -j "$JOBS" --output-on-failure --ti
 
 echo "== tests in release (everything, long replays included)"
 ctest --test-dir build/release -j "$JOBS" --output-on-failure --timeout 1200
+
+echo "== soak, short: random taps and kills, in release and under the sanitizers"
+tools/soak/run.sh --short

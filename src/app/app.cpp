@@ -287,6 +287,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
         platformOptions.clock = std::move(clock);
     }
     platform_ = std::make_unique<Platform>(std::move(platformOptions));
+    if (options_.onSaveOpened) options_.onSaveOpened(platform_->preferences);
     kLog.Info("Cindervale {} starting", Version());
 
     world_ = std::make_unique<World>();

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,6 +54,9 @@ struct AppOptions {
     // The device's locale ("en_US"); empty reads it from the environment.
     std::string locale;
     std::optional<uint64_t> seed;
+    // Given the save as soon as it is open, before anything of the run is written to it (the kill test
+    // watches every commit from there).
+    std::function<void(Preferences&)> onSaveOpened;
 };
 
 // One run of the game: the platform, the engine and the window, wired together. Nothing outlives it,

@@ -348,6 +348,7 @@ bool Preferences::Commit(bool durable) {
     Exec(db_, mode == ServiceMode::Fail ? "PRAGMA query_only=1" : "PRAGMA query_only=0");
     std::string why;
     if (game_.Changed() || shared_.Changed()) {
+        if (beforeCommit) beforeCommit(game_, shared_);
         bool written = Exec(db_, "BEGIN IMMEDIATE", &why);
         written = written && Write(game_, 0) && Write(shared_, 1);
         if (written && !Exec(db_, "COMMIT", &why)) written = false;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -108,6 +109,9 @@ public:
 
     // Fail makes every write fail as a read-only disk would; Hang holds every write back.
     ServiceMode mode = ServiceMode::Ok;
+    // Runs just before a transaction of changes begins, with both tables as it will leave them: the kill
+    // test logs there what each commit holds, so that a save found after a kill can be matched to a frame.
+    std::function<void(const PreferenceTable& game, const PreferenceTable& shared)> beforeCommit;
 
     const std::filesystem::path& File() const { return file_; }
     // True while some change lives only in memory because writing failed.

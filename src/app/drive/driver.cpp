@@ -90,6 +90,7 @@ void Driver::Start() {
     options.layout = options_.layout;
     options.mode = options_.mode;
     options.level = options_.level;
+    options.onSaveOpened = options_.onSaveOpened;
     app_ = std::make_unique<App>(std::move(options));
     ApplyServices();
     // Anything that reaches the frame loop under the driver fails the run.

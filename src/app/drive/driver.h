@@ -32,6 +32,8 @@ struct DriveOptions {
     int layout = 0;    // the level maker's test run of Level_N, as `cindervale --layout N`
     std::string mode;  // a side board on its own, as `cindervale --mode NAME --level N`
     int level = 1;
+    // Handed on to every start's game, as AppOptions::onSaveOpened.
+    std::function<void(Preferences&)> onSaveOpened;
 };
 
 // A command that could not be carried out: the run ends with this reason and the screen.

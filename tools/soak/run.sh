@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The long soak: a million random taps over 500 seeds, a fifth of them under the sanitizers, and 1,000
+# kills on four saves, one of them under the sanitizers. Every seed that fails leaves its driver script
+# in build/soak/failures; replay one with `build/release/bin/cindervale-drive SCRIPT`.
+#   tools/soak/run.sh [--short]     (--short: the few seconds' form CI runs)
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+WORKERS=${SOAK_WORKERS:-$(( $(nproc) > 2 ? $(nproc) - 1 : 1 ))}
+OUT=build/soak
+mkdir -p "$OUT"
+
+if [ "${1:-}" = --short ]; then
+  SEEDS=4; SAN_SEEDS=2; TAPS=150; SAVES=1; KILLS=20; SAN_KILLS=5
+else
+  SEEDS=400; SAN_SEEDS=100; TAPS=2000; SAVES=3; KILLS=250; SAN_KILLS=250
+fi
+
+# One line per job: the build, the program and its arguments.
+jobs=()
+for ((seed = 1; seed <= SEEDS; seed += 10)); do
+  n=$(( SEEDS - seed + 1 < 10 ? SEEDS - seed + 1 : 10 ))
+  jobs+=("release cindervale-soak --first $seed --seeds $n --taps $TAPS --out $OUT/failures")
+done
+for ((seed = SEEDS + 1; seed <= SEEDS + SAN_SEEDS; seed += 5)); do
+  n=$(( SEEDS + SAN_SEEDS - seed + 1 < 5 ? SEEDS + SAN_SEEDS - seed + 1 : 5 ))
+  jobs+=("debug cindervale-soak --first $seed --seeds $n --taps $TAPS --out $OUT/failures")
+done
+for ((save = 1; save <= SAVES; ++save)); do jobs+=("release cindervale-kill --kills $KILLS --seed $save"); done
+jobs+=("debug cindervale-kill --kills $SAN_KILLS --seed $((SAVES + 1)) --longest 8")
+
+run_job() {
+  local build=$1 program=$2; shift 2
+  local log
+  # The system's OpenGL driver leaks a little at exit, out of the leak checker's reach (as for the play
+  # scripts); everything else the sanitizers catch still fails the job.
+  [ "$build" = debug ] && export ASAN_OPTIONS=detect_leaks=0
+  log=$OUT/$(echo "$build $program $*" | tr -c 'a-zA-Z0-9\n' '_').log
+  if "build/$build/bin/$program" "$@" >"$log" 2>&1; then
+    tail -n 1 "$log" | sed "s/^/$build $program: /"
+  else
+    echo "FAILED: build/$build/bin/$program $* (log: $log)"; grep -E "FAILED|^  " "$log" | head -n 20
+    return 1
+  fi
+}
+export -f run_job
+export OUT
+printf '%s\n' "${jobs[@]}" | xargs -P "$WORKERS" -I{} bash -c 'run_job {}'
