@@ -50,6 +50,20 @@ SITTINGS = [
 
 # Home, before the Play of a level: what the game puts in front of it, answered by taps.
 HOME = {
+    # Zez Avez, the race, is open: joined from its home button; its how-to comes the first time.
+    14: [
+        "dismiss",
+        "tap #race-button",
+        'until "Zez avez has started!" 5',
+        "tap #join",
+        'until "Beat 10 levels before others to win amazing rewards!" 5',
+        'until "How to Race" 5',
+        "wait 2",
+        "tap #close",
+        "wait 1",
+        "tap #close",
+        "wait 1",
+    ],
     # The season pass opens itself with its tutorial: its first reward, then the wood bar's how-to.
     15: [
         'until "Welcome to Master Pass here is your first reward!" 20',
@@ -59,6 +73,15 @@ HOME = {
         'until "Every plate of a level you win" 5',
         "wait 1.8",
         "tap #close",
+        # Zarezo Rov, the cup, opens at level 15: joined from its home button, its how-to read.
+        "dismiss",
+        "tap #btn-golden-cup",
+        'until "The champion takes the grand chest." 5',
+        "tap #start",
+        'until "Got it" 5',
+        'tap "Got it"',
+        "tap #close",
+        "wait 1",
     ],
 }
 
