@@ -92,10 +92,27 @@ UNSCREW = {
     52: 15,
 }
 
+# Levels whose first try the player gives up when the clock runs out, to try again from the start.
+GIVE_UP = {49}
+
 
 def level(n):
     """One level from its start to the collect on its result screen."""
     out = ["solve"]
+    if n in GIVE_UP:
+        # The first try is given up: the loss costs a life, and the result of a loss plays it again.
+        out += [
+            'until "Out of time" 5',
+            "dismiss",
+            "tap #close",
+            'until "Lose Items" 3',
+            "tap #close",
+            'until "Time\'s Up!" 5',
+            "tap #retry",
+            f'until "Level {n}" 20',
+            "dismiss",
+            "solve",
+        ]
     if n in UNSCREW:
         out += [
             'until "Out of time" 5',
