@@ -10,12 +10,15 @@
 
 #include "app/app.h"
 #include "app/drive/script.h"
+#include "engine/scene/ref.h"
 #include "platform/service_mode.h"
 #include "services/ads/house_ads.h"
 
 namespace cv {
 class Graphic;
+class Level;
 class Node;
+class SolutionPlayer;
 }  // namespace cv
 
 namespace cv::drive {
@@ -114,8 +117,19 @@ private:
         ServiceMode review = ServiceMode::Ok;
     };
 
+    // A `solve` that stopped at the out-of-time window keeps its player, so that the next `solve`, after
+    // the script has bought more time, plays on from the move it had reached.
+    struct Solving {
+        Ref<Node> host;
+        Ref<SolutionPlayer> player;
+        const Level* board = nullptr;
+        int layout = -1;
+        bool subLevel = false;
+    };
+
     DriveOptions options_;
     std::ostream& out_;
+    Solving solving_;
     std::unique_ptr<App> app_;
     std::mt19937_64 random_;
     // Kept over every start of this run, as a test's outside world would be.

@@ -14,6 +14,7 @@
 #include "gameplay/board/solution_player.h"
 #include "gameplay/flow/level_manager.h"
 #include "gameplay/results/level_failed_popup.h"
+#include "gameplay/results/lose_popup.h"
 #include "gameplay/results/win_popup.h"
 
 namespace cv::drive {
@@ -133,42 +134,61 @@ void Driver::Solve(const Command& command) {
     static constexpr double kLimit = 900;
     App& app = Game(command);
     std::filesystem::path solutions = SolutionsFolder();
-    Node* host = nullptr;
-    Ref<SolutionPlayer> player;
-    const Level* playedBoard = nullptr;
-    int playedLayout = -1;
-    bool playedSubLevel = false;
+    // The player of a solve that stopped at the out-of-time window plays on, if its board still stands.
+    Solving& played = solving_;
+    if (!played.player || played.player->state != SolutionPlayer::State::Playing) {
+        if (Node* old = played.host.TryGet()) old->Destroy();
+        played = Solving{};
+    }
+    auto shown = [](const Popup* popup) { return popup->isShowing && popup->GetNode().ActiveInHierarchy(); };
     // The win or lose window is up, even under the full-screen ad that a result may bring (the ad is the
     // script's to handle); a full-screen ad's own Continue is not the result screen.
-    auto result = [&app] {
+    auto result = [&app, &shown] {
         Node& root = app.GetWorld().Root();
         std::vector<WinPopup*> wins;
         root.GetInChildren(wins);
         std::vector<LevelFailedPopup*> losses;
         root.GetInChildren(losses);
-        auto shown = [](const Popup* popup) { return popup->isShowing && popup->GetNode().ActiveInHierarchy(); };
         return std::any_of(wins.begin(), wins.end(), shown) || std::any_of(losses.begin(), losses.end(), shown);
     };
+    // The clock ran out: the script buys more time (or gives up) by taps, then solves on.
+    auto outOfTime = [&app, &shown] {
+        std::vector<LosePopup*> windows;
+        app.GetWorld().Root().GetInChildren(windows);
+        return std::any_of(windows.begin(), windows.end(), shown);
+    };
+    auto finish = [&] {
+        if (Node* host = played.host.TryGet()) host->Destroy();
+        played = Solving{};
+        Step(1);
+    };
+    // The out-of-time window that a resumed solve starts under is the one already answered.
+    bool wasOutOfTime = outOfTime();
+    std::string stuck;
     for (int frame = 0; frame < static_cast<int>(kLimit / kFrame); ++frame) {
         if (!app_ || !app_->Running()) throw DriveFailure(Where(command) + ": the game ended before the result screen");
         // A result screen still closing from the level before does not count.
-        if (host && result()) {
-            if (host) host->Destroy();
+        if (played.host && result()) return finish();
+        bool nowOutOfTime = outOfTime();
+        if (played.player && nowOutOfTime && !wasOutOfTime) {
+            if (!stuck.empty()) fmt::print(stderr, "{}: {}; out of time\n", Where(command), stuck);
             Step(1);
             return;
         }
+        wasOutOfTime = nowOutOfTime;
         auto board = FindBoard(app.GetWorld());
         LevelManager* levels = LevelManager::Instance();
         bool subLevel = levels && levels->isSubLevel;
         int layout = StageLayoutId();
-        bool newStage = board && (board->level != playedBoard || layout != playedLayout || subLevel != playedSubLevel);
+        bool newStage =
+            board && (board->level != played.board || layout != played.layout || subLevel != played.subLevel);
         if (newStage && HasPlates(*board->level)) {
             auto solution = LoadSolution(solutions, fmt::format("Level_{}", layout));
             if (!solution)
                 throw DriveFailure(fmt::format("{}: layout {} has no stored solution", Where(command), layout));
-            if (host) host->Destroy();
-            host = &board->level->GetNode().Parent()->AddChild("SolutionPlayer");
-            auto& added = host->Add<SolutionPlayer>();
+            if (Node* old = played.host.TryGet()) old->Destroy();
+            Node& host = board->level->GetNode().Parent()->AddChild("SolutionPlayer");
+            auto& added = host.Add<SolutionPlayer>();
             added.level = board->level;
             Camera* camera = board->camera;
             // The player taps from inside a frame: its presses go in as the next frame's input. A tap
@@ -183,19 +203,23 @@ void Driver::Solve(const Command& command) {
                 app_->Inject(InputEvent::Up(at));
             };
             added.Play(*solution, static_cast<float>(kPace));
-            player = Ref<SolutionPlayer>(&added);
-            playedBoard = board->level;
-            playedLayout = layout;
-            playedSubLevel = subLevel;
+            played.host = Ref<Node>(&host);
+            played.player = Ref<SolutionPlayer>(&added);
+            played.board = board->level;
+            played.layout = layout;
+            played.subLevel = subLevel;
         }
-        if (SolutionPlayer* playing = player.TryGet(); playing && playing->state == SolutionPlayer::State::Stuck)
-            throw DriveFailure(fmt::format("{}: the solution of layout {} is stuck after {} moves: {}", Where(command),
-                                           playedLayout, playing->movesMade, playing->fault));
+        // A stuck solution on a timed stage waits for its clock, as a player who sees no move does: the
+        // out-of-time window stops the solve, and the script frees the board by taps; an untimed one fails.
+        if (SolutionPlayer* playing = played.player.TryGet(); playing && playing->state == SolutionPlayer::State::Stuck)
+            stuck = fmt::format("the solution of layout {} is stuck after {} moves: {}", played.layout,
+                                playing->movesMade, playing->fault);
         // A tutorial or offer that opens between moves is closed as a player would, then play goes on.
         PressAwayCover();
         Step(1);
     }
-    throw DriveFailure(fmt::format("{}: no result screen within {} s", Where(command), kLimit));
+    throw DriveFailure(
+        fmt::format("{}: no result screen within {} s{}", Where(command), kLimit, stuck.empty() ? "" : "; " + stuck));
 }
 
 }  // namespace cv::drive
