@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# Proves the README's two commands on a Debian 12 that has never seen the game: makes a bare root with
+# debootstrap, gives it only what a newcomer has (git, sudo and a user of their own), clones the committed
+# tree into it and runs ./dev play and ./dev test there as that user. Whatever ./dev fails to install shows
+# here as a failure. Not run by CI: it downloads a whole system and builds with no compiler cache.
+#
+#   tools/clean_root.sh [ROOT] [COMMAND...]
+#
+# ROOT defaults to /tmp/cindervale-clean-root and is reused when it already holds a system, so a second run
+# starts where the first one's packages stopped (remove it for a truly fresh start). The COMMANDs default to
+# "play" and "test"; each runs as ./dev COMMAND. The builds in the root use CV_ROOT_JOBS cores (3).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+TREE=$PWD
+ROOT=${1:-/tmp/cindervale-clean-root}
+shift || true
+COMMANDS=("$@")
+[ ${#COMMANDS[@]} -gt 0 ] || COMMANDS=(play test)
+JOBS=${CV_ROOT_JOBS:-3}
+USER_NAME=newcomer
+
+need_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+say() { printf '\n== %s\n' "$*"; }
+
+case $ROOT in
+  "$TREE" | "$TREE"/*) echo "the root must lie outside the source tree" >&2; exit 2 ;;
+esac
+
+if ! command -v debootstrap >/dev/null; then
+  say "installing debootstrap on this machine"
+  need_root apt-get update -qq
+  need_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap >/dev/null
+fi
+
+if [ ! -f "$ROOT/etc/debian_version" ]; then
+  say "debootstrap: a minimal Debian 12 in $ROOT"
+  need_root debootstrap --variant=minbase bookworm "$ROOT"
+fi
+
+mounted=()
+cleanup() {
+  for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do need_root umount -l "${mounted[i]}" || true; done
+}
+trap cleanup EXIT
+for dir in proc sys dev dev/pts; do
+  if ! mountpoint -q "$ROOT/$dir"; then
+    case $dir in
+      proc) need_root mount -t proc proc "$ROOT/proc" ;;
+      *) need_root mount --rbind "/$dir" "$ROOT/$dir" ;;
+    esac
+    mounted+=("$ROOT/$dir")
+  fi
+done
+need_root cp -L /etc/resolv.conf "$ROOT/etc/resolv.conf"
+
+in_root() { need_root chroot "$ROOT" /usr/bin/env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin "$@"; }
+
+say "what a newcomer has: git, sudo, a user"
+in_root apt-get update -qq
+in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends git sudo >/dev/null
+in_root id -u "$USER_NAME" >/dev/null 2>&1 || in_root useradd --create-home --shell /bin/bash "$USER_NAME"
+echo "$USER_NAME ALL=(ALL) NOPASSWD: ALL" | need_root tee "$ROOT/etc/sudoers.d/$USER_NAME" >/dev/null
+
+# A second run moves the clone to the tree's new commit and keeps what was built and fetched.
+say "the committed tree, cloned"
+home=$ROOT/home/$USER_NAME
+if [ -d "$home/cindervale/.git" ]; then
+  need_root git -C "$home/cindervale" -c safe.directory='*' fetch -q "$TREE" HEAD
+  need_root git -C "$home/cindervale" -c safe.directory='*' reset -q --hard FETCH_HEAD
+else
+  need_root git clone -q --no-local "$TREE" "$home/cindervale"
+fi
+git -C "$home/cindervale" -c safe.directory='*' log --oneline -1
+in_root chown -R "$USER_NAME:$USER_NAME" "/home/$USER_NAME/cindervale"
+
+# As the newcomer, in a login shell, on JOBS cores (./dev builds with one job a core it may use).
+as_newcomer() {
+  local cpus
+  cpus="0-$((JOBS - 1))"
+  in_root /usr/sbin/runuser -l "$USER_NAME" -c "cd ~/cindervale && taskset -c $cpus $*"
+}
+
+status=0
+for command in "${COMMANDS[@]}"; do
+  case $command in
+    play)
+      # The game opens its window on a bare X server; after a few seconds the window is closed, as a player
+      # would close it, and the game must end with status 0 having reached Home.
+      say "./dev play"
+      if as_newcomer "./dev build" && as_newcomer "tools/play_briefly.sh ./dev play"; then
+        echo "./dev play: passed"
+      else
+        echo "./dev play: FAILED"
+        status=1
+      fi
+      ;;
+    *)
+      say "./dev $command"
+      if as_newcomer "./dev $command"; then echo "./dev $command: passed"; else
+        echo "./dev $command: FAILED"
+        status=1
+      fi
+      ;;
+  esac
+done
+exit $status
