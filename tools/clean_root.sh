@@ -52,6 +52,7 @@ for dir in proc sys dev dev/pts; do
   fi
 done
 need_root cp -L /etc/resolv.conf "$ROOT/etc/resolv.conf"
+grep -qs "$(hostname)" "$ROOT/etc/hosts" || echo "127.0.1.1 $(hostname)" | need_root tee -a "$ROOT/etc/hosts" >/dev/null
 
 in_root() { need_root chroot "$ROOT" /usr/bin/env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin "$@"; }
 
@@ -80,14 +81,42 @@ as_newcomer() {
   in_root /usr/sbin/runuser -l "$USER_NAME" -c "cd ~/cindervale && taskset -c $cpus $*"
 }
 
+# ./dev play as the newcomer types it, on a bare X server: it must open the game and reach Home, and the
+# game must end with status 0 when asked to quit (SIGTERM, as a desktop's logout asks).
+need_root tee "$home/play_briefly.sh" >/dev/null <<'PLAY'
+#!/usr/bin/env bash
+set -uo pipefail
+rm -rf ~/play-home
+Xvfb :57 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null' EXIT
+export DISPLAY=:57
+./dev play --home ~/play-home &
+game=$!
+# It builds first, for as long as that takes; once the game has started it has two minutes to reach Home.
+started=
+while kill -0 $game 2>/dev/null; do
+  grep -qs "Home shown" ~/play-home/state/cindervale.log && break
+  [ -n "$started" ] || { [ -f ~/play-home/state/cindervale.log ] && started=$SECONDS; }
+  [ -n "$started" ] && [ $((SECONDS - started)) -gt 120 ] && break
+  sleep 1
+done
+grep -s "starting\|art from\|shown\|error" ~/play-home/state/cindervale.log
+grep -qs "Home shown" ~/play-home/state/cindervale.log || { echo "the game did not reach Home"; kill -9 $game; exit 1; }
+kill -TERM $game
+wait $game
+status=$?
+echo "the game ended with status $status"
+exit $status
+PLAY
+need_root chmod +x "$home/play_briefly.sh"
+
 status=0
 for command in "${COMMANDS[@]}"; do
   case $command in
     play)
-      # The game opens its window on a bare X server; after a few seconds the window is closed, as a player
-      # would close it, and the game must end with status 0 having reached Home.
       say "./dev play"
-      if as_newcomer "./dev build" && as_newcomer "tools/play_briefly.sh ./dev play"; then
+      if as_newcomer "~/play_briefly.sh"; then
         echo "./dev play: passed"
       else
         echo "./dev play: FAILED"
