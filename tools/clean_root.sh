@@ -10,6 +10,9 @@
 # starts where the first one's packages stopped (remove it for a truly fresh start). The COMMANDs default to
 # "play" and "test"; each runs as ./dev COMMAND. The builds in the root use CV_ROOT_JOBS cores (3).
 set -euo pipefail
+
+# All in one function: bash reads it whole before running it, so the file may change while it runs.
+main() {
 cd "$(dirname "$0")/.."
 TREE=$PWD
 ROOT=${1:-/tmp/cindervale-clean-root}
@@ -52,6 +55,13 @@ for dir in proc sys dev dev/pts; do
   fi
 done
 need_root cp -L /etc/resolv.conf "$ROOT/etc/resolv.conf"
+# Certificates this machine's administrator added (a network whose proxy re-signs TLS needs its own to reach
+# npm); Debian's own come with the root's ca-certificates.
+site_cas=(/usr/local/share/ca-certificates/*.crt)
+if [ -e "${site_cas[0]}" ]; then
+  need_root mkdir -p "$ROOT/usr/local/share/ca-certificates"
+  need_root cp "${site_cas[@]}" "$ROOT/usr/local/share/ca-certificates/"
+fi
 grep -qs "$(hostname)" "$ROOT/etc/hosts" || echo "127.0.1.1 $(hostname)" | need_root tee -a "$ROOT/etc/hosts" >/dev/null
 
 in_root() { need_root chroot "$ROOT" /usr/bin/env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin "$@"; }
@@ -59,6 +69,7 @@ in_root() { need_root chroot "$ROOT" /usr/bin/env -i PATH=/usr/local/bin:/usr/bi
 say "what a newcomer has: git, sudo, a user"
 in_root apt-get update -qq
 in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends git sudo >/dev/null
+if [ -e "${site_cas[0]}" ]; then in_root sh -c 'command -v update-ca-certificates >/dev/null && update-ca-certificates >/dev/null'; fi
 in_root id -u "$USER_NAME" >/dev/null 2>&1 || in_root useradd --create-home --shell /bin/bash "$USER_NAME"
 echo "$USER_NAME ALL=(ALL) NOPASSWD: ALL" | need_root tee "$ROOT/etc/sudoers.d/$USER_NAME" >/dev/null
 
@@ -107,7 +118,7 @@ kill -TERM $game
 wait $game
 status=$?
 echo "the game ended with status $status"
-exit $status
+return $status
 PLAY
 need_root chmod +x "$home/play_briefly.sh"
 
@@ -132,4 +143,7 @@ for command in "${COMMANDS[@]}"; do
       ;;
   esac
 done
-exit $status
+return $status
+}
+
+main "$@"
