@@ -24,8 +24,8 @@ add_dependencies(cv_assets cv_icon)
 install(TARGETS cindervale RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The release build keeps its debug information for the profiler; the installed game goes without it.
 if(CMAKE_STRIP)
-  install(CODE "execute_process(COMMAND ${CMAKE_STRIP} --strip-debug
-                "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/cindervale" COMMAND_ERROR_IS_FATAL ANY)")
+  set(cv_installed_game "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/cindervale")
+  install(CODE "execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-debug \"${cv_installed_game}\" COMMAND_ERROR_IS_FATAL ANY)")
 endif()
 install(DIRECTORY ${CV_ASSETS_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/cindervale/assets)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/cindervale/data

@@ -92,33 +92,37 @@ as_newcomer() {
   in_root /usr/sbin/runuser -l "$USER_NAME" -c "cd ~/cindervale && taskset -c $cpus $*"
 }
 
-# ./dev play as the newcomer types it, on a bare X server: it must open the game and reach Home, and the
-# game must end with status 0 when asked to quit (SIGTERM, as a desktop's logout asks).
+# ./dev play as the newcomer types it, on a bare X server: it must open the game and show its first screen
+# past loading (a first start goes straight into level 1), and the game must end with status 0 when asked to
+# quit (SIGTERM, as a desktop's logout asks).
 need_root tee "$home/play_briefly.sh" >/dev/null <<'PLAY'
 #!/usr/bin/env bash
 set -uo pipefail
 rm -rf ~/play-home
-Xvfb :57 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+display=":$((600 + $$ % 300))"
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null' EXIT
-export DISPLAY=:57
+export DISPLAY=$display
+sleep 2
 ./dev play --home ~/play-home &
 game=$!
-# It builds first, for as long as that takes; once the game has started it has two minutes to reach Home.
+# It builds first, for as long as that takes; once the game has started it has two minutes.
 started=
 while kill -0 $game 2>/dev/null; do
-  grep -qs "Home shown" ~/play-home/state/cindervale.log && break
+  grep -Eqs "(Gameplay|Home) shown" ~/play-home/state/cindervale.log && break
   [ -n "$started" ] || { [ -f ~/play-home/state/cindervale.log ] && started=$SECONDS; }
   [ -n "$started" ] && [ $((SECONDS - started)) -gt 120 ] && break
   sleep 1
 done
-grep -s "starting\|art from\|shown\|error" ~/play-home/state/cindervale.log
-grep -qs "Home shown" ~/play-home/state/cindervale.log || { echo "the game did not reach Home"; kill -9 $game; exit 1; }
+grep -s "starting\|art from\|shown\|icon" ~/play-home/state/cindervale.log
+grep -Eqs "(Gameplay|Home) shown" ~/play-home/state/cindervale.log ||
+  { echo "the game showed nothing past loading"; kill -9 $game; exit 1; }
 kill -TERM $game
 wait $game
 status=$?
 echo "the game ended with status $status"
-return $status
+exit $status
 PLAY
 need_root chmod +x "$home/play_briefly.sh"
 

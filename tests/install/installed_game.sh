@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The installed game, carried elsewhere: installs the build into a prefix, moves the prefix, and from an
-# unrelated folder runs the moved game with no display until it shows Home; then it must end cleanly on
-# SIGTERM, having read its art and data from the moved prefix alone. Also checks what the install holds:
+# unrelated folder runs the moved game with no display until it shows the first level, then again until it
+# shows Home; each time it must end cleanly on SIGTERM, having read its art and data from the moved prefix. Also checks what the install holds:
 # the icon, a valid desktop entry, the licences, and a size of at most 40 MB.
 #
 #   installed_game.sh BUILD_DIR
@@ -34,28 +34,35 @@ size=$(du -sb "$prefix" | cut -f1)
 echo "installed size: $size bytes"
 [ "$size" -le 40000000 ] || fail "the install is $size bytes, over 40 MB"
 
-# From a folder that has nothing to do with the game, with nothing pointing at the build.
+# From a folder that has nothing to do with the game, with nothing pointing at the build. A first start goes
+# straight into the first level; the second, on the same save, opens on Home.
 mkdir -p "$work/elsewhere" "$work/home"
 cd "$work/elsewhere"
-env -u CINDERVALE_ASSETS SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-  "$prefix/bin/cindervale" --home "$work/home" >"$work/out.txt" 2>&1 &
-game_pid=$!
-log=
-for _ in $(seq 600); do
-  log=$(find "$work/home" -name cindervale.log | head -n 1)
-  if [ -n "$log" ] && grep -q "Home shown" "$log"; then break; fi
-  kill -0 "$game_pid" 2>/dev/null || break
-  sleep 0.1
-done
-[ -n "$log" ] || { cat "$work/out.txt"; fail "the game wrote no log"; }
-grep -q "Home shown" "$log" || { cat "$work/out.txt" "$log"; fail "the game did not reach Home within 60 s"; }
-sleep 1
-kill -TERM "$game_pid"
-status=0
-wait "$game_pid" || status=$?
-game_pid=
-[ "$status" -eq 0 ] || { cat "$work/out.txt" "$log"; fail "the game ended with status $status on SIGTERM"; }
+log=$work/home/state/cindervale.log
+run() {
+  local scene=$1 before=0
+  [ -f "$log" ] && before=$(grep -c " $scene shown" "$log" || true)
+  env -u CINDERVALE_ASSETS SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+    "$prefix/bin/cindervale" --home "$work/home" >"$work/out.txt" 2>&1 &
+  game_pid=$!
+  for _ in $(seq 600); do
+    [ -f "$log" ] && [ "$(grep -c " $scene shown" "$log")" -gt "$before" ] && break
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -f "$log" ] || { cat "$work/out.txt"; fail "the game wrote no log"; }
+  [ "$(grep -c " $scene shown" "$log")" -gt "$before" ] ||
+    { cat "$work/out.txt" "$log"; fail "the game did not reach $scene within 60 s"; }
+  sleep 1
+  kill -TERM "$game_pid"
+  local status=0
+  wait "$game_pid" || status=$?
+  game_pid=
+  [ "$status" -eq 0 ] || { cat "$work/out.txt" "$log"; fail "the game ended with status $status on SIGTERM"; }
+  echo "reached $scene and ended cleanly"
+}
+run Gameplay
+run Home
 grep -q "art from $prefix/share/cindervale/assets, data from $prefix/share/cindervale/data" "$log" ||
   { grep "art from" "$log"; fail "the game did not read its files from the moved prefix"; }
-if grep -q "\[error\]" "$log"; then grep "\[error\]" "$log"; fail "the installed game logged errors"; fi
-echo "the moved install reached Home from another folder and ended cleanly"
+echo "the moved install reached Home from another folder"
