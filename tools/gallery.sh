@@ -47,6 +47,7 @@ if [ ${#readme[@]} -gt 0 ]; then
   for name in "${readme[@]}"; do
     [ -f "$out/9x16/$name.png" ] && convert "$out/9x16/$name.png" -resize 360x -strip -quality 80 "docs/pictures/$name.jpg"
   done
+  sizes=()
 fi
 for shape in "${!sizes[@]}"; do
   pictures=("$out/$shape"/*.png)
