@@ -2,11 +2,12 @@
 # The installed game, carried elsewhere: installs the build into a prefix, moves the prefix, and from an
 # unrelated folder runs the moved game with no display until it shows the first level, then again until it
 # shows Home; each time it must end cleanly on SIGTERM, having read its art and data from the moved prefix. Also checks what the install holds:
-# the icon, a valid desktop entry, the licences, and a size of at most 40 MB.
+# the icon, a valid desktop entry, the licences, and its size.
 #
-#   installed_game.sh BUILD_DIR
+#   installed_game.sh BUILD_DIR [MAX_BYTES]    (0: any size)
 set -euo pipefail
 build=$1
+limit=${2:-40000000}
 work=$(mktemp -d)
 game_pid=
 trap '[ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null; rm -rf "$work"' EXIT
@@ -32,7 +33,7 @@ found=$(find "$prefix" -name '*.abc' -o -name '*.drive' -o -name 'cindervale-dri
 
 size=$(du -sb "$prefix" | cut -f1)
 echo "installed size: $size bytes"
-[ "$size" -le 40000000 ] || fail "the install is $size bytes, over 40 MB"
+[ "$limit" -eq 0 ] || [ "$size" -le "$limit" ] || fail "the install is $size bytes, over $limit"
 
 # From a folder that has nothing to do with the game, with nothing pointing at the build. A first start goes
 # straight into the first level; the second, on the same save, opens on Home.
