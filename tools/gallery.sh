@@ -1,18 +1,26 @@
 #!/usr/bin/env bash
 # A picture of every screen at the three shapes the game supports, and a contact sheet for each shape.
 # The list of screens, and how to reach each one, is data/gallery.txt.
+# With --readme it shoots only the README's few pictures, at 9:16, into docs/pictures as small JPEGs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 drive=build/release/bin/cindervale-drive
 out=build/gallery
+readme=()
+if [ "${1:-}" = --readme ]; then
+  readme=(home level-theme-default result-win shop race-window)
+  out=build/gallery-readme
+fi
 rm -rf "$out"
 mkdir -p "$out"
 
 declare -A sizes=([9x16]=540x960 [9x20]=540x1200 [3x4]=720x960)
+[ ${#readme[@]} -eq 0 ] || sizes=([9x16]=540x960)
 jobs=()
 while IFS="|" read -r name script; do
   name=${name// /}
   [[ -z $name || $name == \#* ]] && continue
+  [[ ${#readme[@]} -eq 0 || " ${readme[*]} " == *" $name "* ]] || continue
   # A script that begins with driver options ("--test-build;", "--mode block-smash --level 2;") runs with
   # them: the test build with its developer console, or a side board on its own.
   flags=()
@@ -34,6 +42,13 @@ done < data/gallery.txt
 wait || true
 
 failed=$(find "$out" -name '*.err' | sort)
+if [ ${#readme[@]} -gt 0 ]; then
+  mkdir -p docs/pictures
+  for name in "${readme[@]}"; do
+    [ -f "$out/9x16/$name.png" ] && convert "$out/9x16/$name.png" -resize 360x -strip -quality 80 "docs/pictures/$name.jpg"
+  done
+  sizes=()
+fi
 for shape in "${!sizes[@]}"; do
   pictures=("$out/$shape"/*.png)
   [ -e "${pictures[0]}" ] || continue

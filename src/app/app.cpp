@@ -333,9 +333,12 @@ App::App(AppOptions options) : options_(std::move(options)) {
     } catch (const std::exception& e) {
         kLog.Error("{}", e.what());
     }
+    if (!window_->Offscreen() && !window_->SetIcon((std::filesystem::path(assets_->Folder()) / "icon.png").string()))
+        kLog.Warn("no window icon in {}", assets_->Folder());
     renderer_ = std::make_unique<Renderer>(*window_, assets_->textures);
 
     Layouts::SetDataRoot(DataFolder(platform_->settings.GetString("data")));
+    kLog.Info("art from {}, data from {}", assets_->Folder(), Layouts::DataRoot().string());
     if (!options_.mode.empty()) {
         if (std::string why = CheckSideBoard(options_.mode, options_.level); !why.empty())
             throw std::runtime_error(why);

@@ -104,6 +104,7 @@ Routine CustomSceneManager::Change(CustomSceneManager* self, SceneName sceneName
         self->entering_ = sceneName;
     }
     loader->Activate(self->sceneHandle);
+    kLog.Info("{} shown", SceneNameText(self->currentScene));
     if (self->currentScene == SceneName::Loading) {
         self->Finished();
         co_return;

@@ -59,10 +59,13 @@ AssetStore* AssetStore::Find() {
 std::string AssetStore::Locate(const std::string& setting) {
     if (!setting.empty()) return setting;
     if (const char* env = std::getenv("CINDERVALE_ASSETS"); env && *env) return env;
+    // Beside the program: share/cindervale/assets when installed (found from wherever the prefix was
+    // moved), assets/ in a build folder.
     if (char* base = SDL_GetBasePath()) {
-        fs::path candidate = fs::path(base) / ".." / "assets";
+        fs::path bin(base);
         SDL_free(base);
-        if (IsFolder(candidate)) return fs::weakly_canonical(candidate).string();
+        for (const fs::path& candidate : {bin / ".." / "share" / "cindervale" / "assets", bin / ".." / "assets"})
+            if (IsFolder(candidate)) return fs::weakly_canonical(candidate).string();
     }
     std::error_code error;
     for (fs::path dir = fs::current_path(error); !dir.empty(); dir = dir.parent_path()) {

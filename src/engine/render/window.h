@@ -51,6 +51,9 @@ public:
     // Re-reads the drawable size; Poll does this on every resize.
     void UpdateMapping();
 
+    // The picture the desktop shows for the window (a PNG); false, with nothing changed, if it can't be read.
+    bool SetIcon(const std::string& png);
+
     SDL_Window* Handle() const { return window_; }
     SDL_Renderer* Renderer() const { return renderer_; }
 
