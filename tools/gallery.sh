@@ -8,6 +8,8 @@ out=build/gallery
 rm -rf "$out"
 mkdir -p "$out"
 
+# JOBS games run at once (default: one for each core).
+jobs_max=${JOBS:-$(nproc)}
 declare -A sizes=([9x16]=540x960 [9x20]=540x1200 [3x4]=720x960)
 jobs=()
 while IFS="|" read -r name script; do
@@ -22,13 +24,13 @@ while IFS="|" read -r name script; do
   fi
   for shape in "${!sizes[@]}"; do
     mkdir -p "$out/$shape"
-    # Each screen runs in its own game, in parallel; a script's commands are separated by ';'.
+    # Each screen runs in its own game, JOBS at a time; a script's commands are separated by ';'.
     (
       printf '%s\n' "start" "${script//;/$'\n'}" "shot $out/$shape/$name.png" "quit" |
         "$drive" "${flags[@]}" --size "${sizes[$shape]}" >/dev/null 2>"$out/$shape/$name.err" && rm -f "$out/$shape/$name.err"
     ) &
     jobs+=($!)
-    if [ ${#jobs[@]} -ge "$(nproc)" ]; then wait "${jobs[0]}" || true; jobs=("${jobs[@]:1}"); fi
+    if [ ${#jobs[@]} -ge "$jobs_max" ]; then wait "${jobs[0]}" || true; jobs=("${jobs[@]:1}"); fi
   done
 done < data/gallery.txt
 wait || true
