@@ -39,8 +39,14 @@ failed=$(find "$out" -name '*.err' | sort)
 for shape in "${!sizes[@]}"; do
   pictures=("$out/$shape"/*.png)
   [ -e "${pictures[0]}" ] || continue
-  montage "${pictures[@]}" -tile 6x -geometry 270x+12+12 -title "$shape" -label '%t' -background '#3b2412' \
-    -fill white "$out/sheet-$shape.png"
+  # Sheets of 48, each picture shrunk as it is read: one sheet of a whole shape is taller, and holds more
+  # pixels, than ImageMagick allows.
+  for ((i = 0; i < ${#pictures[@]}; i += 48)); do
+    page=$((i / 48 + 1))
+    part=("${pictures[@]:i:48}")
+    montage -label '%t' "${part[@]/%/[270x]}" -tile 6x -geometry 270x+12+12 -title "$shape ($page)" \
+      -background '#3b2412' -fill white -font DejaVu-Sans "$out/sheet-$shape-$page.png"
+  done
 done
 echo "gallery: $(find "$out" -mindepth 2 -name '*.png' | wc -l) pictures in $out"
 if [ -n "$failed" ]; then
