@@ -14,6 +14,8 @@ fi
 rm -rf "$out"
 mkdir -p "$out"
 
+# JOBS games run at once (default: one for each core).
+jobs_max=${JOBS:-$(nproc)}
 declare -A sizes=([9x16]=540x960 [9x20]=540x1200 [3x4]=720x960)
 [ ${#readme[@]} -eq 0 ] || sizes=([9x16]=540x960)
 jobs=()
@@ -30,13 +32,13 @@ while IFS="|" read -r name script; do
   fi
   for shape in "${!sizes[@]}"; do
     mkdir -p "$out/$shape"
-    # Each screen runs in its own game, in parallel; a script's commands are separated by ';'.
+    # Each screen runs in its own game, JOBS at a time; a script's commands are separated by ';'.
     (
       printf '%s\n' "start" "${script//;/$'\n'}" "shot $out/$shape/$name.png" "quit" |
         "$drive" "${flags[@]}" --size "${sizes[$shape]}" >/dev/null 2>"$out/$shape/$name.err" && rm -f "$out/$shape/$name.err"
     ) &
     jobs+=($!)
-    if [ ${#jobs[@]} -ge "$(nproc)" ]; then wait "${jobs[0]}" || true; jobs=("${jobs[@]:1}"); fi
+    if [ ${#jobs[@]} -ge "$jobs_max" ]; then wait "${jobs[0]}" || true; jobs=("${jobs[@]:1}"); fi
   done
 done < data/gallery.txt
 wait || true
@@ -52,8 +54,14 @@ fi
 for shape in "${!sizes[@]}"; do
   pictures=("$out/$shape"/*.png)
   [ -e "${pictures[0]}" ] || continue
-  montage "${pictures[@]}" -tile 6x -geometry 270x+12+12 -title "$shape" -label '%t' -background '#3b2412' \
-    -fill white "$out/sheet-$shape.png"
+  # Sheets of 48, each picture shrunk as it is read: one sheet of a whole shape is taller, and holds more
+  # pixels, than ImageMagick allows.
+  for ((i = 0; i < ${#pictures[@]}; i += 48)); do
+    page=$((i / 48 + 1))
+    part=("${pictures[@]:i:48}")
+    montage -label '%t' "${part[@]/%/[270x]}" -tile 6x -geometry 270x+12+12 -title "$shape ($page)" \
+      -background '#3b2412' -fill white -font DejaVu-Sans "$out/sheet-$shape-$page.png"
+  done
 done
 echo "gallery: $(find "$out" -mindepth 2 -name '*.png' | wc -l) pictures in $out"
 if [ -n "$failed" ]; then

@@ -121,7 +121,9 @@ void DailyChallengeUI::OnCreated() {
     // It runs while the button is shown, and stops as it hides.
     playZoom = &playBtn2->GetNode().Add<AnimNuvi>();
 
-    barProgess = &node.Require("bar").Find<Image>("fill");
+    Node& bar = node.Require("bar");
+    barProgess = &bar.Find<Image>("fill");
+    barWidth = bar.size.x;
     for (int i = 0; i < kDailyBoxes; ++i) {
         auto& box = node.Require(fmt::format("box-{}", i)).Add<BoxGiftDailyChallnege>();
         box.panel = this;
@@ -420,7 +422,7 @@ void DailyChallengeUI::SetUpBoxes(int won, bool claimNow) {
             claimable = false;
         }
         boxGiftDailyChallneges[static_cast<size_t>(i)]->SetUp(bundle ? &*bundle : nullptr, claimable, threshold,
-                                                              static_cast<float>(threshold) / last * kBarWidth,
+                                                              static_cast<float>(threshold) / last * barWidth,
                                                               claimNow);
     }
 }

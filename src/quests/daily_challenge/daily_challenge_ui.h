@@ -108,8 +108,6 @@ public:
     static constexpr std::string_view kFirstOpenKey = "FirstOpenDaily";
     static constexpr std::string_view kIntroShownKey = "FirstShowDailyChallengeIntro";
     static constexpr std::string_view kTriedKey = "FirstShowDailyChallege";
-    // The bar's length in its own units: the last box sits at its end.
-    static constexpr float kBarWidth = 877;
 
     // Splits the remote text into the unlock level and the coins; both fall back to 10 and 50 when
     // either is missing or not a number.
@@ -155,6 +153,8 @@ public:
     Node* iconAds = nullptr;
     Node* iconLock = nullptr;
     Image* barProgess = nullptr;
+    // The bar's length, as its layout gives it: the last box sits at its end.
+    float barWidth = 0;
     std::array<BoxGiftDailyChallnege*, 4> boxGiftDailyChallneges{};
     BoxGiftDailyChallnege* curBoxShowingGift = nullptr;
     std::chrono::year_month_day dateTime{};
