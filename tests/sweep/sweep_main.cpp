@@ -66,11 +66,7 @@ const std::multimap<std::string, std::string, std::less<>> kRemoteCopies = {
 
 // Cases that still fail, each with the fault it shows: printed as open, not counted against the run,
 // until the fault is mended.
-const std::map<std::string, std::string, std::less<>> kOpen = {
-    // A save far past every feature's unlock level opens the season pass's first-reward intro over the
-    // no-ads offer at once, and neither the driver's dismiss nor a tap on the intro's claim frees Home.
-    {"stored KeyUtils.PlayerLevelData huge", "every feature's intro at once keeps Home covered"},
-};
+const std::map<std::string, std::string, std::less<>> kOpen = {};
 
 struct Case {
     std::string key;

@@ -1,10 +1,13 @@
 #include "core/windows/popup.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/sound/audio_manager.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/node.h"
+#include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 
@@ -112,6 +115,13 @@ void Popup::AddEventHideStart(const Object& owner, std::function<void()> action)
 }
 void Popup::RemoveEventHideStart(const Object& owner) {
     onStartHide.Disconnect(owner);
+}
+
+bool Popup::AnyShowing(World& world, const Popup* except) {
+    std::vector<Popup*> popups;
+    world.Root().GetInChildren(popups, false);
+    return std::any_of(popups.begin(), popups.end(),
+                       [except](const Popup* popup) { return popup != except && popup->isShowing; });
 }
 
 }  // namespace cv

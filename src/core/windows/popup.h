@@ -9,6 +9,7 @@ namespace cv {
 class Button;
 class CanvasGroup;
 class Node;
+class World;
 
 // The base of every window. A window's layout has a canvas group at its root (the whole window's alpha
 // and interactivity), a node with id "content" (what Show and Hide show and hide), a node with id "zoom"
@@ -50,6 +51,9 @@ public:
 
     // Set by the window manager on the windows it makes: Hide releases those.
     bool releaseOnHide = false;
+
+    // Whether any window of the world but `except` is up.
+    static bool AnyShowing(World& world, const Popup* except = nullptr);
 
 private:
     bool ClosingRefused() const { return hasDelayHide && !isCanClosePopUp; }

@@ -11,6 +11,7 @@
 #include "core/save/data_player.h"
 #include "core/save/player_level_data.h"
 #include "core/save/player_starter_data.h"
+#include "core/windows/popup.h"
 #include "core/windows/windows_manager.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
@@ -297,6 +298,18 @@ void ShowPopUpHandle::OpenOffer(Placement placement, Action show, bool handOver)
         if (handOver) SetEventViewPopup();
         return;
     }
+    // An offer never opens over another window: a first-time tutorial under it would hold the presses
+    // that close the offer while the offer covers the one press the tutorial waits for.
+    if (Popup::AnyShowing(GetWorld())) {
+        Start(OpenOfferWhenClear(Ref<ShowPopUpHandle>(this), placement, std::move(show)));
+        return;
+    }
+    MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, placement, std::move(show));
+}
+
+Routine ShowPopUpHandle::OpenOfferWhenClear(Ref<ShowPopUpHandle> self, Placement placement, Action show) {
+    co_await Until([self] { return !self || !Popup::AnyShowing(self->GetWorld()); });
+    if (!self) co_return;
     MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, placement, std::move(show));
 }
 

@@ -83,6 +83,7 @@ private:
     static Routine ShowPopUpHome(Ref<ShowPopUpHandle> self, bool isFromGameplayScene);
     static Routine ShowPopUpBackHome(Ref<ShowPopUpHandle> self);
     static Routine DoShowFocusPopUp(Ref<ShowPopUpHandle> self);
+    static Routine OpenOfferWhenClear(Ref<ShowPopUpHandle> self, Placement placement, Action show);
     // The home controller of this visit's chain, or none.
     static HomeUIHandle* Home();
     // The chain goes on to the event intro.

@@ -4,6 +4,8 @@
 #include <exception>
 
 #include "core/game/game_links.h"
+#include "core/windows/popup.h"
+#include "engine/anim/routine.h"
 #include "engine/scene/node.h"
 #include "engine/ui/layout.h"
 #include "events/bolt_rush/bolt_rush_manager.h"
@@ -22,7 +24,17 @@ namespace cv {
 
 namespace {
 constexpr LogTag kLog{"MasterPass"};
+
+// The panel's first-time tutorial holds every press but its Claim: it waits until no other window is up, or
+// a window above it would cover that Claim and Home could never be freed.
+Routine ShowPanelWhenClear(Ref<MasterPassPanel> panel) {
+    co_await Until([panel] {
+        const MasterPassPanel* open = panel.TryGet();
+        return !open || !Popup::AnyShowing(open->GetWorld(), open);
+    });
+    if (MasterPassPanel* open = panel.TryGet()) open->ShowPup();
 }
+}  // namespace
 
 void ConnectMasterPassLinks() {
     // The first access of a run: a season that ended gives way to a new one here.
@@ -59,7 +71,11 @@ void PlaceMasterPass(Node& main) {
         if (!panel) return;
         // The window and its tutorial take this visit: no event intro comes over them.
         HomeUIHandle::canShowEventPopup() = false;
-        panel->ShowPup();
+        if (!Popup::AnyShowing(panel->GetWorld(), panel)) {
+            panel->ShowPup();
+        } else if (HomeUIHandle* home = HomeUIHandle::Instance()) {
+            home->Start(ShowPanelWhenClear(Ref<MasterPassPanel>(panel)));
+        }
     };
 
     // Every completed purchase of the pass grants it, once, whatever screen is up: the offer may have
