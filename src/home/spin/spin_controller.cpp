@@ -1,6 +1,7 @@
 #include "home/spin/spin_controller.h"
 
 #include <charconv>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -133,7 +134,8 @@ void SpinController::LoadRemote() {
 void SpinController::AddStackLevel() {
     int32_t stack = StackLevel();
     LoadRemote();
-    ++stack;
+    // A stored count at the top of its range (a damaged record) pays and starts again, as any full one.
+    if (stack < std::numeric_limits<int32_t>::max()) ++stack;
     if (stack >= B) {
         AddTicket(TicketType::Normal, 1);
         stack = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,13 @@ TEST_F(Spin, WonLevelsEarnATicketEveryBLevelsAsTheRemoteTextSays) {
         EXPECT_EQ(store->GetInt(SpinController::kStackLevel, -1), c.stack);
         EXPECT_EQ(controller->GetUnlockLevel(), c.unlock);
     }
+    // A damaged count at the top of its range pays once and starts again.
+    store->SetString(SpinController::kRemoteKey, "0,10");
+    controller->SetStackLevel(std::numeric_limits<int32_t>::max());
+    Tickets(0);
+    controller->AddStackLevel();
+    EXPECT_EQ(controller->GetTicket(TicketType::Normal), 1);
+    EXPECT_EQ(store->GetInt(SpinController::kStackLevel, -1), 0);
     store->SetString(SpinController::kRemoteKey, "x,1");
     EXPECT_EQ(SpinController::GetLevelUnlocked(), 3) << "a first number that does not read";
     store->SetString(SpinController::kRemoteKey, "8,x");
