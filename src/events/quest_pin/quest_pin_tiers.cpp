@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/util/sheet_text.h"
 #include "engine/ui/layout.h"
 #include "platform/log.h"
 #include "rewards/milestones/level_progress_import.h"
@@ -15,25 +16,10 @@
 namespace cv {
 
 namespace {
+
+using sheet::Split;
+using sheet::Trim;
 constexpr LogTag kLog{"ScrewQuest"};
-
-std::string_view Trim(std::string_view text) {
-    size_t from = text.find_first_not_of(" \t\r\n");
-    if (from == std::string_view::npos) return {};
-    size_t to = text.find_last_not_of(" \t\r\n");
-    return text.substr(from, to - from + 1);
-}
-
-std::vector<std::string_view> Split(std::string_view text, char at) {
-    std::vector<std::string_view> parts;
-    size_t from = 0;
-    while (true) {
-        size_t next = text.find(at, from);
-        parts.push_back(text.substr(from, next == std::string_view::npos ? std::string_view::npos : next - from));
-        if (next == std::string_view::npos) return parts;
-        from = next + 1;
-    }
-}
 
 // What the plain grant pays: a tier paid without a window goes through it, so the ladder holds nothing
 // else (AddHole changes no count and is left out too).

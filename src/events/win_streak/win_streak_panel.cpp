@@ -10,6 +10,7 @@
 #include "core/prefs/device.h"
 #include "core/sound/audio_manager.h"
 #include "core/sound/vibrator.h"
+#include "core/util/sheet_text.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
@@ -40,12 +41,7 @@ WidgetStatics& Statics() {
     return World::Current().Statics<WidgetStatics>();
 }
 
-std::string_view Trim(std::string_view text) {
-    size_t from = text.find_first_not_of(" \t\r\n");
-    if (from == std::string_view::npos) return {};
-    size_t to = text.find_last_not_of(" \t\r\n");
-    return text.substr(from, to - from + 1);
-}
+using sheet::Trim;
 }  // namespace
 
 WinStreakPanel* WinStreakPanel::instace() {

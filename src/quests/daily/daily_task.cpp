@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/util/sheet_text.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "rewards/reward_tables.h"
@@ -17,6 +18,9 @@
 namespace cv {
 
 namespace {
+
+using sheet::Split;
+using sheet::Trim;
 
 using json = nlohmann::ordered_json;
 
@@ -126,24 +130,6 @@ std::vector<const DailyTaskInfo*> Drawn(const std::vector<const DailyTaskInfo*>&
     std::vector<const DailyTaskInfo*> drawn;
     for (size_t i = 0; i < keyed.size() && i < 3; ++i) drawn.push_back(keyed[i].second);
     return drawn;
-}
-
-std::string_view Trim(std::string_view text) {
-    const size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    const size_t last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    while (true) {
-        const size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos) return parts;
-        start = end + 1;
-    }
 }
 
 int Number(std::string_view text, const char* what) {

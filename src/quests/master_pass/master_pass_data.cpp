@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <boost/describe/enum_to_string.hpp>
 
+#include "core/util/sheet_text.h"
 #include "quests/master_pass/massster_pass_data_user.h"
 #include "rewards/milestones/level_progress_import.h"
 #include "rewards/reward_tables.h"
@@ -16,23 +17,8 @@ namespace cv {
 
 namespace {
 
-std::string_view Trim(std::string_view text) {
-    size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    size_t last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
-
-std::vector<std::string_view> Split(std::string_view text, char by) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    for (size_t i = 0; i <= text.size(); ++i)
-        if (i == text.size() || text[i] == by) {
-            parts.push_back(text.substr(start, i - start));
-            start = i + 1;
-        }
-    return parts;
-}
+using sheet::Split;
+using sheet::Trim;
 
 int Integer(std::string_view text, std::string_view what) {
     text = Trim(text);

@@ -8,32 +8,17 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/util/sheet_text.h"
 #include "platform/log.h"
 
 namespace cv {
 
 namespace {
 
+using sheet::Split;
+using sheet::Trim;
+
 constexpr LogTag kLog{"LevelProgressManger"};
-
-std::string_view Trim(std::string_view text) {
-    constexpr std::string_view kSpace = " \t\r\n\f\v";
-    size_t first = text.find_first_not_of(kSpace);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
-}
-
-std::vector<std::string_view> Split(std::string_view text, char at) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    for (size_t i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || text[i] == at) {
-            parts.push_back(text.substr(start, i - start));
-            start = i + 1;
-        }
-    }
-    return parts;
-}
 
 // The runs of non-space characters; a text of spaces alone gives one empty word, as a split does.
 std::vector<std::string_view> Words(std::string_view text) {

@@ -12,29 +12,16 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/util/sheet_text.h"
+
 namespace cv::levels {
 
 namespace {
 
+using sheet::Split;
+using sheet::Trim;
+
 using json = nlohmann::ordered_json;
-
-std::string_view Trim(std::string_view text) {
-    size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    size_t last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
-
-std::vector<std::string_view> Split(std::string_view text, char by) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    for (size_t i = 0; i <= text.size(); ++i)
-        if (i == text.size() || text[i] == by) {
-            parts.push_back(text.substr(start, i - start));
-            start = i + 1;
-        }
-    return parts;
-}
 
 int Integer(std::string_view text, std::string_view what) {
     text = Trim(text);
