@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "home/gifts/gift_cells.h"
 
 namespace cv {
 
@@ -36,6 +37,23 @@ Routine PopInNextFrame(Ref<BoxGiftOnlineReward> box, Ref<Node> node) {
 }
 
 }  // namespace
+
+BoxGiftOnlineReward& BoxGiftOnlineReward::Attach(Node& boxNode, Node& fillers) {
+    auto& box = boxNode.Add<BoxGiftOnlineReward>();
+    Node& tip = boxNode.Require("tooltip");
+    box.toolTip = &tip;
+    box.boxContainGIft = &fillers.AddChild("filler").Add<BoxContainGIft>();
+    box.boxContainGIft->parent = Ref<Node>(&tip.Require("contents"));
+    box.boxContainGIft->giftIconPref = GiftCells::Small;
+    box.iconNotice = &boxNode.Require("notice");
+    box.check = &boxNode.Require("check");
+    box.minute = &boxNode.Find<Text>("minute");
+    box.fx = &boxNode.Require("fx");
+    box.iconGift = &boxNode.Find<Image>("gift-icon");
+    box.animNOtice = &box.iconGift->GetNode().Add<AnimNuvi>();
+    box.animNOtice->to = 1.12f;
+    return box;
+}
 
 Signal<>& EventNuvi::OnCLickBoxReward() {
     return World::Current().Statics<BoxSignals>().clickBoxReward;

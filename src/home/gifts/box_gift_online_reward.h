@@ -44,6 +44,11 @@ public:
     Color colornormal = Color::White();
     bool isShow = false;
 
+    // Makes the box on `boxNode` of a box layout ("tooltip" with "contents", "notice", "check", "minute",
+    // "fx", "gift-icon"); its tooltip's filler goes under `fillers`, a node that stays active while the
+    // panel hides.
+    static BoxGiftOnlineReward& Attach(Node& boxNode, Node& fillers);
+
     void OnCreated() override;
     void OnActivated() override;
     void OnDeactivated() override;

@@ -126,20 +126,7 @@ void TimeOnlinePanel::OnCreated() {
     Node& fillers = node.AddChild("tooltip-fillers");
     for (size_t i = 0; i < minuteTarget.size(); ++i) {
         Node& boxNode = node.Require("box-" + std::to_string(i + 1));
-        auto& box = boxNode.Add<BoxGiftOnlineReward>();
-        Node& tip = boxNode.Require("tooltip");
-        box.toolTip = &tip;
-        box.boxContainGIft = &fillers.AddChild("filler").Add<BoxContainGIft>();
-        box.boxContainGIft->parent = Ref<Node>(&tip.Require("contents"));
-        box.boxContainGIft->giftIconPref = GiftCells::Small;
-        box.iconNotice = &boxNode.Require("notice");
-        box.check = &boxNode.Require("check");
-        box.minute = &boxNode.Find<Text>("minute");
-        box.fx = &boxNode.Require("fx");
-        box.iconGift = &boxNode.Find<Image>("gift-icon");
-        box.animNOtice = &box.iconGift->GetNode().Add<AnimNuvi>();
-        box.animNOtice->to = 1.12f;
-        boxGiftOnlineRewards.push_back(&box);
+        boxGiftOnlineRewards.push_back(&BoxGiftOnlineReward::Attach(boxNode, fillers));
     }
     Node& sclNode = node.Require("scl");
     scl = &sclNode.Add<TimeScaleBar>();

@@ -79,20 +79,7 @@ void DailyMissionPanel::OnCreated() {
     Node& fillers = node.AddChild("tooltip-fillers");
     for (int i = 0; i < CurrentDailyTask::kMilestones; ++i) {
         Node& boxNode = node.Require(fmt::format("box-{}", i + 1));
-        auto& box = boxNode.Add<BoxGiftOnlineReward>();
-        Node& tip = boxNode.Require("tooltip");
-        box.toolTip = &tip;
-        box.boxContainGIft = &fillers.AddChild("filler").Add<BoxContainGIft>();
-        box.boxContainGIft->parent = Ref<Node>(&tip.Require("contents"));
-        box.boxContainGIft->giftIconPref = GiftCells::Small;
-        box.iconNotice = &boxNode.Require("notice");
-        box.check = &boxNode.Require("check");
-        box.minute = &boxNode.Find<Text>("minute");
-        box.fx = &boxNode.Require("fx");
-        box.iconGift = &boxNode.Find<Image>("gift-icon");
-        box.animNOtice = &box.iconGift->GetNode().Add<AnimNuvi>();
-        box.animNOtice->to = 1.12f;
-        boxGiftOnlineRewards.push_back(&box);
+        boxGiftOnlineRewards.push_back(&BoxGiftOnlineReward::Attach(boxNode, fillers));
     }
     // The tabs at the top: the daily gift, and this panel's own.
     node.Require("tab-gift").Add<BTNNavDailyQuest>().gift = true;
