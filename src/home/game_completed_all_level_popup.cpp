@@ -40,7 +40,7 @@ void GameCompletedAllLevelPopup::OnClickClose() {
 }
 
 void GameCompletedAllLevelPopup::OnClickPlayRandom() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Click);
+    PlaySfx(SoundSfx::Click);
     Device::Prefs().SetInt(KeyUtils::PlayerPlayRandomLevel, 1);
     // Whatever was played last, a random level belongs to the level path.
     if (GameManager* game = GameManager::Instance()) game->gameMode = GameMode::Normal;

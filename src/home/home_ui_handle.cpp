@@ -47,10 +47,6 @@ HomeSlot& Slot() {
     return World::Current().Statics<HomeSlot>();
 }
 
-void Click() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Click);
-}
-
 }  // namespace
 
 HomeUIHandle* HomeUIHandle::Instance() {
@@ -176,7 +172,7 @@ Routine HomeUIHandle::SetupViewLevelSelect(Ref<HomeUIHandle> self) {
 
 void HomeUIHandle::OnClickPlay() {
     if (!canclick) return;
-    Click();
+    PlaySfx(SoundSfx::Click);
     if (HasALife()) {
         EnterPlay();
         return;
@@ -207,7 +203,7 @@ void HomeUIHandle::EnterPlay() {
 }
 
 void HomeUIHandle::OnClickShop() {
-    Click();
+    PlaySfx(SoundSfx::Click);
     SetHomeState(HomeState::Shop);
     MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, Placement::ShopPanel, Action([] {
                                     MessageSystem::TriggerEvent(MessageKey::UI::ShowShopGroup, ShopGroup::Bundles);
@@ -215,13 +211,13 @@ void HomeUIHandle::OnClickShop() {
 }
 
 void HomeUIHandle::OnClickSkin() {
-    Click();
+    PlaySfx(SoundSfx::Click);
     SetHomeState(HomeState::Skin);
     MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, Placement::SkinShopPanel, Action());
 }
 
 void HomeUIHandle::OnBackHome(Node& obj) {
-    Click();
+    PlaySfx(SoundSfx::Click);
     SetHomeState(HomeState::Home);
     MessageSystem::TriggerEvent(MessageKey::UI::CurrencyResetParent);
     obj.SetActive(false);

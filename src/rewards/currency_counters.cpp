@@ -101,7 +101,7 @@ Routine CurrencyCounter::Count(Ref<CurrencyCounter> counter, Ref<Text> label, do
 }
 
 void CurrencyCounter::OpenShop() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Click, 1);
+    PlaySfx(SoundSfx::Click);
     ShopGroup tab = Tab();
     MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, Placement::ShopPanel,
                                 Action([tab] { MessageSystem::TriggerEvent(MessageKey::UI::ShowShopGroup, tab); }));

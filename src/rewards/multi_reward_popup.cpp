@@ -63,7 +63,7 @@ void MultiRewardPopup::Setup(RewardAmounts gifts, Action action, bool showMessag
         waiting_.push_back({std::move(gifts), std::move(action), showMessage});
         return;
     }
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Reward1, 1);
+    PlaySfx(SoundSfx::Reward1);
     setUp_ = true;
     granted_ = false;
     ac = std::move(action);

@@ -44,10 +44,6 @@ bool TestBuild() {
     return control && control->ControlState() == MasterControlState::Unlock;
 }
 
-void PlaySfx(SoundSfx sound) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(sound, 1);
-}
-
 Rig* AttachRig(Node* node, const char* name) {
     if (!node) return nullptr;
     if (Rig* rig = node->Get<Rig>()) return rig;

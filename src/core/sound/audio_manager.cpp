@@ -122,6 +122,10 @@ AudioManager* AudioManager::Instance() {
     return world ? world->Statics<AudioStatics>().instance.TryGet() : nullptr;
 }
 
+void PlaySfx(SoundSfx sfx, float volume) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(sfx, volume);
+}
+
 void AudioManager::OnCreated() {
     GetWorld().Statics<AudioStatics>().instance = Ref<AudioManager>(this);
 }

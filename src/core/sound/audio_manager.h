@@ -69,4 +69,7 @@ private:
     bool gateOpen_ = true;
 };
 
+// Plays an effect on the running game's AudioManager; nothing when there is none (a test without sound).
+void PlaySfx(SoundSfx sfx, float volume = 1);
+
 }  // namespace cv

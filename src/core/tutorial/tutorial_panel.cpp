@@ -226,7 +226,7 @@ Routine TutMasterPassPanel::CloseDelay() {
 }
 
 void TutMasterPassPanel::ShowPublic() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::DailyChallengeTut);
+    PlaySfx(SoundSfx::DailyChallengeTut);
     canHide = false;
     if (customPanel && tutBg) {
         tutBg->SetActive(true);

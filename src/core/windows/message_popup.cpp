@@ -23,7 +23,7 @@ void MessagePopup::OnDeactivated() {
 }
 
 void MessagePopup::OnShowMessage(std::string text) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::OpenPopup);
+    PlaySfx(SoundSfx::OpenPopup);
     txtMessage->Set(std::move(text));
     Show();
 }

@@ -101,7 +101,7 @@ void Popup::CustomPlayHideAnimation(Action callback) {
 }
 
 void Popup::OnClickClose() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Click);
+    PlaySfx(SoundSfx::Click);
 }
 
 void Popup::AddEventShowCompelete(const Object& owner, std::function<void()> action) {

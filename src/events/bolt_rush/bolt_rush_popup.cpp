@@ -40,10 +40,6 @@ struct PopupStatics {
     Ref<BoltRushPopup> current;
 };
 
-void PlaySfx(SoundSfx sound) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(sound);
-}
-
 BoltRushManager* Manager() {
     return BoltRushManager::instance();
 }

@@ -142,7 +142,7 @@ void MysticBrewBtn::Refresh() {
 }
 
 void MysticBrewBtn::OnClickBtn() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Click);
+    PlaySfx(SoundSfx::Click);
     Vibrator::Vibrate(VibrationStrength::Light);
     if (!MasterControl::IsConnectInternet()) {
         // The message window first: the text goes to it once it stands.

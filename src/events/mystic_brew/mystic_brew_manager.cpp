@@ -30,10 +30,6 @@ std::optional<date::local_days> DayOf(date::year year, int day, int month) {
     return date::local_days{ymd};
 }
 
-void Play(SoundSfx sound) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(sound, 1);
-}
-
 }  // namespace
 
 Device& MysticBrewManager::DeviceOfCurrentWorld() {
@@ -235,37 +231,37 @@ void MysticBrewManager::OnEnd(bool) {
 }
 
 void MysticBrewManager::PlaySFXBottleBoke() {
-    Play(SoundSfx::potionBreak);
+    PlaySfx(SoundSfx::potionBreak);
 }
 void MysticBrewManager::PlaySFXCorrect() {
-    Play(SoundSfx::Prop_ting);
+    PlaySfx(SoundSfx::Prop_ting);
 }
 void MysticBrewManager::PlaySFXPropApper() {
-    Play(SoundSfx::Prop_appear);
+    PlaySfx(SoundSfx::Prop_appear);
 }
 void MysticBrewManager::PlaySFXBottleShake() {
-    Play(SoundSfx::potionClink);
+    PlaySfx(SoundSfx::potionClink);
 }
 void MysticBrewManager::PlayJumpSfx() {
-    Play(SoundSfx::Jump);
+    PlaySfx(SoundSfx::Jump);
 }
 void MysticBrewManager::PlaySFXWrong() {
-    Play(SoundSfx::brewFail);
+    PlaySfx(SoundSfx::brewFail);
 }
 void MysticBrewManager::PlaySFXShowItemWin() {
-    Play(SoundSfx::goalComplete);
+    PlaySfx(SoundSfx::goalComplete);
 }
 void MysticBrewManager::PlaySFXCauIdron() {
-    Play(SoundSfx::bubbleBoil);
+    PlaySfx(SoundSfx::bubbleBoil);
 }
 void MysticBrewManager::PlaySFXBookFlip() {
-    Play(SoundSfx::paperFlip);
+    PlaySfx(SoundSfx::paperFlip);
 }
 void MysticBrewManager::PlaySFXPour() {
-    Play(SoundSfx::potionPour);
+    PlaySfx(SoundSfx::potionPour);
 }
 void MysticBrewManager::PlaySFXReward() {
-    Play(SoundSfx::Prop_ting);
+    PlaySfx(SoundSfx::Prop_ting);
 }
 
 }  // namespace cv

@@ -67,10 +67,6 @@ struct PopupStatics {
     Ref<MysticBrewPopup> instance;
 };
 
-void Sfx(SoundSfx sfx) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(sfx);
-}
-
 std::string Remain(std::chrono::duration<double> span) {
     if (span.count() <= 0) return "Finished";
     return TimeExtension::ToMyString(span, "d", "h", "m", "s");
@@ -339,7 +335,7 @@ void MysticBrewPopup::SetUp(MysticPart part) {
     // A win cut short by the new opening is already paid and saved: the new opening shows what follows.
     winPending_ = false;
     Show();
-    Sfx(SoundSfx::OpenPopup);
+    PlaySfx(SoundSfx::OpenPopup);
     if (bg) bg->GetNode().SetActive(true);
     if (EventPopup::bg) EventPopup::bg->SetActive(true);
     int value = static_cast<int>(part);
@@ -408,7 +404,7 @@ bool MysticBrewPopup::CanClose() const {
 
 void MysticBrewPopup::OnClickClose() {
     if (!CanClose() || !isShowing) return;
-    Sfx(SoundSfx::Click);
+    PlaySfx(SoundSfx::Click);
     if (lastPlay_) {
         // The last play ends as the window starts to close.
         lastPlay_ = false;
@@ -446,7 +442,7 @@ void MysticBrewPopup::OnClickStart() {
         return;
     }
     Vibrator::Vibrate(VibrationStrength::Light);
-    Sfx(SoundSfx::Click);
+    PlaySfx(SoundSfx::Click);
     MysticBrewManager* manager = Manager();
     if (!manager) return;
     Ref<MysticBrewPopup> self(this);
@@ -801,7 +797,7 @@ void MysticBrewPopup::OnWrong() {
 void MysticBrewPopup::FinishEvent(bool win) {
     kLog.Warn("Finish event {}", win ? "Win" : "Lose");
     if (MysticBrewManager* manager = Manager()) manager->EndEvent();
-    Sfx(SoundSfx::Click);
+    PlaySfx(SoundSfx::Click);
     if (!win) return;
     const MysticBrewConfig* config = Config();
     if (MysticBrewUI* board = currentGame.TryGet()) board->GetNode().SetActive(false);
@@ -832,7 +828,7 @@ void MysticBrewPopup::OnShowFinalReward() {
     claimRwBtn->interactable = true;
     chestOpened_ = false;
     RemoveEventShowCompelete(*this);
-    Sfx(SoundSfx::goalComplete);
+    PlaySfx(SoundSfx::goalComplete);
     // The chest stands: the won stage has arrived.
     winPending_ = false;
     winWatch_.Stop();
@@ -855,7 +851,7 @@ void MysticBrewPopup::OnClickClaimReward() {
     rwAnim->PlayOpen([self] {
         MysticBrewPopup* popup = self.TryGet();
         if (!popup) return;
-        Sfx(SoundSfx::Reward2);
+        PlaySfx(SoundSfx::Reward2);
         popup->giftBox->DoAnimation(85, 669, 0.5f, 0);
         popup->StartPartRoutine(CloseButtonLater(self));
     });
@@ -925,16 +921,16 @@ void MysticBrewPopup::OnShowReward() {
             lastRw->SetUp(config->FinishReward.front(), static_cast<int>(boxRws.size()), data.currentStage + 1);
     }
     rewardContent->position = {0, 0};
-    Sfx(SoundSfx::OpenPopup);
+    PlaySfx(SoundSfx::OpenPopup);
 }
 
 void MysticBrewPopup::OnCloseReward() {
-    Sfx(SoundSfx::Click);
+    PlaySfx(SoundSfx::Click);
     if (auto it = parts.find(static_cast<int>(MysticPart::Reward)); it != parts.end()) it->second->SetActive(false);
 }
 
 void MysticBrewPopup::OnClickHelpBtn() {
-    Sfx(SoundSfx::Click);
+    PlaySfx(SoundSfx::Click);
     OnShowHelpSheet();
 }
 
@@ -969,7 +965,7 @@ void MysticBrewPopup::OnShowHelpSheet() {
 
 Routine MysticBrewPopup::HelpSounds() {
     for (int i = 0; i < kHelpSounds; ++i) {
-        Sfx(SoundSfx::Protome);
+        PlaySfx(SoundSfx::Protome);
         co_await Seconds(kHelpSoundGap);
     }
 }

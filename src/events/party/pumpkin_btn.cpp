@@ -133,7 +133,7 @@ void PumpkinBtn::Refresh() {
 }
 
 void PumpkinBtn::OnClickBtn() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Click);
+    PlaySfx(SoundSfx::Click);
     Vibrator::Vibrate(VibrationStrength::Light);
     if (IsLock("Christmas Party") || !IsConnectInternet()) return;
     BreakObjectsPartyManager* manager = BreakObjectsPartyManager::instance();

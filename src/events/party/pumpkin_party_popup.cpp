@@ -39,10 +39,6 @@ struct PopupStatics {
     Ref<PumpkinPartyPopup> instance;
 };
 
-void Sfx(SoundSfx sfx) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(sfx);
-}
-
 std::string RemainOrFinished(std::chrono::duration<double> span) {
     return span.count() <= 0 ? std::string("Finished") : EventBtn::CountDown(span);
 }
@@ -404,7 +400,7 @@ void PumpkinPartyPopup::OnClickClaim() {
 
 void PumpkinPartyPopup::OnShowReward() {
     BreakObjectsPartyManager* manager = Manager();
-    Sfx(SoundSfx::goalComplete);
+    PlaySfx(SoundSfx::goalComplete);
     claimed_ = false;
     unClaimId = manager ? manager->UnclaimReward() : -1;
     std::optional<ProgressEventReward> bundle = manager ? manager->Reward() : std::nullopt;
@@ -479,7 +475,7 @@ void PumpkinPartyPopup::OnClickClaimReward() {
     if (breakHint_) breakHint_->SetActive(false);
     Vibrator::Vibrate(100);
     claimRewardBtn->interactable = false;
-    Sfx(SoundSfx::FireWork);
+    PlaySfx(SoundSfx::FireWork);
     if (std::optional<ProgressEventReward> bundle = manager->Reward())
         for (const ListProgressRW& item : bundle->rws) Grant(item);
     config.SetClaimReward(unClaimId);
@@ -491,7 +487,7 @@ void PumpkinPartyPopup::OnClickClaimReward() {
 Routine PumpkinPartyPopup::Reveal(Ref<PumpkinPartyPopup> self) {
     if (self->particle) self->particle->Play();
     co_await Seconds(0.2f);
-    Sfx(SoundSfx::pumpkinBreak);
+    PlaySfx(SoundSfx::pumpkinBreak);
     if (self->rewardAnim) self->rewardAnim->GetNode().SetActive(false);
     for (GiftItem* item : self->items)
         if (item->GetNode().ActiveInHierarchy()) DoScale(item->GetNode(), 1.f, 0.4f).SetEase(Ease::OutBack);

@@ -103,7 +103,7 @@ void ProgressQuestPin::DisplayLevelUnlock() {
 }
 
 void ProgressQuestPin::OnClick() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Click, 1);
+    PlaySfx(SoundSfx::Click);
     Vibrator::Vibrate(VibrationStrength::Light);
     if (IsLock("Revez Ovede")) return;
     if (SCrewQuestPanel* panel = SCrewQuestPanel::Instance()) panel->ShowPublic();

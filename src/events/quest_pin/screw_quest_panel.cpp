@@ -52,7 +52,7 @@ void SCrewQuestPanel::OnDestroyed() {
 }
 
 void SCrewQuestPanel::ShowPublic() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::OpenPopup, 1);
+    PlaySfx(SoundSfx::OpenPopup);
     PlayShowAnimation([this] { Popup::Show(); });
     SetUp();
     if (ScrewQuestManager* manager = ScrewQuestManager::Instance())

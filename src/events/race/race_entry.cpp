@@ -25,7 +25,7 @@ void ShowRaceMessage(std::string text) {
 }
 
 void RaceSound(SoundSfx sound) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(sound);
+    PlaySfx(sound);
 }
 
 void RaceVibrate() {

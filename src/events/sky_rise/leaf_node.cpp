@@ -24,10 +24,6 @@ constexpr std::string_view kClimberRig = "sky_rise/climber";
 // The climber stands at this scale on its island.
 constexpr float kClimberScale = 0.4f;
 
-void PlaySfx(SoundSfx sound) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(sound);
-}
-
 void Toggle(Node* node, bool shown) {
     if (node) node->SetActive(shown);
 }

@@ -34,10 +34,6 @@ namespace {
 constexpr LogTag kLog{"SkyRise"};
 constexpr std::string_view kHostRig = "sky_rise/host";
 
-void PlaySfx(SoundSfx sound) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(sound);
-}
-
 void SetHomeState(HomeState state) {
     if (HomeUIHandle* home = HomeUIHandle::Instance()) home->SetHomeState(state);
 }

@@ -48,10 +48,6 @@ struct PopupStatics {
     Ref<TreasureHuntPopup> current;
 };
 
-void PlaySfx(SoundSfx sound) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(sound);
-}
-
 TreasureHuntManager* Manager() {
     return TreasureHuntManager::instance();
 }

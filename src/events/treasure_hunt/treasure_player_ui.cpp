@@ -24,10 +24,6 @@ constexpr float kHopSeconds = 0.4f;
 // The top of a hop above the straight line, in canvas units.
 constexpr Vec2 kHopLift{0, -120};
 
-void PlaySfx(SoundSfx sound, float volume = 1) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(sound, volume);
-}
-
 void ShowSprite(Image* image, const SpriteFrame* sprite) {
     if (!image) return;
     image->sprite = sprite;

@@ -23,10 +23,6 @@ namespace {
 
 constexpr LogTag kLog{"ChestReward"};
 
-void Sfx(SoundSfx sfx) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(sfx);
-}
-
 template <class T>
 T* Optional(Node& root, std::string_view id) {
     Node* node = root.FindById(id);
@@ -98,7 +94,7 @@ void ChestRewardPart::Show(Reward reward) {
     gifts->SetActive(false);
     if (confetti) confetti->SetActive(false);
 
-    Sfx(SoundSfx::goalComplete);
+    PlaySfx(SoundSfx::goalComplete);
     chest->SetSkin(reward_.skin);
     chest->PlayStart();
     openButton->interactable = true;
@@ -142,7 +138,7 @@ void ChestRewardPart::Opened() {
     // Closed while the chest burst: the page is gone, nothing more rises.
     if (step != Step::Opening) return;
     step = Step::Opened;
-    Sfx(SoundSfx::Reward2);
+    PlaySfx(SoundSfx::Reward2);
     gifts->SetActive(true);
     gifts->DoAnimation(giftFromY, giftToY, riseSeconds, 0);
     Start(ClaimHint(Ref<ChestRewardPart>(this), claimDelay));

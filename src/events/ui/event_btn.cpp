@@ -128,7 +128,7 @@ void EventBtn::OnStandby() {
 }
 
 bool EventBtn::TapAllowed(const std::string& featureName) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Click);
+    PlaySfx(SoundSfx::Click);
     Vibrator::Vibrate(VibrationStrength::Light);
     if (IsLock(featureName) || !IsConnectInternet()) return false;
     // A window the player opened himself brings no event intro when it closes.

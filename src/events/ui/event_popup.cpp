@@ -15,9 +15,6 @@ namespace cv {
 namespace {
 constexpr LogTag kLog{"Events"};
 
-void PlaySfx(SoundSfx sound) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(sound);
-}
 }  // namespace
 
 void EventPopup::OnCreated() {

@@ -111,7 +111,7 @@ void PointWinStreak::SetUp(const RewardGiftData& rewardGiftData, int pointId, st
 }
 
 void PointWinStreak::OnClick() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Click);
+    PlaySfx(SoundSfx::Click);
     if (isShow)
         HideBoxGift();
     else

@@ -259,7 +259,7 @@ void WinStreakPanel::OnClickHide() {
 }
 
 void WinStreakPanel::ShowTooltip() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Click);
+    PlaySfx(SoundSfx::Click);
     Node& tip = *tooltip;
     KillTweens(tip);
     isShowTooltip = !isShowTooltip;

@@ -43,7 +43,7 @@ cv::BoomBrennicData BoomBrennic::GetLatesetData() {
 void BoomBrennic::OnContact(const Contact& contact) {
     if (!contact.other || contact.other->Tag() != "Shape" || !GetNode().ActiveSelf()) return;
     try {
-        if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Bomb, 1);
+        PlaySfx(SoundSfx::Bomb);
         Body* body = contact.other->AttachedBody();
         Node* plate = body ? body->GetNode().Parent() : nullptr;
         if (Shape* shape = plate ? plate->Get<Shape>() : nullptr) {

@@ -166,7 +166,7 @@ void Hole::TryInsertScrew() {
         holder->SelectingScrew.Reset();
         return;
     }
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::ScrewIn, 1);
+    PlaySfx(SoundSfx::ScrewIn);
     if (!CanInsertScrew()) {
         // Covered: the tap puts the screw back down.
         screw->OnPressed();

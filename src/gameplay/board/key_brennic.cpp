@@ -9,12 +9,6 @@
 
 namespace cv {
 
-namespace {
-void Play(SoundSfx sound) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(sound, 1);
-}
-}  // namespace
-
 KeyBrennic& KeyBrennic::Create(Node& screw) {
     Node& node = screw.AddChild("Key");
     node.overrideSorting = true;
@@ -100,10 +94,10 @@ Routine KeyBrennic::AnimMoveToLock(Ref<Screw> screw) {
     co_await DoScale(node, keyScale * 1.6f, 0.2f).SetEase(Ease::OutSine);
     co_await DoScale(node, keyScale * 1.1f, 0.2f).SetEase(Ease::InSine);
     DoMove(node, {0, 0}, 0.65f).SetEase(Ease::InOutSine);
-    Play(SoundSfx::shapeCollideKey);
+    PlaySfx(SoundSfx::shapeCollideKey);
     co_await Seconds(0.65);
     if (Screw* target = screw.TryGet()) target->HideLock();
-    Play(SoundSfx::keyColllideLock);
+    PlaySfx(SoundSfx::keyColllideLock);
     node.SetActive(false);
 }
 

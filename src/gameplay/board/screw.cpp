@@ -23,9 +23,6 @@ constexpr float kTravelSeconds = 0.15f;
 constexpr float kEffectSeconds = 1;
 constexpr int kLiftedOrder = 101;
 
-void Play(SoundSfx sound) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(sound, 1);
-}
 }  // namespace
 
 std::string ScrewSkinName(int id) {
@@ -262,7 +259,7 @@ void Screw::DoInteractWithScrew(bool moved) {
             holder->SelectingScrew = this;
             holder->SetHighLightInStep(false);
             holder->OnSelectScrew.Emit();
-            Play(SoundSfx::ScrewOut);
+            PlaySfx(SoundSfx::ScrewOut);
             if (level)
                 BoardLinks::PlayEffect(GetWorld(), GameplayEffectType::clickScrew, level->GetNode(), XYPosition(),
                                        kEffectSeconds);

@@ -253,7 +253,7 @@ void Shape::LeaveBoard() {
             effect->SetWorldPosition(BoardToCanvas(GetNode()).Apply({at.x, -cameraHeight / 2}));
         }
     }
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::ShapeCollect, 1);
+    PlaySfx(SoundSfx::ShapeCollect);
     if (links.completion) links.completion->CheckLevelCompleted();
 }
 

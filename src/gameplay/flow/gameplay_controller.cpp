@@ -202,7 +202,7 @@ void GameplayController::GameWinDailyChallenge() {
 }
 
 void GameplayController::GameLose() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Lose);
+    PlaySfx(SoundSfx::Lose);
     SetState(GameState::GameLose);
     if (GameManager* game = GameManager::Instance()) game->AddPlayCount();
     LogLevelEnd(false, "time_out");

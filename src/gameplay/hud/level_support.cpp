@@ -13,7 +13,7 @@
 namespace cv {
 
 void PlayLevelSfx(SoundSfx sfx, float volume) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(sfx, volume);
+    PlaySfx(sfx, volume);
 }
 
 RoutineHandle HostRoutine(Component& fallback, Routine routine) {

@@ -32,7 +32,7 @@ void SwitchHomeBottom::OnDeactivated() {
 void SwitchHomeBottom::OnClick() {
     HomeSelectMode* mode = HomeSelectMode::Instance();
     if ((mode && mode->isBusy) || isOn) return;
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Click);
+    PlaySfx(SoundSfx::Click);
     Select();
 }
 

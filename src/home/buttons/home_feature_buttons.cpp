@@ -20,10 +20,6 @@ namespace cv {
 
 namespace {
 
-void Click() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Click);
-}
-
 template <class B>
 void WireOwnButton(B& button, void (B::*handler)()) {
     if (Button* press = button.GetNode().template Get<Button>())
@@ -59,7 +55,7 @@ void SpinBtn::SetProgress() {
 }
 
 void SpinBtn::OnClick() {
-    Click();
+    PlaySfx(SoundSfx::Click);
     if (IsLock("Lucky Spin")) return;
     // Opened by the player: its close brings no event intro.
     HomeUIHandle::canShowEventPopup() = false;
@@ -77,7 +73,7 @@ void DailyGiftBtn::LoadRemote() {
 }
 
 void DailyGiftBtn::OnClick() {
-    Click();
+    PlaySfx(SoundSfx::Click);
     if (IsLock("Daily Gift")) return;
     if (auto& quests = HomeLinks::Of(GetWorld()).openDailyMission) {
         quests();
@@ -99,7 +95,7 @@ void OnlineRewardBtn::LoadRemote() {
 }
 
 void OnlineRewardBtn::ShowTimeOnlineReward() {
-    Click();
+    PlaySfx(SoundSfx::Click);
     if (IsLock("Online Reward")) return;
     if (auto& open = HomeLinks::Of(GetWorld()).openOnlineGifts) open();
     if (HomeUIHandle* home = HomeUIHandle::Instance(); home && home->home) home->home->SetActive(true);

@@ -110,7 +110,7 @@ void BoxGiftOnlineReward::SetUp(const RewardGiftData& gift, bool claimable, int 
 }
 
 void BoxGiftOnlineReward::OnClick() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Click);
+    PlaySfx(SoundSfx::Click);
     if (canReceive) {
         if (action) action(id);
         return;

@@ -110,7 +110,7 @@ void DailyGiftPanel::OnDestroyed() {
 }
 
 void DailyGiftPanel::Show() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::SpinShow, 0.8f);
+    PlaySfx(SoundSfx::SpinShow, 0.8f);
     PlayShowAnimation([this] { Popup::Show(); });
     SetUp();
 }
@@ -181,7 +181,7 @@ void DailyGiftPanel::OnClickClaimBtn() {
     // rather than marking claimed a gift that pays nothing.
     if (!manager || manager->GetDailyGiftAt(day).reward.empty()) return;
     newGiftReady = false;
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Click);
+    PlaySfx(SoundSfx::Click);
     if (day >= 1 && day <= static_cast<int>(btns.size()) && btns[static_cast<size_t>(day - 1)])
         btns[static_cast<size_t>(day - 1)]->ShowClaimed();
     ClaimGiftAt(day);

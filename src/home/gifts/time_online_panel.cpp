@@ -344,10 +344,8 @@ bool TimeOnlinePanel::CheckHasGIftCanRecive() const {
 void TimeOnlinePanel::OnOpen() {
     idGiftCanReciveNow = -1;
     canClose = false;
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->PlaySfx(SoundSfx::OpenPopup, 1);
-        audio->PlaySfx(SoundSfx::SpinShow, 1);
-    }
+    PlaySfx(SoundSfx::OpenPopup);
+    PlaySfx(SoundSfx::SpinShow);
     par->SetActive(true);
     root->scale = {0, 0};
     canvasGroup->interactable = false;
@@ -371,7 +369,7 @@ void TimeOnlinePanel::OnClose() {
     KillTweens(*canvasGroup);
     DoScale(*root, 0.f, kPopSeconds).SetEase(Ease::InBack);
     DoFade(*canvasGroup, 0.f, kPopSeconds).OnComplete([this] { par->SetActive(false); });
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::OpenPopup);
+    PlaySfx(SoundSfx::OpenPopup);
 }
 
 void TimeOnlinePanel::ChangeTime(float value) {

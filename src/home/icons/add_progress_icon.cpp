@@ -17,9 +17,6 @@ namespace cv {
 namespace {
 constexpr LogTag kLog{"AddProgressIcon"};
 
-void Play(SoundSfx sound) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(sound);
-}
 }  // namespace
 
 void AddProgressIcon::RunAnimation() {
@@ -83,12 +80,12 @@ void AddProgressIcon::DoAnimation(std::function<void()> complete) {
     // The jump's height is upwards on the screen, and canvas y grows downwards.
     constexpr float kPop = 0.3f, kJump = 0.5f, kShrinkAfter = 0.25f, kShrink = 0.3f;
     flight_ = Sequence(this);
-    flight_.AppendCallback([] { Play(SoundSfx::Jump); });
+    flight_.AppendCallback([] { PlaySfx(SoundSfx::Jump); });
     flight_.Append(DoScale(node, 1.f, kPop).SetEase(Ease::OutBack));
     flight_.Append(DoJump(node, {0, 0}, {0, -strength}, 1, kJump));
     flight_.Insert(kPop + kShrinkAfter, DoScale(node, 0.f, kShrink));
     flight_.OnComplete([this, complete = std::move(complete)] {
-        Play(SoundSfx::Prop_ting);
+        PlaySfx(SoundSfx::Prop_ting);
         ShowEffect();
         if (complete) complete();
         if (targetIcon) {

@@ -33,10 +33,6 @@ RewardAnimSlot& Slot() {
     return World::Current().Statics<RewardAnimSlot>();
 }
 
-void Play(SoundSfx sound) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(sound);
-}
-
 void WriteHomeState(HomeState state) {
     if (HomeUIHandle* home = HomeUIHandle::Instance()) home->SetHomeState(state);
 }
@@ -125,7 +121,7 @@ Routine UIRewardAnimHome::Showing(Ref<UIRewardAnimHome> self) {
 
     RewardHome::RewardDataHome reward = rewardMustReceive().front();
     self->quantiy->Set(std::to_string(reward.quantity));
-    Play(SoundSfx::Reward1);
+    PlaySfx(SoundSfx::Reward1);
     co_await Seconds(0.7f);
     if (!self) co_return;
 
@@ -144,7 +140,7 @@ Routine UIRewardAnimHome::Showing(Ref<UIRewardAnimHome> self) {
             sprite = currencies->GetBigSprite(reward.type, 0);
     if (sprite) self->icon->sprite = sprite;
     self->val = reward.quantity;
-    Play(SoundSfx::Reward2);
+    PlaySfx(SoundSfx::Reward2);
     auto landing = std::make_shared<Landing>(Landing{reward});
     std::erase_if(self->landings_, [](const auto& earlier) { return earlier->paid; });
     self->landings_.push_back(landing);

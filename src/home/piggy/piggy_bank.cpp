@@ -39,7 +39,7 @@ void PiggyBank::OnStarted() {
 }
 
 void PiggyBank::OnClick() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Click);
+    PlaySfx(SoundSfx::Click);
     MessageSystem::TriggerEvent(MessageKey::Popup::ShowPiggyBank);
 }
 

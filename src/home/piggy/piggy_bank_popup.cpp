@@ -111,7 +111,7 @@ void PiggyBankPopup::UpdateViewBank() {
 void PiggyBankPopup::OnClickBuy() {
     int32_t bank = Bank();
     if (bank < kFirstTarget) return;
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Click);
+    PlaySfx(SoundSfx::Click);
     DataPlayer::GetModule<PlayerInventoryData>().AddCoin(bank);
     Device::Prefs().SetInt(KeyUtils::PlayerPiggyCoinBank, 0);
     UpdateViewBank();

@@ -41,10 +41,6 @@ struct PopupStatics {
     Ref<SpinPopup> instance;
 };
 
-void Sfx(SoundSfx sfx, float volume) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(sfx, volume);
-}
-
 float Degrees360(float degrees) {
     float z = std::fmod(degrees, 360.f);
     return z < 0 ? z + 360.f : z;
@@ -157,7 +153,7 @@ void SpinPopup::Show() {
     // again under the prize and free the spin button early.
     if (onSpinning || prizeDue_ >= 0 || delivery_.Pending()) return;
     if (HomeUIHandle* home = HomeUIHandle::Instance()) home->SetHomeState(HomeState::Spin);
-    Sfx(SoundSfx::SpinShow, 1);
+    PlaySfx(SoundSfx::SpinShow);
     SetBtn(false);
     SetUpWheel();
     SetProgress();
@@ -227,7 +223,7 @@ void SpinPopup::OnTicketsRose() {
 
 void SpinPopup::OnClickSpin() {
     if (onSpinning || spinRewardData.gifts.empty()) return;
-    Sfx(SoundSfx::Click, 1);
+    PlaySfx(SoundSfx::Click);
     SpinController* controller = SpinController::Instance();
     if (!adsIcon->ActiveSelf()) {
         if (ticketIcon->ActiveSelf() && controller) controller->AddTicket(TicketType::Normal, -1);
@@ -263,7 +259,7 @@ void SpinPopup::DoSpin(int k) {
     Node& button = spinBtn->GetNode();
     KillTweens(button);
     button.scale = {1, 1};
-    Sfx(SoundSfx::SpinWheel, 0.7f);
+    PlaySfx(SoundSfx::SpinWheel, 0.7f);
     // Counted by the daily missions once the wheel really turns: a video that fails is no spin.
     MessageSystem::TriggerEvent(MessageKey::Spin::UseSpin);
     // From wherever the last spin left it, always forwards, to the drawn angle plus whole turns.
@@ -276,7 +272,7 @@ void SpinPopup::DoSpin(int k) {
 }
 
 Routine SpinPopup::OnReward(Ref<SpinPopup> self, int k) {
-    Sfx(SoundSfx::OpenGift, 1);
+    PlaySfx(SoundSfx::OpenGift);
     co_await Seconds(0.02f);
     if (SpinPopup* popup = self.TryGet()) {
         popup->onSpinning = false;

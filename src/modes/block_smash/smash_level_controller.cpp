@@ -37,7 +37,7 @@ void BlockController::OnSmashBrock() {
     if (!isActive || !board || board->Building()) return;
     isActive = false;
     board->CheckProgress();
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Click, 1);
+    PlaySfx(SoundSfx::Click);
     Shatter();
     // The face goes, not the block: the grid keeps its cell, so the blocks around never shift. It swells
     // under the blow, then caves in.

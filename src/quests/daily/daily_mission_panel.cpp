@@ -147,10 +147,8 @@ void DailyMissionPanel::OnOpen() {
     lockElement->SetActive(!unlocked);
     unlockElement->SetActive(unlocked);
     Panel::OnOpen();
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->PlaySfx(SoundSfx::OpenPopup, 1);
-        audio->PlaySfx(SoundSfx::SpinShow, 1);
-    }
+    PlaySfx(SoundSfx::OpenPopup);
+    PlaySfx(SoundSfx::SpinShow);
     ShowAnimation();
     SetUp();
     scroll->SetNormalizedPosition({0, 0});
@@ -251,7 +249,7 @@ void DailyMissionPanel::OnClickClose() {
 
 void DailyMissionPanel::CloseNow() {
     canClose = false;
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Click);
+    PlaySfx(SoundSfx::Click);
     canvasGroup->interactable = false;
     KillTweens(*root);
     KillTweens(*canvasGroup);

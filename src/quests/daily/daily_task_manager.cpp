@@ -180,7 +180,7 @@ void DailyTaskManager::OnGoToTask(TaskName name) {
                                             Action([] { MessageSystem::TriggerEvent(MessageKey::Popup::ShowSpin); }));
             break;
         case TaskName::PassDailyChallenge:
-            if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Click);
+            PlaySfx(SoundSfx::Click);
             DailyChallengeUI::Create([](DailyChallengeUI& panel) {
                 panel.Open();
                 if (DailyMissionPanel* quests = DailyMissionPanel::Instance(); quests && quests->canClose)

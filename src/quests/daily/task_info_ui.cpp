@@ -192,7 +192,7 @@ Routine TaskInfoUI::Delayed(Ref<TaskInfoUI> self, std::function<void()> action, 
 void TaskInfoUI::OnClickClaim() {
     if (isClaims) return;
     isClaims = true;
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::ClickGetCoin);
+    PlaySfx(SoundSfx::ClickGetCoin);
     if (RewardEffectManager* effects = RewardEffectManager::Instance())
         effects->ShowEffect(RewardType::Star, starImg ? starImg : &GetNode(), {}, 10);
     Device::LogEvent(fmt::format("Daily_Quest_Done_{}", id));

@@ -104,8 +104,7 @@ void Day::SetBlankDay() {
 }
 
 void Day::ClickOneDay(bool byUser) {
-    if (byUser)
-        if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Click);
+    if (byUser) PlaySfx(SoundSfx::Click);
     if (!isDayOfCurentMonth || !calendar || !calendar->panel || !calendar->panel->canClick) return;
     // Against the clock now: the calendar may have stayed open past midnight.
     if (byUser && std::chrono::sys_days{dateTimecur} > std::chrono::sys_days{Today()}) return;

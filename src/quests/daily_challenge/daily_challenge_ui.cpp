@@ -200,7 +200,7 @@ void DailyChallengeUI::Open() {
 void DailyChallengeUI::OnOpen() {
     themeBgr->SetActive(true);
     transparentBgr->SetActive(false);
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::OpenPopup);
+    PlaySfx(SoundSfx::OpenPopup);
     ShowAnimation([this] { Panel::OnOpen(); });
     KillTweens(*playBtn);
     playBtn->scale = {0, 0};
@@ -229,7 +229,7 @@ void DailyChallengeUI::ShowAnimation(std::function<void()> action) {
 void DailyChallengeUI::OnClose() {
     if (closing_) return;
     closing_ = true;
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::OpenPopup);
+    PlaySfx(SoundSfx::OpenPopup);
     KillTweens(*playBtn);
     playZoom->Stop();
     calendar->StopUI();
@@ -264,7 +264,7 @@ void DailyChallengeUI::ShowIntroDailyChallenge() {
 }
 
 void DailyChallengeUI::ShowIntro() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::OpenPopup);
+    PlaySfx(SoundSfx::OpenPopup);
     int current = DataPlayer::GetModule<PlayerLevelData>().GetLevelCurrent();
     Find<Text>("level-unlock").Set(fmt::format("Complete level {} to unlock!", LevelUnLock));
     introDaily->SetActive(true);
@@ -316,7 +316,7 @@ Routine DailyChallengeUI::OpenWhenHomeExists() {
 }
 
 void DailyChallengeUI::OnOpenTut() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::OpenPopup);
+    PlaySfx(SoundSfx::OpenPopup);
     if (!IsFirstTimeEnterDailyChallenge()) return;
     Tut->Show();
     MarkAlreadyEnterDailyChallenge();
@@ -437,7 +437,7 @@ void DailyChallengeUI::PlayMedal(int won) {
 void DailyChallengeUI::AnimBar(int won) {
     const float last = static_cast<float>(kDailyThresholds[kDailyBoxes - 1]);
     barProgess->fillAmount = std::clamp(static_cast<float>(won - 1) / last, 0.f, 1.f);
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::DailyChallengeCompleteProgress);
+    PlaySfx(SoundSfx::DailyChallengeCompleteProgress);
     Image* fill = barProgess;
     TweenTo(
         this, [fill] { return fill->fillAmount; }, [fill](float v) { fill->fillAmount = v; },
@@ -538,13 +538,13 @@ void BoxGiftDailyChallnege::Click() {
     notice->SetActive(false);
     Preferences& prefs = Device::Prefs();
     if (prefs.GetInt(DailyChallengeConfig::BoxKey(day), 0) == 1) return;
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::OpenGift);
+    PlaySfx(SoundSfx::OpenGift);
     prefs.SetInt(DailyChallengeConfig::BoxKey(day), 1);
     if (panel) panel->ShowRewardPanel(day);
 }
 
 void BoxGiftDailyChallnege::OnClickGift() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Click);
+    PlaySfx(SoundSfx::Click);
     if (panel && panel->curBoxShowingGift && panel->curBoxShowingGift != this) panel->curBoxShowingGift->HideGift();
     if (panel) panel->curBoxShowingGift = this;
     if (isShowing) {
@@ -621,7 +621,7 @@ Routine MedalAnim::Celebrate(std::function<void()> action) {
     bgr->GetNode().SetActive(true);
     bgr->color.a = bgrAlpha;
     co_await Seconds(0.8f);
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::FireWork, 0.8f);
+    PlaySfx(SoundSfx::FireWork, 0.8f);
     fx->SetActive(true);
     if (fireworks) fireworks->Play();
     rays->SetActive(true);
@@ -656,7 +656,7 @@ Routine MedalAnim::Celebrate(std::function<void()> action) {
 // --- The tutorial ----------------------------------------------------------------------------------
 
 void TutPanelDailyChallenge::Show() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::DailyChallengeTut);
+    PlaySfx(SoundSfx::DailyChallengeTut);
     for (Node* node : hideList)
         if (node) node->SetActive(false);
     GetNode().SetActive(true);
@@ -679,7 +679,7 @@ void TutPanelDailyChallenge::Close() {
 }
 
 void TutPanelDailyChallenge::Hide() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Click);
+    PlaySfx(SoundSfx::Click);
     if (!GetNode().ActiveSelf()) return;
     canClose = false;
     StopAllRoutines();
@@ -702,7 +702,7 @@ Routine TutPanelDailyChallenge::Hiding() {
     DoScale(*close, 0.f, 0.3f);
     co_await Seconds(0.3f);
     // The sound first: hiding the help ends this routine.
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::OpenPopup);
+    PlaySfx(SoundSfx::OpenPopup);
     GetNode().SetActive(false);
 }
 

@@ -49,7 +49,7 @@ void UnlockDailyChallenge::Refresh() {
 }
 
 void UnlockDailyChallenge::OnClick() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Click);
+    PlaySfx(SoundSfx::Click);
     const int unlock = DailyChallengeUI::getLevelUnlock();
     if (DataPlayer::GetModule<PlayerLevelData>().GetLevelCurrent() >= unlock) {
         DailyChallengeUI::Create([](DailyChallengeUI& panel) { panel.Open(); });

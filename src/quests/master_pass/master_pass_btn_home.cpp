@@ -89,7 +89,7 @@ void MasterPassBtnHome::SetUp() {
 }
 
 void MasterPassBtnHome::ShowPanel() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Click);
+    PlaySfx(SoundSfx::Click);
     if (IsLock("Battle Pass")) return;
     if (MasterPassPanel* panel = MasterPassPanel::instance()) panel->ShowPup();
 }

@@ -102,7 +102,7 @@ Routine MasterPassIapPanel::CloseDelay(Ref<MasterPassIapPanel> self) {
 void MasterPassIapPanel::HidePublic() {
     if (!isShowing || !canHide) return;
     PlayHideAnimation([this] { Hide(); });
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Click);
+    PlaySfx(SoundSfx::Click);
 }
 
 void MasterPassIapPanel::CloseAfterPurchase() {

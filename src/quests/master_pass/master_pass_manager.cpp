@@ -122,7 +122,7 @@ bool MasterPassManager::ClaimGift(int idGift, TypeMasterPass typeMasterPass, boo
     if (!claimable) return false;
     MessageSystem::TriggerEvent(MessageKey::MasterPass::UpdateTutStep, 1);
     Device::LogEvent((isFreeGift ? "Battle_Pass_Free_" : "Battle_Pass_Activate_") + std::to_string(idGift));
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::ClickGetCoin);
+    PlaySfx(SoundSfx::ClickGetCoin);
     const MasterPassInforReward& tier = masterPassData.masterPassInforRewards[static_cast<size_t>(idGift)];
     const RewardGiftData& bundle = typeMasterPass == TypeMasterPass::Free ? tier.masterPassFree : tier.masterPass;
     // Kinds the grant does not know pay nothing; the rest of the bundle still does.

@@ -312,7 +312,7 @@ void MasterPassPanel::Show() {
     if (!manager) return;
     HideAllToolTip();
     idFirstCanClaim = -1;
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::SpinShow);
+    PlaySfx(SoundSfx::SpinShow);
     isPosNormal = false;
     state = -1;
     SetMainTop(sPosMain);
@@ -404,7 +404,7 @@ void MasterPassPanel::HideUp() {
     HideAllToolTip();
     PlayHideAnimation([this] { Popup::Hide(); });
     if (HomeUIHandle* home = HomeUIHandle::Instance()) home->SetHomeState(HomeState::Home);
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Click);
+    PlaySfx(SoundSfx::Click);
 }
 
 void MasterPassPanel::OnClickClose() {
@@ -413,7 +413,7 @@ void MasterPassPanel::OnClickClose() {
 
 void MasterPassPanel::ShowIap() {
     if (isShowingTut) return;
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::OpenPopup);
+    PlaySfx(SoundSfx::OpenPopup);
     if (MasterPassIapPanel* offer = MasterPassIapPanel::instance()) offer->ShowPublic();
 }
 

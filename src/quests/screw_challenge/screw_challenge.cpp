@@ -36,10 +36,6 @@ int Target(const PlayerScrewChallengeData& data) {
     return targets[static_cast<size_t>(index)];
 }
 
-void Click() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Click);
-}
-
 }  // namespace
 
 void ScrewChallengeProgress::OnCreated() {
@@ -82,7 +78,7 @@ void ScrewChallenge::OnStarted() {
 }
 
 void ScrewChallenge::OnClick() {
-    Click();
+    PlaySfx(SoundSfx::Click);
     MessageSystem::TriggerEvent(MessageKey::Popup::ShowScrewChallenge, data,
                                 static_cast<const ScrewChallengeRewardDataSO*>(&screwChallengeRewardDataSO));
 }
@@ -194,7 +190,7 @@ void ScrewChallengeRewardPanel::OnShow(RewardData reward) {
 }
 
 void ScrewChallengeRewardPanel::OnClickClaim() {
-    Click();
+    PlaySfx(SoundSfx::Click);
 }
 
 void ScrewChallengeRewardPanel::OnClickClose() {

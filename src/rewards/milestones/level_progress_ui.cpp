@@ -198,7 +198,7 @@ Routine LevelProgressUI::HandelInWinGame(Ref<LevelProgressUI> self) {
     co_await Seconds(0.6);
     DoScale(self->Bar(), 1.f, 0.3f).SetEase(Ease::OutBack);
     co_await Seconds(0.4);
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::DailyChallengeCompleteProgress, 1);
+    PlaySfx(SoundSfx::DailyChallengeCompleteProgress);
     Vibrator::Vibrate(25);
     self->ShowProgress(done, length, 0, Fraction(done, length), 0.5f, [self] {
         if (LevelProgressUI* ui = self.TryGet()) ui->PayCheck();

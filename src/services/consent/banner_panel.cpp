@@ -50,7 +50,7 @@ void BannerPanel::OnHide() {
 
 void BannerPanel::OnClickClose() {
     if (Device::Prefs().GetInt(KeyUtils::PlayerCompletedTutorial, 0) != 1) return;
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Click, 1);
+    PlaySfx(SoundSfx::Click);
     if (!canClick) return;
     Start(ClickGuard());
     // The offer's window is made first, then told to show; with no such window in the catalogue the

@@ -49,7 +49,7 @@ void ConsentForm::Answer(bool accepted) {
     // One answer a form, however fast the taps come.
     if (answered_) return;
     answered_ = true;
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Click);
+    PlaySfx(SoundSfx::Click);
     Hide();
     if (auto answer = onAnswer) answer(accepted);
 }

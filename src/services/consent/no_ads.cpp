@@ -33,7 +33,7 @@ void NoAds::OnDeactivated() {
 }
 
 void NoAds::OnClick() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Click);
+    PlaySfx(SoundSfx::Click);
     if (auto& skip = NoAdsLinks::Current().skipNextEventIntro) skip();
     MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, Placement::RemoveAdsPopup,
                                 Action([] { MessageSystem::TriggerEvent(MessageKey::Popup::ShowRemoveAdsPack); }));

@@ -62,7 +62,7 @@ void ReviewPrompt::OnClickClose() {
 void ReviewPrompt::Close() {
     if (closed_) return;
     closed_ = true;
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Click);
+    PlaySfx(SoundSfx::Click);
     Hide();
     if (auto closed = onClosed) closed(stars);
 }

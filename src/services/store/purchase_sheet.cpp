@@ -57,7 +57,7 @@ void PurchaseSheet::Answer(bool confirmed) {
     // One answer a sheet, however fast the taps come.
     if (answered_) return;
     answered_ = true;
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Click);
+    PlaySfx(SoundSfx::Click);
     if (auto answer = onAnswer) answer(confirmed);
     if (!confirmed) Hide();
 }

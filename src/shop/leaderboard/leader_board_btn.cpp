@@ -23,7 +23,7 @@ void LeaderBoardBtn::OnDeactivated() {
 }
 
 void LeaderBoardBtn::OnClick() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Click);
+    PlaySfx(SoundSfx::Click);
     if (HomeUIHandle* home = HomeUIHandle::Instance()) home->SetHomeState(HomeState::LeaderBoard);
     // Opened by the player: its close brings no event intro.
     HomeUIHandle::canShowEventPopup() = false;

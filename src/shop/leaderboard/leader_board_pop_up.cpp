@@ -22,10 +22,6 @@ namespace {
 
 constexpr LogTag kLog{"leaderboard"};
 
-void Click() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Click);
-}
-
 }  // namespace
 
 void LeaderBoardPopUp::OnCreated() {
@@ -128,7 +124,7 @@ Routine LeaderBoardPopUp::Opening() {
 }
 
 void LeaderBoardPopUp::OnClickTab(int tab) {
-    Click();
+    PlaySfx(SoundSfx::Click);
     tabIdx = tab;
     loadingPage->SetActive(true);
     switching_.Stop();

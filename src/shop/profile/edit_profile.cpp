@@ -191,7 +191,7 @@ void EditProfile::AnimWrong(bool play) {
 }
 
 void EditProfile::ChangeName() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Click, 1);
+    PlaySfx(SoundSfx::Click);
     const std::string text = nameTxt->Value();
     switch (Judge(text, UserData::NAME())) {
         case Verdict::WrongLength:

@@ -36,10 +36,6 @@ void SayNotEnoughCoins() {
     MessageSystem::TriggerEvent(MessageKey::Popup::ShowMessage, std::string("Not Enough Coin"));
 }
 
-void Sfx(SoundSfx sfx) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(sfx, 1);
-}
-
 void ReportMissingRule(int id, const std::exception& e) {
     kLog.Error("[Profile Manager] Can find id {} with error mess: {}", id, e.what());
 }
@@ -176,7 +172,7 @@ void FlagBtn::OnClickBuy(int tab_) {
                                                 Action(SayNotEnoughCoins));
                     return;
                 }
-                Sfx(SoundSfx::PurchaseSuccessed);
+                PlaySfx(SoundSfx::PurchaseSuccessed);
                 inventory.AddCoin(-info.price);
                 MessageSystem::TriggerEvent(MessageKey::Player::UpdateCoinTextNoAction);
                 UnlockItem();

@@ -72,7 +72,7 @@ void ProfileBtn::UpdateUI() {
 }
 
 void ProfileBtn::OnClick() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Click, 1);
+    PlaySfx(SoundSfx::Click);
     // Opened by the player: closing it brings no event intro.
     HomeUIHandle::canShowEventPopup() = false;
     if (HomeUIHandle* home = HomeUIHandle::Instance()) home->SetHomeState(HomeState::Profile);

@@ -37,10 +37,6 @@ constexpr const char* kGridLooks[kTabs] = {"look-grid-flags", "look-grid-avatars
 // How far a cell's bubble reaches over the cell it tells of.
 constexpr float kTooltipOverlap = 8;
 
-void Click() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Click, 1);
-}
-
 void AskForEditProfile() {
     MessageSystem::TriggerEvent(MessageKey::Popup::ShowEditProfile);
 }
@@ -134,7 +130,7 @@ void ProfilePopUp::Show() {
 }
 
 void ProfilePopUp::SetUpList(int tab) {
-    Click();
+    PlaySfx(SoundSfx::Click);
     currentTab = tab;
     KillTweens(*content);
     content->position = {0, 0};
@@ -232,7 +228,7 @@ void ProfilePopUp::OnSelectItems(int index) {
 }
 
 void ProfilePopUp::OnClickFlag(int index) {
-    Click();
+    PlaySfx(SoundSfx::Click);
     if (currentTab != 0) return;
     ProfileManager* profile = ProfileManager::Instance();
     if (!profile) return;
@@ -244,7 +240,7 @@ void ProfilePopUp::OnClickFlag(int index) {
 }
 
 void ProfilePopUp::OnClickAva(int index) {
-    Click();
+    PlaySfx(SoundSfx::Click);
     ProfileManager* profile = ProfileManager::Instance();
     if (!profile) return;
     UserData::UpdateUserInfo("extra", EXTRA_INFO{.ava = index});
@@ -254,7 +250,7 @@ void ProfilePopUp::OnClickAva(int index) {
 }
 
 void ProfilePopUp::OnClickFrame(int index) {
-    Click();
+    PlaySfx(SoundSfx::Click);
     ProfileManager* profile = ProfileManager::Instance();
     if (!profile) return;
     UserData::UpdateUserInfo("frame", index);
@@ -268,7 +264,7 @@ void ProfilePopUp::Picked() {
 }
 
 void ProfilePopUp::OnClickEdit() {
-    Click();
+    PlaySfx(SoundSfx::Click);
     // Home first takes this window's Profile off the queue, so the rename's state is the one read.
     SetHome(HomeState::Home);
     SetHome(HomeState::EditProfile);

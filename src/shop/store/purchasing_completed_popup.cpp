@@ -103,7 +103,7 @@ void PurchasingCompletedPopup::OnDeactivated() {
 }
 
 void PurchasingCompletedPopup::Show(ShopData pack) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::PurchaseSuccessed);
+    PlaySfx(SoundSfx::PurchaseSuccessed);
     hiding_ = false;
     shopData = pack;
     coinView->SetActive(false);
@@ -187,7 +187,7 @@ void PurchasingCompletedPopup::FillView(Node& view, const ShopData& pack) {
 void PurchasingCompletedPopup::OnClickClose() {
     if (!shopData || hiding_) return;
     Popup::OnClickClose();
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::CollectTarget);
+    PlaySfx(SoundSfx::CollectTarget);
     if (btnClose) btnClose->interactable = false;
     const ShopData& pack = *shopData;
     bool onlyNoAds = pack.rewardDatas.size() == 1 && pack.rewardDatas.front().rewardType == BrennicRewardType::NoAds;
@@ -215,7 +215,7 @@ void PurchasingCompletedPopup::OnClickClose() {
 }
 
 void PurchasingCompletedPopup::EffectLanded(bool coin) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Protome);
+    PlaySfx(SoundSfx::Protome);
     Ref<PurchasingCompletedPopup> self(this);
     Action counted = [self] {
         PurchasingCompletedPopup* popup = self.TryGet();

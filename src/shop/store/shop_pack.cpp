@@ -97,7 +97,7 @@ void ShopPack::SetBuyCompletedAction(Action action) {
 
 void ShopPack::OnClickBuy() {
     if (!shopData) return;
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(SoundSfx::Click);
+    PlaySfx(SoundSfx::Click);
     if (MasterControl* root = MasterControl::Instance()) root->IsInteractIAP = true;
     MasterControl::IsShowingIAP() = true;
     if (GamePurchasingManager* manager = GamePurchasingManager::Instance()) manager->AddListenBuyCompletedAction(*this);
