@@ -1,5 +1,10 @@
 #include "core/util/sheet_text.h"
 
+#include <fmt/format.h>
+
+#include <charconv>
+#include <stdexcept>
+
 namespace cv::sheet {
 
 std::string_view Trim(std::string_view text) {
@@ -18,6 +23,15 @@ std::vector<std::string_view> Split(std::string_view text, char at) {
         if (next == std::string_view::npos) return parts;
         from = next + 1;
     }
+}
+
+int Integer(std::string_view text, std::string_view what, std::string_view fault) {
+    text = Trim(text);
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        throw std::invalid_argument(fmt::format("{} \"{}\" {}", what, text, fault));
+    return value;
 }
 
 }  // namespace cv::sheet

@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <charconv>
 #include <fstream>
 #include <stdexcept>
 #include <utility>
@@ -132,13 +131,8 @@ std::vector<const DailyTaskInfo*> Drawn(const std::vector<const DailyTaskInfo*>&
     return drawn;
 }
 
-int Number(std::string_view text, const char* what) {
-    const std::string_view trimmed = Trim(text);
-    int value = 0;
-    const auto [end, error] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), value);
-    if (trimmed.empty() || error != std::errc() || end != trimmed.data() + trimmed.size())
-        throw std::runtime_error(fmt::format("{} \"{}\" is no number", what, text));
-    return value;
+int Number(std::string_view text, std::string_view what) {
+    return sheet::Integer(text, what, "is no number");
 }
 
 DailyTaskInfo SheetRow(std::string_view line) {

@@ -1,7 +1,6 @@
 #include "quests/master_pass/master_pass_data.h"
 
 #include <algorithm>
-#include <charconv>
 #include <stdexcept>
 #include <string>
 
@@ -17,17 +16,9 @@ namespace cv {
 
 namespace {
 
+using sheet::Integer;
 using sheet::Split;
 using sheet::Trim;
-
-int Integer(std::string_view text, std::string_view what) {
-    text = Trim(text);
-    int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        throw std::invalid_argument(fmt::format("{} \"{}\" is not a number", what, text));
-    return value;
-}
 
 RewardGiftData Bundle(std::string_view column) {
     RewardGiftData gift;

@@ -4,7 +4,6 @@
 
 #include <boost/describe/enum_to_string.hpp>
 #include <cctype>
-#include <charconv>
 #include <stdexcept>
 #include <string>
 
@@ -34,13 +33,8 @@ std::vector<std::string_view> Words(std::string_view text) {
     return words;
 }
 
-int Integer(std::string_view text, const char* what) {
-    text = Trim(text);
-    int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        throw std::invalid_argument(fmt::format("the {} \"{}\" is not a whole number", what, text));
-    return value;
+int Integer(std::string_view text, std::string_view what) {
+    return sheet::Integer(text, what, "is not a whole number");
 }
 
 bool IsSkin(BrennicRewardType kind) {
@@ -54,15 +48,15 @@ BrennicRewardData Reward(std::string_view token) {
     std::string_view code = Trim(parts[0]);
     size_t dot = code.find('.');
     BrennicRewardData reward;
-    reward.rewardType = RewardKindOfCode(Integer(code.substr(0, dot), "code"));
-    reward.idIcon = Integer(parts[1], "icon");
-    reward.value = Integer(parts[2], "value");
+    reward.rewardType = RewardKindOfCode(Integer(code.substr(0, dot), "the code"));
+    reward.idIcon = Integer(parts[1], "the icon");
+    reward.value = Integer(parts[2], "the value");
     // A code such as 15.3 names the icon itself: the fraction's digits, counted from 1.
     if (dot != std::string_view::npos) {
         std::string_view fraction = code.substr(dot + 1);
         if (fraction.empty() || fraction.find_first_not_of("0123456789") != std::string_view::npos)
             throw std::invalid_argument(fmt::format("the code \"{}\" is not a number", code));
-        reward.idIcon = Integer(fraction, "code") - 1;
+        reward.idIcon = Integer(fraction, "the code") - 1;
     }
     return reward;
 }
@@ -71,7 +65,7 @@ LevelProgressInfor Milestone(std::string_view line) {
     std::vector<std::string_view> fields = Split(line, ',');
     if (fields.size() < 2) throw std::invalid_argument("wants a level, a comma and the rewards");
     LevelProgressInfor milestone;
-    milestone.levelTarget = Integer(fields[0], "level");
+    milestone.levelTarget = Integer(fields[0], "the level");
     milestone.reward.hasGiftRandom = true;
     for (std::string_view token : Words(Trim(fields[1]))) {
         BrennicRewardData reward = Reward(token);

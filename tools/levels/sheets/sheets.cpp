@@ -18,19 +18,11 @@ namespace cv::levels {
 
 namespace {
 
+using sheet::Integer;
 using sheet::Split;
 using sheet::Trim;
 
 using json = nlohmann::ordered_json;
-
-int Integer(std::string_view text, std::string_view what) {
-    text = Trim(text);
-    int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        throw std::invalid_argument(fmt::format("{} \"{}\" is not a number", what, text));
-    return value;
-}
 
 // One value on one line, with a blank after each comma and colon.
 std::string Inline(const json& value) {
