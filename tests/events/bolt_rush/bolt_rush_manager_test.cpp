@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../../core/save_fixture.h"
+#include "../manager_run.h"
 #include "core/prefs/device.h"
 #include "core/save/data_player.h"
 #include "core/save/player_level_data.h"
@@ -14,29 +14,8 @@ namespace {
 using namespace std::chrono_literals;
 using json = nlohmann::json;
 
-struct DiveZozi : SaveRun {
-    BoltRushManager* manager = nullptr;
-    DiveZozi() {
-        Layouts::SetDataRoot(CINDERVALE_SOURCE_DATA);
-        Make();
-    }
-    void Make() {
-        manager = &world->Root().AddChild("bolts").Add<BoltRushManager>();
-        Frames(1);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            clock.AdvanceSeconds(1.0 / 60);
-            world->Step(1.0 / 60);
-        }
-    }
-    // The world takes at most a tenth of a second a frame.
-    void Seconds(int n) {
-        for (int i = 0; i < n * 10; ++i) {
-            clock.AdvanceSeconds(0.1);
-            world->Step(0.1);
-        }
-    }
+struct DiveZozi : ManagerRun<BoltRushManager> {
+    DiveZozi() : ManagerRun("bolts") {}
     LocalTime Midnight() { return date::floor<date::days>(clock.LocalNow()); }
     void Level(int level) { DataPlayer::GetModule<PlayerLevelData>().SetLevelCurrent(level); }
     void Open(std::vector<int> list = {3, 5, 10, 30, 8, 40, 80}) {

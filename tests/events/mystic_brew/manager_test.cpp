@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../../core/save_fixture.h"
+#include "../manager_run.h"
 #include "core/bus/message_system.h"
 #include "core/save/data_player.h"
 #include "core/save/player_level_data.h"
@@ -15,30 +15,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-struct BrewManager : SaveRun, Object {
-    MysticBrewManager* manager = nullptr;
+struct BrewManager : ManagerRun<MysticBrewManager>, Object {
     std::vector<int> opened;
     void Opened(int part) { opened.push_back(part); }
-    BrewManager() {
-        Layouts::SetDataRoot(CINDERVALE_SOURCE_DATA);
-        Make();
-    }
-    void Make() {
-        manager = &world->Root().AddChild("brew").Add<MysticBrewManager>();
-        Frames(1);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            clock.AdvanceSeconds(1.0 / 60);
-            world->Step(1.0 / 60);
-        }
-    }
-    void Seconds(int n) {
-        for (int i = 0; i < n * 10; ++i) {
-            clock.AdvanceSeconds(0.1);
-            world->Step(0.1);
-        }
-    }
+    BrewManager() : ManagerRun("brew") {}
     void GoTo(LocalTime when) {
         clock.Advance(std::chrono::duration_cast<std::chrono::microseconds>(when - clock.LocalNow()));
     }
