@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/anim/tween.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/layout.h"
 #include "platform/log.h"
 
@@ -38,6 +40,32 @@ void Panel::DeActive() {
 
 bool Panel::Visible() const {
     return GetNode().ActiveSelf();
+}
+
+void Panel::PopIn(Node& content, Node& zoom, CanvasGroup& group, float seconds, std::function<void()> closable) {
+    content.SetActive(true);
+    KillTweens(zoom);
+    KillTweens(group);
+    zoom.scale = {0, 0};
+    group.alpha = 0;
+    group.interactable = true;
+    DoFade(group, 1.f, seconds);
+    DoScale(zoom, 1.f, seconds).SetEase(Ease::OutBack);
+    if (!close) return;
+    KillTweens(*close);
+    close->scale = {0, 0};
+    DoScale(*close, 1.f, seconds).SetEase(Ease::OutBack).SetDelay(2).OnComplete(std::move(closable));
+}
+
+void Panel::PopOut(Node& content, Node& zoom, CanvasGroup& group, float seconds) {
+    group.interactable = false;
+    KillTweens(zoom);
+    KillTweens(group);
+    if (close) KillTweens(*close);
+    DoScale(zoom, 0.f, seconds).SetEase(Ease::InBack);
+    DoFade(group, 0.f, seconds).OnComplete([shown = Ref<Node>(&content)] {
+        if (Node* node = shown.TryGet()) node->SetActive(false);
+    });
 }
 
 PanelManager* PanelManager::Instance() {

@@ -9,6 +9,8 @@
 
 namespace cv {
 
+class CanvasGroup;
+
 // A large screen of its own (the daily-challenge calendar, the daily missions, the online-time gifts):
 // made from the layout "panels/<type>", at most one of a type until it closes, destroyed when it does.
 class Panel : public Component {
@@ -23,6 +25,14 @@ public:
     bool Visible() const;
     // The type name the panel was made under.
     std::string typeName;
+
+protected:
+    // The pop of a panel that stays made between openings (the daily missions, the online gifts): `content`
+    // shows, `zoom` grows from nothing with a bounce as `group` fades in over `seconds`, and the close button
+    // springs in 2 s later; then `closable` runs.
+    void PopIn(Node& content, Node& zoom, CanvasGroup& group, float seconds, std::function<void()> closable);
+    // The way back: `group` stops taking presses, `zoom` shrinks and `group` fades out, then `content` hides.
+    void PopOut(Node& content, Node& zoom, CanvasGroup& group, float seconds);
 };
 
 // Holds the panels, for the whole run: a scene change leaves them and their waits alone.

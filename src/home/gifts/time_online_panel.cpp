@@ -346,29 +346,14 @@ void TimeOnlinePanel::OnOpen() {
     canClose = false;
     PlaySfx(SoundSfx::OpenPopup);
     PlaySfx(SoundSfx::SpinShow);
-    par->SetActive(true);
-    root->scale = {0, 0};
-    canvasGroup->interactable = false;
-    canvasGroup->alpha = 0;
-    KillTweens(*root);
-    KillTweens(*canvasGroup);
-    canvasGroup->interactable = true;
-    DoFade(*canvasGroup, 1.f, kPopSeconds);
-    DoScale(*root, 1.f, kPopSeconds).SetEase(Ease::OutBack);
+    PopIn(*par, *root, *canvasGroup, kPopSeconds, [this] { canClose = true; });
     SetUp();
-    KillTweens(*close);
-    close->scale = {0, 0};
-    DoScale(*close, 1.f, kPopSeconds).SetEase(Ease::OutBack).SetDelay(2).OnComplete([this] { canClose = true; });
 }
 
 void TimeOnlinePanel::OnClose() {
     if (!canClose) return;
     canClose = false;
-    canvasGroup->interactable = false;
-    KillTweens(*root);
-    KillTweens(*canvasGroup);
-    DoScale(*root, 0.f, kPopSeconds).SetEase(Ease::InBack);
-    DoFade(*canvasGroup, 0.f, kPopSeconds).OnComplete([this] { par->SetActive(false); });
+    PopOut(*par, *root, *canvasGroup, kPopSeconds);
     PlaySfx(SoundSfx::OpenPopup);
 }
 

@@ -166,17 +166,7 @@ Routine DailyMissionPanel::ScrollTop(Ref<DailyMissionPanel> self) {
 
 void DailyMissionPanel::ShowAnimation() {
     canClose = false;
-    parent->SetActive(true);
-    KillTweens(*root);
-    KillTweens(*canvasGroup);
-    root->scale = {0, 0};
-    canvasGroup->alpha = 0;
-    canvasGroup->interactable = true;
-    DoFade(*canvasGroup, 1.f, kPopSeconds);
-    DoScale(*root, 1.f, kPopSeconds).SetEase(Ease::OutBack);
-    KillTweens(*close);
-    close->scale = {0, 0};
-    DoScale(*close, 1.f, kPopSeconds).SetEase(Ease::OutBack).SetDelay(2).OnComplete([this] { canClose = true; });
+    PopIn(*parent, *root, *canvasGroup, kPopSeconds, [this] { canClose = true; });
 }
 
 void DailyMissionPanel::SetUp() {
@@ -250,12 +240,7 @@ void DailyMissionPanel::OnClickClose() {
 void DailyMissionPanel::CloseNow() {
     canClose = false;
     PlaySfx(SoundSfx::Click);
-    canvasGroup->interactable = false;
-    KillTweens(*root);
-    KillTweens(*canvasGroup);
-    KillTweens(*close);
-    DoScale(*root, 0.f, kPopSeconds).SetEase(Ease::InBack);
-    DoFade(*canvasGroup, 0.f, kPopSeconds).OnComplete([this] { parent->SetActive(false); });
+    PopOut(*parent, *root, *canvasGroup, kPopSeconds);
 }
 
 void DailyMissionPanel::ClickDailyBtn(int) {
