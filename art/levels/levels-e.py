@@ -19,7 +19,7 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from levels_c_board import ROOT, Board, Layout, centroid, sketch, write  # noqa: E402
+from levels_c_board import ROOT, Board, Layout, centroid, crowded, sketch, write  # noqa: E402
 
 _spec = importlib.util.spec_from_file_location("levels_d", os.path.join(HERE, "levels-d.py"))
 D = importlib.util.module_from_spec(_spec)
@@ -431,23 +431,6 @@ def octopus(L):
 
 
 # --- running ---------------------------------------------------------------------------------------------------
-
-
-def crowded(L):
-    """Plates that can never fall: screws never leave the board, so only as many board holes are empty at once as
-    the layout has holes (the ad hole among them), and a plate falls only when every screw through it is out."""
-    from levels_c_board import INSERT_PROBE, touches
-    L.cut()
-    free = sum(1 for h in L.holes if not h[2])
-    found = []
-    for i, p in enumerate(L.plates):
-        # A hole the plate covers stays empty until it falls: one fewer for the plate's own screws.
-        covered = sum(1 for h in L.holes if not h[2] and (h[0], h[1]) not in p.cuts and
-                      touches((h[0], h[1]), INSERT_PROBE, p.poly))
-        if len(p.cuts) + covered > free:
-            found.append(f"plate {i} ({p.kind}) has {len(p.cuts)} screws through it and covers {covered} holes, "
-                         f"but at most {free} holes are ever free")
-    return found
 
 
 def build(number):

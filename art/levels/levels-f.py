@@ -18,7 +18,7 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from levels_c_board import ROOT, INSERT_PROBE, Board, Layout, centroid, sketch, touches, write  # noqa: E402
+from levels_c_board import ROOT, Board, Layout, centroid, crowded, sketch, write  # noqa: E402
 
 _spec = importlib.util.spec_from_file_location("levels_d", os.path.join(HERE, "levels-d.py"))
 D = importlib.util.module_from_spec(_spec)
@@ -156,21 +156,6 @@ def carousel(L):
 
 
 # --- running ---------------------------------------------------------------------------------------------------
-
-
-def crowded(L):
-    """Plates that can never fall: screws never leave the board, so only as many board holes are empty at once as
-    the layout has holes (the ad hole aside), and a plate falls only when every screw through it is out."""
-    L.cut()
-    free = sum(1 for h in L.holes if not h[2])
-    found = []
-    for i, p in enumerate(L.plates):
-        covered = sum(1 for h in L.holes if not h[2] and (h[0], h[1]) not in p.cuts and
-                      touches((h[0], h[1]), INSERT_PROBE, p.poly))
-        if len(p.cuts) + covered > free:
-            found.append(f"plate {i} ({p.kind}) has {len(p.cuts)} screws through it and covers {covered} holes, "
-                         f"but at most {free} holes are ever free")
-    return found
 
 
 def build(number):

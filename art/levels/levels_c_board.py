@@ -658,6 +658,23 @@ class Board:
         return wins / trials
 
 
+def crowded(layout):
+    """The faults of plates that can never fall: screws never leave the board, so only as many board holes are
+    empty at once as the layout has holes (the ad hole aside), and a plate falls only when every screw through it
+    is out."""
+    layout.cut()
+    free = sum(1 for h in layout.holes if not h[2])
+    found = []
+    for i, p in enumerate(layout.plates):
+        # A hole the plate covers stays empty until it falls: one fewer for the plate's own screws.
+        covered = sum(1 for h in layout.holes if not h[2] and (h[0], h[1]) not in p.cuts and
+                      touches((h[0], h[1]), INSERT_PROBE, p.poly))
+        if len(p.cuts) + covered > free:
+            found.append(f"plate {i} ({p.kind}) has {len(p.cuts)} screws through it and covers {covered} holes, "
+                         f"but at most {free} holes are ever free")
+    return found
+
+
 def write(layout, moves, levels_dir=None):
     levels_dir = levels_dir or os.path.join(ROOT, "data", "levels")
     with open(os.path.join(levels_dir, f"Level_{layout.number}.json"), "w") as f:
