@@ -1,30 +1,16 @@
 #pragma once
-#include "core/windows/popup.h"
-#include "rewards/currency_kinds.h"
+#include "shop/screens/shop_window.h"
 
 namespace cv {
 
-class Node;
-class ScrollView;
-class Shop;
-
 // A shop window for the home screen only, on the shop's layout: it scrolls before it shows, always
 // writes the Shop state, and takes the counters along while it is open.
-class ShopHomeUI : public Popup {
+class ShopHomeUI : public ShopWindow {
 public:
-    Shop* shop = nullptr;
-    bool isOpen = false;
-    ScrollView* scroll = nullptr;
-    Node* content = nullptr;
-
-    void ShowShopGroup(ShopGroup group);
+    void ShowShopGroup(ShopGroup group) override;
     void Show() override;
     void Hide() override;
     void OnClickClose() override;
-
-    void OnCreated() override;
-    void OnActivated() override;
-    void OnDeactivated() override;
 };
 
 }  // namespace cv

@@ -3,9 +3,6 @@
 #include "core/bus/message_key.h"
 #include "core/game/game_manager.h"
 #include "core/windows/windows_manager.h"
-#include "engine/anim/tween.h"
-#include "engine/scene/node.h"
-#include "engine/ui/scroll_view.h"
 #include "gameplay/flow/level_manager.h"
 #include "home/home_ui_handle.h"
 #include "shop/screens/shop.h"
@@ -13,28 +10,10 @@
 namespace cv {
 
 namespace {
-constexpr float kSlideSeconds = 0.3f;
-
 void SetHome(HomeState state) {
     if (HomeUIHandle* home = HomeUIHandle::Instance()) home->SetHomeState(state);
 }
 }  // namespace
-
-void ShopUI::OnCreated() {
-    Popup::OnCreated();
-    shop = &GetNode().Require("shop").Add<Shop>();
-    shop->Setup();
-    scroll = shop->scrollRect;
-    content = &GetNode().Require("slide");
-}
-
-void ShopUI::OnActivated() {
-    MessageSystem::StartListening(MessageKey::UI::ShowShopGroup, this, &ShopUI::ShowShopGroup);
-}
-
-void ShopUI::OnDeactivated() {
-    MessageSystem::StopListening(MessageKey::UI::ShowShopGroup, this, &ShopUI::ShowShopGroup);
-}
 
 void ShopUI::ShowShopGroup(ShopGroup group) {
     Show();
@@ -53,11 +32,7 @@ void ShopUI::Show() {
     } else {
         SetHome(HomeState::Shop);
     }
-    PlayShowAnimation([this] { Popup::Show(); });
-    KillTweens(*content);
-    DoMoveY(*content, 0.f, kSlideSeconds).OnComplete([self = Ref<ShopUI>(this)] {
-        if (ShopUI* ui = self.TryGet()) ui->scroll->StopMovement();
-    });
+    SlideIn();
 }
 
 void ShopUI::OnClickClose() {
