@@ -48,7 +48,6 @@ namespace {
 
 constexpr LogTag kLog{"MysticBrewPopup"};
 constexpr int kHelpSounds = 4;
-constexpr float kHelpSoundGap = 0.8f;
 // Local y the previous board slides to as the next one comes.
 constexpr float kBoardLeaveY = -1500;
 constexpr float kBoardFadeSeconds = 0.45f;
@@ -148,6 +147,7 @@ void MysticBrewPopup::OnCreated() {
     EventPopup::OnCreated();
     GetWorld().Statics<PopupStatics>().instance = Ref<MysticBrewPopup>(this);
     helpPart = static_cast<int>(MysticPart::Help);
+    helpSounds = kHelpSounds;
     BindParts({{static_cast<int>(MysticPart::Main), "part-main"},
                {static_cast<int>(MysticPart::Help), "part-help"},
                {static_cast<int>(MysticPart::Start), "part-start"},
@@ -935,39 +935,7 @@ void MysticBrewPopup::OnClickHelpBtn() {
 }
 
 void MysticBrewPopup::OnShowHelpSheet() {
-    // A picture story: a fault in it must not keep the sheet from opening or closing.
-    try {
-        if (auto it = parts.find(helpPart); it != parts.end() && it->second) it->second->SetActive(true);
-        if (closeHelp) {
-            KillTweens(*closeHelp);
-            closeHelp->scale = {0, 0};
-        }
-        if (!helpAnim) {
-            if (closeHelp) closeHelp->scale = {1, 1};
-            return;
-        }
-        helpAnim->onStart.Disconnect(*this);
-        helpAnim->onComplete.Disconnect(*this);
-        helpAnim->onStart.Connect(*this, [this](int, std::string_view) {
-            helpAnim->onStart.Disconnect(*this);
-            StartPartRoutine(HelpSounds());
-        });
-        helpAnim->onComplete.Connect(*this, [this](int, std::string_view) {
-            helpAnim->onComplete.Disconnect(*this);
-            if (closeHelp) DoScale(*closeHelp, 1.f, 0.3f).SetEase(Ease::OutBack);
-        });
-        helpAnim->SetAnimation(0, "show", false);
-    } catch (const std::exception& e) {
-        kLog.Warn("the help sheet: {}", e.what());
-        if (closeHelp) closeHelp->scale = {1, 1};
-    }
-}
-
-Routine MysticBrewPopup::HelpSounds() {
-    for (int i = 0; i < kHelpSounds; ++i) {
-        PlaySfx(SoundSfx::Protome);
-        co_await Seconds(kHelpSoundGap);
-    }
+    OnShowHelp();
 }
 
 void MysticBrewPopup::OnShowFinishLastPlay() {

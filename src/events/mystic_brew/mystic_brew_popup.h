@@ -196,7 +196,6 @@ private:
     static Routine LabelRefresh(Ref<MysticBrewPopup> self);
     static Routine BoardRoutine(Ref<MysticBrewPopup> self);
     static Routine NextBoard(Ref<MysticBrewPopup> self);
-    static Routine HelpSounds();
     static Routine CloseButtonLater(Ref<MysticBrewPopup> self);
     static Routine RunShowTut(Ref<MysticBrewPopup> self);
     static Routine LastPlayNotice(Ref<MysticBrewPopup> self);
