@@ -460,22 +460,28 @@ void HouseAds::InitAdQuality(const std::string& appKey, std::function<void()> su
     Later(0, std::move(succeeded));
 }
 
-void HouseAds::LoadInterstitial() {
+void HouseAds::LoadLater(std::function<void(const AdError&)> failed, std::function<void()> loaded) {
     ServiceMode mode = Mode();
     if (mode == ServiceMode::Hang) return;
     if (mode == ServiceMode::Fail || !Reachable() || !videoStarted_) {
         AdError error = mode == ServiceMode::Fail ? Failing()
                         : !videoStarted_          ? AdError{kNoAd, "not started"}
                                                   : NoNetwork();
-        Later(kLoadSeconds, [this, error] {
-            if (events_.interstitialLoadFailed) events_.interstitialLoadFailed(error);
-        });
+        Later(kLoadSeconds, [failed = std::move(failed), error] { failed(error); });
         return;
     }
-    Later(kLoadSeconds, [this] {
-        interstitialReady_ = true;
-        if (events_.interstitialReady) events_.interstitialReady();
-    });
+    Later(kLoadSeconds, std::move(loaded));
+}
+
+void HouseAds::LoadInterstitial() {
+    LoadLater(
+        [this](const AdError& error) {
+            if (events_.interstitialLoadFailed) events_.interstitialLoadFailed(error);
+        },
+        [this] {
+            interstitialReady_ = true;
+            if (events_.interstitialReady) events_.interstitialReady();
+        });
 }
 
 void HouseAds::ShowInterstitial() {
@@ -504,22 +510,15 @@ void HouseAds::ShowInterstitial() {
 }
 
 void HouseAds::LoadRewardedVideo() {
-    ServiceMode mode = Mode();
-    if (mode == ServiceMode::Hang) return;
-    if (mode == ServiceMode::Fail || !Reachable() || !videoStarted_) {
-        // Only the load fails: an "unavailable" here would have the game ask again at every frame.
-        AdError error = mode == ServiceMode::Fail ? Failing()
-                        : !videoStarted_          ? AdError{kNoAd, "not started"}
-                                                  : NoNetwork();
-        Later(kLoadSeconds, [this, error] {
+    // Only the load fails: an "unavailable" here would have the game ask again at every frame.
+    LoadLater(
+        [this](const AdError& error) {
             if (events_.rewardedLoadFailed) events_.rewardedLoadFailed(error);
+        },
+        [this] {
+            rewardedAvailable_ = true;
+            if (events_.rewardedAvailabilityChanged) events_.rewardedAvailabilityChanged(true);
         });
-        return;
-    }
-    Later(kLoadSeconds, [this] {
-        rewardedAvailable_ = true;
-        if (events_.rewardedAvailabilityChanged) events_.rewardedAvailabilityChanged(true);
-    });
 }
 
 void HouseAds::ShowRewardedVideo() {
@@ -550,24 +549,17 @@ void HouseAds::ShowRewardedVideo() {
 }
 
 void HouseAds::LoadBanner() {
-    ServiceMode mode = Mode();
-    if (mode == ServiceMode::Hang) return;
-    if (mode == ServiceMode::Fail || !Reachable() || !videoStarted_) {
-        AdError error = mode == ServiceMode::Fail ? Failing()
-                        : !videoStarted_          ? AdError{kNoAd, "not started"}
-                                                  : NoNetwork();
-        Later(kLoadSeconds, [this, error] {
+    LoadLater(
+        [this](const AdError& error) {
             if (events_.bannerLoadFailed) events_.bannerLoadFailed(error);
+        },
+        [this] {
+            bannerLoaded_ = true;
+            SyncBanners();
+            if (events_.bannerLoaded) events_.bannerLoaded();
+            if (events_.impression)
+                events_.impression(IronSourceImpression{std::string(kNetworkName), "banner", std::nullopt});
         });
-        return;
-    }
-    Later(kLoadSeconds, [this] {
-        bannerLoaded_ = true;
-        SyncBanners();
-        if (events_.bannerLoaded) events_.bannerLoaded();
-        if (events_.impression)
-            events_.impression(IronSourceImpression{std::string(kNetworkName), "banner", std::nullopt});
-    });
 }
 
 void HouseAds::DisplayBanner() {

@@ -104,6 +104,9 @@ private:
     bool Reachable() const;
     // `call` on a later frame, `after` seconds from now at the soonest; twice or late as told.
     void Later(float after, std::function<void()> call);
+    // A load of an interstitial, a rewarded video or a banner: nothing while the service hangs, else `failed`
+    // with the reason (failing, not started, no network) or `loaded`, kLoadSeconds later.
+    void LoadLater(std::function<void(const AdError&)> failed, std::function<void()> loaded);
     void Run(const std::function<void()>& call);
 
     Node& Layer(bool banners);
