@@ -10,6 +10,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "offscreen_window.h"
 #include "test_atlas.h"
 
 #if defined(__has_feature)
@@ -55,16 +56,9 @@ bool Near(Rgb a, Rgb b, int tolerance = 6) {
 TEST(Offscreen, DrawsImagesAndTextIntoPixels) {
     [[maybe_unused]] DriverLeaksIgnored ignored;
     World world;
-    std::unique_ptr<Window> window;
-    try {
-        Window::Options options;
-        options.offscreen = true;
-        options.width = 540;
-        options.height = 960;
-        window = std::make_unique<Window>(options);
-    } catch (const NoDisplay& e) {
-        GTEST_SKIP() << e.what();
-    }
+    std::string noDisplay;
+    std::unique_ptr<Window> window = test::OffscreenWindow(540, 960, noDisplay);
+    if (!window) GTEST_SKIP() << noDisplay;
     AssetStore store(test::MakeAtlasFolder("offscreen"));
     store.LoadAtlas();
     const CanvasMapping& mapping = window->Mapping();
@@ -150,16 +144,9 @@ TEST(Offscreen, DrawsImagesAndTextIntoPixels) {
 TEST(Offscreen, SideBarsAndBlendModes) {
     [[maybe_unused]] DriverLeaksIgnored ignored;
     World world;
-    std::unique_ptr<Window> window;
-    try {
-        Window::Options options;
-        options.offscreen = true;
-        options.width = 640;
-        options.height = 480;
-        window = std::make_unique<Window>(options);
-    } catch (const NoDisplay& e) {
-        GTEST_SKIP() << e.what();
-    }
+    std::string noDisplay;
+    std::unique_ptr<Window> window = test::OffscreenWindow(640, 480, noDisplay);
+    if (!window) GTEST_SKIP() << noDisplay;
     const CanvasMapping& mapping = window->Mapping();
     ASSERT_TRUE(mapping.SideBars());
     ASSERT_EQ(mapping.canvasSize, (Vec2{1440, 1920}));
@@ -200,16 +187,9 @@ TEST(Offscreen, SideBarsAndBlendModes) {
 TEST(Offscreen, MergedCommandsDrawTheSamePicture) {
     [[maybe_unused]] DriverLeaksIgnored ignored;
     World world;
-    std::unique_ptr<Window> window;
-    try {
-        Window::Options options;
-        options.offscreen = true;
-        options.width = 270;
-        options.height = 480;
-        window = std::make_unique<Window>(options);
-    } catch (const NoDisplay& e) {
-        GTEST_SKIP() << e.what();
-    }
+    std::string noDisplay;
+    std::unique_ptr<Window> window = test::OffscreenWindow(270, 480, noDisplay);
+    if (!window) GTEST_SKIP() << noDisplay;
     AssetStore store(test::MakeAtlasFolder("merged"));
     store.LoadAtlas();
     store.pixelScale = window->Mapping().scale;

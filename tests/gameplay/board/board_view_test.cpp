@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "../../engine/render/offscreen_window.h"
 #include "board_fixture.h"
 #include "engine/anim/rig_graphic.h"
 #include "engine/assets/asset_store.h"
@@ -23,16 +24,9 @@ TEST(BoardView, PicturesOfTheShippedLayouts) {
     const char* folder = std::getenv("CINDERVALE_BOARD_SHOTS");
     if (!folder) GTEST_SKIP() << "CINDERVALE_BOARD_SHOTS is not set";
     std::filesystem::create_directories(folder);
-    std::unique_ptr<Window> window;
-    try {
-        Window::Options options;
-        options.offscreen = true;
-        options.width = 540;
-        options.height = 960;
-        window = std::make_unique<Window>(options);
-    } catch (const NoDisplay& e) {
-        GTEST_SKIP() << e.what();
-    }
+    std::string noDisplay;
+    std::unique_ptr<Window> window = OffscreenWindow(540, 960, noDisplay);
+    if (!window) GTEST_SKIP() << noDisplay;
     std::string levels = std::string(CINDERVALE_SOURCE_DATA) + "/levels";
     const char* only = std::getenv("CINDERVALE_BOARD_LAYOUT");
     for (const auto& entry : std::filesystem::directory_iterator(levels)) {
