@@ -8,21 +8,9 @@
 
 namespace cv::test {
 
-// One event manager on the root of a fresh save run, with the shipped data. Make() adds it again, as the
-// next start does after Restart(). The world and the clock step together: Frames by 1/60 s, Seconds by
-// tenths, the longest frame the world takes.
-template <class Manager>
-struct ManagerRun : SaveRun {
-    Manager* manager = nullptr;
-
-    explicit ManagerRun(std::string node) : node_(std::move(node)) {
-        Layouts::SetDataRoot(CINDERVALE_SOURCE_DATA);
-        Make();
-    }
-    void Make() {
-        manager = &world->Root().AddChild(node_).template Add<Manager>();
-        Frames(1);
-    }
+// A save run whose world and clock step together: Frames by 1/60 s, Seconds by tenths, the longest frame the
+// world takes.
+struct SteppedRun : SaveRun {
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
             clock.AdvanceSeconds(1.0 / 60);
@@ -34,6 +22,22 @@ struct ManagerRun : SaveRun {
             clock.AdvanceSeconds(0.1);
             world->Step(0.1);
         }
+    }
+};
+
+// One event manager on the root of a fresh save run, with the shipped data. Make() adds it again, as the
+// next start does after Restart().
+template <class Manager>
+struct ManagerRun : SteppedRun {
+    Manager* manager = nullptr;
+
+    explicit ManagerRun(std::string node) : node_(std::move(node)) {
+        Layouts::SetDataRoot(CINDERVALE_SOURCE_DATA);
+        Make();
+    }
+    void Make() {
+        manager = &world->Root().AddChild(node_).template Add<Manager>();
+        Frames(1);
     }
 
 private:

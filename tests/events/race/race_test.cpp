@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "../../core/save_fixture.h"
+#include "../manager_run.h"
 #include "core/bus/message_key.h"
 #include "core/bus/message_system.h"
 #include "core/game/game_manager.h"
@@ -69,7 +69,7 @@ TEST(RaceStandings, FinishersTakeTheNextPlaceInTheOrderTheyArriveAndNeverMoveAga
     EXPECT_FALSE(late.IsCompleteEvent(now)) << "an empty end never runs out";
 }
 
-struct Race : SaveRun {
+struct Race : SteppedRun {
     RaceManger* manager = nullptr;
     Random random{11};
     Race() {
@@ -81,18 +81,6 @@ struct Race : SaveRun {
         Device::Of(*world).random = &random;
         manager = &world->Root().AddChild("race").Add<RaceManger>();
         Frames(1);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            clock.AdvanceSeconds(1.0 / 60);
-            world->Step(1.0 / 60);
-        }
-    }
-    void Seconds(int n) {
-        for (int i = 0; i < n * 10; ++i) {
-            clock.AdvanceSeconds(0.1);
-            world->Step(0.1);
-        }
     }
     LocalTime Now() { return clock.LocalNow(); }
     void Open(std::vector<int> list = {3, 60, 30, 15, 8, 10}) {

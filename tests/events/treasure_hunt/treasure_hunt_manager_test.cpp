@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../../core/save_fixture.h"
+#include "../manager_run.h"
 #include "core/bus/message_key.h"
 #include "core/bus/message_system.h"
 #include "core/save/data_player.h"
@@ -41,7 +41,7 @@ public:
     }
 };
 
-struct TreasureHunt : SaveRun {
+struct TreasureHunt : SteppedRun {
     TreasureHuntManager* manager = nullptr;
     HuntReportListener* window = nullptr;
     TreasureHunt() {
@@ -53,18 +53,6 @@ struct TreasureHunt : SaveRun {
         window = &world->Root().AddChild("window").Add<HuntReportListener>();
         Frames(1);
         DataPlayer::GetModule<PlayerLevelData>().SetLevelCurrent(20);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            clock.AdvanceSeconds(1.0 / 60);
-            world->Step(1.0 / 60);
-        }
-    }
-    void Seconds(int n) {
-        for (int i = 0; i < n * 10; ++i) {
-            clock.AdvanceSeconds(0.1);
-            world->Step(0.1);
-        }
     }
     LocalTime Midnight(int daysAgo) { return date::floor<date::days>(clock.LocalNow()) - date::days{daysAgo}; }
     void Open() {
