@@ -53,4 +53,21 @@ struct SaveRun : ::testing::Test {
     void Advance(std::chrono::microseconds by) { clock.Advance(by); }
 };
 
+// A save run whose world and clock step together: Frames by 1/60 s, Seconds by tenths, the longest frame the
+// world takes.
+struct SteppedRun : SaveRun {
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            clock.AdvanceSeconds(1.0 / 60);
+            world->Step(1.0 / 60);
+        }
+    }
+    void Seconds(int n) {
+        for (int i = 0; i < n * 10; ++i) {
+            clock.AdvanceSeconds(0.1);
+            world->Step(0.1);
+        }
+    }
+};
+
 }  // namespace cv::test

@@ -8,23 +8,6 @@
 
 namespace cv::test {
 
-// A save run whose world and clock step together: Frames by 1/60 s, Seconds by tenths, the longest frame the
-// world takes.
-struct SteppedRun : SaveRun {
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            clock.AdvanceSeconds(1.0 / 60);
-            world->Step(1.0 / 60);
-        }
-    }
-    void Seconds(int n) {
-        for (int i = 0; i < n * 10; ++i) {
-            clock.AdvanceSeconds(0.1);
-            world->Step(0.1);
-        }
-    }
-};
-
 // One event manager on the root of a fresh save run, with the shipped data. Make() adds it again, as the
 // next start does after Restart().
 template <class Manager>

@@ -147,7 +147,7 @@ TEST(SmashData, ABoardThatCannotBePlayedIsToldInOneLine) {
 }
 
 // The board on a canvas, with boards of our own beside the shipped catalogue.
-struct SmashBoard : SaveRun {
+struct SmashBoard : SteppedRun {
     LogCapture log;
     TempFolder boards;
     SmashLevelController* board = nullptr;
@@ -170,12 +170,6 @@ struct SmashBoard : SaveRun {
         Frames(1);
     }
     void Write(int id, const std::string& json) { std::ofstream(SmashLevelPath(boards.path, id)) << json; }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            clock.AdvanceSeconds(1.0 / 60);
-            world->Step(1.0 / 60);
-        }
-    }
     void Built() {
         for (int i = 0; i < 200 && board->Building(); ++i) Frames(1);
         Frames(1);

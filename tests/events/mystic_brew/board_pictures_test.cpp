@@ -28,7 +28,7 @@ namespace {
 // Pictures of the board and of the bottle's clips, for judging them by eye: set CINDERVALE_BREW_SHOTS
 // to a folder (and CINDERVALE_ASSETS to the baked assets) and run this test. Each clip gives a strip of
 // consecutive frames.
-struct BrewPictures : SaveRun {
+struct BrewPictures : SteppedRun {
     std::unique_ptr<Window> window;
     std::unique_ptr<AssetStore> assets;
     std::unique_ptr<Renderer> renderer;
@@ -70,12 +70,6 @@ struct BrewPictures : SaveRun {
         renderer->BeginFrame();
         renderer->Submit(builder.List());
         SavePng((folder / file).string(), renderer->ReadPixels());
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            clock.AdvanceSeconds(1.0 / 60);
-            world->Step(1.0 / 60);
-        }
     }
 };
 

@@ -22,7 +22,7 @@ namespace {
 using namespace std::chrono_literals;
 
 // The home button over a run with the manager, the window's key heard by the fixture.
-struct BrewButton : SaveRun, Object {
+struct BrewButton : SteppedRun, Object {
     MysticBrewManager* manager = nullptr;
     Ref<MysticBrewBtn> button;
     std::optional<int> sent;
@@ -35,12 +35,6 @@ struct BrewButton : SaveRun, Object {
         Frames(1);
     }
     void Heard(int part) { sent = part; }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            clock.AdvanceSeconds(1.0 / 60);
-            world->Step(1.0 / 60);
-        }
-    }
     void Open() {
         DataPlayer::GetModule<PlayerLevelData>().SetLevelCurrent(25);
         manager->SetRemote({1, 3, 14, 3, 5, 20});

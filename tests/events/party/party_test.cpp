@@ -97,7 +97,7 @@ TEST_F(PartyShippedData, BothPartiesHaveFiveStagesOfGrantableGiftsAndTheSameCand
 }
 
 // A run with the party's manager and an idle scheduler (for the dated windows), on 20 December.
-struct Party : SaveRun {
+struct Party : SteppedRun {
     BreakObjectsPartyManager* manager = nullptr;
 
     Party() {
@@ -120,12 +120,6 @@ struct Party : SaveRun {
     void At(int y, unsigned m, unsigned d, int hour = 12) {
         clock.Set(
             clock.LocalZone().ToInstant(LocalTime{date::local_days{date::year{y} / m / d}} + std::chrono::hours{hour}));
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            clock.AdvanceSeconds(1.0 / 60);
-            world->Step(1.0 / 60);
-        }
     }
     void Open(std::vector<int> remotes = {10, 12, 31, 12, 5, 14}) {
         manager->SetRemote(remotes);

@@ -38,7 +38,7 @@ public:
 };
 
 // The home bar and the panel over the shipped ladder (20, 30, 40 ... pins).
-struct QuestScreens : SaveRun {
+struct QuestScreens : SteppedRun {
     ScrewQuestManager* manager = nullptr;
     QuestWindowSpy* windows = nullptr;
 
@@ -49,12 +49,6 @@ struct QuestScreens : SaveRun {
         DataPlayer::GetModule<PlayerLevelData>().SetLevelCurrent(10);
         Frames(1);
         Advance(1s);  // the default quest has started
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            clock.AdvanceSeconds(1.0 / 60);
-            world->Step(1.0 / 60);
-        }
     }
     ProgressQuestPin& Bar() {
         Node& node = Layouts::Instantiate(ProgressQuestPin::kLayout, world->Root());

@@ -29,7 +29,7 @@ public:
 };
 
 // The widget over a table of targets 0, 3, 6 and 10, each paying coins.
-struct StreakWidget : SaveRun {
+struct StreakWidget : SteppedRun {
     WinStreakPanel* panel = nullptr;
     WidgetWindowSpy* windows = nullptr;
 
@@ -43,12 +43,6 @@ struct StreakWidget : SaveRun {
             table.rewards.push_back({RewardGiftData({{BrennicRewardType::Coin, 10 + target, 0}}), target});
         panel->winStreakRewardData = table;
         Frames(1);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            clock.AdvanceSeconds(1.0 / 60);
-            world->Step(1.0 / 60);
-        }
     }
     WinStreakDataUser& Record() { return WinStreakDataUser::GetData(); }
     bool Logged(const std::string& name) { return std::find(events.begin(), events.end(), name) != events.end(); }

@@ -22,7 +22,7 @@ namespace cv::test {
 // A run with the milestones in its main scene, a tower of `targets` (row 0 the ground), each normal node
 // paying coins of its id times 10 then a ticket, the top a chest of coins and tickets, and a record of what
 // the claims sent.
-struct WinStreakRun : SaveRun {
+struct WinStreakRun : SteppedRun {
     WinStreakManage* manage = nullptr;
     GameManager* game = nullptr;
 
@@ -87,12 +87,6 @@ struct WinStreakRun : SaveRun {
         return table;
     }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            clock.AdvanceSeconds(1.0 / 60);
-            world->Step(1.0 / 60);
-        }
-    }
     // One result as the event forwards it, counted a frame later.
     void Result(bool won) {
         MessageSystem::TriggerEvent(MessageKey::WinStreak::UpdateWinstreak, won);
