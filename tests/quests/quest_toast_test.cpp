@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../core/save_fixture.h"
+#include "core/windows/popup.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
@@ -70,6 +71,19 @@ TEST_F(QuestToast, ANewToastDropsThePendingStepsOfTheLastOne) {
     EXPECT_EQ(toast->progressBar->Value(), "2/4");
     Seconds(2);
     EXPECT_EQ(Body(), toast->posInit->position);
+}
+
+TEST_F(QuestToast, ItWaitsUntilNoWindowIsUp) {
+    Popup& window = world->Root().AddChild("window").Add<Popup>();
+    window.isShowing = true;
+    toast->SetUp(Task(1, 3));
+    Seconds(3);
+    EXPECT_FALSE(toast->taskInfoUIRec->ActiveSelf());
+    EXPECT_EQ(toast->progressBar->Value(), "0/3");
+    window.isShowing = false;
+    Seconds(1.1);
+    EXPECT_EQ(Body(), toast->posTarGet->position);
+    EXPECT_EQ(toast->progressBar->Value(), "1/3");
 }
 
 }  // namespace
