@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../core/save_fixture.h"
+#include "core/windows/popup.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
@@ -36,7 +37,7 @@ TEST_F(QuestToast, ItShowsOneStepOfProgressAndTicksAFinishedQuest) {
     EXPECT_EQ(toast->progressBar->Value(), "2/5");
     EXPECT_FLOAT_EQ(toast->progress->fillAmount, 0.4f);
     EXPECT_EQ(toast->description->Value(), "Spin 5 times");
-    Seconds(1.1);
+    Seconds(1.4);  // a moment's wait for a clear screen, the slide and the fill
     EXPECT_EQ(toast->progressBar->Value(), "3/5");
     EXPECT_NEAR(toast->progress->fillAmount, 0.6f, 1e-4);
     EXPECT_EQ(Body(), toast->posTarGet->position);
@@ -46,7 +47,7 @@ TEST_F(QuestToast, ItShowsOneStepOfProgressAndTicksAFinishedQuest) {
     EXPECT_FALSE(toast->taskInfoUIRec->ActiveSelf());
 
     toast->SetUp(Task(5, 5));
-    Seconds(1.5);
+    Seconds(1.8);
     EXPECT_EQ(toast->progressBar->Value(), "5/5");
     EXPECT_TRUE(toast->doneIcon->ActiveSelf());
     EXPECT_NEAR(toast->doneIcon->scale.x, 0.5f, 1e-3);
@@ -54,7 +55,7 @@ TEST_F(QuestToast, ItShowsOneStepOfProgressAndTicksAFinishedQuest) {
 
 TEST_F(QuestToast, AToastCutShortByASceneChangeStillEndsOutOfSight) {
     toast->SetUp(Task(1, 3));
-    Seconds(2.2);  // sliding out
+    Seconds(2.5);  // sliding out
     world->Tweens().KillAll();
     Seconds(1);
     EXPECT_EQ(Body(), toast->posInit->position);
@@ -70,6 +71,19 @@ TEST_F(QuestToast, ANewToastDropsThePendingStepsOfTheLastOne) {
     EXPECT_EQ(toast->progressBar->Value(), "2/4");
     Seconds(2);
     EXPECT_EQ(Body(), toast->posInit->position);
+}
+
+TEST_F(QuestToast, ItWaitsUntilNoWindowIsUp) {
+    Popup& window = world->Root().AddChild("window").Add<Popup>();
+    window.isShowing = true;
+    toast->SetUp(Task(1, 3));
+    Seconds(3);
+    EXPECT_FALSE(toast->taskInfoUIRec->ActiveSelf());
+    EXPECT_EQ(toast->progressBar->Value(), "0/3");
+    window.isShowing = false;
+    Seconds(1.1);
+    EXPECT_EQ(Body(), toast->posTarGet->position);
+    EXPECT_EQ(toast->progressBar->Value(), "1/3");
 }
 
 }  // namespace

@@ -233,14 +233,17 @@ def rows():
 
 
 def tutorial_boxes():
-    # The tutorial's message boxes: board tips (violet), elixir tips (emerald), the stage tip (gold).
-    looks = {"tut_board": VIOLET, "tut_elixir": EMERALD, "tut_stage": GOLD}
-    for name, (light, mid, dark) in looks.items():
+    # The tutorial's message boxes: board tips (violet), elixir tips (emerald), the stage tip (gold). The
+    # event writes its tips in orange with a dark outline, so the boxes are deep inside: on cream that
+    # orange all but vanished.
+    looks = {"tut_board": (VIOLET, "#5a2ba3", "#2e1457"), "tut_elixir": (EMERALD, "#17784a", "#0b4d32"),
+             "tut_stage": (GOLD, "#7a4a08", "#4a2a00")}
+    for name, ((light, mid, dark), top, bottom) in looks.items():
         w, h = 300, 200
-        defs = vertical("b", "#fffaf0", "#f3e4c6")
+        defs = vertical("b", top, bottom)
         body = (f'<path d="{rounded(6, 10, w - 12, h - 20, 44)}" fill="{dark}"/>'
                 f'<path d="{rounded(14, 14, w - 28, h - 34, 38)}" fill="url(#b)"/>'
-                f'<path d="{rounded(14, 14, w - 28, h - 34, 38)}" fill="none" stroke="{mid}" stroke-width="6"/>')
+                f'<path d="{rounded(14, 14, w - 28, h - 34, 38)}" fill="none" stroke="{light}" stroke-width="6"/>')
         write(name, w, h, body, defs)
 
 

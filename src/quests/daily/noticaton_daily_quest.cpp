@@ -1,14 +1,19 @@
 #include "quests/daily/noticaton_daily_quest.h"
 
 #include <fmt/format.h>
+#include <vector>
 
 #include "core/bus/message_key.h"
 #include "core/bus/message_system.h"
+#include "core/scene/custom_scene_manager.h"
+#include "core/windows/panel.h"
+#include "core/windows/popup.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
+#include "home/home_ui_handle.h"
 
 namespace cv {
 
@@ -20,6 +25,27 @@ constexpr float kTickSeconds = 0.3f;
 
 float Fill(int progress, int amount) {
     return amount > 0 ? std::clamp(static_cast<float>(progress) / static_cast<float>(amount), 0.f, 1.f) : 1.f;
+}
+
+// A screen settles for this long before the toast comes: a new Home starts its entrance chain a few frames
+// after it shows.
+constexpr float kClearSeconds = 0.3f;
+
+// No scene is changing, no window or panel is up, and none is on its way: Home's entrance chain blocks presses while
+// it opens its windows one after another, and between two of them the screen is clear for a moment.
+bool ScreenClear(World& world) {
+    if (const CustomSceneManager* scenes = CustomSceneManager::Find(); scenes && scenes->Changing()) return false;
+    if (Popup::AnyShowing(world)) return false;
+    // The large screens (the online gifts, the quests, the challenge's calendar) are panels, not windows; the
+    // online gifts sit in Home and show their "content" only while open.
+    std::vector<Panel*> panels;
+    world.Root().GetInChildren(panels, false);
+    for (const Panel* panel : panels) {
+        const Node* content = panel->GetNode().FindById("content");
+        if (!content || content->ActiveSelf()) return false;
+    }
+    const HomeUIHandle* home = HomeUIHandle::Instance();
+    return !home || !home->rayCast || !home->rayCast->raycastTarget;
 }
 
 }  // namespace
@@ -78,6 +104,14 @@ void NoticatonDailyQuest::SetUp(DailyTaskInfo task) {
 
 Routine NoticatonDailyQuest::Anim(Ref<NoticatonDailyQuest> self) {
     self->StopTweens();
+    // The toast waits for a clear screen: slid over the consent form, an offer or a side board's window it
+    // would cover their buttons and tell of a quest the player cannot look at yet.
+    do {
+        co_await Until([self] { return !self || ScreenClear(self->GetWorld()); });
+        if (!self) co_return;
+        co_await RealSeconds(kClearSeconds);
+        if (!self) co_return;
+    } while (!ScreenClear(self->GetWorld()));
     self->taskInfoUIRec->SetActive(true);
     DoMove(*self->taskInfoUIRec, self->posTarGet->position, self->duration).SetEase(self->ease).SetUnscaled();
     co_await RealSeconds(self->duration);
