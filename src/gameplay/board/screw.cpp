@@ -38,8 +38,16 @@ Vec2 HandOnScrew(const Level& level) {
 }
 
 Vec2 HandOnHole(const Level& level) {
-    for (const Ref<Hole>& hole : level.allHoles)
-        if (hole && hole->onBackground && !hole->isBusy) return hole->XYPosition();
+    constexpr float kHeld = 0.3f;  // a screw this near a hole sits in it, the lifted one included
+    for (const Ref<Hole>& hole : level.allHoles) {
+        if (!hole || !hole->onBackground || hole->isBusy) continue;
+        Vec2 at = hole->XYPosition();
+        bool held = false;
+        for (const Ref<Screw>& screw : level.screws)
+            if (screw && screw->GetNode().ActiveInHierarchy() && (screw->XYPosition() - at).Length() < kHeld)
+                held = true;
+        if (!held) return at;
+    }
     return level.holes.front()->XYPosition();
 }
 }  // namespace
