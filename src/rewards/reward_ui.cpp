@@ -120,6 +120,7 @@ void RewardUI::OnCreated() {
         claimBtn = &btnClose->GetNode();
         claimTxt = LabelOf(claimBtn, "close-label");
     }
+    if (Button* anywhere = ButtonAt(node, "tap-anywhere")) anywhere->OnClick(this, &RewardUI::OnClickAnywhere);
 }
 
 void RewardUI::OnActivated() {
@@ -268,6 +269,13 @@ void RewardUI::Show() {
 }
 
 void RewardUI::OnClickClose() {
+    ClosePanel();
+}
+
+void RewardUI::OnClickAnywhere() {
+    // "Tap to claim" means a tap anywhere; with a choice on show (double, buy, bonus) only its buttons and
+    // the claim line answer.
+    if (canClaimx2 || mustBuy || hasGiftRandom) return;
     ClosePanel();
 }
 

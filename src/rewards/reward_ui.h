@@ -68,6 +68,8 @@ public:
     void Hide() override;
     // The close control: closes only once `canClose`.
     void OnClickClose() override;
+    // A tap on the window outside its buttons: claims when the only choice is to claim.
+    void OnClickAnywhere();
 
     // Shows the bundle; the action runs once the window has granted it and closes.
     void Setup(RewardGiftData gift, Action action);

@@ -23,6 +23,29 @@ constexpr float kTravelSeconds = 0.15f;
 constexpr float kEffectSeconds = 1;
 constexpr int kLiftedOrder = 101;
 
+// The tutorial hand points where the glow does: at a screw not yet moved, then at a board hole no screw
+// has taken. The first of the layout's lists would send the player back to the screw just placed and to
+// the hole it now fills, round and round on the first level.
+Vec2 HandOnScrew(const Level& level) {
+    for (const Ref<Screw>& screw : level.screws)
+        if (screw && screw->GetNode().ActiveInHierarchy() && screw->CanUse() && !screw->isMoved)
+            return screw->XYPosition();
+    return level.screws.front()->XYPosition();
+}
+
+Vec2 HandOnHole(const Level& level) {
+    constexpr float kHeld = 0.3f;  // a screw this near a hole sits in it, the lifted one included
+    for (const Ref<Hole>& hole : level.allHoles) {
+        if (!hole || !hole->onBackground || hole->isBusy) continue;
+        Vec2 at = hole->XYPosition();
+        bool held = false;
+        for (const Ref<Screw>& screw : level.screws)
+            if (screw && screw->GetNode().ActiveInHierarchy() && (screw->XYPosition() - at).Length() < kHeld)
+                held = true;
+        if (!held) return at;
+    }
+    return level.holes.front()->XYPosition();
+}
 }  // namespace
 
 std::string ScrewSkinName(int id) {
@@ -237,18 +260,19 @@ void Screw::DoInteractWithScrew(bool moved) {
     Level* level = BoardLevel();
     TutorialManager* tutorial = TutorialManager::Instance(GetWorld());
     bool guiding = tutorial && !tutorial->TutorialCompleted();
-    // On level 2 the hand guides from the first tap; on level 1 once it has been shown.
-    bool conditionMet = tutorial && (tutorial->TutorialStep == 1 || holder->currentLevel == 2);
+    // On level 2 the hand guides from the first tap; on level 1 at every screw picked up, so the hand
+    // never rests on a lifted screw while a hole waits for it.
+    bool conditionMet =
+        tutorial && (tutorial->TutorialStep == 1 || holder->currentLevel == 1 || holder->currentLevel == 2);
     if (guiding && !moved && conditionMet && level && !level->holes.empty())
-        tutorial->ShowHand(level->holes.front()->XYPosition(), false, false);
+        tutorial->ShowHand(HandOnHole(*level), false, false);
     bool removing = holder->IsRemovingScrew;
     if (holder->SelectingScrew == this) {
         // On the first level a second tap keeps the screw up: the player is shown where it goes.
         if (moved || holder->currentLevel != 1) {
             holder->SelectingScrew.Reset();
             SetSelecting(false);
-            if (tutorial && level && !level->screws.empty())
-                tutorial->ShowHand(level->screws.front()->XYPosition(), false, false);
+            if (tutorial && level && !level->screws.empty()) tutorial->ShowHand(HandOnScrew(*level), false, false);
             holder->SetHighLightInStep(true);
         }
         if (!removing) return;

@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout.h"
+#include "home/gifts/box_gift_online_reward.h"
 #include "quests/daily/daily_mission_panel.h"
 #include "quests/daily/daily_task_manager.h"
 #include "quests/daily/task_info_ui.h"
@@ -53,10 +54,17 @@ void MissionBtn::OnCreated() {
     popupTask->SetActive(false);
     arrowShow->SetActive(false);
     MessageSystem::StartListening(MessageKey::System::UpdateNoti, this, &MissionBtn::UpdateNoti);
+    // A quest claimed in the quests window: the bubble on show moves on from it too.
+    EventNuvi::OnClaimedGiftInTaskDailyQuest().Connect(this, &MissionBtn::OnClaimedElsewhere);
+}
+
+void MissionBtn::OnClaimedElsewhere() {
+    if (popupTask->ActiveSelf()) OnChangeTask();
 }
 
 void MissionBtn::OnDestroyed() {
     MessageSystem::StopListening(MessageKey::System::UpdateNoti, this, &MissionBtn::UpdateNoti);
+    EventNuvi::OnClaimedGiftInTaskDailyQuest().Disconnect(*this);
     MissionBtnSlot& slot = GetWorld().Statics<MissionBtnSlot>();
     if (slot.instance.TryGet() == this) slot.instance.Reset();
     KillTweens(*popupTask);

@@ -34,6 +34,7 @@ public:
     void SetUp();
     void ShowMission();
     void OnChangeTask();
+    void OnClaimedElsewhere();
     void OnClickHide();
     void OnClickBtn();
 

@@ -40,6 +40,12 @@ void BoxContainGift::SetUp(const RewardGiftData& gift) {
                 size = {static_cast<float>(cell->sizeX), size.y * static_cast<float>(cell->sizeX) / size.x};
         }
         Node& node = cell->GetNode();
+        // A tall icon (a scene's picture) keeps within its cell's height as well, or it stands out of the
+        // pill under a path chest and over the result bar.
+        if (icon && cell->isCustomSize && node.size.y > 0) {
+            Vec2& size = icon->GetNode().size;
+            if (size.y > node.size.y) size = {size.x * node.size.y / size.y, node.size.y};
+        }
         if (widths_.size() <= i) widths_.resize(i + 1, -1);
         if (widths_[i] < 0) widths_[i] = node.size.x;
         node.size.x = skin && icon ? std::min(widths_[i], icon->GetNode().size.x) : widths_[i];

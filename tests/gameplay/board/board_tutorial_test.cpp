@@ -62,9 +62,12 @@ TEST(BoardTutorial, OnTheFirstLevelTheHandLeadsFromScrewToHoleAndTheScrewStaysUp
     EXPECT_TRUE(left.IsSelecting()) << "a second tap keeps it up on the first level";
     guided.board->stage.input->Press({0, 4});
     guided.board->Run(0.5f);
-    // Landed: the hand goes back to the first screw, for the whole of the first level.
+    // Landed: the hand goes on to the screw still to move, never back to the one just placed.
     EXPECT_TRUE(guided.HandShown());
-    EXPECT_NEAR((guided.HandAt() - left.XYPosition()).Length(), 0, 1e-4f);
+    EXPECT_NEAR((guided.HandAt() - Vec2{2, 0}).Length(), 0, 1e-4f);
+    // Picked up, it points at a hole no screw holds: the one the first screw left, not the filled one.
+    guided.board->stage.input->Press({2, 0});
+    EXPECT_NEAR((guided.HandAt() - Vec2{-2, 0}).Length(), 0, 1e-4f);
     EXPECT_EQ(guided.Completed(), 0) << "the first level alone does not finish the guide";
 }
 
