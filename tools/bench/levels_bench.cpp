@@ -92,10 +92,6 @@ void RunLevels(const Options&, Report& report) {
             }
             wasSteady = steady;
         };
-        // The season pass's first-time tutorial is taken as seen: when it opens at level 14 together with
-        // the pack offer, the offer takes the press that the tutorial's Claim waits for, and the screen
-        // stays stuck.
-        Drive(driver, "set firstShowMasterPass 1");
         Drive(driver, "start");
         Dismiss(driver);
         for (; level <= kLevels; ++level) try {

@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 
+#include "engine/physics/convex_cut_cache.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 
@@ -34,7 +35,7 @@ void PolygonCollider::AddPath(Path points) {
 }
 
 void PolygonCollider::Prepare() {
-    ConvexPieces cut = CutIntoConvexPieces(paths_);
+    ConvexPieces cut = ConvexCutCache::Of(GetWorld()).Cut(paths_);
     pieces_ = std::move(cut.pieces);
     if (!cut.error.empty()) {
         // A broken outline leaves the plate without a shape; the game goes on and the log names it.

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "engine/physics/convex_cut_cache.h"
 #include "engine/physics/physics_world.h"
 #include "platform/log.h"
 
@@ -24,6 +25,20 @@ int Millis(std::chrono::steady_clock::time_point since) {
 // placed thousands of units out overflows the areas of its pieces.
 bool Within(float value) {
     return std::abs(value) <= 1000;
+}
+
+// Cuts every plate's collider as its paths stand, together on the machine's cores, so that the plates
+// attaching next (one by one for the hole tests, or all at once) find their cuts made.
+void CutTogether(World& world, const std::vector<Ref<Shape>>& shapes) {
+    std::vector<std::vector<Path>> pathSets;
+    pathSets.reserve(shapes.size());
+    for (const Ref<Shape>& shape : shapes) {
+        const PolygonCollider* collider = shape ? shape->polygonCollider : nullptr;
+        if (!collider) continue;
+        std::vector<Path>& paths = pathSets.emplace_back();
+        for (int i = 0; i < collider->PathCount(); ++i) paths.push_back(collider->GetPath(i));
+    }
+    ConvexCutCache::Of(world).CutAll(pathSets);
 }
 }  // namespace
 
@@ -170,7 +185,9 @@ void Level::SetAllShapeActive(bool active) {
 void Level::CreateHoles() {
     SetAllShapeActive(false);
     CreateHolesOnBackground();
+    CutTogether(GetWorld(), shapes);
     CreateHolesOnShapes();
+    CutTogether(GetWorld(), shapes);
     SetAllShapeActive(true);
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "board_kit.h"
+#include "engine/physics/convex_cut_cache.h"
+#include "engine/scene/world.h"
 
 namespace cv::test {
 namespace {
@@ -87,6 +89,42 @@ TEST(ConvexPieces, MergesTrianglesIntoFewPieces) {
     // The triangulation alone gives about two triangles per rim point; merging must do much better.
     EXPECT_LT(cut.pieces.size(), 6u * kHolePoints);
     EXPECT_GT(cut.pieces.size(), 6u);
+}
+
+bool SamePieces(const std::vector<Path>& a, const std::vector<Path>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].size() != b[i].size() || !std::equal(a[i].begin(), a[i].end(), b[i].begin(),
+                                                      [](Vec2 p, Vec2 q) { return p.x == q.x && p.y == q.y; }))
+            return false;
+    return true;
+}
+
+// The cuts made together on worker threads are the ones a collider would make alone, each set once,
+// and a set that differs by one point is a cut of its own.
+TEST(ConvexPieces, CutsMadeTogetherAreKeptAndEqualThoseMadeAlone) {
+    World world;
+    ConvexCutCache& cache = ConvexCutCache::Of(world);
+    std::vector<std::vector<Path>> sets;
+    for (int i = 0; i < 12; ++i) {
+        std::vector<Path> bar{Box(6, kBarWidth)};
+        for (int h = 0; h <= i % 6; ++h)
+            bar.push_back(Circle({-2.5f + static_cast<float>(h), 0}, kHoleRadius, kHolePoints));
+        sets.push_back(std::move(bar));
+    }
+    cache.CutAll(sets);
+    EXPECT_EQ(cache.Size(), 6u);  // plates of one kind share a cut
+    for (const auto& paths : sets) EXPECT_TRUE(SamePieces(cache.Cut(paths).pieces, CutIntoConvexPieces(paths).pieces));
+    EXPECT_EQ(cache.Size(), 6u);
+
+    std::vector<Path> moved = sets[0];
+    moved[1][0].x += 0.01f;
+    EXPECT_TRUE(SamePieces(cache.Cut(moved).pieces, CutIntoConvexPieces(moved).pieces));
+    EXPECT_EQ(cache.Size(), 7u);
+
+    // A damaged outline keeps its error in the cache too.
+    std::vector<Path> line{Path{{0, 0}, {1, 0}}};
+    EXPECT_EQ(cache.Cut(line).error, CutIntoConvexPieces(line).error);
 }
 
 }  // namespace
