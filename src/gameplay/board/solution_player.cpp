@@ -1,6 +1,7 @@
 #include "gameplay/board/solution_player.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/physics/physics_world.h"
 #include "engine/scene/world.h"
@@ -68,17 +69,21 @@ void SolutionPlayer::Fail(std::string why) {
     state = State::Stuck;
 }
 
+std::optional<uint64_t> SolutionPlayer::StepsStood() const {
+    // A board with no physics has nothing to settle.
+    PhysicsWorld* physics = level ? level->GetNode().GetInParent<PhysicsWorld>() : nullptr;
+    if (!physics) return std::nullopt;
+    return physics->StepsSinceReset() + 1;
+}
+
 Routine SolutionPlayer::Run(Solution solution, float pace) {
     float reach = ReachTime(pace);
     // The look: a press made now lands before the next step, so the first goes once the board has
     // stood for the look, less that one step.
     auto look = static_cast<uint64_t>(std::lround(kLook / GetWorld().time.fixedDeltaTime));
-    auto stood = [this] {
-        PhysicsWorld* physics = level ? level->GetNode().GetInParent<PhysicsWorld>() : nullptr;
-        return physics ? physics->StepsSinceReset() + 1 : 0;
-    };
-    while (level && stood() < look) co_await NextFrame();
-    heldUp = level && stood() > look;
+    for (auto stood = StepsStood(); stood && *stood < look; stood = StepsStood()) co_await NextFrame();
+    auto stood = StepsStood();
+    heldUp = stood && *stood > look;
     looked = true;
     double lastMove = GetWorld().time.time - pace;
     for (size_t next = 0;; ++next) {

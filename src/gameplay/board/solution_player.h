@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,8 @@ public:
 
 private:
     Routine Run(Solution solution, float pace);
+    // The steps the board will have stood when a press made now lands, or nothing with no physics.
+    std::optional<uint64_t> StepsStood() const;
     void Press(Vec2 boardPoint);
     void Fail(std::string why);
     RoutineHandle running_;

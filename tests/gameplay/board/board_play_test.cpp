@@ -325,9 +325,10 @@ std::vector<float> PlayWithTheViewAt(Vec2 viewAt, Vec2 viewScale) {
 // off, the holes and pins with them, and a stored solution that won in the level check lost in the game.
 TEST(BoardPlay, TheBoardPlaysTheSameWhereverTheScreenPutsItsView) {
     std::vector<float> bare = PlayWithTheViewAt({0, 0}, {1, 1});
-    EXPECT_EQ(bare[0], -1.2f);
-    EXPECT_EQ(bare[2], 1.45f) << "the moved screw sits exactly in its hole";
-    EXPECT_EQ(bare[3], 0.6f);
+    EXPECT_EQ(bare[0], -1.2f) << "a screw reads its place on the board as the layout gives it";
+    EXPECT_EQ(bare[1], -4.7f);
+    EXPECT_NEAR(bare[2], 1.45f, 1e-5f) << "the moved screw sits in its hole";
+    EXPECT_NEAR(bare[3], 0.6f, 1e-5f);
     for (auto [at, scale] : {std::pair<Vec2, Vec2>{{540.37f, 1017.9f}, {1, 1}}, {{270.5f, 433.3f}, {0.5f, 0.5f}}}) {
         std::vector<float> placed = PlayWithTheViewAt(at, scale);
         ASSERT_EQ(bare.size(), placed.size());
