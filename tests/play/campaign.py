@@ -9,8 +9,9 @@ The plan: sittings of a few levels each, every one a new start of the game at a 
 the next, across a week's end and into a new month), with the shipped remote values. Levels 1 to 5 go from
 the result screen into the next level; from level 5 on a win goes Home, whose Play starts the next. What a
 sitting meets on Home is answered as a player would: the intros that ask for a tap, the windows closed.
-A level whose clock runs out is continued by a rewarded video, and one whose board hangs is freed with a
-booster.
+Every level is won by its stored solution; one first try is given up for the replay its loss offers, and
+one level is lost until no life is left, to be played again at the next sitting. After level 100, Play
+brings the window that says every level is done.
 """
 import sys
 from pathlib import Path
@@ -18,11 +19,8 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 SCRIPT = HERE / "campaign.drive"
 LAST_LEVEL = 100
-# How far the script plays for now. From level 62 on, some stored solutions that win in the level check
-# leave a plate resting on a screw moved in under it in the game, two plates at once on level 62, where
-# one Unscrew does not free the board; until those layouts replay as they do in the check, the script
-# stops on Home before level 62.
-PLAYED_TO = 61
+# How far the script plays: every level, to the window that says all are done.
+PLAYED_TO = LAST_LEVEL
 
 # The sittings: the local time each start begins at, and the last level it plays to.
 SITTINGS = [
@@ -85,47 +83,49 @@ HOME = {
     ],
 }
 
-# A level whose board hangs after its stored moves: the clock runs out, a video buys more time, and the
-# Unscrew booster takes out the screw that holds the last plate.
-UNSCREW = {
-    49: 3,
-    52: 15,
-}
-
-# Levels whose first try the player gives up when the clock runs out, to try again from the start.
+# A level whose first try the player gives up: one screw picked up starts the clock, and the player
+# lets it run out, declines the extra time, and takes the replay that the loss offers. Each loss costs a
+# life.
 GIVE_UP = {49}
+# The last level of a sitting that the player keeps losing until no life is left: the replay then opens
+# the window of more lives, which the player closes, and comes back at the next sitting, with the lives
+# grown back over the days between, to play that level again.
+LIVES_OUT = 67
+LIVES = 5
+
+
+def lose(n):
+    """One try of level n given up as the clock runs out, up to the window of the loss."""
+    return [
+        "tap-screw 0",
+        "tap-screw 1",
+        'until "Out of time" 240',
+        "dismiss",
+        "tap #close",
+        'until "Lose Items" 3',
+        "tap #close",
+        'until "Time\'s Up!" 5',
+        "tap #retry",
+    ]
 
 
 def level(n):
     """One level from its start to the collect on its result screen."""
-    out = ["solve"]
+    out = []
     if n in GIVE_UP:
-        # The first try is given up: the loss costs a life, and the result of a loss plays it again.
-        out += [
-            'until "Out of time" 5',
-            "dismiss",
-            "tap #close",
-            'until "Lose Items" 3',
-            "tap #close",
-            'until "Time\'s Up!" 5',
-            "tap #retry",
-            f'until "Level {n}" 20',
-            "dismiss",
-            "solve",
-        ]
-    if n in UNSCREW:
-        out += [
-            'until "Out of time" 5',
-            "dismiss",
-            "tap #ads",
-            "wait 1",
-            "dismiss",
-            "tap #booster-unscrew",
-            'until "Tap a screw to take it out" 5',
-            f"tap-screw {UNSCREW[n]}",
-            'until "Level Complete!" 20',
-        ]
-    out += ["dismiss", 'expect "Level Complete!"']
+        out += lose(n) + [f'until "Level {n}" 20', "until #replay 20", "dismiss"]
+    out += ["solve", "dismiss", 'expect "Level Complete!"']
+    return out
+
+
+def lives_out(n):
+    """Level n lost until no life is left; the window of more lives is closed, and the sitting ends."""
+    out = ["until #play 30", "dismiss", f'expect "Level {n}"', "tap #play", "until #replay 20", "dismiss"]
+    for life in range(LIVES):
+        out += lose(n)
+        if life < LIVES - 1:
+            out += [f'until "Level {n}" 20', "until #replay 20", "dismiss"]
+    out += ['until "More Lives" 5', 'expect "Next life in"', "tap #close", "wait 2"]
     return out
 
 
@@ -164,6 +164,7 @@ def script():
         "# with the shipped remote values, each a new start at a later time.",
     ]
     played = 0
+    lives_lost = False
     for i, (when, last) in enumerate(SITTINGS):
         if played >= PLAYED_TO:
             break
@@ -178,6 +179,11 @@ def script():
         else:
             out += ["until #play 30"]
         for n in range(played + 1, last + 1):
+            if n == LIVES_OUT and n == last and not lives_lost:
+                out += lives_out(n)
+                lives_lost = True
+                last = n - 1
+                break
             out += from_home(n)
         played = last
     if PLAYED_TO == LAST_LEVEL:

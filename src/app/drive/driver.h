@@ -125,6 +125,7 @@ private:
         const Level* board = nullptr;
         int layout = -1;
         bool subLevel = false;
+        bool heldUpTold = false;
     };
 
     DriveOptions options_;

@@ -169,6 +169,14 @@ void Driver::Solve(const Command& command) {
         if (!app_ || !app_->Running()) throw DriveFailure(Where(command) + ": the game ended before the result screen");
         // A result screen still closing from the level before does not count.
         if (played.host && result()) return finish();
+        if (SolutionPlayer* playing = played.player.TryGet(); playing && playing->heldUp && !played.heldUpTold) {
+            // Not a failure: a player may be kept from the board. The level check assumes no such wait.
+            fmt::print(stderr,
+                       "{}: the first move on layout {} was held up past the look at the board; this play "
+                       "meets another board than the level check's\n",
+                       Where(command), played.layout);
+            played.heldUpTold = true;
+        }
         bool nowOutOfTime = outOfTime();
         if (played.player && nowOutOfTime && !wasOutOfTime) {
             if (!stuck.empty()) fmt::print(stderr, "{}: {}; out of time\n", Where(command), stuck);
@@ -208,6 +216,7 @@ void Driver::Solve(const Command& command) {
             played.board = board->level;
             played.layout = layout;
             played.subLevel = subLevel;
+            played.heldUpTold = false;
         }
         // A stuck solution on a timed stage waits for its clock, as a player who sees no move does: the
         // out-of-time window stops the solve, and the script frees the board by taps; an untimed one fails.

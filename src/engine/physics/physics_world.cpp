@@ -122,6 +122,7 @@ void PhysicsWorld::OnDestroyed() {
 }
 
 void PhysicsWorld::Reset() {
+    steps_ = 0;
     DropNative();
     MakeNative();
     for (size_t i = 0; i < members_.size(); ++i) {
@@ -173,6 +174,7 @@ void PhysicsWorld::Simulate(float dt) {
         if (Collider* collider = members_[i].collider) collider->SyncFromNode();
     }
     native_->Step(dt, options_.velocityIterations, options_.positionIterations);
+    ++steps_;
     for (const Member& member : members_)
         if (member.body) member.body->AfterStep();
     Dispatch();

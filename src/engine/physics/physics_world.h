@@ -58,6 +58,8 @@ public:
     void WakeAll();
     // One step; OnFixedUpdate calls it. Contact signals go out after it, never from inside it.
     void Simulate(float dt);
+    // Steps since the simulation was last built anew.
+    uint64_t StepsSinceReset() const { return steps_; }
     // Rebuilds the colliders whose shape changed; steps and queries do it first.
     void Flush();
 
@@ -103,6 +105,7 @@ private:
     std::vector<Member> members_;
     std::vector<Ref<Collider>> dirty_;
     uint64_t layersVersion_ = 0;
+    uint64_t steps_ = 0;
 };
 
 }  // namespace cv

@@ -67,6 +67,7 @@ CarelessRun PlayCarelessly(const LevelData& layout, const BoardCatalogues& catal
         return SolutionPlayer::Choice::WaitAFrame();
     };
     player.Play({}, pace);
+    board.RunWhileLooking(player);
     double start = board.Time();
     while (!board.Cleared() && !player.Finished() && board.Time() - start < limit) board.Step();
     // Everything let go still has to fall out; a player who gave up has lost.

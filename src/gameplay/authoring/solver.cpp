@@ -171,6 +171,7 @@ struct Search {
             return SolutionPlayer::Choice::Make(worth.front());
         };
         player.Play(Solution{prefix}, options.pace);
+        board.RunWhileLooking(player);
         double start = board.Time();
         while (!board.Cleared() && !player.Finished() && board.Time() - start < options.limit) board.Step();
         while (!board.Cleared() && player.state == SolutionPlayer::State::Done && !gaveUp &&

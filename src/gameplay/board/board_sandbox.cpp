@@ -56,6 +56,10 @@ void BoardSandbox::Load(const LevelData& data) {
 }
 
 void BoardSandbox::Step() {
+    // The game handles a frame's input before it steps the world.
+    std::vector<Vec2> presses = std::move(pressed_);
+    pressed_.clear();
+    for (Vec2 point : presses) stage.input->Press(point);
     world_->Step(kStep);
 }
 
@@ -85,7 +89,13 @@ SolutionPlayer& BoardSandbox::AddPlayer() {
     auto& player = stage.node->AddChild("SolutionPlayer").Add<SolutionPlayer>();
     player.level = stage.level;
     player.input = stage.input;
+    player.tap = [this](Vec2 boardPoint) { pressed_.push_back(boardPoint); };
     return player;
+}
+
+void BoardSandbox::RunWhileLooking(const SolutionPlayer& player) {
+    int most = static_cast<int>(std::lround(SolutionPlayer::kLook / kStep)) + 2;
+    for (int frame = 0; frame < most && !player.looked && !player.Finished(); ++frame) Step();
 }
 
 std::string BoardSandbox::Describe() const {
@@ -111,6 +121,7 @@ ReplayResult Replay(const LevelData& layout, const Solution& solution, float pac
     board.Load(layout);
     SolutionPlayer& player = board.AddPlayer();
     player.Play(solution, pace);
+    board.RunWhileLooking(player);
     double start = board.Time();
     while (!board.Cleared() && !player.Finished() && board.Time() - start < limit) board.Step();
     // The last move lets the last plate go; it still has to fall out of the board.

@@ -62,8 +62,13 @@ public:
     std::vector<PlatePose> Poses() const;
     // Presses the board at a board point, as a tap there does.
     void Tap(Vec2 boardPoint);
-    // A solution player on the board, pressing through its input.
+    // A solution player on the board. Its presses land as the game's do: a tap made during a frame
+    // reaches the board with the next frame's input, before that frame's step, so the screw's travel
+    // and the physics after it run on the same frames as in the game.
     SolutionPlayer& AddPlayer();
+    // Steps while a player that has just begun looks at the new board (SolutionPlayer::kLook): the
+    // stage's clock starts at the first tap, so the time a play takes is counted from there.
+    void RunWhileLooking(const SolutionPlayer& player);
 
     // The board as it is now, for a person mending a layout or a solution: the free board holes and
     // where every plate still on the board hangs.
@@ -85,6 +90,7 @@ private:
     };
     std::unique_ptr<World> world_;
     std::unique_ptr<BoardCatalogues> own_;
+    std::vector<Vec2> pressed_;  // by the player during the last frame, for the next one
     const BoardCatalogues* catalogues_ = nullptr;
     Flow flow_;
 };

@@ -1,7 +1,9 @@
 #include "gameplay/board/solution_player.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "engine/physics/physics_world.h"
 #include "engine/scene/world.h"
 #include "gameplay/board/board_input.h"
 #include "gameplay/board/board_links.h"
@@ -34,6 +36,8 @@ bool SolutionPlayer::HoleIsFree(const Level& level, Hole& hole) {
 void SolutionPlayer::Play(Solution solution, float pace) {
     running_.Stop();
     state = State::Playing;
+    looked = false;
+    heldUp = false;
     movesMade = 0;
     moves.clear();
     fault.clear();
@@ -65,8 +69,22 @@ void SolutionPlayer::Fail(std::string why) {
     state = State::Stuck;
 }
 
+std::optional<uint64_t> SolutionPlayer::StepsStood() const {
+    // A board with no physics has nothing to settle.
+    PhysicsWorld* physics = level ? level->GetNode().GetInParent<PhysicsWorld>() : nullptr;
+    if (!physics) return std::nullopt;
+    return physics->StepsSinceReset() + 1;
+}
+
 Routine SolutionPlayer::Run(Solution solution, float pace) {
     float reach = ReachTime(pace);
+    // The look: a press made now lands before the next step, so the first goes once the board has
+    // stood for the look, less that one step.
+    auto look = static_cast<uint64_t>(std::lround(kLook / GetWorld().time.fixedDeltaTime));
+    for (auto stood = StepsStood(); stood && *stood < look; stood = StepsStood()) co_await NextFrame();
+    auto stood = StepsStood();
+    heldUp = stood && *stood > look;
+    looked = true;
     double lastMove = GetWorld().time.time - pace;
     for (size_t next = 0;; ++next) {
         SolutionMove move;
@@ -110,6 +128,7 @@ Routine SolutionPlayer::Run(Solution solution, float pace) {
                     Fail("a piece of move " + std::to_string(movesMade) + " has gone");
                     co_return;
                 }
+                if (movesMade == 0) heldUp = true;
                 if (GetWorld().time.time - since > kPatience) {
                     const char* why = Waiting(*held, *hole);
                     Fail("screw " + std::to_string(move.screw) + " to hole " + std::to_string(move.hole) + ": " +
@@ -122,6 +141,7 @@ Routine SolutionPlayer::Run(Solution solution, float pace) {
             co_await Seconds(reach);
             if (!held || !hole) continue;
             if (!held->IsSelecting()) {
+                if (movesMade == 0) heldUp = true;
                 // The pick-up did not take (a banner swallowed it, or the stage has not started): tap
                 // again, as long as a player would.
                 if (GetWorld().time.time - firstTry > kPatience) {
@@ -137,6 +157,7 @@ Routine SolutionPlayer::Run(Solution solution, float pace) {
             if (!held || !hole) continue;
             if (held->Travelling() || (held->XYPosition() - hole->XYPosition()).Length() < kSeated) break;
             // Covered again in the moment between the taps: the tap put the screw back down.
+            if (movesMade == 0) heldUp = true;
             if (held->IsSelecting()) Press(held->XYPosition());
             if (attempt >= kRetries) {
                 Fail("hole " + std::to_string(move.hole) + " refuses screw " + std::to_string(move.screw));

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,12 @@ public:
     static constexpr float kPatience = 15;
     // How many times a refused move (covered again between the two taps) is tried again.
     static constexpr int kRetries = 8;
+    // How long a new board stands before the first move: the start banner, a first intro, and a look.
+    // The plates sag onto their screws and keep settling meanwhile, and the moves that follow depend on
+    // the board the first tap meets to its last bit; so the first move waits for exactly this many
+    // seconds of physics since the stage was built, in the level check as in the game, and the two play
+    // the same board.
+    static constexpr float kLook = 8;
 
     Level* level = nullptr;
     // Presses a board point. By default the board's catcher takes it, as after a real tap; the driver
@@ -49,6 +57,11 @@ public:
     std::function<Choice(SolutionPlayer&)> nextMove;
 
     State state = State::Idle;
+    // The look at the new board is over and the first move may be made; `heldUp` when the first move
+    // then had to wait (a banner or window took its press, or it was already later than the look), so
+    // that this play meets another board than the level check's.
+    bool looked = false;
+    bool heldUp = false;
     int movesMade = 0;
     std::string fault;                // why it is stuck
     std::vector<SolutionMove> moves;  // made so far, listed and chosen
@@ -65,6 +78,8 @@ public:
 
 private:
     Routine Run(Solution solution, float pace);
+    // The steps the board will have stood when a press made now lands, or nothing with no physics.
+    std::optional<uint64_t> StepsStood() const;
     void Press(Vec2 boardPoint);
     void Fail(std::string why);
     RoutineHandle running_;

@@ -14,8 +14,11 @@ const Node* BoardRoot(const Node& node) {
 
 Affine BoardSpaceOf(const Node& node) {
     const Node* root = BoardRoot(node);
-    Affine toCanvas = node.WorldMatrix();
-    return root ? root->WorldMatrix().Inverse() * toCanvas : toCanvas;
+    if (!root) return node.WorldMatrix();
+    // Down from the board's own space, never through the canvas and back: that trip rounds every position
+    // by the screen's scale and place, so the holes, the pins and the physics would differ in their last
+    // bits with the screen's shape, and a stored solution that wins on one board could lose on another.
+    return root->Get<PhysicsWorld>()->SpaceOf(node);
 }
 
 Affine BoardToCanvas(const Node& node) {

@@ -288,5 +288,53 @@ TEST(BoardPlay, RemovedAndRemainingScrewsAreCountedForTheScrewEvent) {
     }
 }
 
+// One move on a bar hung on two screws, with the board's view placed on the canvas as a screen shape
+// places it: the screws' board positions and the bar's pose after the move.
+std::vector<float> PlayWithTheViewAt(Vec2 viewAt, Vec2 viewScale) {
+    World world;
+    RigLibrary::Of(world).SetFolder(CINDERVALE_SOURCE_DATA);
+    BoardCatalogues catalogues = BoardCatalogues::Load(std::string(CINDERVALE_SOURCE_DATA) + "/board");
+    Node& view = world.Root().AddChild("View");
+    view.position = viewAt;
+    view.scale = viewScale;
+    BoardStage stage = BoardStage::Create(view);
+    stage.level->catalogues = &catalogues;
+    LevelData layout;
+    layout.shapeDatas = {Plate(ShapeType::I5, PhysicalLayer::Layer_1, {0.8f, -4.7f}, 7)};
+    layout.screwDatas = {ScrewAt({-1.2f, -4.7f}), ScrewAt({2.8f, -4.7f})};
+    layout.holeDatas = {HoleAt({1.45f, 0.6f}, HoleType::Shallow, PhysicalLayer::Layer_0)};
+    stage.level->SetLevelData(layout);
+    stage.holder->Initialize();
+    auto run = [&world](int frames) {
+        for (; frames > 0; --frames) world.Step(kStep);
+    };
+    run(30);
+    stage.input->Press({2.8f, -4.7f});
+    run(20);
+    stage.input->Press({1.45f, 0.6f});
+    run(120);
+    std::vector<float> out;
+    for (const Ref<Screw>& screw : stage.level->screws)
+        out.insert(out.end(), {screw->XYPosition().x, screw->XYPosition().y});
+    Pose pose = stage.level->shapes[0]->body->PhysicsBody()->CurrentPose();
+    out.insert(out.end(), {pose.position.x, pose.position.y, pose.angle});
+    return out;
+}
+
+// Board positions once went through the canvas and back: on a real screen they came out a few bits
+// off, the holes and pins with them, and a stored solution that won in the level check lost in the game.
+TEST(BoardPlay, TheBoardPlaysTheSameWhereverTheScreenPutsItsView) {
+    std::vector<float> bare = PlayWithTheViewAt({0, 0}, {1, 1});
+    EXPECT_EQ(bare[0], -1.2f) << "a screw reads its place on the board as the layout gives it";
+    EXPECT_EQ(bare[1], -4.7f);
+    EXPECT_NEAR(bare[2], 1.45f, 1e-5f) << "the moved screw sits in its hole";
+    EXPECT_NEAR(bare[3], 0.6f, 1e-5f);
+    for (auto [at, scale] : {std::pair<Vec2, Vec2>{{540.37f, 1017.9f}, {1, 1}}, {{270.5f, 433.3f}, {0.5f, 0.5f}}}) {
+        std::vector<float> placed = PlayWithTheViewAt(at, scale);
+        ASSERT_EQ(bare.size(), placed.size());
+        EXPECT_EQ(0, std::memcmp(bare.data(), placed.data(), bare.size() * sizeof(float))) << at.x << ", " << at.y;
+    }
+}
+
 }  // namespace
 }  // namespace cv::test
