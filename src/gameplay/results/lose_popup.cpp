@@ -92,8 +92,6 @@ void LosePopup::Show() {
     turnOffFirstTab = false;
     isDone = false;
     timePlus->Set("Continue +" + std::to_string(C) + "s");
-    // The ticket button shows its price; the line over it says what the ticket buys, as the video's does.
-    if (priceText) priceText->Set("1 ticket: +" + std::to_string(B) + "s");
     panelTittle->Set("Out of time");
     tohomeBtn1->SetActive(false);
     tohomeBtn2->SetActive(false);
