@@ -152,6 +152,7 @@ void SeedRun::ReachHome(bool pressFirst) {
                                                 "accept",     "tap-area",    "no",           "cancel",    "close-help",
                                                 "close-main", "close-popup", "reward-close", "close-late"};
     std::set<std::string> missed;
+    int boardOnlyLooks = 0;
     for (int attempt = 0;; ++attempt) {
         if (attempt == 120) throw SoakFailure("Home could not be reached by taps: " + driver_->Screen());
         Json screen = Ask("screen");
@@ -160,6 +161,7 @@ void SeedRun::ReachHome(bool pressFirst) {
             return std::find(buttons.begin(), buttons.end(), id) != buttons.end();
         };
         std::string scene = screen["scene"].is_string() ? screen["scene"].get<std::string>() : "";
+        const Json& texts = screen["texts"];
         if (scene == "Home" && has("play") && screen["windows"].empty() && !pressFirst) {
             // Ads, panels and intros are no windows: the driver's dismiss closes them by taps.
             try {
@@ -169,10 +171,20 @@ void SeedRun::ReachHome(bool pressFirst) {
                 if (std::string(failure.what()).find("was not free") == std::string::npos) throw;
             }
         }
+        // The guided first levels show no pause button: the only way on is to play the board, as the hand
+        // shows, to its result window. A board without the button for three looks running is one of them
+        // (the button is also away for a moment while a stage comes in).
+        bool boardOnly = scene == "Gameplay" && screen["windows"].empty() && !has("settings") &&
+                         std::find(texts.begin(), texts.end(), "AD · house placeholder") == texts.end();
+        boardOnlyLooks = boardOnly ? boardOnlyLooks + 1 : 0;
+        if (boardOnlyLooks == 3) {
+            Do("solve");
+            boardOnlyLooks = 0;
+            continue;
+        }
         // One press a look: a press changes what the screen offers. A button that would not take the press
         // is left alone until some other press has worked.
         std::vector<std::string> ways;
-        const Json& texts = screen["texts"];
         // A full-screen ad is over everything: it goes first.
         if (std::find(texts.begin(), texts.end(), "AD · house placeholder") != texts.end())
             ways = {"continue", "close"};
