@@ -61,6 +61,10 @@ private:
     std::ofstream running_;
     int tapped_ = 0;
     bool networkOn_ = true;
+    // The ways out pressed while Home's play button was covered, which did not uncover it: a Skip that
+    // plays an ad and leaves its panel up. Another way out goes first the next time.
+    std::set<std::string> didNotUncover_;
+    std::string pressedFirst_;
 };
 
 constexpr std::array kZones{"UTC", "Europe/Berlin", "Asia/Ho_Chi_Minh", "America/New_York", "+05:30", "UTC-3"};
@@ -194,11 +198,18 @@ void SeedRun::ReachHome(bool pressFirst) {
             if (it->is_string() && kWaysOut.count(it->get<std::string>())) ways.push_back(it->get<std::string>());
         // On the board with nothing over it: the pause window holds the way home.
         if (scene == "Gameplay") ways.push_back("settings");
+        if (pressFirst) {
+            std::vector<std::string> fresh, tried;
+            for (const std::string& way : ways) (didNotUncover_.count(way) ? tried : fresh).push_back(way);
+            fresh.insert(fresh.end(), tried.begin(), tried.end());
+            ways = std::move(fresh);
+        }
         bool tapped = false;
         for (const std::string& way : ways) {
             if (!has(way) || missed.count(way)) continue;
             if (TryTap("#" + way)) {
                 tapped = true;
+                if (pressFirst) pressedFirst_ = way;
                 pressFirst = false;
                 missed.clear();
                 Do("wait 0.5");
@@ -219,6 +230,7 @@ void SeedRun::ReachHomeAndLevel() {
     if (!driver_->Started()) Do("start");
     for (int attempt = 0;; ++attempt) {
         if (attempt == 4) throw SoakFailure("no level could be entered from Home: " + driver_->Screen());
+        pressedFirst_.clear();
         ReachHome(attempt > 0);
         if (TryTap("#play")) {
             for (int i = 0; i < 40; ++i) {
@@ -226,6 +238,7 @@ void SeedRun::ReachHomeAndLevel() {
                 if (Ask("screen")["scene"] == "Gameplay") return;
             }
         }
+        if (!pressedFirst_.empty()) didNotUncover_.insert(pressedFirst_);
         // With no lives left the player waits for them.
         Do("clock 10800");
         Do("wait 2");
