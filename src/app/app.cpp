@@ -729,7 +729,12 @@ void App::ShowScreen(const std::string& layout) {
     viewer_ = scenes_->LoadAsync("Viewer", true);
 }
 
-App::~App() = default;
+App::~App() {
+    // The world goes first, while everything it drew on still stands: what its components do as they go
+    // (a quest row hidden mid-claim claims and shows its claimed look) still finds the assets, the
+    // renderer and the audio.
+    world_.reset();
+}
 
 Preferences& App::Prefs() {
     return platform_->preferences;

@@ -61,6 +61,10 @@ private:
     std::ofstream running_;
     int tapped_ = 0;
     bool networkOn_ = true;
+    // The ways out pressed while Home's play button was covered, which did not uncover it: a Skip that
+    // plays an ad and leaves its panel up. Another way out goes first the next time.
+    std::set<std::string> didNotUncover_;
+    std::string pressedFirst_;
 };
 
 constexpr std::array kZones{"UTC", "Europe/Berlin", "Asia/Ho_Chi_Minh", "America/New_York", "+05:30", "UTC-3"};
@@ -152,6 +156,7 @@ void SeedRun::ReachHome(bool pressFirst) {
                                                 "accept",     "tap-area",    "no",           "cancel",    "close-help",
                                                 "close-main", "close-popup", "reward-close", "close-late"};
     std::set<std::string> missed;
+    int boardOnlyLooks = 0;
     for (int attempt = 0;; ++attempt) {
         if (attempt == 120) throw SoakFailure("Home could not be reached by taps: " + driver_->Screen());
         Json screen = Ask("screen");
@@ -160,6 +165,7 @@ void SeedRun::ReachHome(bool pressFirst) {
             return std::find(buttons.begin(), buttons.end(), id) != buttons.end();
         };
         std::string scene = screen["scene"].is_string() ? screen["scene"].get<std::string>() : "";
+        const Json& texts = screen["texts"];
         if (scene == "Home" && has("play") && screen["windows"].empty() && !pressFirst) {
             // Ads, panels and intros are no windows: the driver's dismiss closes them by taps.
             try {
@@ -169,10 +175,20 @@ void SeedRun::ReachHome(bool pressFirst) {
                 if (std::string(failure.what()).find("was not free") == std::string::npos) throw;
             }
         }
+        // The guided first levels show no pause button: the only way on is to play the board, as the hand
+        // shows, to its result window. A board without the button for three looks running is one of them
+        // (the button is also away for a moment while a stage comes in).
+        bool boardOnly = scene == "Gameplay" && screen["windows"].empty() && !has("settings") &&
+                         std::find(texts.begin(), texts.end(), "AD · house placeholder") == texts.end();
+        boardOnlyLooks = boardOnly ? boardOnlyLooks + 1 : 0;
+        if (boardOnlyLooks == 3) {
+            Do("solve");
+            boardOnlyLooks = 0;
+            continue;
+        }
         // One press a look: a press changes what the screen offers. A button that would not take the press
         // is left alone until some other press has worked.
         std::vector<std::string> ways;
-        const Json& texts = screen["texts"];
         // A full-screen ad is over everything: it goes first.
         if (std::find(texts.begin(), texts.end(), "AD · house placeholder") != texts.end())
             ways = {"continue", "close"};
@@ -182,11 +198,18 @@ void SeedRun::ReachHome(bool pressFirst) {
             if (it->is_string() && kWaysOut.count(it->get<std::string>())) ways.push_back(it->get<std::string>());
         // On the board with nothing over it: the pause window holds the way home.
         if (scene == "Gameplay") ways.push_back("settings");
+        if (pressFirst) {
+            std::vector<std::string> fresh, tried;
+            for (const std::string& way : ways) (didNotUncover_.count(way) ? tried : fresh).push_back(way);
+            fresh.insert(fresh.end(), tried.begin(), tried.end());
+            ways = std::move(fresh);
+        }
         bool tapped = false;
         for (const std::string& way : ways) {
             if (!has(way) || missed.count(way)) continue;
             if (TryTap("#" + way)) {
                 tapped = true;
+                if (pressFirst) pressedFirst_ = way;
                 pressFirst = false;
                 missed.clear();
                 Do("wait 0.5");
@@ -207,6 +230,7 @@ void SeedRun::ReachHomeAndLevel() {
     if (!driver_->Started()) Do("start");
     for (int attempt = 0;; ++attempt) {
         if (attempt == 4) throw SoakFailure("no level could be entered from Home: " + driver_->Screen());
+        pressedFirst_.clear();
         ReachHome(attempt > 0);
         if (TryTap("#play")) {
             for (int i = 0; i < 40; ++i) {
@@ -214,6 +238,7 @@ void SeedRun::ReachHomeAndLevel() {
                 if (Ask("screen")["scene"] == "Gameplay") return;
             }
         }
+        if (!pressedFirst_.empty()) didNotUncover_.insert(pressedFirst_);
         // With no lives left the player waits for them.
         Do("clock 10800");
         Do("wait 2");

@@ -390,6 +390,8 @@ void Driver::Run(const Command& command) {
         Set(command);
     } else if (name == "now") {
         SetNow(command);
+    } else if (name == "intros-seen") {
+        SeenIntros(command);
     } else if (name == "get") {
         Get(command);
     } else if (name == "wait") {

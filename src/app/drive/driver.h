@@ -82,6 +82,9 @@ private:
 
     void Start();
     void Set(const Command& command);
+    // `intros-seen [KEY...]`: while stopped, marks every first-time intro and tutorial as seen but the
+    // KEYs named (driver_intros.cpp).
+    void SeenIntros(const Command& command);
     void Get(const Command& command);
     void Shot(const Command& command);
     void Stats();

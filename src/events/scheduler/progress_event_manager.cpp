@@ -473,8 +473,8 @@ void ProgressEventManager::SetupIntroEvent() {
     }
     // 3. The daily missions, once per device.
     Preferences& prefs = Device::Prefs();
-    if (!prefs.HasKey("FirstShowDailyMissionIntro") && ask(links.dailyMissionUnlocked)) {
-        prefs.SetInt("FirstShowDailyMissionIntro", 1);
+    if (!prefs.HasKey(kDailyMissionIntroKey) && ask(links.dailyMissionUnlocked)) {
+        prefs.SetInt(kDailyMissionIntroKey, 1);
         if (links.openDailyMission) links.openDailyMission();
         return;
     }

@@ -54,6 +54,8 @@ struct SchedulerLinks {
 class ProgressEventManager : public Component {
 public:
     static ProgressEventManager* instance();
+    // Set once the daily missions' home intro has been shown, on this device.
+    static constexpr std::string_view kDailyMissionIntroKey = "FirstShowDailyMissionIntro";
 
     std::vector<RemoteProgressEvent> weekRemotes;
     std::vector<RemoteProgressEvent> eventRemotes;  // eight slots, in the order of the event table
