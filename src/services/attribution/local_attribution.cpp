@@ -7,7 +7,7 @@
 
 namespace cv {
 
-void LocalAttribution::Write(nlohmann::ordered_json line) {
+void LocalAttribution::Write(const nlohmann::ordered_json& line) {
     if (mode == ServiceMode::Fail) throw std::runtime_error("the attribution service is failing");
     if (mode == ServiceMode::Hang) return;
     nlohmann::ordered_json stamped;
