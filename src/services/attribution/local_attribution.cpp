@@ -29,7 +29,7 @@ void LocalAttribution::TrackEvent(std::string_view token, std::optional<Attribut
         line["revenue"] = revenue->amount;
         line["currency"] = revenue->currency;
     }
-    Write(std::move(line));
+    Write(line);
 }
 
 void LocalAttribution::TrackAdRevenue(std::string_view source, const AttributionRevenue& revenue) {
