@@ -11,7 +11,7 @@ namespace cv {
 // it (or never opening it, as in tests) leaves a logger that drops everything, so nothing prints.
 class Log {
 public:
-    static constexpr size_t kFileBytes = 2 * 1024 * 1024;
+    static constexpr size_t kFileBytes = size_t{2} * 1024 * 1024;
     static constexpr size_t kFiles = 3;
     static constexpr std::string_view kFileName = "cindervale.log";
 

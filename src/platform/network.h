@@ -40,7 +40,7 @@ struct DownloadOptions {
     // The whole download, from the first connect to the last byte.
     std::chrono::milliseconds timeout{30000};
     // More than this is refused: nothing the game downloads is nearly that large.
-    int64_t maxBytes = 8 * 1024 * 1024;
+    int64_t maxBytes = int64_t{8} * 1024 * 1024;
 };
 
 // Reachability, pings and downloads. The work happens on one worker thread through libcurl; answers

@@ -147,7 +147,7 @@ void GiftItem::DoFadeGift(Action action) {
     Vec2 rest = node.position;
     Ref<GiftItem> self(this);
     DoMoveY(node, rest.y + Up(100), 1.f);
-    DoFade(*cg, 0.f, 1.f).OnComplete([self, rest, action] {
+    DoFade(*cg, 0.f, 1.f).OnComplete([self, rest, action = std::move(action)] {
         if (GiftItem* item = self.TryGet()) {
             item->cg->alpha = 1;
             item->GetNode().position = rest;

@@ -19,7 +19,7 @@ bool NetworkReachable() {
     return !network || network->Reachable();
 }
 
-std::string ErrorText(std::exception_ptr error) {
+std::string ErrorText(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
@@ -227,6 +227,7 @@ void FireBaseManager::LogEvent(std::string eventName) {
     try {
         Start(SendWhenReady(std::move(eventName), {}, false));
     } catch (...) {
+        kLog.Warn("an event was not queued: {}", ErrorText(std::current_exception()));
     }
 }
 
@@ -240,6 +241,7 @@ void FireBaseManager::LogParam(std::string eventName, const std::vector<Loggable
     try {
         Start(SendWhenReady(std::move(eventName), std::move(parameters), true));
     } catch (...) {
+        kLog.Warn("an event was not queued: {}", ErrorText(std::current_exception()));
     }
 }
 

@@ -11,7 +11,7 @@ namespace cv {
 // the cap is ever kept. A file that cannot be written is logged once and its lines are dropped.
 class JsonLinesFile {
 public:
-    static constexpr int64_t kDefaultCap = 1024 * 1024;
+    static constexpr int64_t kDefaultCap = int64_t{1024} * 1024;
 
     explicit JsonLinesFile(std::filesystem::path file, int64_t cap = kDefaultCap);
 

@@ -29,6 +29,10 @@ public:
     void OnQuit() override { State().shuttingDown = true; }
 
 private:
+    // Only T itself derives from Singleton<T>.
+    Singleton() = default;
+    friend T;
+
     struct Statics {
         bool shuttingDown = false;
         std::mutex lock;

@@ -107,7 +107,7 @@ private:
         listener.life = owner->LifeToken();
         static_assert(sizeof(Method) <= sizeof(listener.handler));
         std::memcpy(listener.handler.data(), &method, sizeof(Method));
-        listener.call = [owner, method](Args... args) { (owner->*method)(args...); };
+        listener.call = [owner, method](Args... args) { (owner->*method)(std::forward<Args>(args)...); };
         return listener;
     }
 
@@ -153,8 +153,9 @@ void MessageSystem::Unregister(std::string_view key, const Listener<Args...>& li
     Store<Args...>(it->second, std::move(next));
 }
 
+// The arguments are taken by value: their decayed types name the listeners' table.
 template <class... Args>
-void MessageSystem::TriggerEvent(std::string_view key, Args... args) {
+void MessageSystem::TriggerEvent(std::string_view key, Args... args) {  // NOLINT(performance-unnecessary-value-param)
     static_assert(sizeof...(Args) <= 3, "messages carry at most three arguments");
     const Table& table = State().byArity[sizeof...(Args)];
     auto it = table.find(key);

@@ -112,7 +112,7 @@ void Read(const Json& json, T& out, const Zone& zone, const std::string& where) 
             using Key = typename std::remove_cvref_t<decltype(out.entries.front().first)>;
             using Value = typename std::remove_cvref_t<decltype(out.entries.front().second)>;
             Value value{};
-            Read(item, value, zone, where + "." + text);
+            Read(item, value, zone, std::string(where).append(".").append(text));
             out[KeyValue<Key>(text, where)] = std::move(value);
         }
     }

@@ -87,12 +87,14 @@ std::string Stringify::ToString(const std::vector<const Node*>& nodes) {
 
 std::vector<std::string> Stringify::ToStringList(const std::vector<const INameable*>& items) {
     std::vector<std::string> names;
+    names.reserve(items.size());
     for (const INameable* item : items) names.push_back(item->Name());
     return names;
 }
 
 std::vector<std::string> Stringify::ToStringList(const std::vector<const Node*>& nodes) {
     std::vector<std::string> names;
+    names.reserve(nodes.size());
     for (const Node* node : nodes) names.push_back(node->name);
     return names;
 }

@@ -30,9 +30,11 @@ std::vector<int> FastMath::GetRandomizedOrderList(int startIndex, int endIndex) 
 std::vector<int> FastMath::Shuffle(const std::vector<int>& list) {
     // (key, position): equal keys keep their order.
     std::vector<std::pair<uint32_t, size_t>> keyed;
+    keyed.reserve(list.size());
     for (size_t i = 0; i < list.size(); ++i) keyed.emplace_back(Rand().NextU32() >> 1, i);
     std::sort(keyed.begin(), keyed.end());
     std::vector<int> out;
+    out.reserve(keyed.size());
     for (auto& [k, position] : keyed) out.push_back(list[position]);
     return out;
 }

@@ -219,8 +219,8 @@ void ProgressInfor::SetUp(int levelNumber, int realVal, int targetVal) {
     }
 }
 
-void ProgressInfor::SetUpAnim(int levelNumber, int realVal, int targetVal, float preVal, std::function<void()> act,
-                              float duration) {
+void ProgressInfor::SetUpAnim(int levelNumber, int realVal, int targetVal, float preVal,
+                              const std::function<void()>& act, float duration) {
     (void)act;
     Texts(levelNumber, realVal, targetVal);
     Image* bar = progress.TryGet();
@@ -234,7 +234,7 @@ void ProgressInfor::SetUpAnim(int levelNumber, int realVal, int targetVal, float
         Sequence(bar)
             .Append(FillTo(preVal, 1, duration / 2))
             .AppendCallback([bar] { bar->fillAmount = 0; })
-            .Append(std::move(rest));
+            .Append(rest);
         return;
     }
     FillTo(preVal, end, duration);

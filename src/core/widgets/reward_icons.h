@@ -101,7 +101,7 @@ public:
     void SetUp(int levelNumber, int realVal, int targetVal);
     // Fills from preVal to realVal / targetVal over duration; when preVal lies beyond the end the bar
     // fills up, restarts from empty and stops at the end. `act` is not called by this form.
-    void SetUpAnim(int levelNumber, int realVal, int targetVal, float preVal, std::function<void()> act,
+    void SetUpAnim(int levelNumber, int realVal, int targetVal, float preVal, const std::function<void()>& act,
                    float duration);
     // Fills from preVal to newVal over duration, then calls act when given.
     void SetUpAnim(int levelNumber, int realVal, int targetVal, float preVal, float newVal, std::function<void()> act,

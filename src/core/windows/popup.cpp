@@ -63,7 +63,7 @@ void Popup::Hide() {
     try {
         parent->SetActive(false);
         if (releaseOnHide) GetNode().Destroy();
-    } catch (...) {
+    } catch (...) {  // NOLINT(bugprone-empty-catch): deliberate, see below
         // Hiding never fails the caller: a window half gone is still gone.
     }
 }
@@ -73,7 +73,7 @@ void Popup::PlayShowAnimation(Action callback) {
     canvasGroup->interactable = false;
     CanvasGroup* group = canvasGroup;
     // A zero-length fade: the rest begins at the next tween update.
-    DoFade(*group, 0.f, 0.f).OnComplete([this, group, callback] {
+    DoFade(*group, 0.f, 0.f).OnComplete([this, group, callback = std::move(callback)] {
         group->interactable = true;
         if (callback) callback();
         DoFade(*group, 1.f, kAnimationSeconds);
@@ -86,13 +86,13 @@ void Popup::PlayHideAnimation(Action callback) {
     onStartHide.Emit();
     canvasGroup->interactable = false;
     CanvasGroup* group = canvasGroup;
-    DoFade(*group, 0.f, kAnimationSeconds).OnComplete([callback] {
+    DoFade(*group, 0.f, kAnimationSeconds).OnComplete([callback = std::move(callback)] {
         if (callback) callback();
     });
     DoScale(*root, 0.f, kAnimationSeconds).SetEase(Ease::InBack);
 }
 
-void Popup::CustomPlayHideAnimation(Action callback) {
+void Popup::CustomPlayHideAnimation(const Action& callback) {
     if (ClosingRefused()) return;
     canvasGroup->interactable = false;
     canvasGroup->alpha = 0;

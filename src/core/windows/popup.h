@@ -41,7 +41,7 @@ public:
     virtual void PlayShowAnimation(Action callback);
     // The callback runs when the fade has finished; nothing happens while closing is refused.
     virtual void PlayHideAnimation(Action callback);
-    virtual void CustomPlayHideAnimation(Action callback);
+    virtual void CustomPlayHideAnimation(const Action& callback);
     virtual void OnClickClose();
 
     void AddEventShowCompelete(const Object& owner, std::function<void()> action);

@@ -286,9 +286,11 @@ T& Own(std::unique_ptr<T>& core, const Object* owner) {
 
 // ---- the handle -------------------------------------------------------------------------------------
 
+// NOLINTBEGIN(bugprone-macro-parentheses): the argument is a whole statement.
 #define CV_TWEEN_SET(expr)                      \
     if (TweenCore* core = core_.TryGet()) expr; \
     return *this
+// NOLINTEND(bugprone-macro-parentheses)
 
 Tween& Tween::SetEase(Ease e) {
     CV_TWEEN_SET(core->ease = e);
@@ -324,7 +326,7 @@ SequenceTween* AsSequence(const Ref<TweenCore>& core) {
 }
 }  // namespace
 
-Tween& Tween::Insert(float at, Tween tween) {
+Tween& Tween::Insert(float at, const Tween& tween) {
     SequenceTween* sequence = AsSequence(core_);
     TweenCore* child = tween.Core();
     if (!sequence || !child) return *this;
@@ -341,14 +343,14 @@ Tween& Tween::Insert(float at, Tween tween) {
     return *this;
 }
 
-Tween& Tween::Append(Tween tween) {
+Tween& Tween::Append(const Tween& tween) {
     SequenceTween* sequence = AsSequence(core_);
-    return sequence ? Insert(sequence->duration, std::move(tween)) : *this;
+    return sequence ? Insert(sequence->duration, tween) : *this;
 }
 
-Tween& Tween::Join(Tween tween) {
+Tween& Tween::Join(const Tween& tween) {
     SequenceTween* sequence = AsSequence(core_);
-    return sequence ? Insert(sequence->lastStart, std::move(tween)) : *this;
+    return sequence ? Insert(sequence->lastStart, tween) : *this;
 }
 
 Tween& Tween::AppendInterval(float seconds) {

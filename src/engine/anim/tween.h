@@ -85,9 +85,9 @@ public:
     Tween& OnKill(std::function<void()> callback);
 
     // Sequences (a handle from Sequence()).
-    Tween& Append(Tween tween);
-    Tween& Join(Tween tween);
-    Tween& Insert(float at, Tween tween);
+    Tween& Append(const Tween& tween);
+    Tween& Join(const Tween& tween);
+    Tween& Insert(float at, const Tween& tween);
     Tween& AppendInterval(float seconds);
     Tween& PrependInterval(float seconds);
     Tween& AppendCallback(std::function<void()> callback);

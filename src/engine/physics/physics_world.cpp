@@ -13,7 +13,9 @@ namespace cv {
 namespace {
 
 Collider* ColliderOf(const b2Fixture* fixture) {
-    return reinterpret_cast<Collider*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
+    // Box2D keeps our pointer as an integer.
+    return reinterpret_cast<Collider*>(  // NOLINT(performance-no-int-to-ptr)
+        const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
 }
 
 Vec2 ToVec(const b2Vec2& v) {

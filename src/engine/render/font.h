@@ -3,7 +3,7 @@
 #include <string>
 #include <unordered_map>
 
-struct _TTF_Font;
+struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf's own name for its font
 
 namespace cv {
 

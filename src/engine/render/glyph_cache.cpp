@@ -51,7 +51,8 @@ GlyphCache::Glyph GlyphCache::Rasterise(Font& font, char32_t codepoint, int pixe
     // Only the ink goes into the page.
     int left = surface->w, right = -1, top = surface->h, bottom = -1;
     auto alphaAt = [&](int x, int y) {
-        return static_cast<const uint8_t*>(surface->pixels)[static_cast<ptrdiff_t>(y) * surface->pitch + x * 4 + 3];
+        return static_cast<const uint8_t*>(
+            surface->pixels)[static_cast<ptrdiff_t>(y) * surface->pitch + static_cast<ptrdiff_t>(x) * 4 + 3];
     };
     for (int y = 0; y < surface->h; ++y) {
         for (int x = 0; x < surface->w; ++x) {

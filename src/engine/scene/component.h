@@ -93,7 +93,7 @@ template <class T>
 constexpr uint16_t Component::HooksOf() {
     uint16_t hooks = 0;
 #define CV_HOOK(method, bit) \
-    if constexpr (!std::is_same_v<decltype(&T::method), decltype(&Component::method)>) hooks |= bit;
+    if constexpr (!std::is_same_v<decltype(&T::method), decltype(&Component::method)>) hooks |= (bit);
     CV_HOOK(OnUpdate, kHookUpdate)
     CV_HOOK(OnFixedUpdate, kHookFixedUpdate)
     CV_HOOK(OnLateUpdate, kHookLateUpdate)

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <utility>
 
 #include "engine/anim/tween.h"
 #include "engine/render/graphic.h"
@@ -58,7 +59,7 @@ protected:
     // The effect's own tween, which replaces the one before it; no other tween of the node is touched.
     void SetEffect(Tween effect) {
         effect_.Kill();
-        effect_ = effect;
+        effect_ = std::move(effect);
     }
     void StopEffect() { effect_.Kill(); }
 

@@ -323,9 +323,7 @@ bool Allowed(Kind kind, std::string_view key) {
         case Kind::Dimmer:
             return key == "color" || key == "sprite";
         case Kind::Blocker:
-            return false;
         case Kind::Canvas:
-            return false;
         case Kind::Slot:
             return false;
     }

@@ -54,13 +54,13 @@ void BoltRushBtn::OnClickBtn() {
     if (manager->HasUnclaimReward()) {
         // In memory only: with no break time set the model comes back to Ready at its next tick. A window
         // that has closed has no record to write into; its prize is still shown and claimed.
-        if (model.hasInfo()) model._EventState(EventState::Standby);
+        if (model.hasInfo()) model.CurrentState(EventState::Standby);
         MessageSystem::TriggerEvent(BoltRushManager::keyShow, BoltRushPart::Result);
         if (manager->RemainUntilClose().count() <= 0) DeActiveBtn();
         return;
     }
     if (manager->EventState() == EventState::FinishSession) {
-        model._EventState(EventState::Standby);
+        model.CurrentState(EventState::Standby);
         MessageSystem::TriggerEvent(BoltRushManager::keyShow, BoltRushPart::Main);
         return;
     }

@@ -18,7 +18,7 @@ public:
     virtual void CloseEventIfNotJoin();
     std::chrono::duration<double> RemainUntilClose() const { return Model().TimeRemainUntilClose(); }
     virtual bool IsUnlocked() const;
-    cv::EventState EventState() const { return Model()._EventState(); }
+    cv::EventState EventState() const { return Model().CurrentState(); }
     bool HasUnclaimReward() const { return Model().HasRewardUnclaim(); }
 
     // The scheduler's opening call: the event's remote list, the start date its days count from, and the

@@ -148,7 +148,7 @@ void ProgressEventBase::Log(std::string_view message) const {
     LogExtension::MyLogWarning(name_, message, kLogColor, true);
 }
 
-std::string ProgressEventBase::_PlayerName() const {
+std::string ProgressEventBase::OwnPlayerName() const {
     return Profile().name;
 }
 
@@ -307,7 +307,7 @@ bool ProgressEventBase::IsBreakTime() const {
     return end && *end > Now();
 }
 
-void ProgressEventBase::_EventState(cv::EventState state) {
+void ProgressEventBase::CurrentState(cv::EventState state) {
     if (!info) {
         kLog.Error("{}: a state was written with no record loaded", name_);
         return;

@@ -159,9 +159,9 @@ public:
     bool IsEndEvent() const;
     bool IsCloseEvent() const;
     bool IsBreakTime() const;
-    cv::EventState _EventState() const { return info ? info->EventState : cv::EventState::None; }
+    cv::EventState CurrentState() const { return info ? info->EventState : cv::EventState::None; }
     // Overwrites the loaded record's state without saving; needs a record.
-    void _EventState(cv::EventState state);
+    void CurrentState(cv::EventState state);
 
     using Span = std::chrono::duration<double>;
     Span TimeRemainUntilEnd() const;
@@ -201,7 +201,7 @@ public:
 protected:
     ProgressEventBase(std::string name, Device& device);
 
-    std::string _PlayerName() const;
+    std::string OwnPlayerName() const;
     LocalTime Now() const;
     Preferences& Prefs() const;
     EventPlayerInfo Profile() const { return links ? links->Player() : EventPlayerInfo{}; }
@@ -230,7 +230,9 @@ private:
 // `static constexpr std::string_view kName = "Competition"`.
 template <class M>
 class ProgressEvent : public ProgressEventBase {
-protected:
+    // Only M itself derives from ProgressEvent<M>.
+    friend M;
+
     explicit ProgressEvent(Device& device) : ProgressEventBase(std::string(M::kName), device) {}
     // A model that stands on another model's class keys its records by its own name.
     ProgressEvent(std::string name, Device& device) : ProgressEventBase(std::move(name), device) {}

@@ -69,13 +69,13 @@ void Collectible::CreatNewEvent(std::function<void()> done) {
     joining_ = true;
     std::shared_ptr<Life> life = LifeToken();
     bool asked = GenerateFakeUser::Generate(host, config ? config->botAmount : 0, Rand(),
-                                            [this, life, done = std::move(done)](auto names) {
-                                                if (life->alive) Join(std::move(names), done);
+                                            [this, life, done = std::move(done)](const auto& names) {
+                                                if (life->alive) Join(names, done);
                                             });
     if (!asked) joining_ = false;
 }
 
-void Collectible::Join(std::vector<std::string> names, std::function<void()> done) {
+void Collectible::Join(const std::vector<std::string>& names, const std::function<void()>& done) {
     joining_ = false;
     collectiblePlayers = OpponentRows<CollectiblePlayer>(names, links, Rand());
     FillPlayerRow(collectiblePlayers.back(), Profile());

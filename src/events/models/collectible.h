@@ -116,7 +116,7 @@ protected:
     Collectible(std::string name, Device& device) : ProgressEvent(std::move(name), device) {}
 
 private:
-    void Join(std::vector<std::string> names, std::function<void()> done);
+    void Join(const std::vector<std::string>& names, const std::function<void()>& done);
     bool joining_ = false;
 };
 

@@ -63,13 +63,14 @@ void Competition::CreatNewEvent(std::function<void()> done, bool overrideCloseTi
     joining_ = true;
     std::shared_ptr<Life> life = LifeToken();
     bool asked = GenerateFakeUser::Generate(host, config.botAmount, Rand(),
-                                            [this, life, done = std::move(done), overrideCloseTime](auto names) {
-                                                if (life->alive) Join(std::move(names), done, overrideCloseTime);
+                                            [this, life, done = std::move(done), overrideCloseTime](const auto& names) {
+                                                if (life->alive) Join(names, done, overrideCloseTime);
                                             });
     if (!asked) joining_ = false;
 }
 
-void Competition::Join(std::vector<std::string> names, std::function<void()> done, bool overrideCloseTime) {
+void Competition::Join(const std::vector<std::string>& names, const std::function<void()>& done,
+                       bool overrideCloseTime) {
     joining_ = false;
     competitionPlayers = OpponentRows<CompetitionPlayer>(names, links, Rand());
     FillPlayerRow(competitionPlayers.back(), Profile());

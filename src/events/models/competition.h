@@ -97,7 +97,7 @@ public:
     void WriteRows();
 
 private:
-    void Join(std::vector<std::string> names, std::function<void()> done, bool overrideCloseTime);
+    void Join(const std::vector<std::string>& names, const std::function<void()>& done, bool overrideCloseTime);
     bool joining_ = false;
 };
 

@@ -96,17 +96,19 @@ Routine MysticBrewManager::ChangeConfig(Ref<MysticBrewManager> self, std::vector
                   remotes[1], remotes[2], remotes[3]);
         co_return;
     }
-    self->DayStart = LocalTime{*start};
-    self->DayEnd = LocalTime{*end + date::days{1}};
+    const LocalTime dayStart{*start};
+    const LocalTime dayEnd{*end + date::days{1}};
+    self->DayStart = dayStart;
+    self->DayEnd = dayEnd;
     // The window closes a minute before the last day ends; a session and its break last as long.
-    auto seconds = std::chrono::floor<std::chrono::seconds>(*self->DayEnd - now).count() - 60;
-    MiniGameConfig& config = *self->miniGame.config;
+    auto seconds = std::chrono::floor<std::chrono::seconds>(dayEnd - now).count() - 60;
+    MiniGameConfig& config = *self->miniGame.config;  // NOLINT(bugprone-unchecked-optional-access): waited for above
     config.EventOpenInSeconds = static_cast<int32_t>(seconds);
     config.EventTimeInSeconds = static_cast<int32_t>(seconds);
     config.EventBreakInSeconds = static_cast<int32_t>(seconds);
     self->brewConfig.plusBrew = remotes[4];
     config.levelToUnlock = remotes[5];
-    if (now < *self->DayStart || now > *self->DayEnd) co_return;
+    if (now < dayStart || now > dayEnd) co_return;
     if (seconds <= 0) {
         kLog.Warn("the window of Zerevu Devi ends within its last minute: it does not open");
         co_return;
@@ -159,7 +161,7 @@ void MysticBrewManager::OnLevelResult(const LevelResult& result) {
     if (result.won) UpdateProgress(1);
 }
 
-void MysticBrewManager::CreatNewEvent(std::function<void()> onCreatComplete) {
+void MysticBrewManager::CreatNewEvent(const std::function<void()>& onCreatComplete) {
     changeConfig_.Stop();
     ClearData();
     miniGame.CreatNewEvent(onCreatComplete);

@@ -52,7 +52,7 @@ public:
 
     std::chrono::duration<double> RemainUntilEnd() const { return miniGame.TimeRemainUntilEnd(); }
     std::chrono::duration<double> RemainBreakTime() const { return miniGame.TimeBreakRemain(); }
-    void EventState(cv::EventState state) { miniGame._EventState(state); }
+    void EventState(cv::EventState state) { miniGame.CurrentState(state); }
     using LiveEventManager::EventState;
     void CloseEventIfNotJoin() override;
     // A won level in the normal mode: one elixir while a session runs and a record exists.
@@ -60,7 +60,7 @@ public:
     void OnLevelResult(const LevelResult& result) override;
     bool IsActive() const { return miniGame.IsActive(); }
     // The player starts a session: the old progress record goes, `onCreatComplete` runs once it exists.
-    void CreatNewEvent(std::function<void()> onCreatComplete);
+    void CreatNewEvent(const std::function<void()>& onCreatComplete);
     bool IsStillCanPlay1LastTime() const;
     void ClearData();
     bool IsClaimAllGift() const;

@@ -211,7 +211,7 @@ void MysticBrewPopup::OnCreated() {
         burst.settings.palette = {Color{0.73f, 0.55f, 0.96f, 1}, Color{0.49f, 0.95f, 0.71f, 1},
                                   Color{1, 0.9f, 0.54f, 1}};
         burst.playOnStart = false;
-        burst.seed = static_cast<uint64_t>(i + 1);
+        burst.seed = static_cast<uint64_t>(i) + 1;
         particles.push_back(&burst);
     }
     bookEfx = &node.Require("book-efx").Add<ParticleEmitter>();

@@ -80,7 +80,7 @@ int ScrewQuestManager::LoadRemote(int id) {
         info = SplitItems(kRemoteDefault);
         unlock = Integer(info[1]);
     }
-    prefs.SetInt(kUnlockKey, *unlock);
+    prefs.SetInt(kUnlockKey, *unlock);  // NOLINT(bugprone-unchecked-optional-access): the default names one
     if (id < 0 || static_cast<size_t>(id) >= info.size()) return 0;
     return Integer(info[static_cast<size_t>(id)]).value_or(0);
 }
@@ -227,7 +227,8 @@ bool ScrewQuestManager::PayCompletedTiers(int idCur, Action closed) {
     for (const BrennicRewardData& item : grants) UtilityManager::Receive(item);
     if (!window) return false;
     RewardGiftData gift = shown->reward;
-    MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, Placement::RewardPanel, Action([gift, closed] {
+    MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, Placement::RewardPanel,
+                                Action([gift, closed = std::move(closed)] {
                                     MessageSystem::TriggerEvent(MessageKey::Panel::ShowReward, gift, closed);
                                 }));
     return true;

@@ -225,7 +225,7 @@ Routine RaceManger::ChangeConfig(Ref<RaceManger> self, std::vector<int> remotes,
         kLog.Warn("the remote list of Zez Avez has {} numbers, not 6: no window opens", remotes.size());
         co_return;
     }
-    RaceConfig& config = *self->collect.config;
+    RaceConfig& config = *self->collect.config;  // NOLINT(bugprone-unchecked-optional-access): waited for above
     self->SetTimeCloseRace(startDate, remotes[0]);
     LocalTime close = startDate + date::days{remotes[0]};
     config.EventOpenInSeconds =

@@ -335,9 +335,9 @@ void ProgressEventManager::CloseEventExcept(int id) {
 }
 
 bool ProgressEventManager::HasEvent(int id, int listType) const {
-    if (listType < 0 || listType > 2 || !OpenedEvent[static_cast<size_t>(listType)]) return false;
-    const std::vector<int>& opened = *OpenedEvent[static_cast<size_t>(listType)];
-    return std::find(opened.begin(), opened.end(), id) != opened.end();
+    if (listType < 0 || listType > 2) return false;
+    const std::optional<std::vector<int>>& opened = OpenedEvent[static_cast<size_t>(listType)];
+    return opened && std::find(opened->begin(), opened->end(), id) != opened->end();
 }
 
 void ProgressEventManager::LoadList(int index, int listType) {

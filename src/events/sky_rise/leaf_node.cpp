@@ -163,7 +163,7 @@ void LeafNode::PlayLoop(std::string_view clip) {
     }
 }
 
-void LeafNode::HandleCharacterState(SkyRiseScrewState state, std::function<void()> done) {
+void LeafNode::HandleCharacterState(SkyRiseScrewState state, const std::function<void()>& done) {
     if (!flyScrewTF) {
         if (done) done();
         return;

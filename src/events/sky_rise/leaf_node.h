@@ -58,7 +58,7 @@ public:
     void OnDestroyed() override;
 
     void SetData(const NodeData& node);
-    void HandleCharacterState(SkyRiseScrewState state, std::function<void()> done = {});
+    void HandleCharacterState(SkyRiseScrewState state, const std::function<void()>& done = {});
     void OnClaim();
     // The climber's height in the cell for a fill: the top of the cell is 0 and y grows downwards, so it
     // stands GIFT_POS below the top and a full fill lifts it one cell up, onto the next island.

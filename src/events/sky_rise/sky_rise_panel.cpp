@@ -445,7 +445,8 @@ void SkyRisePanel::OnShowLoseEndEvent() {
     canvasGroup->interactable = false;
     canvasGroup->alpha = 0;
     canvasGroup->interactable = true;
-    Popup::Show();
+    // Its own fade below, in place of the event window's scale-in.
+    Popup::Show();  // NOLINT(bugprone-parent-virtual-call)
     onCompleteShow.Emit();
     DoFade(*canvasGroup, 1.f, 0.5f);
     if (closePopup) {

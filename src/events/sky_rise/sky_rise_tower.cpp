@@ -113,7 +113,8 @@ void SkyRiseEnhanceScroll::PlaceAt(int dataIndex, float listOffset, float cellOf
     SetPosition(PositionFor(dataIndex, listOffset, cellOffset));
 }
 
-void SkyRiseEnhanceScroll::JumpIntoNode(int dataIndex, float listOffset, float cellOffset, std::function<void()> done) {
+void SkyRiseEnhanceScroll::JumpIntoNode(int dataIndex, float listOffset, float cellOffset,
+                                        const std::function<void()>& done) {
     jump_.Kill();
     ScrollView* scroll = Get<ScrollView>();
     float from = scroll ? scroll->NormalizedPosition().y : 0;
@@ -188,8 +189,7 @@ Routine SkyRiseEnhanceScroll::Character(Ref<SkyRiseEnhanceScroll> self) {
             }
             canUpdateCharacterState() = false;
             int ground = self->totalNode - 1;
-            Ref<SkyRiseEnhanceScroll> tower = self;
-            self->JumpIntoNode(ground, 0.5f, 0.5f, [tower, ground] {
+            self->JumpIntoNode(ground, 0.5f, 0.5f, [tower = self, ground] {
                 LeafNode* groundCell = tower ? tower->CellAt(ground) : nullptr;
                 if (groundCell)
                     groundCell->HandleCharacterState(SkyRiseScrewState::Restart);

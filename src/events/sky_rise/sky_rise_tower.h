@@ -56,7 +56,7 @@ public:
 
     // Puts the point `cellOffset` of a cell at the point `listOffset` of the view (0 top, 1 bottom),
     // tweened; `done` runs when it is there.
-    void JumpIntoNode(int dataIndex, float listOffset, float cellOffset, std::function<void()> done = {});
+    void JumpIntoNode(int dataIndex, float listOffset, float cellOffset, const std::function<void()>& done = {});
     // The same at once.
     void PlaceAt(int dataIndex, float listOffset, float cellOffset);
     void JumpToTop() { JumpIntoNode(0, 0.5f, 0.5f); }

@@ -78,7 +78,7 @@ void TreasureHuntManager::SetRemote(const std::vector<int>& remotes, LocalTime s
 Routine TreasureHuntManager::ChangeConfig(Ref<TreasureHuntManager> self, std::vector<int> remotes, LocalTime startDay) {
     // A missing asset keeps the entry waiting: the values have nowhere to go.
     co_await Until([self] { return self->ftp.config.has_value(); });
-    FTProgressConfig& config = *self->ftp.config;
+    FTProgressConfig& config = *self->ftp.config;  // NOLINT(bugprone-unchecked-optional-access): waited for above
     // Written in order; a short list stops at its first missing number and opens nothing.
     for (size_t i = 0; i < kRemoteCount; ++i) {
         if (i >= remotes.size()) {

@@ -76,7 +76,7 @@ public:
     bool IsStandby() const { return ftp.IsBreakTime(); }
     const std::optional<RewardSetting>& UnclaimReward() const { return ftp.UnclaimReward(); }
     void SetEventState(cv::EventState state) {
-        if (ftp.hasInfo()) ftp._EventState(state);
+        if (ftp.hasInfo()) ftp.CurrentState(state);
     }
 
     void OpenNewEvent();

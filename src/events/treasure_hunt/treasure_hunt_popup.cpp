@@ -446,7 +446,8 @@ void TreasureHuntPopup::ShowMain(bool update, int shownStage, int shownLeft) {
     if (stage <= 0) {
         for (size_t i = 0; i < players.size(); ++i) players[i]->SetPos(*spawnPos, Offset(static_cast<int>(i)));
     } else {
-        TreasureIslandUI& island = *islands[static_cast<size_t>(std::min<int>(stage, islands.size()) - 1)];
+        TreasureIslandUI& island =
+            *islands[static_cast<size_t>(std::min<int>(stage, static_cast<int>(islands.size())) - 1)];
         island.GetNode().SetAsLastSibling();
         flyLayer_->SetAsLastSibling();
         bool everyone = static_cast<int>(players.size()) < playerLeft;
@@ -518,7 +519,8 @@ void TreasureHuntPopup::ShowMainUpdateFade() {
     canvasGroup->alpha = 0;
     closing_ = false;
     canvasGroup->interactable = true;
-    Popup::Show();
+    // Its own fade below, in place of the event window's scale-in.
+    Popup::Show();  // NOLINT(bugprone-parent-virtual-call)
     onCompleteShow.Emit();
     DoFade(*canvasGroup, 1.f, 0.5f);
 }
@@ -528,7 +530,7 @@ void TreasureHuntPopup::HideAllParts() {
         if (panel) panel->SetActive(false);
 }
 
-void TreasureHuntPopup::UpdateNewStage(TreasureHuntUpdateSetting setting) {
+void TreasureHuntPopup::UpdateNewStage(const TreasureHuntUpdateSetting& setting) {
     StopPartRoutines();
     TreasureHuntManager* manager = Manager();
     IsUpdating = true;
@@ -567,9 +569,13 @@ Routine TreasureHuntPopup::WinAnimation(Ref<TreasureHuntPopup> self, int s) {
     auto& players = self->players;
     // A win that moved nobody (it came after the session's end) has no hop to show.
     if (s >= 1 && !islands.empty()) {
-        TreasureIslandUI& island = *islands[static_cast<size_t>(std::min<int>(s, islands.size()) - 1)];
+        TreasureIslandUI& island =
+            *islands[static_cast<size_t>(std::min<int>(s, static_cast<int>(islands.size())) - 1)];
         island.GetNode().SetAsLastSibling();
-        if (s > 1) islands[static_cast<size_t>(std::min<int>(s, islands.size()) - 2)]->GetNode().SetAsLastSibling();
+        if (s > 1)
+            islands[static_cast<size_t>(std::min<int>(s, static_cast<int>(islands.size())) - 2)]
+                ->GetNode()
+                .SetAsLastSibling();
         self->flyLayer_->SetAsLastSibling();
         players[0]->Jump(island.Pos(), {0, 0});
         co_await Seconds(0.4f);
@@ -584,7 +590,7 @@ Routine TreasureHuntPopup::WinAnimation(Ref<TreasureHuntPopup> self, int s) {
         for (int i = std::max(count - 3, 1); i < count; ++i) players[static_cast<size_t>(i)]->Die(island.Drown(i % 3));
         co_await Seconds(1.1f);
         if (s > 1 && s < static_cast<int>(islands.size()) + 2)
-            islands[static_cast<size_t>(std::min<int>(s, islands.size()) - 2)]->Hide();
+            islands[static_cast<size_t>(std::min<int>(s, static_cast<int>(islands.size())) - 2)]->Hide();
         self->RefreshPanel(s, Manager() ? Manager()->ftp.PlayerLeft() : 1);
         co_await Seconds(1);
         if (s == totalStage) {
@@ -610,7 +616,7 @@ Routine TreasureHuntPopup::LoseAnimation(Ref<TreasureHuntPopup> self, int s, int
     auto& players = self->players;
     s = std::max(s, 0);
     if (!islands.empty()) {
-        size_t at = static_cast<size_t>(std::min<int>(s, islands.size() - 1));
+        size_t at = static_cast<size_t>(std::min<int>(s, static_cast<int>(islands.size()) - 1));
         TreasureIslandUI& island = *islands[at];
         island.GetNode().SetAsLastSibling();
         if (s >= 2)

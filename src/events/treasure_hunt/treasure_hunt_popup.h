@@ -87,7 +87,7 @@ public:
     void OnClickClose() override;
 
     void ShowPopup(TreasureHuntPart part);
-    void UpdateNewStage(TreasureHuntUpdateSetting setting);
+    void UpdateNewStage(const TreasureHuntUpdateSetting& setting);
 
     void OnClickStartNewEvent();
     void OnContinueToMain();

@@ -170,7 +170,7 @@ void ChestRewardPart::Close() {
             ReportUncaught(std::current_exception(), "ChestRewardPart::Close");
         }
     }
-    RunThen(std::move(then));
+    RunThen(then);
 }
 
 void ChestRewardPart::OnDeactivated() {
@@ -180,10 +180,10 @@ void ChestRewardPart::OnDeactivated() {
     step = Step::Hidden;
     std::function<void()> then = std::move(reward_.then);
     reward_ = {};
-    RunThen(std::move(then));
+    RunThen(then);
 }
 
-void ChestRewardPart::RunThen(std::function<void()> then) {
+void ChestRewardPart::RunThen(const std::function<void()>& then) {
     if (!then) return;
     try {
         then();

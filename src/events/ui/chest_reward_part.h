@@ -96,7 +96,7 @@ private:
     void Bind();
     void Opened();
     static Routine ClaimHint(Ref<ChestRewardPart> self, float delay);
-    void RunThen(std::function<void()> then);
+    void RunThen(const std::function<void()>& then);
     Reward reward_;
     bool bound_ = false;
     bool quitting_ = false;

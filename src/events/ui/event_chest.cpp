@@ -48,7 +48,7 @@ void EventChest::PlayStart() {
     }
 }
 
-void EventChest::PlayOpen(std::function<void()> opened) {
+void EventChest::PlayOpen(const std::function<void()>& opened) {
     if (!Bind()) {
         if (opened) opened();
         return;

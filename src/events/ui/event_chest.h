@@ -28,7 +28,7 @@ public:
     // Drops in, then waits.
     void PlayStart();
     // Bursts open, then glows; `opened` runs once, when the burst has played to its end.
-    void PlayOpen(std::function<void()> opened);
+    void PlayOpen(const std::function<void()>& opened);
 
     // The skins by final rank.
     static std::string_view GoldenCupSkin(int rank);

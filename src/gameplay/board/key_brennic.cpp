@@ -39,18 +39,19 @@ void KeyBrennic::SetKeyBrennicData(const KeyBrennicData& data) {
 }
 
 KeyBrennicData KeyBrennic::GetLatestData(bool inTool) {
-    GetKeyBrennicData();
+    KeyBrennicData data = GetKeyBrennicData();
     Node& node = GetNode();
     if (inTool) {
-        keyBrennicdata->localPosition = node.position;
-        keyBrennicdata->localRotation = {0, 0, node.rotation};
-        keyBrennicdata->localScale = {node.scale.x, node.scale.y, 1};
+        data.localPosition = node.position;
+        data.localRotation = {0, 0, node.rotation};
+        data.localScale = {node.scale.x, node.scale.y, 1};
     } else {
-        keyBrennicdata->localPosition = keyPos;
-        keyBrennicdata->localRotation = {0, 0, keyRot};
-        keyBrennicdata->localScale = {keyScale.x, keyScale.y, 1};
+        data.localPosition = keyPos;
+        data.localRotation = {0, 0, keyRot};
+        data.localScale = {keyScale.x, keyScale.y, 1};
     }
-    return *keyBrennicdata;
+    keyBrennicdata = data;
+    return data;
 }
 
 void KeyBrennic::OnStarted() {

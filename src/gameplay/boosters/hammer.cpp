@@ -55,7 +55,7 @@ void Hammer::PlayAnimation(Action callback) {
         .Append(DoRotate(*root, 35, 0.25f))
         .AppendInterval(0.15f)
         .Append(DoRotate(*root, -20, 0.15f))
-        .AppendCallback([callback] {
+        .AppendCallback([callback = std::move(callback)] {
             if (callback) callback();
         });
 }

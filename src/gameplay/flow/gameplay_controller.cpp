@@ -17,6 +17,7 @@
 #include "gameplay/board/board_links.h"
 #include "gameplay/flow/flow_links.h"
 #include "gameplay/flow/level_manager.h"
+#include "platform/log.h"
 #include "platform/preferences.h"
 #include "services/fire_base_manager.h"
 #include "services/remote/remote_config_value.h"
@@ -24,6 +25,7 @@
 namespace cv {
 
 namespace {
+constexpr LogTag kLog{"GameplayController"};
 constexpr std::string_view kNewBoosterUnlock = "New_Booster_Unlock";
 constexpr std::string_view kDefaultUnlocks = "9,3,7,5";
 // The boosters with an unlock level, in the order of the list.
@@ -61,7 +63,9 @@ std::vector<int> GameplayController::ParseUnlockLevels(std::string_view text) {
     try {
         std::vector<int> levels = FirebaseRemoteConfigValue::GetListIntValue(text);
         if (levels.size() >= 4) return levels;
-    } catch (const RemoteValueError&) {
+    } catch (const RemoteValueError& e) {
+        kLog.Warn("the booster unlock levels \"{}\" are not a list of numbers ({}); using {}", text, e.what(),
+                  kDefaultUnlocks);
     }
     return FirebaseRemoteConfigValue::GetListIntValue(kDefaultUnlocks);
 }

@@ -117,7 +117,7 @@ int LevelManager::GetCoinNormalModeReward(LevelType type) {
         int value = std::stoi(fields[index], &used);
         // "45x" or "4.5" is no whole number: that type keeps its default.
         if (used == fields[index].size()) return value;
-    } catch (const std::exception&) {
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): no number, like "45x", keeps the default
     }
     return kDefaults[index];
 }
@@ -165,7 +165,8 @@ void LevelManager::BeginStage(const std::string& title, bool hasSeveralStages, b
 
 void LevelManager::BuildBoard(bool isLoadSubLevel) {
     if (Level* board = levelHolder.TryGet()) {
-        board->SetLevelData(*levelData);
+        // Every loader sets the layout before it builds.
+        board->SetLevelData(*levelData);  // NOLINT(bugprone-unchecked-optional-access)
         FlowLinks& links = FlowLinks::Current();
         if (links.initializeHolder)
             links.initializeHolder();
@@ -204,7 +205,8 @@ void LevelManager::LoadNextStage() {
     levelType = levelStat.GetLastStageType();
     LoadLevel(levelIndex, true);
     isSubLevel = true;
-    sumShapeInLevel += static_cast<int>(levelData->shapeDatas.size());
+    // LoadLevel always leaves a layout, the fallback if no other.
+    sumShapeInLevel += static_cast<int>(levelData->shapeDatas.size());  // NOLINT(bugprone-unchecked-optional-access)
 }
 
 void LevelManager::ReplayStage() {

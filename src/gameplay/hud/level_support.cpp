@@ -21,7 +21,7 @@ RoutineHandle HostRoutine(Component& fallback, Routine routine) {
     return fallback.Start(std::move(routine));
 }
 
-void LogLevelEvent(std::string name) {
+void LogLevelEvent(const std::string& name) {
     Device::LogEvent(name);
 }
 

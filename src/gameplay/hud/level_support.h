@@ -13,7 +13,7 @@ class Component;
 // when the service is there.
 void PlayLevelSfx(SoundSfx sfx, float volume = 1);
 RoutineHandle HostRoutine(Component& fallback, Routine routine);
-void LogLevelEvent(std::string name);
+void LogLevelEvent(const std::string& name);
 void LogLevelEnd(int level, bool won, std::string_view reason);
 // Whether the level's events are logged: the first thirty levels and every fiftieth.
 bool IsLoggedLevel(int level);

@@ -75,7 +75,7 @@ Routine MoreTimeTut::DelayHideTut(Ref<MoreTimeTut> self, Action callback) {
     LiftClock(false);
 }
 
-void MoreTimeTut::OnClickMoreTimeInTut(float, float, Action) {
+void MoreTimeTut::OnClickMoreTimeInTut(float, float, const Action&) {
     HideHand();
     LiftClock(true);
 }

@@ -22,7 +22,7 @@ public:
     // for a second, the callback runs, and half a second later the clock goes back.
     static Routine DelayHideTut(Ref<MoreTimeTut> self, Action callback);
     // The tap on the booster during the tutorial: the hand goes and the clock is lifted at once.
-    void OnClickMoreTimeInTut(float x, float y, Action callback);
+    void OnClickMoreTimeInTut(float x, float y, const Action& callback);
 
     void OnCreated() override;
     void OnStarted() override;

@@ -274,6 +274,7 @@ void TimeOnlinePanel::Refresh() {
                 MessageSystem::TriggerEvent(MessageKey::System::UpdateNoti);
             } catch (...) {
                 // A badge's fault leaves the panel counting.
+                kLog.Error("the badges were not updated after a fault in one of them");
             }
         }
         std::string text = OnlineLeftText(left);

@@ -169,7 +169,7 @@ Routine UIRewardAnimHome::Showing(Ref<UIRewardAnimHome> self) {
     self->HideP();
 }
 
-void UIRewardAnimHome::HideP() {
+void UIRewardAnimHome::HideP() {  // NOLINT(bugprone-virtual-near-miss)
     Ref<UIRewardAnimHome> self(this);
     DoScale(icon->GetNode(), 0.f, 0.3f).OnComplete([self] {
         UIRewardAnimHome* window = self.TryGet();

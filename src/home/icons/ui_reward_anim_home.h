@@ -34,7 +34,7 @@ public:
 
     // Shows the first queued reward; the others stay queued.
     void SetUp();
-    void HideP();
+    void HideP();  // NOLINT(bugprone-virtual-near-miss): shrinks the icon, then calls Hide
 
     void OnCreated() override;
     void OnDeactivated() override;

@@ -198,9 +198,11 @@ void SpinPopup::SetUpWheel() {
     // A fresh order each time the wheel is drawn: each gift gets a random key and the list is sorted by it.
     Random order(Device::Rand().NextU32());
     std::vector<std::pair<uint32_t, size_t>> keyed;
+    keyed.reserve(spinRewardData.gifts.size());
     for (size_t i = 0; i < spinRewardData.gifts.size(); ++i) keyed.emplace_back(order.NextU32(), i);
     std::sort(keyed.begin(), keyed.end());
     std::vector<SpinReward> shuffled;
+    shuffled.reserve(keyed.size());
     for (auto [key, i] : keyed) shuffled.push_back(std::move(spinRewardData.gifts[i]));
     spinRewardData.gifts = std::move(shuffled);
     for (size_t i = 0; i < slots.size(); ++i)

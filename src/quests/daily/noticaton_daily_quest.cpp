@@ -116,7 +116,8 @@ Routine NoticatonDailyQuest::Anim(Ref<NoticatonDailyQuest> self) {
     DoMove(*self->taskInfoUIRec, self->posTarGet->position, self->duration).SetEase(self->ease).SetUnscaled();
     co_await RealSeconds(self->duration);
     NoticatonDailyQuest& toast = *self;
-    const DailyTaskInfo task = *toast._taskInfo;
+    // Set before the routine starts and never cleared.
+    const DailyTaskInfo task = *toast._taskInfo;  // NOLINT(bugprone-unchecked-optional-access)
     toast.progressBar->Set(fmt::format("{}/{}", task.task.progress, task.task.amount));
     const bool finished = task.task.progress == task.task.amount;
     Image* fill = toast.progress;

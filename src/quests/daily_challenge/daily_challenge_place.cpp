@@ -49,7 +49,7 @@ void PlaceDailyChallenge(Node& root) {
     SchedulerLinks& scheduler = SchedulerLinks::Of(root.GetWorld());
     scheduler.dailyChallengeIntroDue = [] { return DailyChallengeUI::IsAbleToShowIntroInHome(); };
     scheduler.showDailyChallengeIntro = [](std::function<void()> then) {
-        DailyChallengeUI::Create([then](DailyChallengeUI& panel) {
+        DailyChallengeUI::Create([then = std::move(then)](DailyChallengeUI& panel) {
             panel.ShowIntroDailyChallenge();
             if (then) then();
         });

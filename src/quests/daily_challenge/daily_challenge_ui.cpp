@@ -210,7 +210,7 @@ void DailyChallengeUI::OnOpen() {
     DelayedCall(this, delay, [closeButton] { closeButton->interactable = true; });
 }
 
-void DailyChallengeUI::ShowAnimation(std::function<void()> action) {
+void DailyChallengeUI::ShowAnimation(const std::function<void()>& action) {
     root->scale = {0, 0};
     if (canvasGroup) {
         canvasGroup->interactable = true;

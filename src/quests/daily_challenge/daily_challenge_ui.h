@@ -195,7 +195,7 @@ public:
     void PayAllClaimed();
 
 private:
-    void ShowAnimation(std::function<void()> action);
+    void ShowAnimation(const std::function<void()>& action);
     void StartLevel();
     Routine CloseWhenLevelLoads();
     Routine CloseAfterHide();

@@ -221,7 +221,8 @@ void AdmobManager::LoadBanner() {
         auto info = manager->_bannerView->ResponseInfo();
         std::string extras;
         if (info)
-            for (const auto& [key, value] : info->responseExtras) extras += key + "=" + value + " ";
+            for (const auto& [key, value] : info->responseExtras)
+                extras.append(key).append("=").append(value).append(" ");
         kLog.Info("AdmobEvent: Banner view loaded an ad with response :  {}\n{}\n{}", info ? info->responseId : "",
                   extras, info ? info->loadedAdapter : "");
     };

@@ -371,7 +371,7 @@ void HouseAds::ShowAppOpen(AppOpenAdEvents events) {
     screen->kind = HouseScreenKind::AppOpen;
     screen->appOpen = events;
     Open(std::move(screen));
-    Later(0, [events] {
+    Later(0, [events = std::move(events)] {
         if (events.opened) events.opened();
         if (events.impressionRecorded) events.impressionRecorded();
         if (events.paid) events.paid({kAppOpenMicros, "USD"});
@@ -389,7 +389,7 @@ std::unique_ptr<BannerView> HouseAds::CreateBannerView(const std::string& unitId
 
 void HouseAds::SyncBanners() {
     // The layer is made only when a banner is wanted, so a run without ads adds nothing to the tree.
-    auto sync = [this](Ref<Node>& slot, bool wanted, std::string_view layout, std::function<void(Node&)> made) {
+    auto sync = [this](Ref<Node>& slot, bool wanted, std::string_view layout, const std::function<void(Node&)>& made) {
         Node* node = slot.TryGet();
         if (wanted && !node) {
             Node& banner = Layouts::Instantiate(layout, Layer(true));

@@ -84,10 +84,10 @@ void IronSouceManager::InitAdQuality() {
 void IronSouceManager::Init(MasterAdsController* ctr, std::function<void(int)> callback) {
     masterAdsController = ctr;
     isinit = false;
-    InitIE(std::move(callback));
+    InitIE(callback);
 }
 
-void IronSouceManager::InitIE(std::function<void(int)> callback) {
+void IronSouceManager::InitIE(const std::function<void(int)>& callback) {
     sdk->SetClientSideCallbacks(true);
     sdk->ValidateIntegration();
     sdk->SetEvents(Events());

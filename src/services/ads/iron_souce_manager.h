@@ -58,7 +58,7 @@ public:
     void OnPause(bool paused) override;
 
 private:
-    void InitIE(std::function<void(int)> callback);
+    void InitIE(const std::function<void(int)>& callback);
     VideoAdEvents Events();
     void OnInterstitialClosed();
     void OnRewardedClosed();

@@ -7,7 +7,7 @@
 
 namespace cv {
 
-void LocalAttribution::Write(nlohmann::ordered_json line) {
+void LocalAttribution::Write(const nlohmann::ordered_json& line) {
     if (mode == ServiceMode::Fail) throw std::runtime_error("the attribution service is failing");
     if (mode == ServiceMode::Hang) return;
     nlohmann::ordered_json stamped;
@@ -29,7 +29,7 @@ void LocalAttribution::TrackEvent(std::string_view token, std::optional<Attribut
         line["revenue"] = revenue->amount;
         line["currency"] = revenue->currency;
     }
-    Write(std::move(line));
+    Write(line);
 }
 
 void LocalAttribution::TrackAdRevenue(std::string_view source, const AttributionRevenue& revenue) {

@@ -22,7 +22,7 @@ public:
     bool started = false;
 
 private:
-    void Write(nlohmann::ordered_json line);
+    void Write(const nlohmann::ordered_json& line);
 };
 
 }  // namespace cv

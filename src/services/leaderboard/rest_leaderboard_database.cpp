@@ -16,7 +16,7 @@ namespace cv {
 namespace {
 
 constexpr LogTag kLog{"leaderboard"};
-constexpr size_t kMaxReply = 8 * 1024 * 1024;
+constexpr size_t kMaxReply = size_t{8} * 1024 * 1024;
 
 struct Received {
     std::string body;

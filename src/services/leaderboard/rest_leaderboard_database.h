@@ -2,6 +2,7 @@
 #include <chrono>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "services/leaderboard/leaderboard_database.h"
 
@@ -20,7 +21,8 @@ public:
     };
 
     RestLeaderboardDatabase(std::string url, std::string token, Options options);
-    RestLeaderboardDatabase(std::string url, std::string token) : RestLeaderboardDatabase(url, token, Options{}) {}
+    RestLeaderboardDatabase(std::string url, std::string token)
+        : RestLeaderboardDatabase(std::move(url), std::move(token), Options{}) {}
     ~RestLeaderboardDatabase() override;
 
     // A reply to the ordered read of a list: its rows in ascending score order, the best `limit` of them

@@ -57,7 +57,8 @@ void AudioAdManager::Initialize() {
     }
     if (!service->IsInitialized() && !_isInitializationInProgress) {
         service->AddStartHandlers(
-            *this, [this] { OnInitialized(); }, [this](int code, std::string message) { OnInitFailed(code, message); });
+            *this, [this] { OnInitialized(); },
+            [this](int code, const std::string& message) { OnInitFailed(code, message); });
         _isInitializationInProgress = true;
     }
     service->SetLogLevelNone();

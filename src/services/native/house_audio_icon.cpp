@@ -112,7 +112,7 @@ void HouseAudioIcon::LinkIconToRect(std::string_view placementId, Node& rect) {
 void HouseAudioIcon::ShowAd(std::string_view placementId) {
     Placement* placement = Find(placementId);
     if (!placement) return;
-    auto fail = [&](std::string reason, std::string description) {
+    auto fail = [&](const std::string& reason, const std::string& description) {
         for (const PlacementHandlers& handlers : HandlersOf(*placement))
             if (handlers.showFailed) handlers.showFailed(reason, description);
     };

@@ -65,7 +65,7 @@ void NativeAdObject::OnStarted() {
     };
     handlers.loaded = [] { kLog.Error("Native ad loaded"); };
     handlers.clicked = [] { kLog.Info("Native ad Clicked"); };
-    handlers.paid = [self](int64_t micros, std::string currency) {
+    handlers.paid = [self](int64_t micros, const std::string& currency) {
         if (NativeAdObject* slot = self.TryGet()) slot->OnPaid(micros, currency);
     };
     nativeAd->SetHandlers(std::move(handlers));

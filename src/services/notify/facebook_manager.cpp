@@ -52,7 +52,7 @@ bool FacebookManager::Ready() const {
 
 void FacebookManager::Login() {
     Ref<FacebookManager> self(this);
-    Login([self](SocialResult result) {
+    Login([self](const SocialResult& result) {
         if (FacebookManager* manager = self.TryGet()) manager->AuthCallback(result);
     });
 }
@@ -73,7 +73,7 @@ void FacebookManager::FacebookGameRequest() {
         return;
     }
     Ref<FacebookManager> self(this);
-    social->AppRequest("This game is real!!", "Cindervale", [self](SocialResult result) {
+    social->AppRequest("This game is real!!", "Cindervale", [self](const SocialResult& result) {
         if (FacebookManager* manager = self.TryGet()) manager->AppRequestCallbaack(result);
     });
 }
@@ -87,7 +87,7 @@ void FacebookManager::ShareLink() {
     std::string link(kStoreLink);
     Ref<FacebookManager> self(this);
     social->ShareLink(link, "Cindervale", "OMG This game is real now! Download now: " + link,
-                      [self](SocialResult result) {
+                      [self](const SocialResult& result) {
                           if (FacebookManager* manager = self.TryGet()) manager->ShareCallback(result);
                       });
 }

@@ -116,7 +116,7 @@ void HouseReview::Closed(int stars, std::function<void(ReviewErrorCode)> done) {
         sheetOpen_ = false;
         OutsideSheets::Close();
     }
-    Start(OnNextFrame([done] { done(ReviewErrorCode::NoError); }));
+    Start(OnNextFrame([done = std::move(done)] { done(ReviewErrorCode::NoError); }));
 }
 
 }  // namespace cv

@@ -48,7 +48,7 @@ void LocalNotificationManager::Register() {
 void LocalNotificationManager::RegisterAndroidChannel() {
     try {
         Service().RegisterChannel(
-            {std::string(_ANDROID_DEFAULT_CHANNEL_ID), "Default Channel", "Generic Notifications", 3});
+            {std::string(kAndroidDefaultChannelId), "Default Channel", "Generic Notifications", 3});
     } catch (const std::exception& e) {
         kLog.Error("the reminders' channel could not be registered: {}", e.what());
     }
@@ -68,11 +68,11 @@ void LocalNotificationManager::ScheduleDefaultNotification() {
             Notification notification;
             notification.title = data.TitleKey;
             notification.text = data.ContentKey;
-            notification.smallIcon = _ANDROID_ICON_SMALL;
-            notification.largeIcon = _ANDROID_ICON_LARGE;
+            notification.smallIcon = kAndroidIconSmall;
+            notification.largeIcon = kAndroidIconLarge;
             notification.fireTime = fire;
             notification.bigTextStyle = true;
-            Service().Send(notification, std::string(_ANDROID_DEFAULT_CHANNEL_ID));
+            Service().Send(notification, std::string(kAndroidDefaultChannelId));
         } catch (const std::exception& e) {
             kLog.Error("reminder {} could not be scheduled: {}", data.Id, e.what());
         }

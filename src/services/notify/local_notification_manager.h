@@ -13,9 +13,9 @@ class NotificationService;
 // out (the background, a lost focus, quitting) schedules the list again from scratch.
 class LocalNotificationManager : public Component {
 public:
-    static constexpr std::string_view _ANDROID_DEFAULT_CHANNEL_ID = "default_channel_id";
-    static constexpr std::string_view _ANDROID_ICON_SMALL = "icon_notification_small";
-    static constexpr std::string_view _ANDROID_ICON_LARGE = "icon_notification_big";
+    static constexpr std::string_view kAndroidDefaultChannelId = "default_channel_id";
+    static constexpr std::string_view kAndroidIconSmall = "icon_notification_small";
+    static constexpr std::string_view kAndroidIconLarge = "icon_notification_big";
 
     bool _initialized = false;
     std::vector<NotificationData> notificationDatas;

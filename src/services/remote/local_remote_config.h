@@ -31,7 +31,7 @@ public:
     static std::optional<std::map<std::string, std::string, std::less<>>> ParseBody(std::string_view body,
                                                                                     std::string_view source);
 
-    DownloadOptions download{std::chrono::seconds(20), 1024 * 1024};
+    DownloadOptions download{std::chrono::seconds(20), int64_t{1024} * 1024};
     // Values this run's source is made to answer with, over what it says; they take effect at the next
     // fetch that succeeds, as a changed source would.
     std::map<std::string, std::string, std::less<>> overrides;

@@ -28,7 +28,7 @@ void MasterControl::CheckInternet(std::function<void(bool)> callback, bool useWa
 Routine MasterControl::PingHost() {
     Network* network = Links().network;
     int bestTime = INT_MAX;
-    for (std::string host : std::vector<std::string>(hosts)) {
+    for (const std::string& host : std::vector<std::string>(hosts)) {
         if (!network) break;
         auto ping = network->BeginPing(host);
         double started = GetWorld().time.realTime;

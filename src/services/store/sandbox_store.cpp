@@ -22,8 +22,9 @@ struct StoreStatics {
 };
 
 void ShowMessage(std::string text) {
-    MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, Placement::MessagePopup,
-                                Action([text] { MessageSystem::TriggerEvent(MessageKey::Popup::ShowMessage, text); }));
+    MessageSystem::TriggerEvent(
+        MessageKey::Windows::ShowWindows, Placement::MessagePopup,
+        Action([text = std::move(text)] { MessageSystem::TriggerEvent(MessageKey::Popup::ShowMessage, text); }));
 }
 }  // namespace
 
@@ -44,7 +45,7 @@ void SandboxStore::OnDestroyed() {
 void SandboxStore::OnStarted() {
     // What was paid for in an earlier run and never granted arrives again, as a phone's store would
     // deliver an unfinished transaction.
-    for (int number : orders_->Waiting()) {
+    for (int number : orders_->Waiting()) {  // NOLINT(bugprone-unchecked-optional-access): made in OnCreated
         kLog.Info("an earlier purchase was never granted: delivering it again");
         Start(DeliverLater(Ref<SandboxStore>(this), number, 0));
     }
@@ -95,7 +96,7 @@ void SandboxStore::Answered(std::string productId, bool confirmed) {
         return;
     }
     // Durable before anyone hears of it: a kill from here on loses nothing.
-    int number = orders_->Add(productId);
+    int number = orders_->Add(productId);  // NOLINT(bugprone-unchecked-optional-access): made in OnCreated
     Device::Prefs().Sync();
     kLog.Info("paid for {} (sandbox: nothing charged)", productId);
     if (PurchaseSheet* sheet = sheet_.TryGet()) sheet->ShowPaid();
@@ -119,7 +120,8 @@ Routine SandboxStore::DeliverLater(Ref<SandboxStore> store, int number, float se
 }
 
 void SandboxStore::Deliver(int number) {
-    std::optional<std::string> productId = orders_->Deliver(number);
+    std::optional<std::string> productId =
+        orders_->Deliver(number);  // NOLINT(bugprone-unchecked-optional-access): made in OnCreated
     if (!productId) return;
     const StoreListing* listing = listings.Find(*productId);
     StoreProduct product;
@@ -131,6 +133,7 @@ void SandboxStore::Deliver(int number) {
 }
 
 void SandboxStore::Finish(std::string_view productId) {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): made in OnCreated
     if (!orders_->Finish(productId)) kLog.Warn("{} was granted but no delivered purchase of it waits", productId);
 }
 

@@ -64,6 +64,7 @@ std::vector<int> UndeliveredPurchases::Waiting() const {
 
 std::vector<std::string> UndeliveredPurchases::Products() const {
     std::vector<std::string> ids;
+    ids.reserve(orders_.size());
     for (const Order& order : orders_) ids.push_back(order.productId);
     return ids;
 }

@@ -173,10 +173,12 @@ void LeaderBoardPopUp::LoadList() {
     if (currentLB && currentLB->IsReady()) rows = currentLB->GetData(static_cast<int>(profiles.size()));
     size_t shown = rows ? rows->size() : 0;
     for (size_t i = 0; i < profiles.size(); ++i) {
-        if (i < shown)
+        if (i < shown) {
+            // NOLINTNEXTLINE(bugprone-unchecked-optional-access): shown is 0 without rows
             profiles[i]->SetUp(static_cast<int>(i), (*rows)[i].row, currentLBId == 0);
-        else
+        } else {
             profiles[i]->GetNode().SetActive(false);
+        }
     }
 }
 

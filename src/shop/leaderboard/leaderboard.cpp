@@ -138,7 +138,7 @@ std::optional<LeaderboardChild> Leaderboard::GetDataWihUserID(const std::string&
 
 int Leaderboard::GetRank(const std::string& key) const {
     const LeaderboardChild* child = Find(key);
-    if (!child) return -1;
+    if (!child || !data) return -1;
     return static_cast<int>(data->size()) - 1 - static_cast<int>(child - data->data());
 }
 
@@ -172,7 +172,8 @@ std::optional<LeaderboardChild> Leaderboard::GetRandomDataWihUserIndex(int index
         // The first 50 of the ascending order when reversed, else the last 50.
         int span = std::min(count, kFetchLimit);
         int pick = random.Range(0, span);
-        return reverse ? (*data)[static_cast<size_t>(pick)] : (*data)[static_cast<size_t>(count - span + pick)];
+        const int at = reverse ? pick : count - span + pick;
+        return (*data)[static_cast<size_t>(at)];
     }
     std::vector<LeaderboardChild> ordered(data->begin(), data->end());
     if (reverse) std::reverse(ordered.begin(), ordered.end());

@@ -123,7 +123,7 @@ Routine IAPPackPopup::ShowCloseButtons(Ref<IAPPackPopup> self) {
 }
 
 Action IAPPackPopup::HideAfter(Action action) {
-    return [self = Ref<IAPPackPopup>(this), action] {
+    return [self = Ref<IAPPackPopup>(this), action = std::move(action)] {
         if (action) action();
         if (IAPPackPopup* popup = self.TryGet()) popup->Hide();
     };

@@ -29,7 +29,7 @@ std::string Seconds(double seconds) {
 
 std::string StarterSpan(double seconds) {
     int64_t s = Whole(seconds);
-    constexpr int64_t kDay = 24 * 3600;
+    constexpr int64_t kDay = int64_t{24} * 3600;
     if (s > kDay) return fmt::format("{}d {}h", s / kDay, s % kDay / 3600);
     return fmt::format("{:02}:{:02}:{:02}", s % kDay / 3600, s % 3600 / 60, s % 60);
 }

@@ -39,6 +39,7 @@ const SpriteFrame* SpriteNamed(const nlohmann::json& name, const std::string& wh
 std::vector<const SpriteFrame*> Sprites(const nlohmann::json& list, const std::string& where) {
     if (!list.is_array()) throw std::runtime_error(where + " is not a list of sprites");
     std::vector<const SpriteFrame*> sprites;
+    sprites.reserve(list.size());
     for (size_t i = 0; i < list.size(); ++i) sprites.push_back(SpriteNamed(list[i], fmt::format("{}[{}]", where, i)));
     return sprites;
 }
@@ -189,7 +190,7 @@ std::string ProfileManager::RegionOf(std::string_view locale) {
 }
 
 std::string ProfileManager::GetRegionHas() const {
-    const std::string fallback = Upper(defaultCountry);
+    std::string fallback = Upper(defaultCountry);
     try {
         World* world = World::TryCurrent();
         std::string region = world ? RegionOf(Device::Of(*world).locale) : std::string();

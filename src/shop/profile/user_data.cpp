@@ -98,18 +98,19 @@ LB_UserInfo UserData::LoadDataFromFile(std::string_view key) {
 }
 
 void UserData::SaveUserInfo() {
-    if (!User()) return;
+    const std::optional<LB_UserInfo>& user = User();
+    if (!user) return;
     try {
-        Device::Prefs().SetString(fileName, WriteUserInfo(*User()));
+        Device::Prefs().SetString(fileName, WriteUserInfo(*user));
     } catch (const std::exception& e) {
         kLog.Warn("Save user: {}", e.what());
     }
 }
 
-void UserData::UpdateUserInfo(std::string_view member, UserValue value) {
+void UserData::UpdateUserInfo(std::string_view member, const UserValue& value) {
     if (member == "id") return;
     if (!User()) Init();
-    LB_UserInfo& info = *User();
+    LB_UserInfo& info = *User();  // NOLINT(bugprone-unchecked-optional-access): Init always leaves a record
     if (member == "name")
         Assign(info.name, value, member);
     else if (member == "country")
@@ -131,7 +132,7 @@ std::string UserData::GetCurrentRegion() {
 }
 
 void UserData::ClearScore() {
-    if (User()) User()->score = 0;
+    if (std::optional<LB_UserInfo>& user = User()) user->score = 0;
 }
 
 void UserData::ClearUser() {
@@ -146,7 +147,7 @@ void UserData::ClearUser() {
 
 LB_UserInfo& UserData::Info() {
     if (!User()) Init();
-    return *User();
+    return *User();  // NOLINT(bugprone-unchecked-optional-access): Init always leaves a record
 }
 
 bool UserData::LoadedData() {

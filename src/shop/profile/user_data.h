@@ -32,7 +32,7 @@ public:
     // Sets one member by name ("name", "country", "score", "frame" or "extra") and saves. "id" is
     // refused; an unknown member or a value of the wrong type changes nothing, is logged, and the
     // record is saved all the same.
-    static void UpdateUserInfo(std::string_view member, UserValue value);
+    static void UpdateUserInfo(std::string_view member, const UserValue& value);
     static std::string GetCurrentRegion();
     static void ClearScore();
     static void ClearUser();

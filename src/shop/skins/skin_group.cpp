@@ -83,6 +83,7 @@ void SkinGroup::LoadPreview(const std::string& previewSprite, const std::string&
     if (isBackground) SetPicture(BG, bgSprite.empty() ? std::string("home/background") : bgSprite, false);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): an override keeps the callback
 void SkinGroup::ActiveBuyButton(int price, std::function<void()>) {
     // What would bind the plain page's buy button is left open: it names the price and sells nothing.
     if (txtPrice) txtPrice->Set(fmt::format("Buy {0}", price));

@@ -61,7 +61,8 @@ void GamePurchasingManager::RewardIAPPack(const StoreProduct& product) {
 }
 
 void GamePurchasingManager::GrantWithoutView(const ShopData& pack) {
-    ShopData granted = pack;
+    // A copy on purpose: granting may change the catalogue that the pack is read from.
+    ShopData granted = pack;  // NOLINT(performance-unnecessary-copy-initialization)
     pack_grant::ShowPopUp(granted);
     pack_grant::RecordOneTimePurchase(granted.shopType);
     if (granted.shopType == ShopType::FlashSale) DataPlayer::GetModule<PlayerFlashSaleData>().BuyPack();

@@ -136,7 +136,7 @@ TEST_F(DiveZoziScreens, TheBannerOffersAJoinThenShowsTheBoardThenLeadsToTheResul
     EXPECT_EQ(shown(), (Shown{false, false, true}));
     // The home button's tap on a waiting prize puts the record in Standby without a break: a tick later the
     // window is Ready again with the prize still unclaimed. Joining then would replace the prize.
-    manager->collect._EventState(EventState::Standby);
+    manager->collect.CurrentState(EventState::Standby);
     Seconds(1.5);
     ASSERT_EQ(manager->EventState(), EventState::Ready);
     ASSERT_TRUE(manager->HasUnclaimReward());

@@ -113,7 +113,7 @@ TEST_F(Events, JoiningSetsTheSessionEndDropsTheOldRewardAndMovesTheCloseOnlyWhen
         model.SetUnlaimReward(2, {{BrennicRewardType::Coin, 5, 0}}, "[]");
         model.CreatNewEvent(model.TimeToEndSession(c.seconds), json{{"score", 3}}, c.overrideClose);
         EXPECT_FALSE(model.UnclaimReward()) << "joining drops the unclaimed reward";
-        EXPECT_EQ(model._EventState(), EventState::InEvent);
+        EXPECT_EQ(model.CurrentState(), EventState::InEvent);
         EXPECT_TRUE(model.IsActive());
         EXPECT_TRUE(model.HasEvent());
         json record = Record();
@@ -146,7 +146,7 @@ TEST_F(Events, ASessionEndsOnceWithItsBreakAndTheNextOneCanBeJoinedAfterTheBreak
     EXPECT_EQ(Record()["IsEnd"], true);
     Advance(10min + 1s);
     model.UpdateBreakTime();
-    EXPECT_EQ(model._EventState(), EventState::Ready);
+    EXPECT_EQ(model.CurrentState(), EventState::Ready);
     EXPECT_FALSE(model.HasEvent()) << "Ready after a session";
     EXPECT_TRUE(model.HasEndTime()) << "the last session's end stays until the window closes";
     EXPECT_EQ(Record()["EventState"], 2) << "the end of a break waits for the next save";
@@ -154,7 +154,7 @@ TEST_F(Events, ASessionEndsOnceWithItsBreakAndTheNextOneCanBeJoinedAfterTheBreak
     EXPECT_EQ(Record()["EventState"], 0);
 
     // FinishSession, with no break set, has no event.
-    model._EventState(EventState::FinishSession);
+    model.CurrentState(EventState::FinishSession);
     EXPECT_FALSE(model.HasEvent());
 }
 

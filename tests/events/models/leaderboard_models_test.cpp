@@ -248,15 +248,15 @@ TEST_F(Bolts, AClaimedSessionRestsThenTheNextTickMakesItReadyKeepingTheBreakText
     bolts.UpdateEvent(std::any(5));
     Advance(3601s);
     bolts.UpdateCountTime();
-    EXPECT_EQ(bolts._EventState(), EventState::FinishSession) << "no break before the claim";
+    EXPECT_EQ(bolts.CurrentState(), EventState::FinishSession) << "no break before the claim";
     bolts.SetUnlaimReward(bolts.CurrentRank(), bolts.GetReward().rws, "");
     bolts.SetClaimReward();
-    EXPECT_EQ(bolts._EventState(), EventState::Standby);
+    EXPECT_EQ(bolts.CurrentState(), EventState::Standby);
     std::string breakText = *bolts.Info()->BreakTime;
     EXPECT_FALSE(breakText.empty());
     Advance(601s);
     bolts.UpdateCountTime();
-    EXPECT_EQ(bolts._EventState(), EventState::Ready);
+    EXPECT_EQ(bolts.CurrentState(), EventState::Ready);
     EXPECT_EQ(*bolts.Info()->BreakTime, breakText);
     EXPECT_EQ(bolts.GetPlayer().score, 5);
 

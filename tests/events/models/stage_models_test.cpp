@@ -73,7 +73,7 @@ TEST_F(Stages, ARunMovesAStagePerWinEndsAtTheLastStageOrALossAndNeverEmptiesTheF
         EXPECT_EQ(hunt.PlayerLeft(), 1) << "10 - 9 leaves the player alone";
         hunt.UpdateEvent(std::any(-1));
         EXPECT_EQ(hunt.Stage(), 3) << "a loss does not advance";
-        EXPECT_EQ(hunt._EventState(), EventState::FinishSession);
+        EXPECT_EQ(hunt.CurrentState(), EventState::FinishSession);
         EXPECT_TRUE(hunt.IsWin()) << "as written: a lost run with data counts as won";
         EXPECT_EQ(json::parse(json::parse(Stored("EventFTProgress"))["Data"].get<std::string>())["stage"], 3);
     }
@@ -81,15 +81,15 @@ TEST_F(Stages, ARunMovesAStagePerWinEndsAtTheLastStageOrALossAndNeverEmptiesTheF
     FTProgress hunt(Device::Of(*world));
     Join(hunt, Hunt({1, 1}));
     for (int i = 0; i < 4; ++i) hunt.UpdateEvent(std::any(1));
-    EXPECT_EQ(hunt._EventState(), EventState::InEvent);
+    EXPECT_EQ(hunt.CurrentState(), EventState::InEvent);
     hunt.UpdateEvent(std::any(1));
-    EXPECT_EQ(hunt._EventState(), EventState::FinishSession) << "the last stage ends the run at once";
+    EXPECT_EQ(hunt.CurrentState(), EventState::FinishSession) << "the last stage ends the run at once";
     EXPECT_EQ(hunt.PlayerLeft(), 5);
     // The manager starts the break; the tick after it makes the event ready, keeping the text.
     hunt.SetBreakTime();
     Advance(301s);
     hunt.UpdateCountTime();
-    EXPECT_EQ(hunt._EventState(), EventState::Ready);
+    EXPECT_EQ(hunt.CurrentState(), EventState::Ready);
     EXPECT_FALSE(hunt.Info()->BreakTime->empty());
 }
 
@@ -103,10 +103,10 @@ TEST_F(Stages, ResultsAfterTheSessionEndLeaveTheRunButALossStillEndsIt) {
     hunt.UpdateEvent(std::any(1));
     EXPECT_EQ(hunt.Stage(), 1) << "late wins gain no stage";
     EXPECT_EQ(hunt.PlayerLeft(), 7) << "and remove nobody";
-    EXPECT_EQ(hunt._EventState(), EventState::InEvent);
+    EXPECT_EQ(hunt.CurrentState(), EventState::InEvent);
     hunt.UpdateEvent(std::any(-1));
     EXPECT_EQ(hunt.PlayerLeft(), 7);
-    EXPECT_EQ(hunt._EventState(), EventState::FinishSession);
+    EXPECT_EQ(hunt.CurrentState(), EventState::FinishSession);
 }
 
 TEST_F(Stages, AtStartUpAFinishedRunLoadsNoDataAndReadsOne) {
@@ -121,7 +121,7 @@ TEST_F(Stages, AtStartUpAFinishedRunLoadsNoDataAndReadsOne) {
     FTProgress hunt(Device::Of(*world));
     hunt.config = Hunt();
     hunt.InitEvent();
-    EXPECT_EQ(hunt._EventState(), EventState::FinishSession);
+    EXPECT_EQ(hunt.CurrentState(), EventState::FinishSession);
     EXPECT_FALSE(hunt.data);
     EXPECT_EQ(hunt.Stage(), 1);
     EXPECT_EQ(hunt.PlayerLeft(), 1);
@@ -145,7 +145,7 @@ TEST_F(Stages, AMiniGameSessionEndsStraightIntoItsBreakWithNoData) {
     EXPECT_FALSE(record["BreakTime"].get<std::string>().empty());
     Advance(121s);
     brew.UpdateCountTime();
-    EXPECT_EQ(brew._EventState(), EventState::Ready);
+    EXPECT_EQ(brew.CurrentState(), EventState::Ready);
 }
 
 }  // namespace
