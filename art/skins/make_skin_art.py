@@ -293,13 +293,13 @@ def bg_halloween():
               '<path d="M0 0L0 -220" stroke-width="26"/><path d="M0 -150L-70 -230M0 -190L60 -270M-40 -200L-60 -280M30 -240L90 -250" '
               'stroke-width="12"/></g>')
     b += hill(2000, 120, "url(#h3)", 63, False)
-    # The pumpkins and gravestones keep to the sides: the level's booster row spans x 254 to 1186 from y 1900
-    # down, and anything under it only clutters the buttons.
-    b += pumpkin(150, 2200, 1.2) + pumpkin(1300, 2180, 1.0) + pumpkin(1190, 2300, .6)
-    # Gravestones.
-    for x in (130, 1320):
-        b += (f'<g transform="translate({x} 2000)"><path d="M-50 0V-90A50 50 0 0 1 50 -90V0Z" fill="#5a4a6e"/>'
+    # The gravestones and pumpkins keep to the sides and inside x 180 to 1260, what the tallest screen shows
+    # of the scene; they stand just above the level's booster row there (x 254 to 1186, from y 2140 down), and
+    # only their outer halves reach beside it on the others.
+    for x in (310, 1130):
+        b += (f'<g transform="translate({x} 2070) scale(.8)"><path d="M-50 0V-90A50 50 0 0 1 50 -90V0Z" fill="#5a4a6e"/>'
               '<path d="M-14 -90H14M0 -104V-60" stroke="#3a2c4a" stroke-width="8"/></g>')
+    b += pumpkin(252, 2130, .75) + pumpkin(1190, 2125, .7)
     return scene(defs, b)
 
 
@@ -325,9 +325,11 @@ def bg_christmas():
         for dx, dy, c in ((-30, -80, "#e23b3b"), (26, -40, "#ffd34a"), (-10, -150, "#4ab0ff"), (40, -110, "#e23b3b")):
             b += f'<circle cx="{x + dx * s:.0f}" cy="{y + dy * s:.0f}" r="{9 * s:.0f}" fill="{c}"/>'
     b += hill(2000, 110, "url(#s3)", 73)
-    # The presents keep to the sides, clear of the level's booster row (x 254 to 1186, from y 1900 down).
-    for x, y, c, ribbon in ((160, 2250, "#e23b3b", "#ffd34a"), (1290, 2230, "#2e9b5a", "#fff"), (1180, 2330, "#4a7ae0", "#ffd34a")):
-        b += (f'<g transform="translate({x} {y})"><rect x="-60" y="-90" width="120" height="90" rx="8" fill="{c}"/>'
+    # The presents keep to the sides and inside x 180 to 1260, what the tallest screen shows of the scene, just
+    # above the level's booster row there (x 254 to 1186, from y 2140 down).
+    for x, y, s, c, ribbon in ((258, 2130, 1, "#e23b3b", "#ffd34a"), (1182, 2125, 1, "#2e9b5a", "#fff"),
+                               (1100, 2130, .6, "#4a7ae0", "#ffd34a")):
+        b += (f'<g transform="translate({x} {y}) scale({s})"><rect x="-60" y="-90" width="120" height="90" rx="8" fill="{c}"/>'
               f'<rect x="-12" y="-90" width="24" height="90" fill="{ribbon}"/><rect x="-66" y="-104" width="132" height="24" rx="6" fill="{c}"/>'
               f'<path d="M0 -104C-30 -140 -54 -110 0 -104C54 -110 30 -140 0 -104Z" fill="{ribbon}"/></g>')
     b += snowflakes(77, 120)
