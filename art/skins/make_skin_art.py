@@ -293,13 +293,13 @@ def bg_halloween():
               '<path d="M0 0L0 -220" stroke-width="26"/><path d="M0 -150L-70 -230M0 -190L60 -270M-40 -200L-60 -280M30 -240L90 -250" '
               'stroke-width="12"/></g>')
     b += hill(2000, 120, "url(#h3)", 63, False)
-    # The pumpkins and gravestones keep to the sides: the level's booster row spans x 254 to 1186 from y 1900
-    # down, and anything under it only clutters the buttons.
-    b += pumpkin(150, 2200, 1.2) + pumpkin(1300, 2180, 1.0) + pumpkin(1190, 2300, .6)
-    # Gravestones.
-    for x in (130, 1320):
-        b += (f'<g transform="translate({x} 2000)"><path d="M-50 0V-90A50 50 0 0 1 50 -90V0Z" fill="#5a4a6e"/>'
+    # The gravestones and pumpkins keep to the sides and inside x 230 to 1210, what the tallest screen shows
+    # of the scene behind a level, and stand at y 1900: there, in the open between the board and the booster
+    # row; on the other shapes, beside the row's outer buttons.
+    for x in (340, 1100):
+        b += (f'<g transform="translate({x} 1880) scale(.7)"><path d="M-50 0V-90A50 50 0 0 1 50 -90V0Z" fill="#5a4a6e"/>'
               '<path d="M-14 -90H14M0 -104V-60" stroke="#3a2c4a" stroke-width="8"/></g>')
+    b += pumpkin(270, 1905, .7) + pumpkin(1172, 1900, .65)
     return scene(defs, b)
 
 
@@ -325,9 +325,12 @@ def bg_christmas():
         for dx, dy, c in ((-30, -80, "#e23b3b"), (26, -40, "#ffd34a"), (-10, -150, "#4ab0ff"), (40, -110, "#e23b3b")):
             b += f'<circle cx="{x + dx * s:.0f}" cy="{y + dy * s:.0f}" r="{9 * s:.0f}" fill="{c}"/>'
     b += hill(2000, 110, "url(#s3)", 73)
-    # The presents keep to the sides, clear of the level's booster row (x 254 to 1186, from y 1900 down).
-    for x, y, c, ribbon in ((160, 2250, "#e23b3b", "#ffd34a"), (1290, 2230, "#2e9b5a", "#fff"), (1180, 2330, "#4a7ae0", "#ffd34a")):
-        b += (f'<g transform="translate({x} {y})"><rect x="-60" y="-90" width="120" height="90" rx="8" fill="{c}"/>'
+    # The presents keep to the sides and inside x 230 to 1210, what the tallest screen shows of the scene
+    # behind a level, at y 1900: in the open between the board and the booster row there, beside the row's
+    # outer buttons on the other shapes.
+    for x, y, s, c, ribbon in ((280, 1905, .8, "#e23b3b", "#ffd34a"), (1160, 1900, .8, "#2e9b5a", "#fff"),
+                               (1090, 1905, .5, "#4a7ae0", "#ffd34a")):
+        b += (f'<g transform="translate({x} {y}) scale({s})"><rect x="-60" y="-90" width="120" height="90" rx="8" fill="{c}"/>'
               f'<rect x="-12" y="-90" width="24" height="90" fill="{ribbon}"/><rect x="-66" y="-104" width="132" height="24" rx="6" fill="{c}"/>'
               f'<path d="M0 -104C-30 -140 -54 -110 0 -104C54 -110 30 -140 0 -104Z" fill="{ribbon}"/></g>')
     b += snowflakes(77, 120)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../core/save_fixture.h"
+#include "core/scene/custom_scene_manager.h"
 #include "core/windows/popup.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/node.h"
@@ -15,6 +16,9 @@ namespace {
 struct QuestToast : SaveRun {
     QuestToast() {
         Layouts::SetDataRoot(CINDERVALE_SOURCE_DATA);
+        scenes = &world->Root().AddChild("scene-flow").Add<CustomSceneManager>();
+        scenes->firstScene = SceneName::None;
+        scenes->currentScene = SceneName::Home;
         toast = &NoticatonDailyQuest::Place(world->Root());
         Seconds(0.1);
     }
@@ -30,6 +34,7 @@ struct QuestToast : SaveRun {
     }
     Vec2 Body() const { return toast->taskInfoUIRec->position; }
     NoticatonDailyQuest* toast = nullptr;
+    CustomSceneManager* scenes = nullptr;
 };
 
 TEST_F(QuestToast, ItShowsOneStepOfProgressAndTicksAFinishedQuest) {
@@ -71,6 +76,19 @@ TEST_F(QuestToast, ANewToastDropsThePendingStepsOfTheLastOne) {
     EXPECT_EQ(toast->progressBar->Value(), "2/4");
     Seconds(2);
     EXPECT_EQ(Body(), toast->posInit->position);
+}
+
+TEST_F(QuestToast, ItWaitsForHomeAndNeverCoversALevel) {
+    // The level's clock, its result bar and a side board's intro banner are no windows.
+    scenes->currentScene = SceneName::Gameplay;
+    toast->SetUp(Task(1, 3));
+    Seconds(5);
+    EXPECT_FALSE(toast->taskInfoUIRec->ActiveSelf());
+    EXPECT_EQ(toast->progressBar->Value(), "0/3");
+    scenes->currentScene = SceneName::Home;
+    Seconds(1.1);
+    EXPECT_EQ(Body(), toast->posTarGet->position);
+    EXPECT_EQ(toast->progressBar->Value(), "1/3");
 }
 
 TEST_F(QuestToast, ItWaitsUntilNoWindowIsUp) {

@@ -24,6 +24,8 @@ SliderSetting SliderSetting::Bind(Node& node) {
     slider.toggle = &slider.preview->GetNode();
     if (Image* on = ImageOf(node, "on")) slider.onState = on->sprite;
     if (Image* off = ImageOf(node, "off")) slider.offState = off->sprite;
+    slider.onFace = node.FindById("when-on");
+    slider.offFace = node.FindById("when-off");
     if (Node* label = node.FindById("label")) {
         slider.text = label->Get<Text>();
         if (Node* on = node.FindById("on-color"))
@@ -45,6 +47,8 @@ void SliderSetting::SetupView(bool state) {
     isOn = state;
     if (preview) preview->sprite = isOn ? onState : offState;
     if (text) text->color = isOn ? activeColor : deActiveColor;
+    if (onFace) onFace->SetActive(isOn);
+    if (offFace) offFace->SetActive(!isOn);
 }
 
 void SliderSetting::OnClick() {

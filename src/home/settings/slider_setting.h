@@ -23,11 +23,15 @@ struct SliderSetting {
     Color activeColor;
     Color deActiveColor;
     Node* toggle = nullptr;
+    // The knob with the state's word, one for each state; either may be missing.
+    Node* onFace = nullptr;
+    Node* offFace = nullptr;
     bool isOn = false;
     std::function<void()> callBack;
 
     // The switch's nodes: the button itself, "knob" for the preview, "label" for the text, and the
-    // hidden images "on" and "off" for the two pictures.
+    // hidden images "on" and "off" for the two pictures, "when-on" and "when-off" for the knob's place
+    // and the state's word.
     static SliderSetting Bind(Node& node);
 
     void AddListener(const class Object& owner);

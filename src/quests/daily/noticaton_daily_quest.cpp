@@ -31,10 +31,13 @@ float Fill(int progress, int amount) {
 // after it shows.
 constexpr float kClearSeconds = 0.3f;
 
-// No scene is changing, no window or panel is up, and none is on its way: Home's entrance chain blocks presses while
-// it opens its windows one after another, and between two of them the screen is clear for a moment.
+// Home is up and settled: no scene is changing, no window or panel is up, and none is on its way. Home's entrance
+// chain blocks presses while it opens its windows one after another, and between two of them the screen is clear
+// for a moment. A level is never clear: its clock, its result bar and a side board's intro banner are not
+// windows, and the toast would cover them.
 bool ScreenClear(World& world) {
-    if (const CustomSceneManager* scenes = CustomSceneManager::Find(); scenes && scenes->Changing()) return false;
+    const CustomSceneManager* scenes = CustomSceneManager::Find();
+    if (!scenes || scenes->Changing() || scenes->CurrentScene() != SceneName::Home) return false;
     if (Popup::AnyShowing(world)) return false;
     // The large screens (the online gifts, the quests, the challenge's calendar) are panels, not windows; the
     // online gifts sit in Home and show their "content" only while open.

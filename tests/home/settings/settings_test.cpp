@@ -49,10 +49,14 @@ TEST_F(SettingsWindows, EachSwitchFlipsWhatIsStoredAndShowsIt) {
         EXPECT_FALSE(c.slider->isOn);
         EXPECT_EQ(c.slider->preview->sprite, c.slider->offState);
         EXPECT_EQ(c.slider->text->color, c.slider->deActiveColor);
+        EXPECT_TRUE(c.slider->offFace->ActiveSelf()) << "the knob on the left with OFF";
+        EXPECT_FALSE(c.slider->onFace->ActiveSelf());
         EXPECT_EQ(events.back(), c.offEvent);
         c.slider->btnClick->onClick.Emit();
         EXPECT_TRUE((Stored().*c.stored)());
         EXPECT_TRUE(c.slider->isOn);
+        EXPECT_TRUE(c.slider->onFace->ActiveSelf());
+        EXPECT_FALSE(c.slider->offFace->ActiveSelf());
     }
     // Opened again, the window shows what was stored.
     Stored().SetMusic(false);
