@@ -168,6 +168,9 @@ namespace cv {
 
 namespace {
 constexpr LogTag kLog{"app"};
+// A frame whose own work took less than this has room for glyphs rasterised ahead, this long at most.
+constexpr auto kQuietFrame = std::chrono::milliseconds(6);
+constexpr double kGlyphWarmMs = 0.6;
 
 // The data folder beside the program when installed, else the source tree's.
 std::filesystem::path DataFolder(const std::string& setting) {
@@ -811,6 +814,7 @@ void App::DrainLife() {
 
 void App::Frame(double seconds) {
     if (!running_) return;
+    auto frameStart = std::chrono::steady_clock::now();
     polled_.clear();
     window_->Poll(polled_, !window_->Offscreen());
     for (const InputEvent& event : polled_) Handle(event);
@@ -845,6 +849,10 @@ void App::Frame(double seconds) {
         renderer_->Present();
     }
     if (world_->time.frame % 600 == 0) assets_->CollectUnused();
+    // Glyphs the screens will want soon are rasterised in what is left of a quiet frame, never in the
+    // first one, so a window's counters and a label's next letters need not be made on the frame they show.
+    if (world_->time.frame > 1 && std::chrono::steady_clock::now() - frameStart < kQuietFrame)
+        assets_->glyphs.Warm(kGlyphWarmMs);
 }
 
 void App::Run() {

@@ -16,6 +16,7 @@
 #include "core/windows/message_popup.h"
 #include "core/windows/windows_manager.h"
 #include "engine/anim/tween.h"
+#include "engine/assets/asset_store.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/event_system.h"
@@ -238,6 +239,44 @@ TEST_F(SceneFlow, WhatTheOldSceneStartedStopsWhereItStandsWhenItHasGone) {
     Seconds(1);
     EXPECT_EQ(ticks, ticksAtUnload);
     EXPECT_EQ(spinning.rotation, stoppedAt);
+}
+
+// A level after a level draws the same pages. They must still be loaded when the new level shows: the
+// change covers everything in black for several frames, and releasing what was not drawn then would
+// leave the new scene to decode all its pages again on its first frame, behind the black.
+TEST_F(SceneFlow, PagesTheNewSceneDrawsStayLoadedThroughTheChange) {
+    AssetStore assets("");
+    TextureStore& pages = assets.textures;
+    TextureId board = pages.AddFile("board.png");
+    TextureId home = pages.AddFile("home.png");
+    auto frame = [&](std::initializer_list<TextureId> drawn) {
+        world->Step(kFrame);
+        pages.NextFrame();
+        for (TextureId id : drawn) pages.MarkUsed(id);
+    };
+    Frames(4);
+    Ask(SceneName::Home);
+    for (int i = 0; i < 8; ++i) frame({home});
+    Ask(SceneName::Gameplay);
+    for (int i = 0; i < 20; ++i) frame({home});  // the fade to black, Home still under it
+    // The level loads and shows behind the black; meanwhile nothing but the black is drawn.
+    for (int i = 0; i < 120 && Shown() != Names{"Gameplay"}; ++i) frame({});
+    ASSERT_EQ(Shown(), Names{"Gameplay"});
+    EXPECT_TRUE(pages.Get(home).resident);
+    for (int i = 0; i < 60 && manager->Changing(); ++i) frame({board});
+    EXPECT_FALSE(manager->Changing());
+    EXPECT_TRUE(pages.Get(board).resident);
+    EXPECT_FALSE(pages.Get(home).resident);  // the scene that has gone gives its pages back
+
+    // Into the next level: its board page is the same, and is never released on the way.
+    Ask(SceneName::Gameplay);
+    bool kept = true;
+    for (int i = 0; i < 200 && (manager->Changing() || i == 0); ++i) {
+        frame(Black() > 0.99f ? std::initializer_list<TextureId>{} : std::initializer_list<TextureId>{board});
+        kept = kept && pages.Get(board).resident;
+    }
+    EXPECT_FALSE(manager->Changing());
+    EXPECT_TRUE(kept);
 }
 
 TEST_F(SceneFlow, ARequestDuringAChangeWaitsUnlessItNamesTheSceneBeingEntered) {

@@ -82,7 +82,7 @@ void Driver::Start() {
     options.height = options_.height;
     options.handleSignals = false;
     options.simulatedTime = true;
-    options.drawEveryFrame = false;
+    options.drawEveryFrame = options_.draw;
     options.now = options_.now;
     options.zone = options_.zone;
     options.locale = options_.locale;

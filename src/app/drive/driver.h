@@ -35,6 +35,9 @@ struct DriveOptions {
     int layout = 0;    // the level maker's test run of Level_N, as `cindervale --layout N`
     std::string mode;  // a side board on its own, as `cindervale --mode NAME --level N`
     int level = 1;
+    // Draws every frame into the offscreen window, as the game's own loop does, so that art pages load
+    // when they are first drawn; without it frames are built and never drawn.
+    bool draw = false;
     // Handed on to every start's game, as AppOptions::onSaveOpened.
     std::function<void(Preferences&)> onSaveOpened;
 };

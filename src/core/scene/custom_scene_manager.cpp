@@ -17,6 +17,8 @@ namespace cv {
 
 namespace {
 constexpr LogTag kLog{"CustomSceneManager"};
+// Pages not drawn for this many frames when a change ends belong to the scene that has gone.
+constexpr uint64_t kIdleFramesAfterChange = 2;
 
 void Call(const std::function<void()>& link) {
     if (link) link();
@@ -117,10 +119,13 @@ Routine CustomSceneManager::Change(CustomSceneManager* self, SceneName sceneName
     } else {
         self->Entered();
     }
-    if (AssetStore* assets = AssetStore::Find()) assets->CollectUnused(2);
 }
 
 void CustomSceneManager::Entered() {
+    // The old scene's pages go once the new one has been drawn, not as it is shown: then nothing had been
+    // drawn under the black for a few frames, every page counted as unused, and the new scene (a level
+    // after a level) decoded its pages again on its first frame, behind a black screen, for seconds.
+    if (AssetStore* assets = AssetStore::Find()) assets->CollectUnused(kIdleFramesAfterChange);
     if (currentScene == SceneName::Gameplay && PrefInfo::IsUsingAd()) {
         const GameLinks& links = GameLinks::Current();
         Call(links.showBanner);

@@ -57,11 +57,13 @@ const ConvexCutCache::Kept* ConvexCutCache::Find(uint64_t key, const std::vector
     return nullptr;
 }
 
+void ConvexCutCache::MakeRoom(size_t cuts) {
+    if (size_ + cuts <= kMaxCuts) return;
+    kept_.clear();
+    size_ = 0;
+}
+
 void ConvexCutCache::Keep(uint64_t key, std::vector<Path> paths, ConvexPieces cut) {
-    if (size_ >= kMaxCuts) {
-        kept_.clear();
-        size_ = 0;
-    }
     kept_[key].push_back(std::make_unique<Kept>(Kept{std::move(paths), std::move(cut)}));
     ++size_;
 }
@@ -70,6 +72,7 @@ ConvexPieces ConvexCutCache::Cut(const std::vector<Path>& paths) {
     uint64_t key = KeyOf(paths);
     if (const Kept* kept = Find(key, paths)) return kept->cut;
     ConvexPieces cut = CutIntoConvexPieces(paths);
+    MakeRoom(1);
     Keep(key, paths, cut);
     return cut;
 }
@@ -113,6 +116,9 @@ void ConvexCutCache::CutAll(const std::vector<std::vector<Path>>& pathSets) {
         }
         work();
     }
+    // Room is made for the whole batch before any of it is kept: clearing halfway would drop the cuts just
+    // made, and the colliders attaching next would cut them again one by one on the game's thread.
+    MakeRoom(missing.size());
     for (size_t i = 0; i < missing.size(); ++i)
         if (made[i]) Keep(keys[i], *missing[i], std::move(cuts[i]));
 }

@@ -24,7 +24,8 @@ public:
     void CutAll(const std::vector<std::vector<Path>>& pathSets);
 
     size_t Size() const { return size_; }
-    // The cuts kept at most; past it the oldest stage's cuts go with the rest.
+    // The cuts kept at most; past it the oldest stage's cuts go with the rest. A batch larger than this
+    // is still kept whole, and the next cut clears it.
     static constexpr size_t kMaxCuts = 512;
 
 private:
@@ -33,6 +34,8 @@ private:
         ConvexPieces cut;
     };
     const Kept* Find(uint64_t key, const std::vector<Path>& paths) const;
+    // Clears what is kept when these many more cuts would not fit.
+    void MakeRoom(size_t cuts);
     void Keep(uint64_t key, std::vector<Path> paths, ConvexPieces cut);
 
     std::unordered_map<uint64_t, std::vector<std::unique_ptr<Kept>>> kept_;

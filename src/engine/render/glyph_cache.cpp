@@ -4,7 +4,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <string_view>
 
 #include "engine/render/font.h"
 #include "engine/render/texture_store.h"
@@ -15,6 +17,12 @@ namespace {
 constexpr int kBuckets[] = {8,  10, 12, 14, 16, 18, 20,  24,  28,  32,  36,  40,
                             48, 56, 64, 72, 80, 96, 112, 128, 160, 192, 224, 256};
 constexpr int kPadding = 2;  // keeps neighbours out of the filtered edge
+// What counters, clocks, prices and scores show, whatever text a label starts with.
+constexpr std::u32string_view kCounting = U"0123456789:/.,+-%x";
+// Larger sizes are titles that keep their text; their glyphs are big, and each costs page room.
+constexpr int kMaxAheadSize = 96;
+// A font's characters queued at a new size at most.
+constexpr size_t kMaxAheadPerSize = 128;
 }  // namespace
 
 GlyphCache::GlyphCache(TextureStore& textures, int pageSize) : textures_(textures), pageSize_(pageSize) {}
@@ -29,7 +37,41 @@ const GlyphCache::Glyph& GlyphCache::Get(Font& font, char32_t codepoint, int pix
     Key key{&font, codepoint, static_cast<uint16_t>(pixelSize), static_cast<uint16_t>(outline)};
     auto it = glyphs_.find(key);
     if (it != glyphs_.end()) return it->second;
+    Foresee(font, codepoint, pixelSize, outline);
     return glyphs_.emplace(key, Rasterise(font, codepoint, pixelSize, outline)).first->second;
+}
+
+void GlyphCache::Foresee(Font& font, char32_t codepoint, int pixelSize, int outline) {
+    Drawn& drawn = drawn_[&font];
+    if (drawn.known.insert(codepoint).second) drawn.order.push_back(codepoint);
+    auto size = static_cast<uint16_t>(pixelSize);
+    auto width = static_cast<uint16_t>(outline);
+    if (pixelSize > kMaxAheadSize || !sizes_.insert(Key{&font, 0, size, width}).second) return;
+    auto queue = [&](char32_t c) {
+        Key key{&font, c, size, width};
+        if (c != codepoint && !glyphs_.contains(key)) ahead_.push_back({&font, key});
+    };
+    for (char32_t c : kCounting) queue(c);
+    size_t queued = 0;
+    for (char32_t c : drawn.order) {
+        if (queued++ == kMaxAheadPerSize) break;
+        if (kCounting.find(c) == std::u32string_view::npos) queue(c);
+    }
+}
+
+size_t GlyphCache::Warm(double budgetMs) {
+    using Clock = std::chrono::steady_clock;
+    auto until =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(budgetMs));
+    size_t made = 0;
+    while (!ahead_.empty() && Clock::now() < until) {
+        Ahead next = ahead_.front();
+        ahead_.pop_front();
+        if (glyphs_.contains(next.key)) continue;
+        glyphs_.emplace(next.key, Rasterise(*next.font, next.key.codepoint, next.key.pixelSize, next.key.outline));
+        ++made;
+    }
+    return made;
 }
 
 GlyphCache::Glyph GlyphCache::Rasterise(Font& font, char32_t codepoint, int pixelSize, int outline) {

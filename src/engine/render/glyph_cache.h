@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -30,6 +32,13 @@ public:
     // Rasterised sizes come in steps, so text stays sharp without a glyph set for every size.
     static int Bucket(float pixelSize);
 
+    // Rasterises glyphs that screens will surely want soon, for at most `budgetMs` milliseconds, so that
+    // they need not be made on the frame they first show; returns how many it made. When a font is first
+    // drawn at a size and outline, its digits and signs (labels that count) and the characters it has
+    // drawn so far are queued at that size. The game calls it in what is left of a quiet frame.
+    size_t Warm(double budgetMs);
+    size_t Queued() const { return ahead_.size(); }
+
     size_t GlyphCount() const { return glyphs_.size(); }
     size_t PageCount() const { return pages_.size(); }
 
@@ -53,11 +62,26 @@ private:
         int shelfY = 0, shelfHeight = 0, cursorX = 0;
     };
     Glyph Rasterise(Font& font, char32_t codepoint, int pixelSize, int outline);
+    // Notes a glyph asked for that was not made yet: its font's characters, and a size first seen.
+    void Foresee(Font& font, char32_t codepoint, int pixelSize, int outline);
+
+    struct Ahead {
+        Font* font;
+        Key key;
+    };
+    // Each font's characters in the order it first drew them.
+    struct Drawn {
+        std::vector<char32_t> order;
+        std::unordered_set<char32_t> known;
+    };
 
     TextureStore& textures_;
     int pageSize_;
     std::vector<Page> pages_;
     std::unordered_map<Key, Glyph, KeyHash> glyphs_;
+    std::unordered_set<Key, KeyHash> sizes_;  // the sizes and outlines each font was drawn at (codepoint 0)
+    std::unordered_map<const Font*, Drawn> drawn_;
+    std::deque<Ahead> ahead_;
 };
 
 }  // namespace cv

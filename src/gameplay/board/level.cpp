@@ -18,7 +18,7 @@ constexpr float kPlateHoleScale = 0.88f;
 
 int Millis(std::chrono::steady_clock::time_point since) {
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - since);
-    return static_cast<int>(ms.count() % 1000);
+    return static_cast<int>(ms.count());
 }
 
 // A coordinate or scale the physics can take: the board is some ten units across, and a plate scaled or

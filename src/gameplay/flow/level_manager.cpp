@@ -11,6 +11,7 @@
 #include "core/save/data_player.h"
 #include "core/save/player_level_data.h"
 #include "core/save/player_screw_challenge_data.h"
+#include "core/scene/custom_scene_manager.h"
 #include "core/util/utility_manager.h"
 #include "core/windows/placement.h"
 #include "engine/anim/routine.h"
@@ -153,6 +154,11 @@ void LevelManager::ClearLevel() {
     nextStage_.Stop();
     CallLink(links.clearUndo);
     if (Level* board = levelHolder.TryGet()) board->CleanLevel();
+    // Between stages the art of the stage that has gone is released. The first stage of a scene loads
+    // while the black of the change covers everything, so nothing counts as drawn: the scene manager
+    // releases the old scene's pages once the new one shows.
+    CustomSceneManager* scenes = CustomSceneManager::Find();
+    if (scenes && scenes->Changing()) return;
     if (AssetStore* assets = AssetStore::Find()) assets->CollectUnused(0);
 }
 

@@ -127,5 +127,22 @@ TEST(ConvexPieces, CutsMadeTogetherAreKeptAndEqualThoseMadeAlone) {
     EXPECT_EQ(cache.Cut(line).error, CutIntoConvexPieces(line).error);
 }
 
+// A stage's batch that does not fit beside what is kept clears the old cuts first, never its own: a cut
+// dropped halfway through would be made again, alone, on the game's thread when its plate attaches.
+TEST(ConvexPieces, ABatchPastTheLimitKeepsAllItsCuts) {
+    World world;
+    ConvexCutCache& cache = ConvexCutCache::Of(world);
+    for (size_t i = 0; i + 3 < ConvexCutCache::kMaxCuts; ++i) cache.Cut({Box(1 + static_cast<float>(i) * 0.01f, 1)});
+    ASSERT_EQ(cache.Size(), ConvexCutCache::kMaxCuts - 3);
+    std::vector<std::vector<Path>> stage;
+    for (int i = 0; i < 10; ++i)
+        stage.push_back(
+            {Box(6, kBarWidth), Circle({-2.5f + static_cast<float>(i) * 0.5f, 0}, kHoleRadius, kHolePoints)});
+    cache.CutAll(stage);
+    EXPECT_EQ(cache.Size(), stage.size());
+    for (const auto& paths : stage) cache.Cut(paths);
+    EXPECT_EQ(cache.Size(), stage.size());  // every plate found its cut made
+}
+
 }  // namespace
 }  // namespace cv::test

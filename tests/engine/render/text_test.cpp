@@ -145,5 +145,47 @@ TEST_F(TextFixture, MissingGlyphsFallBackAndOutlinesDrawUnderTheFill) {
     EXPECT_EQ(again.Vertices()[7].x, v[7].x);
 }
 
+// A font first drawn at a size queues what it will surely draw there next: digits and signs, and the
+// characters it drew before. Warming makes them ahead, so a count that changes rasterises nothing new.
+TEST_F(TextFixture, GlyphsAFontWillNeedAreRasterisedAhead) {
+    GlyphCache& glyphs = store.glyphs;
+    node.size = {400, 100};
+    text.fontSize = 40;
+    text.Set("Hi");
+    DrawList list;
+    text.Draw(list, {});
+    size_t drawn = glyphs.GlyphCount();
+    EXPECT_EQ(drawn, 2u);
+    size_t queued = glyphs.Queued();
+    EXPECT_GT(queued, 10u);
+    EXPECT_EQ(glyphs.Warm(0), 0u);  // no time, nothing made
+    EXPECT_EQ(glyphs.Warm(10'000), queued);
+    EXPECT_EQ(glyphs.Queued(), 0u);
+    size_t warmed = glyphs.GlyphCount();
+    EXPECT_EQ(warmed, drawn + queued);
+
+    text.Set("12:30 -5%");
+    text.Draw(list, {});
+    EXPECT_EQ(glyphs.GlyphCount(), warmed);
+
+    // At a new size the font's earlier letters come ahead too; the same size twice queues nothing more.
+    text.fontSize = 20;
+    text.Set("1");
+    text.Draw(list, {});
+    glyphs.Warm(10'000);
+    size_t atTwenty = glyphs.GlyphCount();
+    text.Set("Hi 30%");
+    text.Draw(list, {});
+    EXPECT_EQ(glyphs.GlyphCount(), atTwenty);
+    EXPECT_EQ(glyphs.Queued(), 0u);
+
+    // A big title keeps its text: nothing is queued at its size.
+    text.fontSize = 200;
+    node.size = {2000, 400};
+    text.Draw(list, {});
+    ASSERT_GT(text.Layout().fontSize, 96);
+    EXPECT_EQ(glyphs.Queued(), 0u);
+}
+
 }  // namespace
 }  // namespace cv
