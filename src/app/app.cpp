@@ -308,7 +308,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     device.logEvent = [](std::string_view name) {
         if (FireBaseManager* analytics = FireBaseManager::Instance()) analytics->LogEvent(std::string(name));
     };
-    world_->onUncaught = [](std::exception_ptr error, std::string_view where) {
+    world_->onUncaught = [](const std::exception_ptr& error, std::string_view where) {
         try {
             std::rethrow_exception(error);
         } catch (const std::exception& e) {

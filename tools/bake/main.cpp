@@ -59,7 +59,9 @@ void Pack(const std::string& outDir, const std::vector<std::string>& pngs, const
     SpriteMetaTable meta;
     if (!metaPath.empty()) meta = LoadSpriteMeta(metaPath);
     for (const auto& [name, m] : meta)
-        if (!names.contains(name)) throw std::runtime_error(metaPath + ": \"" + name + "\" is not a sprite");
+        if (!names.contains(name))
+            // NOLINTNEXTLINE(performance-inefficient-string-concatenation): made once, to throw
+            throw std::runtime_error(metaPath + ": \"" + name + "\" is not a sprite");
 
     AtlasOptions options;
     options.pageSize = pageSize;
@@ -85,7 +87,9 @@ void Pack(const std::string& outDir, const std::vector<std::string>& pngs, const
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     CLI::App app{"Bakes Cindervale's SVG sprites into atlases and its sound recipes and tunes into Ogg files."};
     app.require_subcommand(1);
 
@@ -140,4 +144,17 @@ int main(int argc, char** argv) {
         return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "bake: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "bake: %s\n", "an unknown failure");
+    }
+    return 1;
 }

@@ -16,6 +16,7 @@ namespace cv::bake {
 
 void RunProgram(const std::vector<std::string>& argv, const std::string& logPath) {
     std::vector<char*> args;
+    args.reserve(argv.size() + 1);
     for (const auto& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
 

@@ -44,6 +44,7 @@ SpriteMetaTable ParseSpriteMeta(const std::string& text, const std::string& file
         std::string name;
         if (!(words >> name)) continue;
         auto fail = [&](const std::string& why) {
+            // NOLINTNEXTLINE(performance-inefficient-string-concatenation): made once, to throw
             throw std::runtime_error(fileName + ":" + std::to_string(number) + ": " + why);
         };
         if (table.contains(name)) fail("\"" + name + "\" is listed twice");

@@ -40,8 +40,9 @@ b2Body* BarePhysics::CopyBody(const b2Body& body) {
         shape.restitutionThreshold = fixture->GetRestitutionThreshold();
         shape.isSensor = fixture->IsSensor();
         shape.filter = fixture->GetFilterData();
-        const auto* collider =
-            reinterpret_cast<const Collider*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
+        // Box2D keeps the game's pointer as an integer.
+        const auto* collider = reinterpret_cast<const Collider*>(  // NOLINT(performance-no-int-to-ptr)
+            const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
         shape.userData.pointer = static_cast<uintptr_t>(PhysicsLayers::Clamp(collider ? collider->Layer() : 0));
         copy->CreateFixture(&shape);
     }

@@ -42,7 +42,8 @@ LevelData BigBoard() {
     LevelData layout;
     for (int i = 0; i < kPlates; ++i) {
         float x = i % 2 == 0 ? -2.5f : 2.5f;
-        float y = -7.6f + 0.8f * static_cast<float>(i / 2);
+        int row = i / 2;
+        float y = -7.6f + 0.8f * static_cast<float>(row);
         ShapeData plate;
         plate.type = ShapeType::I5;
         plate.layer = static_cast<PhysicalLayer>(7 + i % 13);

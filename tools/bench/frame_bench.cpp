@@ -74,7 +74,8 @@ struct Counter : Component {
 };
 
 Vec2 SpritePlace(int k) {
-    return {10 + static_cast<float>(k % 5) * 18, 10 + static_cast<float>(k / 5) * 25};
+    int column = k % 5, row = k / 5;
+    return {10 + static_cast<float>(column) * 18, 10 + static_cast<float>(row) * 25};
 }
 
 void BuildScene(Node& canvas, const std::vector<const SpriteFrame*>& frames) {
@@ -82,7 +83,8 @@ void BuildScene(Node& canvas, const std::vector<const SpriteFrame*>& frames) {
     for (int c = 0; c < kCards; ++c) {
         Node& card = canvas.AddChild(fmt::format("card{}", c));
         card.anchorMin = card.anchorMax = card.pivot = {0, 0};
-        card.position = {static_cast<float>(c % 10) * kCard.x, static_cast<float>(c / 10) * kCard.y};
+        int column = c % 10, row = c / 10;
+        card.position = {static_cast<float>(column) * kCard.x, static_cast<float>(row) * kCard.y};
         card.size = kCard;
         auto addSprite = [&](int k) {
             Node& node = card.AddChild();
@@ -134,7 +136,8 @@ Timings RunEngine(const Options& options, const Window::Options& windowOptions, 
         SpriteFrame frame;
         frame.name = fmt::format("bench/dot{}", s);
         frame.texture = page;
-        frame.uv = {static_cast<float>((s % 4) * kCell) / kPage, static_cast<float>((s / 4) * kCell) / kPage,
+        int column = s % 4, row = s / 4;
+        frame.uv = {static_cast<float>(column * kCell) / kPage, static_cast<float>(row * kCell) / kPage,
                     static_cast<float>(kCell) / kPage, static_cast<float>(kCell) / kPage};
         frame.size = {16, 16};
         frames.push_back(&store.AddSprite(frame));
@@ -209,8 +212,8 @@ std::vector<double> RunBare(const Options& options, const Window::Options& windo
         for (size_t q = 0; q < total; ++q) {
             auto fq = static_cast<float>(q);
             float angle = static_cast<float>(time) * 2 + fq;
-            float x = std::fmod(fq * 37, 1060) + std::cos(angle) * 8,
-                  y = std::fmod(fq * 53, 1900) + std::sin(angle) * 8;
+            float x = std::fmod(fq * 37, 1060.0f) + std::cos(angle) * 8,
+                  y = std::fmod(fq * 53, 1900.0f) + std::sin(angle) * 8;
             const float corners[4][2] = {{0, 0}, {16, 0}, {16, 16}, {0, 16}};
             for (int i = 0; i < 4; ++i) {
                 SDL_Vertex& v = vertices[q * 4 + static_cast<size_t>(i)];

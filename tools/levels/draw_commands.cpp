@@ -68,7 +68,8 @@ public:
             picture.valid = false;
         } else {
             LevelBuilder& builder = tool.Builder();
-            picture.valid = builder.IsValidLevel() && !LayoutProblem(*builder.levelData, tool.catalogues);
+            picture.valid =
+                builder.IsValidLevel() && builder.levelData && !LayoutProblem(*builder.levelData, tool.catalogues);
             // The holes as the game cuts them, with the plates held where they were authored.
             Level& level = *builder.level;
             level.RemoveNullObjects();
@@ -116,6 +117,7 @@ std::optional<std::filesystem::path> FolderOf(std::vector<std::string>& args) {
 std::vector<LayoutName> LayoutsOf(const std::vector<std::string>& args,
                                   const std::optional<std::filesystem::path>& folder) {
     std::vector<LayoutName> layouts;
+    layouts.reserve(args.size());
     for (const std::string& arg : args) layouts.push_back(ParseLayoutName(arg, folder));
     return layouts;
 }

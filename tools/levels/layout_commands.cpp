@@ -27,6 +27,7 @@ std::vector<LayoutName> Layouts(std::vector<std::string>& args, size_t least = 1
     auto folder = FolderOption(args);
     if (args.size() < least) throw std::runtime_error("which layout? (a number or a Level_N.json file)");
     std::vector<LayoutName> layouts;
+    layouts.reserve(args.size());
     for (const std::string& arg : args) layouts.push_back(ParseLayoutName(arg, folder));
     return layouts;
 }
@@ -78,7 +79,10 @@ int Validate(const std::vector<std::string>& given) {
         }
         LevelBuilder& builder = tool.Builder();
         std::vector<std::string> faults;
-        if (auto problem = LayoutProblem(*builder.levelData, tool.catalogues)) faults.push_back(*problem);
+        if (!builder.levelData)
+            faults.emplace_back("no layout data was read");
+        else if (auto problem = LayoutProblem(*builder.levelData, tool.catalogues))
+            faults.push_back(*problem);
         bool valid = builder.IsValidLevel();
         faults.insert(faults.end(), builder.faults.begin(), builder.faults.end());
         if (valid && faults.empty()) {

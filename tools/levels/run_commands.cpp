@@ -27,6 +27,7 @@ int Run(const std::vector<std::string>& given) {
                                       std::filesystem::absolute(layout.folder).string()};
     words.insert(words.end(), args.begin() + 1, args.end());
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
     execv(game.c_str(), argv.data());

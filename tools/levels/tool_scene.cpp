@@ -100,14 +100,17 @@ bool TakeFlag(std::vector<std::string>& args, const std::string& name) {
 }
 
 float ParseFloat(const std::string& text, const std::string& what) {
+    auto notANumber = [&] { return std::runtime_error(what + ": \"" + text + "\" is not a number"); };
     try {
         size_t used = 0;
         float value = std::stof(text, &used);
         // "nan" and "inf" read as numbers, but no piece can stand there.
         if (used == text.size() && std::isfinite(value)) return value;
-    } catch (const std::exception&) {
+    } catch (const std::logic_error&) {
+        // What std::stof throws for no number or one out of range.
+        throw notANumber();
     }
-    throw std::runtime_error(what + ": \"" + text + "\" is not a number");
+    throw notANumber();
 }
 
 int ParseInt(const std::string& text, const std::string& what) {

@@ -102,7 +102,9 @@ std::string ReadAll(const std::filesystem::path& file) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     CLI::App cli{"Kills the game at random moments of play and checks the save after each kill."};
     int kills = 20;
     uint64_t seed = 1;
@@ -198,8 +200,9 @@ int main(int argc, char** argv) {
             std::cout << fmt::format("kill {} (after {} ms, child seed {}, now {}): FAILED", round,
                                      std::chrono::duration_cast<std::chrono::milliseconds>(delay).count(), childSeed,
                                      childNow)
-                      << std::endl;
-            for (const auto& fault : faults) std::cout << "  " << fault << std::endl;
+                      << '\n';
+            for (const auto& fault : faults) std::cout << "  " << fault << '\n';
+            std::cout.flush();
             if (failed >= 5) break;
         }
         before = check.digest;
@@ -208,7 +211,20 @@ int main(int argc, char** argv) {
                      "{} kills, {} failed; the save held the last commit begun after {}, an earlier one "
                      "after the rest, and nothing new after {}",
                      kills, failed, matchedLast, untouched)
-              << std::endl;
+              << '\n';
     if (ownHome && !failed) std::filesystem::remove_all(folder);
     return failed ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "kill: " << e.what() << "\n";
+    } catch (...) {
+        std::cerr << "kill: " << "an unknown failure" << "\n";
+    }
+    return 1;
 }

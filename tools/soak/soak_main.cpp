@@ -71,10 +71,12 @@ constexpr std::array kZones{"UTC", "Europe/Berlin", "Asia/Ho_Chi_Minh", "America
 constexpr std::array kSizes{std::pair{540, 960}, std::pair{540, 1200}, std::pair{720, 960}};
 constexpr std::array kServices{"remote", "ads", "store", "database", "consent", "review"};
 constexpr std::array kModes{"ok", "fail", "hang"};
+constexpr uint64_t kHour = 3600, kDay = 24 * kHour;  // seconds
 
 void SeedRun::Do(const std::string& line) {
     lines_.push_back(line);
-    running_ << line << std::endl;
+    // Flushed at once: the script so far must survive a crash of this run.
+    running_ << line << '\n' << std::flush;
     auto command = cv::drive::ParseLine(line, static_cast<int>(lines_.size()));
     if (command) driver_->Run(*command);
 }
@@ -105,11 +107,11 @@ void SeedRun::RandomStep() {
         // In the background for a while, as a phone put away; the clock may run on meanwhile.
         Do("pause");
         Do(fmt::format("wait {}", Below(5)));
-        if (Below(2)) Do(fmt::format("clock {}", Below(3 * 86400)));
+        if (Below(2)) Do(fmt::format("clock {}", Below(3 * kDay)));
         Do("resume");
     } else if (roll < 72) {
         // The device's clock set forwards by up to two days, or back by up to six hours.
-        long seconds = Below(3) ? static_cast<long>(Below(2 * 86400)) : -static_cast<long>(Below(6 * 3600));
+        long seconds = Below(3) ? static_cast<long>(Below(2 * kDay)) : -static_cast<long>(Below(6 * kHour));
         Do(fmt::format("clock {}", seconds));
     } else if (roll < 77) {
         networkOn_ = !networkOn_;
@@ -144,7 +146,7 @@ bool SeedRun::TryTap(const std::string& target) {
         // The script replays it as the time it took: `tap` steps 1,801 frames before it gives up.
         lines_.back() = fmt::format("wait {:.4f}", 1800.5 / 60);
         lines_.push_back("# missed: tap " + target);
-        running_ << "# the tap above missed: it replays as " << lines_.back() << std::endl;
+        running_ << "# the tap above missed: it replays as " << lines_.back() << '\n' << std::flush;
         return false;
     }
 }
@@ -288,7 +290,9 @@ std::string SeedRun::Script() const {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     CLI::App cli{
         "Random play over many seeds: no crash, no exception, no negative balance, and Home and a level "
         "still reachable by taps."};
@@ -323,20 +327,34 @@ int main(int argc, char** argv) {
         }
         total += run.Taps();
         if (fault.empty()) {
-            std::cout << fmt::format("seed {}: {} taps, ok", seed, run.Taps()) << std::endl;
+            std::cout << fmt::format("seed {}: {} taps, ok", seed, run.Taps()) << '\n' << std::flush;
         } else {
             ++failed;
             std::filesystem::path script = std::filesystem::path(out) / fmt::format("seed-{}.drive", seed);
             std::ofstream(script) << run.Script();
             std::cout << fmt::format("seed {}: FAILED after {} taps: {}\n  replay: cindervale-drive {}", seed,
                                      run.Taps(), fault, script.string())
-                      << std::endl;
+                      << '\n'
+                      << std::flush;
         }
         std::error_code ignored;
         std::filesystem::remove(running, ignored);
         std::filesystem::remove(out, ignored);  // only when empty
         std::filesystem::remove_all(home, ignored);
     }
-    std::cout << fmt::format("{} seeds, {} taps, {} failed", seeds, total, failed) << std::endl;
+    std::cout << fmt::format("{} seeds, {} taps, {} failed", seeds, total, failed) << '\n';
     return failed ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "soak: " << e.what() << "\n";
+    } catch (...) {
+        std::cerr << "soak: " << "an unknown failure" << "\n";
+    }
+    return 1;
 }

@@ -13,9 +13,8 @@ std::filesystem::path FreshHome() {
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary home folder");
     return pattern;
 }
-}  // namespace
 
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     CLI::App cli{"Plays Cindervale without a window, in simulated time, through the same pointer path as a player."};
     cv::drive::DriveOptions options;
     std::string home, size = "540x960", script;
@@ -77,4 +76,18 @@ int main(int argc, char** argv) {
         return 1;
     }
     return 0;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    // What escapes the script's own loop (a home folder that cannot be made, a game that cannot start) ends
+    // the run with its reason.
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "cindervale-drive: " << e.what() << "\n";
+    } catch (...) {
+        std::cerr << "cindervale-drive: stopped by an unknown failure\n";
+    }
+    return 1;
 }

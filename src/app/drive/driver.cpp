@@ -94,7 +94,7 @@ void Driver::Start() {
     app_ = std::make_unique<App>(std::move(options));
     ApplyServices();
     // Anything that reaches the frame loop under the driver fails the run.
-    app_->GetWorld().onUncaught = [](std::exception_ptr error, std::string_view where) {
+    app_->GetWorld().onUncaught = [](const std::exception_ptr& error, std::string_view where) {
         try {
             std::rethrow_exception(error);
         } catch (const std::exception& e) {
@@ -250,7 +250,7 @@ void Driver::Get(const Command& command) {
         if (auto stored = values.find(key); stored != values.end()) {
             std::visit([&](const auto& v) { value = v; }, stored->second);
         }
-        out_ << value.dump() << std::endl;
+        Answer(value.dump());
     };
     if (app_) {
         answer(app_->Prefs());
@@ -303,6 +303,11 @@ void Driver::Shot(const Command& command) {
     }
 }
 
+void Driver::Answer(const std::string& line) {
+    out_ << line << '\n';
+    out_.flush();
+}
+
 void Driver::Stats() {
     World& world = app_->GetWorld();
     Json stats;
@@ -311,7 +316,7 @@ void Driver::Stats() {
     stats["routines"] = RoutineRunner::LiveCount();
     stats["listeners"] = static_cast<size_t>(gLiveListeners.load()) + MessageSystem::ListenerCount();
     stats["rss_mb"] = std::round(ResidentMegabytes() * 10) / 10;
-    out_ << stats.dump() << std::endl;
+    Answer(stats.dump());
 }
 
 void Driver::HomeReward(const Command& command) {
@@ -537,7 +542,7 @@ void Driver::Run(const Command& command) {
     } else if (name == "shot") {
         Shot(command);
     } else if (name == "screen") {
-        out_ << Screen() << std::endl;
+        Answer(Screen());
     } else if (name == "stats") {
         Game(command);
         Stats();

@@ -91,6 +91,8 @@ private:
     void Get(const Command& command);
     void Shot(const Command& command);
     void Stats();
+    // One line of answer, flushed at once: a caller feeding commands a line at a time waits for it.
+    void Answer(const std::string& line);
     void HomeReward(const Command& command);
     void Fly(const Command& command);
     // `now TIME`: while stopped, the local time the next start begins at (driver_now.cpp).

@@ -132,9 +132,8 @@ void Driver::Dismiss(const Command& command) {
     double free = 0;
     for (int frame = 0; frame < static_cast<int>(kLimit / kFrame); ++frame) {
         if (!app_ || !app_->Running()) throw DriveFailure(Where(command) + ": the game ended while dismissing");
-        if (PressAwayCover()) {
-            free = 0;
-        } else if (Free()) {
+        // A press made, or a cover still in the way, starts the free time again.
+        if (!PressAwayCover() && Free()) {
             free += kFrame;
             if (free >= kFreeFor - 1e-9) return;
         } else {

@@ -96,7 +96,7 @@ void Driver::Events() {
     }
     ReadEvents(file, eventsRead_, names);
     eventsRead_ = size;
-    out_ << names.dump() << std::endl;
+    Answer(names.dump());
 }
 
 }  // namespace cv::drive

@@ -124,14 +124,16 @@ std::optional<NutMove> BoltManager::Drop(int boltID) {
     bolt.screwNuts[static_cast<size_t>(move.landingSlot)] = ScrewNut{ScrewNutType::Normal, move.value};
     // The upper nut is absorbed into the lower one, which doubles and tests the nut under it in turn.
     int slot = move.landingSlot;
-    while (slot > 0 && CheckCanMergeNoAction(bolt.screwNuts[static_cast<size_t>(slot)],
-                                             bolt.screwNuts[static_cast<size_t>(slot - 1)])) {
-        bolt.screwNuts[static_cast<size_t>(slot)].reset();
+    while (slot > 0) {
+        std::optional<ScrewNut>& upper = bolt.screwNuts[static_cast<size_t>(slot)];
+        std::optional<ScrewNut>& lower = bolt.screwNuts[static_cast<size_t>(slot - 1)];
+        if (!lower || !CheckCanMergeNoAction(upper, lower)) break;
+        upper.reset();
         // Anything above the absorbed nut closes the gap.
         for (int above = slot + 1; above < Bolt::kSlots; ++above)
             std::swap(bolt.screwNuts[static_cast<size_t>(above - 1)], bolt.screwNuts[static_cast<size_t>(above)]);
         --slot;
-        ScrewNut& merged = *bolt.screwNuts[static_cast<size_t>(slot)];
+        ScrewNut& merged = *lower;
         merged.value *= 2;
         move.merges.push_back(merged.value);
         spawner_.AddNewNumberToList(merged.value);
@@ -173,8 +175,10 @@ void BoltManager::FindScrewNutOnTop() {
             if (screwNutsDestroy.size() >= 5) return;
             int slot = bolt.GetScrewNutOnTop();
             if (slot < 0) continue;
-            screwNutsDestroy.push_back({bolt.ID, slot, bolt.screwNuts[static_cast<size_t>(slot)]->value});
-            bolt.screwNuts[static_cast<size_t>(slot)].reset();
+            std::optional<ScrewNut>& top = bolt.screwNuts[static_cast<size_t>(slot)];
+            if (!top) continue;
+            screwNutsDestroy.push_back({bolt.ID, slot, top->value});
+            top.reset();
         }
     }
 }

@@ -28,7 +28,7 @@ void LevelObjects::UpdateListBolt(int column) {
     int first = maxRow * column;
     int k = static_cast<int>(board_.bolts.size()) - first;
     for (int i = 0; i < k; ++i)
-        boltLocal[static_cast<size_t>(first + i)] = {spacing + static_cast<float>(2 * i - k), 0};
+        boltLocal[static_cast<size_t>(first) + static_cast<size_t>(i)] = {spacing + static_cast<float>(2 * i - k), 0};
 }
 
 void LevelObjects::ResetLevelObjects() {

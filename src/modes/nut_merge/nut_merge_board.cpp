@@ -214,14 +214,22 @@ bool NutMergeBoard::Load(int levelNumber, std::string& error) {
         error = "nut-merge level " + std::to_string(levelNumber) + " cannot be played: " + unusable;
         return false;
     }
+    if (!BuildLevel(*design)) {
+        error = "nut-merge level " + std::to_string(levelNumber) + " has no spawn list or target";
+        return false;
+    }
     level = levelNumber;
-    BuildLevel(*design);
     return true;
 }
 
-void NutMergeBoard::BuildLevel(const LevelDesignData& design) {
+bool NutMergeBoard::BuildLevel(const LevelDesignData& design) {
+    // CheckLevel has passed them already; false, with nothing built, for a level that lacks them.
+    std::optional<std::vector<double>> spawn = design.GetArrayScrewSpawn();
+    std::optional<LevelTargetType> type = design.GetLevelTargetType();
+    std::optional<double> value = design.GetTargetValue();
+    if (!spawn || !type || !value) return false;
     // The spawner is set before the queue fills at the board's first frame.
-    spawner.Setup(*design.GetArrayScrewSpawn());
+    spawner.Setup(*spawn);
     levelObjects->InitLevelObject(design.Bolt);
     if (const LevelScriptable* preset = levels.Preset(design.Level)) {
         for (const BoltLevelData& bolt : preset->boltLevelDatas)
@@ -232,14 +240,15 @@ void NutMergeBoard::BuildLevel(const LevelDesignData& design) {
     LayOutBolts();
     for (size_t i = 0; i < board->bolts.size(); ++i) ShowBolt(static_cast<int>(i));
     GetNode().Find<Text>("title").Set("Level " + std::to_string(design.Level));
-    targetType = *design.GetLevelTargetType();
-    targetValue = *design.GetTargetValue();
+    targetType = *type;
+    targetValue = *value;
     if (targetType == LevelTargetType::ScrewNut) {
-        target.SetUpView(static_cast<int>(*design.GetTargetValue()));
+        target.SetUpView(static_cast<int>(*value));
         targetNut_->SetLook(screwNutSO, target.screwNutNumber);
     } else {
         GetNode().Require("target").SetActive(false);
     }
+    return true;
 }
 
 void NutMergeBoard::OnStarted() {

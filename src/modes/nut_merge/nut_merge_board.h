@@ -95,7 +95,7 @@ public:
 
 private:
     void Init();
-    void BuildLevel(const LevelDesignData& design);
+    bool BuildLevel(const LevelDesignData& design);
     BoltView& AddBoltView();
     void LayOutBolts();
     void OnBoltPressed(int boltID);

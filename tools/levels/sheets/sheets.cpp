@@ -240,6 +240,7 @@ json MergeDays(const json& table, const std::vector<DailyTable::Day>& days) {
     }
     // By date; rows of one date (a table the game refuses anyway) keep their order.
     std::vector<std::pair<std::string, size_t>> order;
+    order.reserve(list.size());
     for (size_t i = 0; i < list.size(); ++i)
         order.emplace_back(list[i].is_object() ? list[i].value("date", "") : "", i);
     std::sort(order.begin(), order.end());
