@@ -181,10 +181,12 @@ TEST_F(Saves, LivesRegenerateOnePeriodEach) {
     EXPECT_EQ(events.size(), 1u);
     EXPECT_EQ(Stored(KeyUtils::LiveData), before);
 
+    // A gift below the cap leaves the next life where it was: the full moment comes in with the lives.
     lives.AddLive(false, 2);
-    EXPECT_EQ(lives.GetTimeRegenFullLive(), now + 150min);  // a gift below the cap leaves the moment
+    EXPECT_EQ(lives.GetTimeRegenFullLive(), now + 90min);
+    EXPECT_EQ(lives.GetTimeRegenNewLive(), now + 30min);
     lives.AddLive(true, 1);
-    EXPECT_EQ(lives.GetTimeRegenFullLive(), now + 120min);
+    EXPECT_EQ(lives.GetTimeRegenFullLive(), now + 60min);
     lives.AddLive(false, 5);
     EXPECT_EQ(lives.GetLiveCurrent(), 5);
     EXPECT_EQ(lives.GetTimeRegenFullLive(), Now());
@@ -196,9 +198,16 @@ TEST_F(Saves, LivesAboveTheCapAreNotTakenByAGift) {
     lives.AddLive(false, 1);
     EXPECT_EQ(lives.GetLiveCurrent(), 8);
     EXPECT_EQ(lives.GetTimeRegenFullLive(), Now());
-    lives.ReduceLive();  // still adds a period above the cap, as the lives counter expects
-    EXPECT_EQ(lives.GetLiveCurrent(), 7);
-    EXPECT_EQ(lives.GetTimeRegenFullLive(), Now() + 30min);
+    // Lives lost above the cap leave them full: the first life below it comes back one period later.
+    lives.ReduceLive();
+    lives.ReduceLive();
+    lives.ReduceLive();
+    EXPECT_EQ(lives.GetLiveCurrent(), 5);
+    EXPECT_EQ(lives.GetTimeRegenFullLive(), Now());
+    lives.ReduceLive();
+    EXPECT_EQ(lives.GetTimeRegenNewLive(), Now() + 30min);
+    lives.AddLive(false, 3);
+    EXPECT_EQ(lives.GetLiveCurrent(), 5);
     GameConstant::maxLive() = 8;
     lives.AddLive(false, 3);
     EXPECT_EQ(lives.GetLiveCurrent(), 8);

@@ -18,6 +18,7 @@
 
 #include "app/app.h"
 #include "app/drive/driver.h"
+#include "platform/clock.h"
 #include "platform/preferences.h"
 #include "save_check.h"
 
@@ -46,6 +47,8 @@ private:
     Json Ask(const std::string& line);
     void Check(const std::string& after);
     void RandomStep();
+    // Starts the game again after a quit, a kill or its own stop, at the moment its clock had reached.
+    void StartAgain();
     // `pressFirst`: Home's play button did not take the press, so something is over it; press a way out first.
     void ReachHome(bool pressFirst);
     void ReachHomeAndLevel();
@@ -61,6 +64,9 @@ private:
     std::ofstream running_;
     int tapped_ = 0;
     bool networkOn_ = true;
+    // The game's clock after the last step, as a local time for the driver's `now`: the device's clock runs
+    // on through a restart, where a driver's start would begin again at the seed's first moment.
+    std::string lastNow_;
     // The ways out pressed while Home's play button was covered, which did not uncover it: a Skip that
     // plays an ad and leaves its panel up. Another way out goes first the next time.
     std::set<std::string> didNotUncover_;
@@ -79,6 +85,13 @@ void SeedRun::Do(const std::string& line) {
     running_ << line << '\n' << std::flush;
     auto command = cv::drive::ParseLine(line, static_cast<int>(lines_.size()));
     if (command) driver_->Run(*command);
+    if (cv::App* game = driver_->Playing(); game && game->Clock())
+        lastNow_ = date::format("%FT%T", game->Clock()->LocalNow());
+}
+
+void SeedRun::StartAgain() {
+    if (!lastNow_.empty()) Do("now " + lastNow_);
+    Do("start");
 }
 
 Json SeedRun::Ask(const std::string& line) {
@@ -125,12 +138,12 @@ void SeedRun::RandomStep() {
         Do(fmt::format("wait {}", 1 + Below(20)));
     } else if (roll < 95) {
         Do("quit");
-        Do("start");
+        StartAgain();
     } else {
         // Killed in the middle of whatever it was doing; the next start reads the save as the last
         // whole frame left it.
         Do("kill");
-        Do("start");
+        StartAgain();
     }
 }
 
@@ -229,7 +242,7 @@ void SeedRun::ReachHomeAndLevel() {
     // A player who has had enough of the failures: everything answers again.
     Do("network on");
     for (const char* service : kServices) Do(fmt::format("service {} ok", service));
-    if (!driver_->Started()) Do("start");
+    if (!driver_->Started()) StartAgain();
     for (int attempt = 0;; ++attempt) {
         if (attempt == 4) throw SoakFailure("no level could be entered from Home: " + driver_->Screen());
         pressedFirst_.clear();

@@ -35,6 +35,7 @@ void PlayerLiveData::ReduceLive() {
     SaveTime now = Device::Now();
     if (data.timeRegenFullLive <= now) data.timeRegenFullLive = now;
     data.timeRegenFullLive += Period();
+    Bound(now);
     Save();
     if (data.liveCurrent == 0) Device::LogEvent("Out_of_Lives");
 }
@@ -48,7 +49,26 @@ void PlayerLiveData::AddLive(bool isCanReduceTime, int32_t quantity) {
         data.liveCurrent = std::max(cap, std::min(before, data.liveCurrent));
         data.timeRegenFullLive = Device::Now();
     }
+    Bound(Device::Now());
     Save();
+}
+
+bool PlayerLiveData::Bound(SaveTime now) {
+    // Lives at or above the cap are full now; a period of 0 or less makes every missing life due at once.
+    int64_t missing = std::max<int64_t>(0, int64_t(GameConstant::maxLive()) - data.liveCurrent);
+    int64_t period = std::max<int64_t>(0, Period().count());
+    // A reach beyond the clock's range (a huge period) bounds nothing.
+    if (period > 0 && missing > (SaveTime::max() - now).count() / period) return false;
+    SaveTime latest = now + SaveTicks{missing * period};
+    if (data.timeRegenFullLive <= latest) return false;
+    data.timeRegenFullLive = latest;
+    return true;
+}
+
+bool PlayerLiveData::KeepInReach(SaveTime now) {
+    if (!Bound(now)) return false;
+    Save();
+    return true;
 }
 
 SaveTime PlayerLiveData::GetTimeRegenNewLive() const {

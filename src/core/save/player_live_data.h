@@ -29,6 +29,11 @@ public:
     // pass) are kept, so a gift never takes lives away.
     void AddLive(bool isCanReduceTime, int32_t quantity);
     SaveTime GetTimeRegenNewLive() const;
+    // Brings the full moment in to at most one period per missing life from now, and saves when it moved.
+    // Nothing else can put it further out than that: it comes from a device clock set back (or from lives
+    // lost above the cap, or a gift below it, before this was kept), and would lock lives for as long.
+    // Returns whether it moved.
+    bool KeepInReach(SaveTime now);
     SaveTime GetTimeRegenFullLive() const { return data.timeRegenFullLive; }
 
     // Entry `index` of the lives setting; 0 when it cannot be read.
@@ -39,6 +44,8 @@ public:
 
 private:
     static SaveTicks Period();
+    // KeepInReach without the save.
+    bool Bound(SaveTime now);
 };
 
 }  // namespace cv

@@ -16,6 +16,8 @@ int64_t Whole(double seconds) {
 }  // namespace
 
 int CatchUp(PlayerLiveData& lives, SaveTime now) {
+    // A clock set back leaves the next life as far off as it went back: no longer than the missing lives take.
+    lives.KeepInReach(now);
     int added = 0;
     // Bounded by the cap: a damaged record with a far-past time still ends here.
     while (lives.GetLiveCurrent() < GameConstant::maxLive() && lives.GetTimeRegenNewLive() <= now) {

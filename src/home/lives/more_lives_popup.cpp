@@ -105,8 +105,10 @@ void MoreLivesPopup::ShowRetry(bool retry) {
 
 Routine MoreLivesPopup::Tick(Ref<MoreLivesPopup> popup) {
     while (MoreLivesPopup* self = popup.TryGet()) {
+        SaveTime now = Device::Now();
+        self->playerLiveData->KeepInReach(now);
         SaveTime next = self->playerLiveData->GetTimeRegenNewLive();
-        self->UpdateTimeCountDown(LivesClock::ShownSeconds(LivesClock::SecondsUntil(next, Device::Now())));
+        self->UpdateTimeCountDown(LivesClock::ShownSeconds(LivesClock::SecondsUntil(next, now)));
         co_await RealSeconds(1);
     }
 }

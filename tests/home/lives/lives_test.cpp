@@ -87,6 +87,20 @@ TEST_F(LivesTest, TwoDisplaysPayOneLifeAndFollowTheClockThroughASuspension) {
     EXPECT_EQ(Count(home), "4");
 }
 
+TEST_F(LivesTest, AClockSetBackDaysStillBringsTheNextLifeWithinAPeriodAndNoneBeyondTheCap) {
+    SetLives(2);    // three lives to come, at 30, 60 and 90 minutes
+    Advance(-72h);  // the device's clock put back three days
+    auto& display = Display();
+    EXPECT_EQ(Time(display), "29:59");
+    Pass(90 * 60 + 1);
+    EXPECT_EQ(Lives().GetLiveCurrent(), 5);
+    EXPECT_EQ(Time(display), "Full");
+    // And set right again: the cap holds.
+    Advance(72h);
+    Pass(2);
+    EXPECT_EQ(Lives().GetLiveCurrent(), 5);
+}
+
 TEST_F(LivesTest, TheCountDownTexts) {
     struct Case {
         double seconds;
