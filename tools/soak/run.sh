@@ -27,9 +27,10 @@ for ((seed = SEEDS + 1; seed <= SEEDS + SAN_SEEDS; seed += 5)); do
 done
 # Seeds that once failed, played whole in the short form too (the long form's seeds include them): 204
 # ends on a guided first level, whose only way on is to play its board; 10 ends under a Home panel whose
-# topmost button (Skip) plays an ad and leaves the panel up.
+# topmost button (Skip) plays an ad and leaves the panel up; 93, 142, 251 and 317 ended with no life and
+# days to wait for the next, each restart having set the game's clock back to the seed's first moment.
 if [ "${1:-}" = --short ]; then
-  for seed in 204 10; do jobs+=("release cindervale-soak --first $seed --seeds 1 --taps 2000 --out $OUT/failures"); done
+  for seed in 204 10 93 142 251 317; do jobs+=("release cindervale-soak --first $seed --seeds 1 --taps 2000 --out $OUT/failures"); done
 fi
 for ((save = 1; save <= SAVES; ++save)); do jobs+=("release cindervale-kill --kills $KILLS --seed $save"); done
 jobs+=("debug cindervale-kill --kills $SAN_KILLS --seed $((SAVES + 1)) --longest 8")
