@@ -13,6 +13,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
+#include "events/race/race_btn.h"
 #include "events/race/race_entry.h"
 #include "events/race/race_manger.h"
 #include "events/race/race_panel.h"
@@ -62,6 +63,7 @@ void BtnRaceHome::OnCreated() {
 
 void BtnRaceHome::OnStarted() {
     if (HomeIconAnim* icons = HomeIconAnim::Instance()) icons->flyIcons.push_back(this);
+    StandUnderRaceButton();
     RaceManger* manager = RaceManger::instace();
     // The icon follows a joined race: its time left, or that the player is through.
     if (!manager || !manager->IsStartRace()) {
@@ -78,6 +80,20 @@ void BtnRaceHome::OnStarted() {
         eventState->GetNode().SetActive(true);
         eventState->Set("Finished");
     }
+}
+
+void BtnRaceHome::StandUnderRaceButton() {
+    // The column was ordered by unlock level as Home started, which leaves everything that is not a
+    // feature button (this icon, No Ads) at its end. A player looks for the race by its own button.
+    Node& node = GetNode();
+    Node* column = node.Parent();
+    if (!column) return;
+    for (const auto& child : column->Children())
+        if (child->Get<RaceBtn>()) {
+            int under = child->SiblingIndex() + 1;
+            node.SetSiblingIndex(node.SiblingIndex() < under ? under - 1 : under);
+            return;
+        }
 }
 
 void BtnRaceHome::OnDestroyed() {

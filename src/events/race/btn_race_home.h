@@ -41,6 +41,8 @@ public:
     void HideIcon();
 
 private:
+    // Moves the icon to just under the race's button in its column.
+    void StandUnderRaceButton();
     void Anim();
     void Play(Rig* rig);
     static Routine UAnim(Ref<BtnRaceHome> self);
