@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <memory>
 
 #include "bench.h"
@@ -25,6 +26,14 @@ using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+// The CPU time this thread has used, in milliseconds: a frame's share, against its clock time, tells
+// work from waiting for a core on a busy machine.
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 constexpr int kCards = 100;          // a 10 x 10 grid of cards, each with one label
@@ -123,6 +132,7 @@ struct Timings {
     std::vector<double> own, step, build, whole;
     int maxDrawCalls = 0;
     size_t quads = 0, glyphQuads = 0;
+    std::vector<double> ownCpu;  // the game's own time on this thread's CPU clock
 };
 
 Timings RunEngine(const Options& options, const Window::Options& windowOptions, bool merge, bool draw = true) {
@@ -152,13 +162,17 @@ Timings RunEngine(const Options& options, const Window::Options& windowOptions, 
     builder.mergeBatches = merge;
     Timings t;
     for (int frame = 0; frame < kWarmFrames + options.frames; ++frame) {
+        double cpu0 = ThreadCpuMs();
         auto t0 = Clock::now();
         world.Step(kStep);
         auto t1 = Clock::now();
         builder.Build(world.Root());
         auto t2 = Clock::now();
         if (!draw) {
-            if (frame >= kWarmFrames) t.own.push_back(Ms(t0, t2));
+            if (frame >= kWarmFrames) {
+                t.own.push_back(Ms(t0, t2));
+                t.ownCpu.push_back(ThreadCpuMs() - cpu0);
+            }
             continue;
         }
         renderer.BeginFrame();
@@ -268,6 +282,8 @@ void RunFrame(const Options& options, Report& report) {
     report.Add("game time p50", Percentile(undrawn.own, 50), "ms", 2.0);
     report.Add("game time p99", Percentile(undrawn.own, 99), "ms", 2.0);
     report.Add("game time max", Percentile(undrawn.own, 100), "ms");
+    report.Add("  p99 on the CPU clock", Percentile(undrawn.ownCpu, 99), "ms");
+    report.Add("  max on the CPU clock", Percentile(undrawn.ownCpu, 100), "ms");
     report.Add("  p50, rasterised too", Percentile(t.own, 50), "ms");
     report.Add("  p99, rasterised too", Percentile(t.own, 99), "ms");
     report.Add("  World::Step p50", Percentile(t.step, 50), "ms");

@@ -32,7 +32,9 @@ double Ms(Clock::time_point a, Clock::time_point b) {
 }
 
 constexpr double kStep = 1.0 / 60;
-constexpr int kWindowFrames = 4;  // a window is made on the frame after it is asked for, then shows
+// A window is made on the frame after it is asked for, then grows in over half a second: all of that is
+// its opening.
+constexpr int kWindowFrames = 36;
 
 // The way a returning player reaches Home, as a play script says it.
 constexpr const char* kToHome[] = {
@@ -102,6 +104,9 @@ void MeasureHome(const Options& options, Report& report, std::span<const char* c
     std::string slowest;
     size_t graphics = 0;
     double slowestMs = 0;
+    // The glyphs rasterised in the slowest window's frames, and the time they took.
+    size_t slowestGlyphs = 0;
+    double slowestGlyphMs = 0;
     {
         drive::Driver driver(driveOptions, answers);
         for (const char* line : toHome) Drive(driver, line);
@@ -146,6 +151,9 @@ void MeasureHome(const Options& options, Report& report, std::span<const char* c
         for (Placement placement : windows ? CataloguePlacements() : std::vector<Placement>{}) {
             size_t before = Popups(world).size();
             MessageSystem::TriggerEvent(MessageKey::Windows::ShowWindows, placement, Action());
+            const GlyphCache& glyphs = AssetStore::Find()->glyphs;
+            size_t glyphsBefore = glyphs.Rasterised();
+            double glyphMsBefore = glyphs.RasteriseMs();
             double longest = 0;
             for (int i = 0; i < kWindowFrames; ++i) {
                 auto t0 = Clock::now();
@@ -156,6 +164,8 @@ void MeasureHome(const Options& options, Report& report, std::span<const char* c
             if (longest > slowestMs) {
                 slowestMs = longest;
                 slowest = PlacementName(placement);
+                slowestGlyphs = glyphs.Rasterised() - glyphsBefore;
+                slowestGlyphMs = glyphs.RasteriseMs() - glyphMsBefore;
             }
             std::vector<Popup*> now = Popups(world);
             for (size_t i = before; i < now.size(); ++i) now[i]->GetNode().Destroy();
@@ -175,6 +185,8 @@ void MeasureHome(const Options& options, Report& report, std::span<const char* c
     report.Add("dragged game time p99", Percentile(dragged, 99), "ms", 2.0);
     if (!windows) return;
     report.Add("window open p50", Percentile(opens, 50), "ms");
+    report.Note(
+        fmt::format("the slowest window's opening rasterised {} glyphs in {:.1f} ms", slowestGlyphs, slowestGlyphMs));
     report.Add(fmt::format("window open max ({})", slowest), slowestMs, "ms", 16.0);
 }
 

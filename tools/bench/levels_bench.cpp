@@ -4,6 +4,8 @@
 // frame is timed, and the longest one outside a scene change is a figure.
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <ctime>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -52,6 +54,13 @@ void Dismiss(drive::Driver& driver) {
     }
 }
 
+// The CPU time this thread has used, in milliseconds.
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 // Least-squares growth per level of one reading over the settled samples.
 double Slope(const std::vector<Sample>& samples, double Sample::* field) {
     double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
@@ -77,6 +86,18 @@ void RunLevels(const Options&, Report& report) {
     std::vector<double> frames;
     double longest = 0;
     int longestLevel = 0;
+    // What the longest frame held: the glyphs it rasterised and their time, and the screen after it.
+    size_t glyphsSeen = 0, longestGlyphs = 0;
+    double glyphMsSeen = 0, longestGlyphMs = 0;
+    std::string longestScreen;
+    // The slowest frames, with the thread's own CPU time since the frame before: a frame much longer than
+    // its CPU time waited for a core, which is the machine's load and not the game's work.
+    struct Slow {
+        double ms, cpuMs;
+        int level;
+    };
+    std::vector<Slow> slowest;
+    double cpuSeen = ThreadCpuMs();
     int level = 1;
     std::string stopped;
     {
@@ -86,10 +107,30 @@ void RunLevels(const Options&, Report& report) {
             CustomSceneManager* scenes = CustomSceneManager::Find();
             bool steady = scenes && !scenes->Changing() && scenes->CurrentScene() != SceneName::Loading;
             // A frame counts when no scene change ran before it or after it.
+            size_t made = 0;
+            double madeMs = 0;
+            if (const AssetStore* store = AssetStore::Find()) {
+                if (store->glyphs.Rasterised() < glyphsSeen) glyphsSeen = 0, glyphMsSeen = 0;  // a new start
+                made = store->glyphs.Rasterised() - glyphsSeen;
+                madeMs = store->glyphs.RasteriseMs() - glyphMsSeen;
+                glyphsSeen = store->glyphs.Rasterised();
+                glyphMsSeen = store->glyphs.RasteriseMs();
+            }
             if (steady && wasSteady) {
                 frames.push_back(ms);
-                if (ms > longest) longest = ms, longestLevel = level;
+                if (ms > longest) {
+                    longest = ms, longestLevel = level;
+                    longestGlyphs = made, longestGlyphMs = madeMs;
+                    longestScreen = driver.Screen();
+                }
             }
+            double cpu = ThreadCpuMs();
+            if (steady && wasSteady) {
+                slowest.push_back({ms, cpu - cpuSeen, level});
+                std::sort(slowest.begin(), slowest.end(), [](const Slow& a, const Slow& b) { return a.ms > b.ms; });
+                if (slowest.size() > 5) slowest.pop_back();
+            }
+            cpuSeen = cpu;
             wasSteady = steady;
         };
         Drive(driver, "start");
@@ -148,6 +189,14 @@ void RunLevels(const Options&, Report& report) {
     std::string nodes;
     for (const Sample& sample : samples) nodes += fmt::format(" {}:{:.0f}", sample.level, sample.nodes);
     report.Note("nodes at Home, level:count," + nodes);
+    auto windows =
+        nlohmann::json::parse(longestScreen.empty() ? "{}" : longestScreen).value("windows", nlohmann::json::array());
+    report.Note(fmt::format("the longest frame rasterised {} glyphs in {:.1f} ms; windows after it: {}", longestGlyphs,
+                            longestGlyphMs, windows.dump()));
+    std::string slow;
+    for (const Slow& frame : slowest)
+        slow += fmt::format(" {:.1f} ms ({:.1f} on the CPU, level {});", frame.ms, frame.cpuMs, frame.level);
+    report.Note("the slowest frames:" + slow);
     report.Add("frame p99, scene changes out", Percentile(frames, 99), "ms");
     report.Add(fmt::format("longest frame (level {})", longestLevel), longest, "ms", 16.0);
     // Growth per level from level kSettledFrom on, fitted: a leak of one object a level shows as 1.

@@ -75,6 +75,14 @@ size_t GlyphCache::Warm(double budgetMs) {
 }
 
 GlyphCache::Glyph GlyphCache::Rasterise(Font& font, char32_t codepoint, int pixelSize, int outline) {
+    auto started = std::chrono::steady_clock::now();
+    ++rasterised_;
+    Glyph glyph = Make(font, codepoint, pixelSize, outline);
+    rasteriseMs_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    return glyph;
+}
+
+GlyphCache::Glyph GlyphCache::Make(Font& font, char32_t codepoint, int pixelSize, int outline) {
     Glyph glyph;
     TTF_Font* face = font.Raster(pixelSize, 0);
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;

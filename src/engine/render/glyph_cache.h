@@ -39,6 +39,11 @@ public:
     size_t Warm(double budgetMs);
     size_t Queued() const { return ahead_.size(); }
 
+    // Glyphs rasterised since the cache was made, ahead or on demand, and the time they took: a frame's
+    // share is the difference across it.
+    size_t Rasterised() const { return rasterised_; }
+    double RasteriseMs() const { return rasteriseMs_; }
+
     size_t GlyphCount() const { return glyphs_.size(); }
     size_t PageCount() const { return pages_.size(); }
 
@@ -61,7 +66,8 @@ private:
         TextureId texture;
         int shelfY = 0, shelfHeight = 0, cursorX = 0;
     };
-    Glyph Rasterise(Font& font, char32_t codepoint, int pixelSize, int outline);
+    Glyph Rasterise(Font& font, char32_t codepoint, int pixelSize, int outline);  // Make, counted and timed
+    Glyph Make(Font& font, char32_t codepoint, int pixelSize, int outline);
     // Notes a glyph asked for that was not made yet: its font's characters, and a size first seen.
     void Foresee(Font& font, char32_t codepoint, int pixelSize, int outline);
 
@@ -82,6 +88,8 @@ private:
     std::unordered_set<Key, KeyHash> sizes_;  // the sizes and outlines each font was drawn at (codepoint 0)
     std::unordered_map<const Font*, Drawn> drawn_;
     std::deque<Ahead> ahead_;
+    size_t rasterised_ = 0;
+    double rasteriseMs_ = 0;
 };
 
 }  // namespace cv

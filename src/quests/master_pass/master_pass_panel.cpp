@@ -364,15 +364,43 @@ void MasterPassPanel::SetUp() {
     MasterPassManager* manager = MasterPassManager::instance();
     if (!manager) return;
     for (LineMasterInfor* line : lineMasterInfors) line->GetNode().SetActive(false);
-    const MasterPassData& table = manager->masterPassData;
-    const MassterPassDataUser& data = *manager->dataUser;
-    for (int i = 0; i < table.Count(); ++i) {
-        TierState tier = TierStateOf(table, data, i);
-        GetPoolLine().SetUp(i, tier.unlocked, tier.enough, tier.fillValue, tier.fillTarget);
+    linesSetUp_ = 0;
+    // A line is some 80 nodes, and a season's 31 took 17 ms to make in one frame: those not made yet
+    // are made a third at a time, so that all are there when the window first scrolls, three frames on.
+    const int tiers = manager->masterPassData.Count();
+    SetUpLines((tiers + 2) / 3);
+    if (linesSetUp_ < tiers && !makingLines_) {
+        makingLines_ = true;
+        Start(SetUpRestOfLines(Ref<MasterPassPanel>(this)));
     }
-    PassProgress progress = PassProgressOf(table, data);
+    PassProgress progress = PassProgressOf(manager->masterPassData, *manager->dataUser);
     if (progress.completed) kLog.Info("Tran mang hoạc hêt level");
     ShowFill(progressFill, progressValue, progressLevel, progress);
+}
+
+void MasterPassPanel::SetUpLines(int newLines) {
+    MasterPassManager* manager = MasterPassManager::instance();
+    if (!manager) return;
+    const MasterPassData& table = manager->masterPassData;
+    const MassterPassDataUser& data = *manager->dataUser;
+    for (; linesSetUp_ < table.Count(); ++linesSetUp_) {
+        // The lines set up so far are the first ones of the pool: past them a line is made.
+        if (linesSetUp_ >= static_cast<int>(lineMasterInfors.size()) && newLines-- <= 0) break;
+        TierState tier = TierStateOf(table, data, linesSetUp_);
+        GetPoolLine().SetUp(linesSetUp_, tier.unlocked, tier.enough, tier.fillValue, tier.fillTarget);
+    }
+}
+
+Routine MasterPassPanel::SetUpRestOfLines(Ref<MasterPassPanel> self) {
+    for (;;) {
+        co_await NextFrame();
+        MasterPassPanel* panel = self.TryGet();
+        MasterPassManager* manager = MasterPassManager::instance();
+        if (!panel) co_return;
+        if (!manager || panel->linesSetUp_ >= manager->masterPassData.Count()) break;
+        panel->SetUpLines((manager->masterPassData.Count() + 2) / 3);
+    }
+    if (MasterPassPanel* panel = self.TryGet()) panel->makingLines_ = false;
 }
 
 LineMasterInfor& MasterPassPanel::GetPoolLine() {

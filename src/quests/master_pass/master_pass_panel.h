@@ -153,6 +153,11 @@ private:
     void SetContentY(float y);
     Routine AfterShow(Ref<MasterPassPanel> self, bool tutorial);
     Routine TutFirt(Ref<MasterPassPanel> self);
+    // Sets up the next tiers' lines, making at most `newLines` lines that the pool lacks.
+    void SetUpLines(int newLines);
+    Routine SetUpRestOfLines(Ref<MasterPassPanel> self);
+    int linesSetUp_ = 0;
+    bool makingLines_ = false;
 };
 
 }  // namespace cv

@@ -36,6 +36,8 @@ constexpr const char* kTabIds[kTabs] = {"tab-flags", "tab-avatars", "tab-frames"
 constexpr const char* kGridLooks[kTabs] = {"look-grid-flags", "look-grid-avatars", "look-grid-frames"};
 // How far a cell's bubble reaches over the cell it tells of.
 constexpr float kTooltipOverlap = 8;
+// Cells made in one frame: more than the grid shows at once.
+constexpr int kCellsAtOnce = 40;
 
 void AskForEditProfile() {
     MessageSystem::TriggerEvent(MessageKey::Popup::ShowEditProfile);
@@ -79,23 +81,46 @@ void ProfilePopUp::OnCreated() {
         button.OnClick(*this, [this, tab] { SetUpList(tab); });
     }
 
-    // Enough cells for the longest list; the cell's look is data/layouts/profile/cell.xml.
-    const SpriteFrame* adSprite = looks.Find<Image>("look-ad").sprite;
-    const SpriteFrame* coinSprite = looks.Find<Image>("look-coin").sprite;
-    ProfileManager* profile = ProfileManager::Instance();
-    int cells = 0;
-    if (profile)
-        for (int tab = 0; tab < kTabs; ++tab) cells = std::max(cells, ItemCount(*profile, tab));
-    for (int i = 0; i < cells; ++i) {
+    // Enough cells for the longest list; the cell's look is data/layouts/profile/cell.xml. Some hundreds
+    // of cells take longer to make than a frame has, so the first screen's are made now and the rest a
+    // batch a frame while the window grows in; each is set up for the tab shown when it is made.
+    adSprite_ = looks.Find<Image>("look-ad").sprite;
+    coinSprite_ = looks.Find<Image>("look-coin").sprite;
+    if (ProfileManager* profile = ProfileManager::Instance())
+        for (int tab = 0; tab < kTabs; ++tab) cellsWanted_ = std::max(cellsWanted_, ItemCount(*profile, tab));
+    MakeCells(kCellsAtOnce);
+    if (static_cast<int>(flagLists.size()) < cellsWanted_) Start(MakeRestOfCells());
+}
+
+void ProfilePopUp::MakeCells(int count) {
+    const int end = std::min(cellsWanted_, static_cast<int>(flagLists.size()) + count);
+    for (int i = static_cast<int>(flagLists.size()); i < end; ++i) {
         Node& cell = Layouts::Instantiate("profile/cell", *content);
         // Each cell answers to its place in the grid ("#cell-4"), for play scripts and the debugger.
         cell.id = fmt::format("cell-{}", i);
         auto& button = cell.Add<FlagBtn>();
-        button.ad = adSprite;
-        button.coin = coinSprite;
+        button.ad = adSprite_;
+        button.coin = coinSprite_;
         button.tooltipGroup = [this](TooltipBtn* shown) { OnTooltip(shown); };
         cell.SetActive(false);
         flagLists.push_back(&button);
+    }
+}
+
+Routine ProfilePopUp::MakeRestOfCells() {
+    while (static_cast<int>(flagLists.size()) < cellsWanted_) {
+        co_await NextFrame();
+        const size_t first = flagLists.size();
+        MakeCells(kCellsAtOnce);
+        if (!listShown_) continue;
+        ProfileManager* profile = ProfileManager::Instance();
+        if (!profile) continue;
+        const int firstScreen = CellsOnFirstScreen();
+        for (size_t i = first; i < flagLists.size(); ++i) SetUpCell(*profile, i, firstScreen);
+        // The player's own pick may be among the new cells.
+        const int selected = SelectedIndex(*profile);
+        if (selected >= static_cast<int>(first) && selected < static_cast<int>(flagLists.size()))
+            OnSelectItems(selected);
     }
 }
 
@@ -144,41 +169,48 @@ void ProfilePopUp::SetUpList(int tab) {
 
     ProfileManager* profile = ProfileManager::Instance();
     if (!profile) return;
-    const LB_UserInfo& info = UserData::Info();
-    OnSelectItems(tab == 2 ? info.frame : tab == 1 ? info.extra.ava : profile->GetIndexOfCountry(info.country));
-
-    const int count = ItemCount(*profile, tab);
+    listShown_ = true;
+    OnSelectItems(SelectedIndex(*profile));
     const int firstScreen = CellsOnFirstScreen();
-    for (size_t i = 0; i < flagLists.size(); ++i) {
-        FlagBtn& cell = *flagLists[i];
-        cell.popInStagger = firstScreen;
-        Node& node = cell.GetNode();
-        int index = static_cast<int>(i);
-        if (index >= count) {
-            node.SetActive(false);
-            continue;
-        }
-        node.SetActive(true);
-        if (!cell.btn) continue;  // not made yet: the window is not showing
-        cell.btn->GetNode().Get<Image>()->sprite = cellLooks_[tab == 0 ? 0 : 1];
-        const SpriteFrame* picture = nullptr;
-        std::function<void(int)> pick;
-        if (tab == 2) {
-            picture = profile->GetFrame(index);
-            pick = [this](int item) { OnClickFrame(item); };
-        } else if (tab == 1) {
-            picture = profile->GetAvaAt(index);
-            pick = [this](int item) { OnClickAva(item); };
-        } else {
-            picture = profile->GetFlagWithIndex(index);
-            pick = [this](int item) { OnClickFlag(item); };
-        }
-        cell.SetUp(tab, index, std::move(pick), picture);
-        // A frame is shown round the player's own avatar.
-        if (Node* inner = node.FindById("inner")) {
-            inner->SetActive(tab == 2);
-            if (tab == 2) ShowPicture(inner->Find<Image>("inner-ava"), profile->GetAvaAt(info.extra.ava));
-        }
+    for (size_t i = 0; i < flagLists.size(); ++i) SetUpCell(*profile, i, firstScreen);
+}
+
+int ProfilePopUp::SelectedIndex(const ProfileManager& profile) const {
+    const LB_UserInfo& info = UserData::Info();
+    return currentTab == 2 ? info.frame : currentTab == 1 ? info.extra.ava : profile.GetIndexOfCountry(info.country);
+}
+
+void ProfilePopUp::SetUpCell(ProfileManager& profile, size_t i, int firstScreen) {
+    const int tab = currentTab;
+    const int count = ItemCount(profile, tab);
+    FlagBtn& cell = *flagLists[i];
+    cell.popInStagger = firstScreen;
+    Node& node = cell.GetNode();
+    int index = static_cast<int>(i);
+    if (index >= count) {
+        node.SetActive(false);
+        return;
+    }
+    node.SetActive(true);
+    if (!cell.btn) return;  // not made yet: the window is not showing
+    cell.btn->GetNode().Get<Image>()->sprite = cellLooks_[tab == 0 ? 0 : 1];
+    const SpriteFrame* picture = nullptr;
+    std::function<void(int)> pick;
+    if (tab == 2) {
+        picture = profile.GetFrame(index);
+        pick = [this](int item) { OnClickFrame(item); };
+    } else if (tab == 1) {
+        picture = profile.GetAvaAt(index);
+        pick = [this](int item) { OnClickAva(item); };
+    } else {
+        picture = profile.GetFlagWithIndex(index);
+        pick = [this](int item) { OnClickFlag(item); };
+    }
+    cell.SetUp(tab, index, std::move(pick), picture);
+    // A frame is shown round the player's own avatar.
+    if (Node* inner = node.FindById("inner")) {
+        inner->SetActive(tab == 2);
+        if (tab == 2) ShowPicture(inner->Find<Image>("inner-ava"), profile.GetAvaAt(UserData::Info().extra.ava));
     }
 }
 

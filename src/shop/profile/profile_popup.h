@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "core/windows/popup.h"
+#include "engine/anim/routine.h"
 
 namespace cv {
 
@@ -10,6 +11,7 @@ class FlagBtn;
 class GridLayout;
 class Image;
 class Node;
+class ProfileManager;
 class Text;
 class TooltipBtn;
 struct SpriteFrame;
@@ -61,6 +63,14 @@ private:
     int CellsOnFirstScreen() const;
     void Picked();
     void ShowCountry();
+    void MakeCells(int count);
+    Routine MakeRestOfCells();
+    void SetUpCell(ProfileManager& profile, size_t i, int firstScreen);
+    int SelectedIndex(const ProfileManager& profile) const;
+    int cellsWanted_ = 0;
+    bool listShown_ = false;  // a tab has been set up: new cells are filled as they come
+    const SpriteFrame* adSprite_ = nullptr;
+    const SpriteFrame* coinSprite_ = nullptr;
     std::vector<const GridLayout*> looks_;                  // the grid of each tab
     const SpriteFrame* cellLooks_[2] = {nullptr, nullptr};  // the flag cell, the avatar and frame cell
 };

@@ -156,6 +156,8 @@ TEST_F(TextFixture, GlyphsAFontWillNeedAreRasterisedAhead) {
     text.Draw(list, {});
     size_t drawn = glyphs.GlyphCount();
     EXPECT_EQ(drawn, 2u);
+    EXPECT_EQ(glyphs.Rasterised(), 2u);  // made on the frame they showed, and timed
+    EXPECT_GT(glyphs.RasteriseMs(), 0);
     size_t queued = glyphs.Queued();
     EXPECT_GT(queued, 10u);
     EXPECT_EQ(glyphs.Warm(0), 0u);  // no time, nothing made
@@ -163,10 +165,12 @@ TEST_F(TextFixture, GlyphsAFontWillNeedAreRasterisedAhead) {
     EXPECT_EQ(glyphs.Queued(), 0u);
     size_t warmed = glyphs.GlyphCount();
     EXPECT_EQ(warmed, drawn + queued);
+    EXPECT_EQ(glyphs.Rasterised(), warmed);
 
     text.Set("12:30 -5%");
     text.Draw(list, {});
     EXPECT_EQ(glyphs.GlyphCount(), warmed);
+    EXPECT_EQ(glyphs.Rasterised(), warmed);  // found, not made again
 
     // At a new size the font's earlier letters come ahead too; the same size twice queues nothing more.
     text.fontSize = 20;
