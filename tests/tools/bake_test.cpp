@@ -263,8 +263,8 @@ TEST(SvgRender, DrawsAtTheAskedSizeAndNamesABrokenFile) {
 TEST(ContactSheet, ReadsTheAtlasBackAndRefusesASpriteOutsideItsPage) {
     auto dir = std::filesystem::temp_directory_path() / ("cv-sheet-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    Atlas atlas =
-        PackAtlas({{"a", Solid(30, 30, 255, 0, 0, 255)}, {"b", Solid(20, 40, 0, 0, 255, 255)}}, AtlasOptions{256, 2, {}});
+    Atlas atlas = PackAtlas({{"a", Solid(30, 30, 255, 0, 0, 255)}, {"b", Solid(20, 40, 0, 0, 255, 255)}},
+                            AtlasOptions{256, 2, {}});
     SavePng(atlas.pages[0], (dir / "atlas_0.png").string());
     std::ofstream(dir / "atlas.json") << AtlasManifest(atlas, {}, {"atlas_0.png"});
 
