@@ -75,13 +75,13 @@ foreach(line ${cv_stock_lines})
   cv_bake_sprite(${name} ${CV_NODE_MODULES}/${source} --size ${size} --supersample 2)
 endforeach()
 
-# The atlas: every sprite packed onto pages of up to 4096 x 4096, a folder to a page where it fits, with
-# borders and pivots from art/sprites.txt.
+# The atlas: every sprite packed onto pages of up to 4096 x 4096, the pages of art/pages.txt first, then a folder
+# to a page where it fits, with borders and pivots from art/sprites.txt.
 add_custom_command(
   OUTPUT ${CV_ASSETS_DIR}/atlas.json
   COMMAND cindervale-bake pack ${CV_ASSETS_DIR} ${CV_SPRITE_PNGS} --root ${CV_BAKED_SPRITES}
-          --meta ${CV_ART_DIR}/sprites.txt
-  DEPENDS ${CV_SPRITE_PNGS} ${CV_ART_DIR}/sprites.txt cindervale-bake
+          --meta ${CV_ART_DIR}/sprites.txt --pages ${CV_ART_DIR}/pages.txt
+  DEPENDS ${CV_SPRITE_PNGS} ${CV_ART_DIR}/sprites.txt ${CV_ART_DIR}/pages.txt cindervale-bake
   COMMENT "Packing the atlas"
   VERBATIM)
 list(APPEND CV_ASSET_FILES ${CV_ASSETS_DIR}/atlas.json)

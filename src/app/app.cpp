@@ -339,6 +339,12 @@ App::App(AppOptions options) : options_(std::move(options)) {
     if (!window_->Offscreen() && !window_->SetIcon((std::filesystem::path(assets_->Folder()) / "icon.png").string()))
         kLog.Warn("no window icon in {}", assets_->Folder());
     renderer_ = std::make_unique<Renderer>(*window_, assets_->textures);
+    try {
+        if (!assets_->Folder().empty())
+            renderer_->Pages().ReadGroups((std::filesystem::path(assets_->Folder()) / "atlas.json").string());
+    } catch (const std::exception& e) {
+        kLog.Error("{}", e.what());
+    }
 
     Layouts::SetDataRoot(DataFolder(platform_->settings.GetString("data")));
     kLog.Info("art from {}, data from {}", assets_->Folder(), Layouts::DataRoot().string());
@@ -623,6 +629,15 @@ void App::BuildMainScene(Node& root) {
         scenes_->LoadAsync("Mode", true);
     }
     flow.onFatal = [this](const std::string& why) { Fail(why); };
+    // While the old scene fades out, the new one's pages decode on a worker, rather than on its first frame
+    // behind the black. The art names each scene's pages after it (art/pages.txt). A run that draws no
+    // frames would decode them for nothing.
+    if (options_.drawEveryFrame) {
+        flow.onChangeBegins = [this](SceneName next) {
+            if (next == SceneName::Home) renderer_->Pages().Prefetch("home");
+            if (next == SceneName::Gameplay) renderer_->Pages().Prefetch("gameplay");
+        };
+    }
 }
 
 Node& App::ScreenLayer(Node& parent, const std::string& layout, int sortingOrder) {

@@ -88,6 +88,7 @@ public:
     // The simulated clock under the driver, else nothing.
     SimulatedClock* Clock() { return simulatedClock_; }
     Window& GetWindow() { return *window_; }
+    Renderer& GetRenderer() { return *renderer_; }
     AudioDevice& Audio() { return *audio_; }
     const FrameBuilder& LastFrame() const { return frame_; }
     SceneLoader& Scenes() { return *scenes_; }

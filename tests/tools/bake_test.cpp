@@ -75,6 +75,59 @@ TEST(AtlasPack, RefusesWhatCannotFitAndDuplicateNames) {
                  std::runtime_error);
 }
 
+TEST(AtlasPack, PacksEachGroupFirstOnPagesOfItsOwnAndFillsTheirRoom) {
+    // Four folders of one 40 x 40 sprite each, on 64-pixel pages: one sprite a page. Without groups the
+    // folders go in name order; the groups come first, in their order, named in the manifest.
+    std::vector<NamedImage> sprites;
+    for (const char* name : {"a/x", "b/x", "c/x", "d/x"}) sprites.push_back({name, Solid(40, 40, 9, 9, 9, 255)});
+    AtlasOptions options;
+    options.pageSize = 64;
+    options.groups = ParsePageGroups("# what Home draws\nhome: c/ d/x\nlevel: b/*\n", "pages.txt");
+    Atlas atlas = PackAtlas(sprites, options);
+    auto pageOf = [&](const std::string& name) {
+        for (const Placement& p : atlas.placements)
+            if (p.name == name) return p.page;
+        return -1;
+    };
+    // c/ and d/x are one group, but do not fit one page: the group spills onto a second page of its own.
+    EXPECT_EQ(pageOf("c/x"), 0);
+    EXPECT_EQ(pageOf("d/x"), 1);
+    EXPECT_EQ(pageOf("b/x"), 2);
+    EXPECT_EQ(pageOf("a/x"), 3);
+    EXPECT_EQ(atlas.pageGroups, (std::vector<std::string>{"home", "home", "level", ""}));
+    auto json = nlohmann::json::parse(AtlasManifest(atlas, {}, {"0.png", "1.png", "2.png", "3.png"}));
+    EXPECT_EQ(json["groups"], nlohmann::json::parse(R"({"home": [0, 1], "level": [2]})"));
+
+    // Room left on a group's page takes the other folders; a page is cut to what it holds, in 64s.
+    options.pageSize = 256;
+    options.groups = ParsePageGroups("home: d/\n", "pages.txt");
+    atlas = PackAtlas(sprites, options);
+    EXPECT_EQ(atlas.pages.size(), 1u);
+    EXPECT_EQ(atlas.pageGroups, (std::vector<std::string>{"home"}));
+    EXPECT_EQ(atlas.pages[0].width % 64, 0);
+    EXPECT_LT(atlas.pages[0].width * atlas.pages[0].height, 256 * 256);
+
+    options.groups = ParsePageGroups("home: e/\n", "pages.txt");
+    EXPECT_THROW(PackAtlas(sprites, options), std::runtime_error);  // a word for no sprite is a typo
+}
+
+TEST(PageGroups, NameTheLineOfAFault) {
+    auto groups =
+        ParsePageGroups("home: kit/ events/*/button  # each frame\n    spin/ring\n\ngameplay: board/\n", "pages.txt");
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0].name, "home");
+    EXPECT_EQ(groups[0].words, (std::vector<std::string>{"kit/", "events/*/button", "spin/ring"}));
+    EXPECT_EQ(groups[1].name, "gameplay");
+    for (const char* bad : {"home kit/\n", "home:\n", "a: x\na: y\n", ": x\n", "  kit/\n"}) {
+        try {
+            ParsePageGroups(bad, "pages.txt");
+            ADD_FAILURE() << "accepted " << bad;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("pages.txt:"), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST(AtlasManifest, WritesTheFixedFormatWithTableValues) {
     Atlas atlas = PackAtlas({{"kit/button", Solid(100, 60, 9, 9, 9, 255)}, {"icons/a", Solid(8, 8, 1, 1, 1, 255)}},
                             AtlasOptions{});
@@ -210,8 +263,8 @@ TEST(SvgRender, DrawsAtTheAskedSizeAndNamesABrokenFile) {
 TEST(ContactSheet, ReadsTheAtlasBackAndRefusesASpriteOutsideItsPage) {
     auto dir = std::filesystem::temp_directory_path() / ("cv-sheet-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    Atlas atlas =
-        PackAtlas({{"a", Solid(30, 30, 255, 0, 0, 255)}, {"b", Solid(20, 40, 0, 0, 255, 255)}}, AtlasOptions{256, 2});
+    Atlas atlas = PackAtlas({{"a", Solid(30, 30, 255, 0, 0, 255)}, {"b", Solid(20, 40, 0, 0, 255, 255)}},
+                            AtlasOptions{256, 2, {}});
     SavePng(atlas.pages[0], (dir / "atlas_0.png").string());
     std::ofstream(dir / "atlas.json") << AtlasManifest(atlas, {}, {"atlas_0.png"});
 

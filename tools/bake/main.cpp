@@ -48,7 +48,7 @@ std::string SpriteName(const fs::path& png, const fs::path& root) {
 }
 
 void Pack(const std::string& outDir, const std::vector<std::string>& pngs, const std::string& root,
-          const std::string& metaPath, int pageSize) {
+          const std::string& metaPath, const std::string& pagesPath, int pageSize) {
     std::vector<NamedImage> sprites;
     std::set<std::string> names;
     for (const auto& png : pngs) {
@@ -65,6 +65,7 @@ void Pack(const std::string& outDir, const std::vector<std::string>& pngs, const
 
     AtlasOptions options;
     options.pageSize = pageSize;
+    if (!pagesPath.empty()) options.groups = LoadPageGroups(pagesPath);
     Atlas atlas = PackAtlas(std::move(sprites), options);
 
     fs::create_directories(outDir);
@@ -83,6 +84,9 @@ void Pack(const std::string& outDir, const std::vector<std::string>& pngs, const
     std::ofstream(json.string() + ".tmp", std::ios::trunc) << manifest;
     fs::rename(json.string() + ".tmp", json);
     std::printf("atlas: %zu sprites on %zu pages\n", atlas.placements.size(), atlas.pages.size());
+    for (std::size_t i = 0; i < atlas.pages.size(); ++i)
+        std::printf("  %s: %dx%d%s%s\n", files[i].c_str(), atlas.pages[i].width, atlas.pages[i].height,
+                    atlas.pageGroups[i].empty() ? "" : ", ", atlas.pageGroups[i].c_str());
 }
 
 }  // namespace
@@ -93,7 +97,7 @@ int Run(int argc, char** argv) {
     CLI::App app{"Bakes Cindervale's SVG sprites into atlases and its sound recipes and tunes into Ogg files."};
     app.require_subcommand(1);
 
-    std::string in, out, size, root, meta, soundfont, font;
+    std::string in, out, size, root, meta, pagesList, soundfont, font;
     int supersample = 1, pageSize = 4096;
     std::vector<std::string> pngs;
 
@@ -109,6 +113,8 @@ int Run(int argc, char** argv) {
     pack->add_option("pngs", pngs, "the sprites")->required()->check(CLI::ExistingFile);
     pack->add_option("--root", root, "the folder the sprite names are relative to")->required();
     pack->add_option("--meta", meta, "borders, pivots and scales (sprites.txt)")->check(CLI::ExistingFile);
+    pack->add_option("--pages", pagesList, "the pages packed first, and what goes on each (pages.txt)")
+        ->check(CLI::ExistingFile);
     pack->add_option("--page-size", pageSize, "page width and height")->check(CLI::Range(64, 8192));
 
     auto* sound = app.add_subcommand("sound", "make an effect from a sox recipe");
@@ -128,7 +134,7 @@ int Run(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     try {
         if (*sprite) BakeSprite(in, out, size, supersample);
-        if (*pack) Pack(out, pngs, root, meta, pageSize);
+        if (*pack) Pack(out, pngs, root, meta, pagesList, pageSize);
         if (*sound || *tune) fs::create_directories(fs::path(out).parent_path());
         if (*sound) BakeSound(in, out);
         if (*tune) BakeTune(in, out, soundfont);

@@ -47,6 +47,7 @@ void CustomSceneManager::ChangeScene(SceneName sceneName) {
     }
     changing_ = true;
     entering_ = sceneName;
+    if (onChangeBegins) onChangeBegins(sceneName);
     if (sceneName == SceneName::Loading) {
         Start(Change(this, sceneName));
         return;

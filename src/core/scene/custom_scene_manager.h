@@ -19,6 +19,8 @@ public:
     SceneName firstScene = SceneName::Loading;
     // Told when no screen can be shown at all.
     std::function<void(const std::string&)> onFatal;
+    // Told as a change begins, before the fade-out, with the scene it goes to: its art can load meanwhile.
+    std::function<void(SceneName)> onChangeBegins;
     // The scene being entered or shown; set when its load begins.
     SceneName currentScene = SceneName::None;
 

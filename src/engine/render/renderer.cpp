@@ -50,8 +50,10 @@ SDL_Texture* Renderer::Prepare(TextureId id) {
     if (gpu.texture && gpu.version == entry.version) return gpu.texture;
 
     const PixelImage* pixels = nullptr;
+    std::optional<PixelImage> prefetched;
     try {
-        pixels = &textures_.Load(id);
+        if (!entry.loaded) prefetched = pages_.Take(id);
+        pixels = prefetched ? &*prefetched : &textures_.Load(id);
     } catch (const std::exception& e) {
         // A page that cannot be read draws as nothing rather than stopping the game; say it once.
         SDL_LogError(SDL_LOG_CATEGORY_RENDER, "%s", e.what());
@@ -73,6 +75,7 @@ SDL_Texture* Renderer::Prepare(TextureId id) {
     }
     SDL_UpdateTexture(gpu.texture, nullptr, pixels->rgba.data(), pixels->width * 4);
     gpu.version = entry.version;
+    if (prefetched) PagePrefetcher::Free(*prefetched);
     textures_.DropPixels(id);
     return gpu.texture;
 }
@@ -80,7 +83,10 @@ SDL_Texture* Renderer::Prepare(TextureId id) {
 void Renderer::BeginFrame() {
     drawCalls_ = 0;
     textures_.NextFrame();
+    // A page decoded ahead that nothing drew for ten seconds was not wanted after all.
+    pages_.DropStale(600);
     for (TextureId id : textures_.Released()) {
+        pages_.Forget(id);
         if (id.value < gpu_.size() && gpu_[id.value].texture) {
             SDL_DestroyTexture(gpu_[id.value].texture);
             gpu_[id.value] = {};

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/page_prefetcher.h"
 #include "engine/render/pixel_image.h"
 #include "engine/render/texture_store.h"
 
@@ -34,6 +35,9 @@ public:
     // Geometry calls of the frame so far.
     int DrawCalls() const { return drawCalls_; }
 
+    // Pages decoded ahead of their first draw, which uploads them.
+    PagePrefetcher& Pages() { return pages_; }
+
     // The frame as drawn so far, for screenshots and tests.
     PixelImage ReadPixels() const;
     // ReadPixels into a PNG file; throws when it cannot be written.
@@ -44,6 +48,7 @@ private:
 
     Window& window_;
     TextureStore& textures_;
+    PagePrefetcher pages_{textures_};
     struct GpuTexture {
         SDL_Texture* texture = nullptr;
         uint32_t version = 0;
