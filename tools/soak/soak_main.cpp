@@ -153,10 +153,12 @@ bool SeedRun::TryTap(const std::string& target) {
 
 void SeedRun::ReachHome(bool pressFirst) {
     // The ways out a player tries: any of these, the topmost first, as a player presses what is in front.
-    // Banners are left alone: they come back by themselves.
-    static const std::set<std::string> kWaysOut{"ok",         "close",       "continue",     "collect",    "claim",
-                                                "accept",     "tap-area",    "no",           "cancel",     "close-help",
-                                                "close-main", "close-popup", "reward-close", "close-late", "tut-close"};
+    // Banners are left alone: they come back by themselves. The first level's result offers only its
+    // double (a video, then on).
+    static const std::set<std::string> kWaysOut{
+        "ok",           "close",      "continue",  "collect",      "claim",      "accept",
+        "tap-area",     "no",         "cancel",    "close-help",   "close-main", "close-popup",
+        "reward-close", "close-late", "tut-close", "btn-continue", "double"};
     std::set<std::string> missed;
     int boardOnlyLooks = 0;
     for (int attempt = 0;; ++attempt) {
