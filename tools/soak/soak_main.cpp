@@ -167,9 +167,9 @@ bool SeedRun::TryTap(const std::string& target) {
 void SeedRun::ReachHome(bool pressFirst) {
     // The ways out a player tries: any of these, the topmost first, as a player presses what is in front.
     // Banners are left alone: they come back by themselves.
-    static const std::set<std::string> kWaysOut{"ok",         "close",       "continue",     "collect",   "claim",
-                                                "accept",     "tap-area",    "no",           "cancel",    "close-help",
-                                                "close-main", "close-popup", "reward-close", "close-late"};
+    static const std::set<std::string> kWaysOut{
+        "ok",     "close",      "continue",   "collect",     "claim",        "accept",     "tap-area",  "no",
+        "cancel", "close-help", "close-main", "close-popup", "reward-close", "close-late", "tut-close", "btn-continue"};
     std::set<std::string> missed;
     int boardOnlyLooks = 0;
     for (int attempt = 0;; ++attempt) {
@@ -213,6 +213,9 @@ void SeedRun::ReachHome(bool pressFirst) {
             if (it->is_string() && kWaysOut.count(it->get<std::string>())) ways.push_back(it->get<std::string>());
         // On the board with nothing over it: the pause window holds the way home.
         if (scene == "Gameplay") ways.push_back("settings");
+        // The last resort: the first level's result offers only its double (a video, then on). Where a plain
+        // collect stands beside it, that goes first: a double with no video to show only brings a message.
+        ways.push_back("double");
         if (pressFirst) {
             std::vector<std::string> fresh, tried;
             for (const std::string& way : ways) (didNotUncover_.count(way) ? tried : fresh).push_back(way);

@@ -135,11 +135,16 @@ VideoAdEvents IronSouceManager::Events() {
         kLog.Info("IronSourceEvent: I got IntersAdLoadFailedEvent, code: {}", ErrorText(error));
     });
     events.interstitialOpened = with([](IronSouceManager& m) {
+        if (!m.interstitialShowing_) {
+            kLog.Warn("an interstitial opened that has closed already: the game runs on");
+            return;
+        }
         m.interstitialOpen_ = true;
         SetTimeScale(0);
     });
     events.interstitialShowFailed = with([](IronSouceManager& m, const AdError& error) {
         m.interstitialOpen_ = false;
+        m.interstitialShowing_ = false;
         SetTimeScale(1);
         kLog.Info("IronSourceEvent: I got IntersAdShowFailedEvent, code: {}", ErrorText(error));
     });
@@ -155,8 +160,15 @@ VideoAdEvents IronSouceManager::Events() {
     events.rewardedLoadFailed = with([](IronSouceManager&, const AdError& error) {
         kLog.Info("IronSourceEvent: rewarded video failed to load, code: {}", ErrorText(error));
     });
-    events.rewardedOpened = with([](IronSouceManager&) { SetTimeScale(0); });
-    events.rewardedShowFailed = with([](IronSouceManager&, const AdError& error) {
+    events.rewardedOpened = with([](IronSouceManager& m) {
+        if (!m.rewardedShowing_) {
+            kLog.Warn("a rewarded video opened that has closed already: the game runs on");
+            return;
+        }
+        SetTimeScale(0);
+    });
+    events.rewardedShowFailed = with([](IronSouceManager& m, const AdError& error) {
+        m.rewardedShowing_ = false;
         // It may have opened first, which stopped the clock: the game must run again.
         SetTimeScale(1);
         kLog.Info("IronSourceEvent: rewarded video failed to show, code: {}", ErrorText(error));
@@ -171,8 +183,10 @@ VideoAdEvents IronSouceManager::Events() {
 void IronSouceManager::OnInterstitialClosed() {
     SetTimeScale(1);
     // A network that says "closed" twice showed one interstitial: it is counted, and followed by a
-    // load, once.
-    if (!interstitialOpen_) {
+    // load, once. A close told before the opening still counts.
+    bool showing = interstitialShowing_;
+    interstitialShowing_ = false;
+    if (!interstitialOpen_ && !showing) {
         kLog.Warn("an interstitial closed that was not open: counted already");
         return;
     }
@@ -184,6 +198,7 @@ void IronSouceManager::OnInterstitialClosed() {
 
 void IronSouceManager::OnRewardedClosed() {
     SetTimeScale(1);
+    rewardedShowing_ = false;
     MasterAdsController::StoreTimeToShowAds();
     Start(AfterASecond(this, &IronSouceManager::LoadRewardedVideo));
 }
@@ -215,6 +230,7 @@ void IronSouceManager::ShowInterstitial() {
     if (!PrefInfo::IsUsingAd()) return;
     if (sdk->IsInterstitialReady()) {
         kLog.Error("Inters Ad: Ready");
+        interstitialShowing_ = true;
         sdk->ShowInterstitial();
     } else {
         kLog.Error("Inters Ad: Not Ready");
@@ -251,10 +267,12 @@ void IronSouceManager::ShowRewardedVideo() {
     }
     bool available = sdk->IsRewardedVideoAvailable();
     kLog.Info("IRONSOURCE SHOW REWARD:{}", available);
-    if (available)
+    if (available) {
+        rewardedShowing_ = true;
         sdk->ShowRewardedVideo();
-    else
+    } else {
         LoadRewardedVideo();
+    }
 }
 
 void IronSouceManager::OnRewarded() {

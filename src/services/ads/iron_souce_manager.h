@@ -66,6 +66,10 @@ private:
     void ReportImpression(const IronSourceImpression& impression);
 
     bool interstitialOpen_ = false;
+    // Asked of the network and not yet closed or failed. A network that tells of the opening only after
+    // the close (late answers that come back on time meanwhile) must not stop the clock for good.
+    bool interstitialShowing_ = false;
+    bool rewardedShowing_ = false;
 };
 
 }  // namespace cv

@@ -281,6 +281,35 @@ TEST(HouseAds, AVideoThatOpensAndThenFailsToShowLetsTheClockRunAgain) {
     EXPECT_TRUE(run.house().FullScreens().empty());
 }
 
+// Late answers, then on time again while the ad is up: the close is told before the opening. The
+// opening that comes last must not stop the clock for good (every fade, and so every press, would wait).
+TEST(HouseAds, AnOpeningToldAfterItsAdClosedLeavesTheClockRunning) {
+    for (bool video : {true, false}) {
+        SCOPED_TRACE(video ? "rewarded video" : "interstitial");
+        HouseRun run("{}", ServiceMode::Ok, HouseAnswer::Late);
+        MasterControl& root = run.Build();
+        run.SetLevel(5);
+        root.InitAds();
+        run.Frames(20);
+        if (video) {
+            ASSERT_TRUE(run.iron->IsRewardLoaded());
+            root.ShowRewardedAd([](bool) {});
+        } else {
+            ASSERT_TRUE(root.ShowInterstitialAd());
+        }
+        run.Frames(1);
+        ASSERT_EQ(run.house().FullScreens().size(), 1u);
+        run.house().answer = HouseAnswer::Once;
+        ASSERT_TRUE(run.Press(video ? "skip" : "close"));
+        run.Frames(0.1);
+        EXPECT_EQ(run.TimeScale(), 1);
+        run.Frames(10);
+        EXPECT_EQ(run.TimeScale(), 1);
+        EXPECT_NE(run.log.Text().find("opened that has closed already"), std::string::npos);
+        EXPECT_TRUE(run.house().FullScreens().empty());
+    }
+}
+
 TEST(HouseAds, WhateverTheServiceDoesTheGameGoesOnAndNothingIsPaidTwice) {
     const struct {
         const char* name;
