@@ -99,7 +99,7 @@ void ConvexCutCache::CutAll(const std::vector<std::vector<Path>>& pathSets) {
             try {
                 cuts[i] = CutIntoConvexPieces(*missing[i]);
                 made[i] = 1;
-            } catch (...) {
+            } catch (...) {  // NOLINT(bugprone-empty-catch)
                 // Left for the collider to cut on the game's thread, where a failure is reported.
             }
         }
@@ -111,7 +111,7 @@ void ConvexCutCache::CutAll(const std::vector<std::vector<Path>>& pathSets) {
         threads.reserve(helpers);
         try {
             for (size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
-        } catch (...) {
+        } catch (...) {  // NOLINT(bugprone-empty-catch)
             // No thread to be had: the game's thread makes the cuts alone.
         }
         work();
