@@ -107,7 +107,7 @@ private:
         listener.life = owner->LifeToken();
         static_assert(sizeof(Method) <= sizeof(listener.handler));
         std::memcpy(listener.handler.data(), &method, sizeof(Method));
-        listener.call = [owner, method](Args... args) { (owner->*method)(std::forward<Args>(args)...); };
+        listener.call = [owner, method](Args&&... args) { (owner->*method)(std::forward<Args>(args)...); };
         return listener;
     }
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <thread>
 
 #include "engine/scene/world.h"
@@ -44,6 +47,82 @@ struct CacheSlot {
 };
 
 }  // namespace
+
+// The threads that share a batch of cuts with the game's thread. They wait between batches; each batch
+// wakes as many as it can use, and the game's thread works beside them until the batch is done.
+class ConvexCutCache::Helpers {
+public:
+    // As many of `count` threads as the system gives.
+    explicit Helpers(size_t count) {
+        try {
+            threads_.reserve(count);
+            for (size_t t = 0; t < count; ++t) threads_.emplace_back([this] { Serve(); });
+        } catch (...) {  // NOLINT(bugprone-empty-catch)
+            // No more threads to be had: the batches are shared among those there are.
+        }
+    }
+
+    ~Helpers() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& thread : threads_) thread.join();
+    }
+
+    Helpers(const Helpers&) = delete;
+    Helpers& operator=(const Helpers&) = delete;
+
+    size_t Count() const { return threads_.size(); }
+
+    // Runs `work` on up to `helpers` threads and on this one; returns once every copy has returned.
+    void Run(const std::function<void()>& work, size_t helpers) {
+        {
+            std::lock_guard lock(mutex_);
+            work_ = &work;
+            wanted_ = std::min(helpers, threads_.size());
+            ++batch_;
+        }
+        wake_.notify_all();
+        work();
+        std::unique_lock lock(mutex_);
+        // A helper that has not woken yet would find nothing left to do.
+        wanted_ = 0;
+        done_.wait(lock, [this] { return running_ == 0; });
+        work_ = nullptr;
+    }
+
+private:
+    void Serve() {
+        uint64_t seen = 0;
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [&] { return stopping_ || (batch_ != seen && wanted_ > 0); });
+            if (stopping_) return;
+            seen = batch_;
+            --wanted_;
+            ++running_;
+            const std::function<void()>* work = work_;
+            lock.unlock();
+            (*work)();
+            lock.lock();
+            if (--running_ == 0) done_.notify_one();
+        }
+    }
+
+    std::vector<std::thread> threads_;
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    const std::function<void()>* work_ = nullptr;
+    uint64_t batch_ = 0;
+    size_t wanted_ = 0;   // helpers the batch can still take
+    size_t running_ = 0;  // helpers at work on it
+    bool stopping_ = false;
+};
+
+ConvexCutCache::ConvexCutCache() = default;
+ConvexCutCache::~ConvexCutCache() = default;
 
 ConvexCutCache& ConvexCutCache::Of(World& world) {
     return world.Statics<CacheSlot>().cache;
@@ -94,28 +173,24 @@ void ConvexCutCache::CutAll(const std::vector<std::vector<Path>>& pathSets) {
     std::vector<ConvexPieces> cuts(missing.size());
     std::vector<char> made(missing.size(), 0);
     std::atomic<size_t> next{0};
-    auto work = [&] {
+    std::function<void()> work = [&] {
         for (size_t i; (i = next.fetch_add(1)) < missing.size();) {
             try {
                 cuts[i] = CutIntoConvexPieces(*missing[i]);
                 made[i] = 1;
-            } catch (...) {
+            } catch (...) {  // NOLINT(bugprone-empty-catch)
                 // Left for the collider to cut on the game's thread, where a failure is reported.
             }
         }
     };
-    unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    size_t helpers = std::min<size_t>({missing.size() - 1, cores - 1, 7});
-    {
-        std::vector<std::jthread> threads;
-        threads.reserve(helpers);
-        try {
-            for (size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
-        } catch (...) {
-            // No thread to be had: the game's thread makes the cuts alone.
-        }
-        work();
+    if (missing.size() > 1 && !helpers_) {
+        unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+        helpers_ = std::make_unique<Helpers>(std::min<size_t>(cores - 1, 7));
     }
+    if (helpers_ && helpers_->Count() > 0)
+        helpers_->Run(work, missing.size() - 1);
+    else
+        work();
     // Room is made for the whole batch before any of it is kept: clearing halfway would drop the cuts just
     // made, and the colliders attaching next would cut them again one by one on the game's thread.
     MakeRoom(missing.size());

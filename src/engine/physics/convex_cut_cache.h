@@ -15,12 +15,18 @@ class World;
 // made together on the machine's cores before they attach, so that the load fits in a frame.
 class ConvexCutCache {
 public:
+    ConvexCutCache();
+    ~ConvexCutCache();
+    ConvexCutCache(const ConvexCutCache&) = delete;
+    ConvexCutCache& operator=(const ConvexCutCache&) = delete;
+
     static ConvexCutCache& Of(World& world);
 
     // The cut of these paths: kept, or made now and kept.
     ConvexPieces Cut(const std::vector<Path>& paths);
     // Makes every cut of these sets of paths that is not kept yet, spread over worker threads (the cut
-    // keeps no state between calls). The colliders that attach next find them here.
+    // keeps no state between calls). The colliders that attach next find them here. The threads are
+    // started with the first batch and kept, idle between batches, for the cache's life.
     void CutAll(const std::vector<std::vector<Path>>& pathSets);
 
     size_t Size() const { return size_; }
@@ -38,8 +44,11 @@ private:
     void MakeRoom(size_t cuts);
     void Keep(uint64_t key, std::vector<Path> paths, ConvexPieces cut);
 
+    class Helpers;
+
     std::unordered_map<uint64_t, std::vector<std::unique_ptr<Kept>>> kept_;
     size_t size_ = 0;
+    std::unique_ptr<Helpers> helpers_;
 };
 
 }  // namespace cv

@@ -13,7 +13,7 @@ constexpr int ListOf(Hook hook) {
 }
 }  // namespace
 
-void ReportUncaught(std::exception_ptr error, std::string_view where) {
+void ReportUncaught(const std::exception_ptr& error, std::string_view where) {
     World* world = World::TryCurrent();
     if (world && world->onUncaught) {
         world->onUncaught(error, where);

@@ -17,7 +17,7 @@ class TweenManager;
 
 // An exception that got out of a routine, a tween callback or a hook: logged, and the game goes on
 // (under the driver it fails the run). Set by whoever runs the world.
-void ReportUncaught(std::exception_ptr error, std::string_view where);
+void ReportUncaught(const std::exception_ptr& error, std::string_view where);
 using UncaughtHandler = std::function<void(std::exception_ptr, std::string_view)>;
 
 // The running engine: the node trees, the clock of frames, and everything that must not outlive a run

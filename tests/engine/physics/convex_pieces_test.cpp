@@ -122,6 +122,14 @@ TEST(ConvexPieces, CutsMadeTogetherAreKeptAndEqualThoseMadeAlone) {
     EXPECT_TRUE(SamePieces(cache.Cut(moved).pieces, CutIntoConvexPieces(moved).pieces));
     EXPECT_EQ(cache.Size(), 7u);
 
+    // Later batches go to the same threads, woken again, and are all made before CutAll returns.
+    for (int batch = 1; batch <= 3; ++batch) {
+        std::vector<std::vector<Path>> next;
+        for (int i = 0; i < 5; ++i) next.push_back({Box(2 + static_cast<float>(batch * 5 + i) * 0.1f, kBarWidth)});
+        cache.CutAll(next);
+        EXPECT_EQ(cache.Size(), 7u + 5u * static_cast<size_t>(batch));
+    }
+
     // A damaged outline keeps its error in the cache too.
     std::vector<Path> line{Path{{0, 0}, {1, 0}}};
     EXPECT_EQ(cache.Cut(line).error, CutIntoConvexPieces(line).error);
