@@ -266,7 +266,8 @@ void DailyChallengeUI::ShowIntroDailyChallenge() {
 void DailyChallengeUI::ShowIntro() {
     PlaySfx(SoundSfx::OpenPopup);
     int current = DataPlayer::GetModule<PlayerLevelData>().GetLevelCurrent();
-    Find<Text>("level-unlock").Set(fmt::format("Complete level {} to unlock!", LevelUnLock));
+    Text& levelUnlock = Find<Text>("level-unlock");
+    levelUnlock.Set(fmt::format("Complete level {} to unlock!", LevelUnLock));
     introDaily->SetActive(true);
     Node& card = introDaily->Require("intro-main");
     KillTweens(card);
@@ -275,6 +276,8 @@ void DailyChallengeUI::ShowIntro() {
     bool locked = current < LevelUnLock;
     introDaily->Require("lock-feature").SetActive(locked);
     introDaily->Require("lock-icon").SetActive(locked);
+    // Home opens the intro only once the level is reached: a player past it is not told to reach it.
+    levelUnlock.GetNode().SetActive(locked);
 }
 
 void DailyChallengeUI::HideIntro() {
