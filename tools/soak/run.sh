@@ -31,9 +31,10 @@ done
 # days to wait for the next, each restart having set the game's clock back to the seed's first moment;
 # 97 ends under the daily challenge's help page, whose close is its own; 234 closes a rewarded video that
 # the ads told of late, and its late opening came after the close; 515 ends under an event's final ranks,
-# whose only way out is Continue; 519 on the first level's result, whose only button is its double.
+# whose only way out is Continue; 519 on the first level's result, whose only button is its double; 573
+# ends under the Online Gifts over Home, which the driver's dismiss took for Home itself.
 if [ "${1:-}" = --short ]; then
-  for seed in 204 10 93 142 251 317 97 234 515 519; do jobs+=("release cindervale-soak --first $seed --seeds 1 --taps 2000 --out $OUT/failures"); done
+  for seed in 204 10 93 142 251 317 97 234 515 519 573; do jobs+=("release cindervale-soak --first $seed --seeds 1 --taps 2000 --out $OUT/failures"); done
 fi
 for ((save = 1; save <= SAVES; ++save)); do jobs+=("release cindervale-kill --kills $KILLS --seed $save"); done
 jobs+=("debug cindervale-kill --kills $SAN_KILLS --seed $((SAVES + 1)) --longest 8")

@@ -16,6 +16,7 @@
 #include "gameplay/results/level_failed_popup.h"
 #include "gameplay/results/lose_popup.h"
 #include "gameplay/results/win_popup.h"
+#include "home/gifts/time_online_panel.h"
 #include "quests/daily/daily_mission_panel.h"
 #include "services/ads/house_ads.h"
 
@@ -28,8 +29,9 @@ std::string Where(const Command& command) {
 }
 
 // The ways out of a window a player takes, in the order a player looks for them: its close button,
-// the collect or claim-for-free of a gift, the consent form's accept, the tap anywhere of a tutorial.
-constexpr std::array<std::string_view, 4> kWaysOut{"close", "collect", "accept", "tap-area"};
+// the collect or claim-for-free of a gift, the consent form's accept, the tap anywhere of a tutorial, the
+// close of a help page.
+constexpr std::array<std::string_view, 5> kWaysOut{"close", "collect", "accept", "tap-area", "tut-close"};
 
 // Banners come and go by themselves; the result and lose windows are where a play stops to look.
 bool IsBanner(const Popup& popup) {
@@ -68,6 +70,12 @@ std::vector<Node*> OpenPanels() {
     return open;
 }
 
+// The online gifts sit in the home screen, made once and shown over it as a window: a player closes them.
+Node* OpenOnlineGifts() {
+    TimeOnlinePanel* gifts = TimeOnlinePanel::Instance();
+    return gifts && gifts->par && gifts->par->ActiveInHierarchy() ? gifts->par : nullptr;
+}
+
 Vec2 CentreOf(const Node& node) {
     return node.WorldMatrix().Apply(node.LocalRect().Center());
 }
@@ -79,6 +87,7 @@ bool Driver::Free() const {
     if (!HouseAds::Current().FullScreens().empty()) return false;
     if (OpenDailyQuests()) return false;
     if (!OpenPanels().empty()) return false;
+    if (OpenOnlineGifts()) return false;
     bool result = false;
     for (Popup* popup : Showing(app_->GetWorld())) {
         if (IsBanner(*popup)) return false;
@@ -98,6 +107,7 @@ bool Driver::PressAwayCover() {
     for (Popup* popup : Showing(app_->GetWorld()))
         if (!IsBanner(*popup) && !IsResult(*popup)) covers.push_back(&popup->GetNode());
     if (Node* quests = OpenDailyQuests()) covers.push_back(quests);
+    if (Node* gifts = OpenOnlineGifts()) covers.push_back(gifts);
     if (covers.empty()) return false;
     // The topmost way out of any cover: the last drawn of the first kind of way found.
     const auto& drawn = app_->LastFrame().Drawn();
