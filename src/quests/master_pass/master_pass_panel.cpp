@@ -303,6 +303,8 @@ void MasterPassPanel::OnActivated() {
 }
 
 void MasterPassPanel::OnDeactivated() {
+    // Its routines stop with it, the one making lines among them.
+    makingLines_ = false;
     MessageSystem::StopListening(MessageKey::MasterPass::UpdateTutStep, this, &MasterPassPanel::SetTutStep);
     MessageSystem::StopListening(MessageKey::MasterPass::BuyMasterpass, this, &MasterPassPanel::TurnOffIAPBtn);
 }
@@ -369,7 +371,8 @@ void MasterPassPanel::SetUp() {
     // are made a third at a time, so that all are there when the window first scrolls, three frames on.
     const int tiers = manager->masterPassData.Count();
     SetUpLines((tiers + 2) / 3);
-    if (linesSetUp_ < tiers && !makingLines_) {
+    // Closed, the window can start nothing: its next opening sets up again.
+    if (linesSetUp_ < tiers && !makingLines_ && GetNode().ActiveInHierarchy()) {
         makingLines_ = true;
         Start(SetUpRestOfLines(Ref<MasterPassPanel>(this)));
     }

@@ -89,7 +89,6 @@ void ProfilePopUp::OnCreated() {
     if (ProfileManager* profile = ProfileManager::Instance())
         for (int tab = 0; tab < kTabs; ++tab) cellsWanted_ = std::max(cellsWanted_, ItemCount(*profile, tab));
     MakeCells(kCellsAtOnce);
-    if (static_cast<int>(flagLists.size()) < cellsWanted_) Start(MakeRestOfCells());
 }
 
 void ProfilePopUp::MakeCells(int count) {
@@ -125,6 +124,8 @@ Routine ProfilePopUp::MakeRestOfCells() {
 }
 
 void ProfilePopUp::OnActivated() {
+    // The batches stop with the window: one closed before they were all made goes on at its next opening.
+    if (static_cast<int>(flagLists.size()) < cellsWanted_) Start(MakeRestOfCells());
     MessageSystem::StartListening(MessageKey::Popup::ShowProfile, this, &ProfilePopUp::Show);
     editBtn->OnClick(this, &ProfilePopUp::OnClickEdit);
 }

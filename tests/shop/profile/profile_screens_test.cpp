@@ -90,6 +90,23 @@ TEST_F(ProfileWindow, EveryCellHasPoppedInBeforeAQuickScrollReachesIt) {
     EXPECT_GT(Cell(0).GetNode().scale.x, Cell(12).GetNode().scale.x);
 }
 
+TEST_F(ProfileWindow, AWindowClosedBeforeItsCellsWereAllMadeMakesTheRestAtItsNextOpening) {
+    // Its batches stop with it: closed a frame after it was made, the next opening still ends with a cell
+    // for every flag, the last one set up for the flags.
+    Node& node = Layouts::Instantiate("profile/profile", world->Root());
+    ProfilePopUp& other = node.Add<ProfilePopUp>();
+    Frames(1);
+    node.SetActive(false);
+    Frames(10);
+    const size_t all = size_t(ProfileManager::Instance()->TotalFlag());
+    ASSERT_LT(other.flagLists.size(), all);
+    node.SetActive(true);
+    other.SetUpList(0);
+    Frames(30);
+    ASSERT_EQ(other.flagLists.size(), all);
+    EXPECT_TRUE(other.flagLists.back()->GetNode().ActiveSelf());
+}
+
 TEST_F(ProfileWindow, ABubbleShowsInsideTheGridAndGoesWithItsTab) {
     popup->SetUpList(2);
     Frames(60);
