@@ -1,11 +1,13 @@
 #include "engine/render/page_prefetcher.h"
 
+#include <SDL_log.h>
 #include <fmt/format.h>
 
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <system_error>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -90,9 +92,18 @@ void PagePrefetcher::Prefetch(TextureId id) {
     job->path = entry.path;
     job->reduction = textures_.Reduction();
     job->askedFrame = textures_.Frame();
+    if (!thread_.joinable()) {
+        try {
+            thread_ = std::thread([this] { Run(); });
+        } catch (const std::system_error& e) {
+            // With no thread to decode on, every page decodes where it is first drawn, as unasked ones do.
+            SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "pages will not be decoded ahead: %s", e.what());
+            enabled = false;
+            return;
+        }
+    }
     jobs_.emplace(id.value, job);
     queue_.push_back(std::move(job));
-    if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
     changed_.notify_all();
 }
 
