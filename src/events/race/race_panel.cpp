@@ -144,7 +144,8 @@ void RacePanel::setUp() {
         return;
     }
     const int target = manager->GetLevelTargetRace();
-    content->Set(fmt::format("Beat <color=#F8D64C>{} levels</color> before others to win amazing rewards!", target));
+    content->Set(fmt::format("Beat <color=#F8D64C>{} {}</color> before others to win amazing rewards!", target,
+                             target == 1 ? "level" : "levels"));
     const RaceInfor& race = manager->GetRaceInfor();
     for (size_t i = 0; i < lineRaceUsers.size(); ++i) {
         LineUserRaceUI& line = *lineRaceUsers[i];
