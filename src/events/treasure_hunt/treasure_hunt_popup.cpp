@@ -1,5 +1,6 @@
 #include "events/treasure_hunt/treasure_hunt_popup.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <charconv>
 #include <string>
@@ -485,7 +486,8 @@ void TreasureHuntPopup::ShowMain(bool update, int shownStage, int shownLeft) {
 }
 
 void TreasureHuntPopup::SetMessage(int stagesLeft) {
-    messageEvent->Set("Beat " + std::to_string(std::max(stagesLeft, 0)) + " levels to complete the challenge");
+    int left = std::max(stagesLeft, 0);
+    messageEvent->Set(fmt::format("Beat {} {} to complete the challenge", left, left == 1 ? "level" : "levels"));
 }
 
 Routine TreasureHuntPopup::MainCountDown(Ref<TreasureHuntPopup> self) {

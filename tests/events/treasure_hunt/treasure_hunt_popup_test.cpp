@@ -78,6 +78,7 @@ TEST_F(TreasureHuntWindow, AWinHopsTheCrowdOnAndReleasesTheReporterOnce) {
     EXPECT_EQ(popup->players[0]->GetNode().Parent(), &popup->islands[0]->Pos()) << "the player stands on island 1";
     EXPECT_TRUE(popup->players.back()->Sunk()) << "the last of the crowd fell in";
     EXPECT_EQ(popup->stageText->Value(), "1/10");
+    EXPECT_EQ(popup->messageEvent->Value(), "Beat 9 levels to complete the challenge");
     // A later tap, or the window going away, does not run it again.
     popup->OnClickCloseUI();
     Seconds(1);
@@ -99,6 +100,14 @@ TEST_F(TreasureHuntWindow, ALossDropsThePlayerInAndTheTapStartsTheBreak) {
     EXPECT_EQ(manager->EventState(), EventState::Standby);
     Seconds(1);
     EXPECT_FALSE(popup->isShowing);
+}
+
+TEST_F(TreasureHuntWindow, OneIslandLeftCountsOneLevel) {
+    for (int i = 0; i < 8; ++i) manager->ftp.UpdateEvent(std::any(1));
+    Report(true);
+    Seconds(6);
+    ASSERT_EQ(manager->PlayerStage(), 9);
+    EXPECT_EQ(popup->messageEvent->Value(), "Beat 1 level to complete the challenge");
 }
 
 TEST_F(TreasureHuntWindow, TheLastIslandSharesTheChestAndPaysItOnce) {
