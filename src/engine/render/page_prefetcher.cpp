@@ -1,6 +1,7 @@
 #include "engine/render/page_prefetcher.h"
 
 #include <SDL_log.h>
+#include <SDL_thread.h>
 #include <fmt/format.h>
 
 #include <filesystem>
@@ -154,6 +155,11 @@ size_t PagePrefetcher::DropStale(uint64_t frames) {
 }
 
 void PagePrefetcher::Run() {
+    // The image reader reports a failure through SDL's error text, which SDL keeps per thread and frees
+    // on its own threads only: this one gives it back as it ends.
+    struct ThreadEnd {
+        ~ThreadEnd() { SDL_TLSCleanup(); }
+    } threadEnd;
     std::unique_lock lock(mutex_);
     for (;;) {
         changed_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
