@@ -5,6 +5,7 @@
 
 #include "engine/physics/convex_cut_cache.h"
 #include "engine/physics/physics_world.h"
+#include "gameplay/board/plate_graphic.h"
 #include "platform/log.h"
 
 namespace cv {
@@ -27,16 +28,21 @@ bool Within(float value) {
     return std::abs(value) <= 1000;
 }
 
-// Cuts every plate's collider as its paths stand, together on the machine's cores, so that the plates
-// attaching next (one by one for the hole tests, or all at once) find their cuts made.
+// Cuts every plate's collider as its paths stand, and the picture it shows with its holes, together on
+// the machine's cores, so that the plates attaching next (one by one for the hole tests, or all at once)
+// and the stage's first frame find their cuts made.
 void CutTogether(World& world, const std::vector<Ref<Shape>>& shapes) {
     std::vector<std::vector<Path>> pathSets;
-    pathSets.reserve(shapes.size());
+    pathSets.reserve(shapes.size() * 2);
     for (const Ref<Shape>& shape : shapes) {
         const PolygonCollider* collider = shape ? shape->polygonCollider : nullptr;
         if (!collider) continue;
         std::vector<Path>& paths = pathSets.emplace_back();
         for (int i = 0; i < collider->PathCount(); ++i) paths.push_back(collider->GetPath(i));
+        const auto* picture = collider->GetNode().Get<PlateGraphic>();
+        if (!picture || paths.size() < 2) continue;
+        if (std::vector<Path> cut = picture->PicturePaths(*collider); cut.size() > 1)
+            pathSets.push_back(std::move(cut));
     }
     ConvexCutCache::Of(world).CutAll(pathSets);
 }

@@ -1,5 +1,6 @@
 #include "gameplay/board/plate_graphic.h"
 
+#include "engine/physics/convex_cut_cache.h"
 #include "engine/physics/polygon_collider.h"
 #include "engine/scene/node.h"
 
@@ -25,21 +26,30 @@ void AddPieces(DrawList& list, const std::vector<Path>& pieces, const Affine& m,
 }
 }  // namespace
 
-void PlateGraphic::Refresh(const PolygonCollider& collider) const {
+std::vector<Path> PlateGraphic::PicturePaths(const PolygonCollider& collider) const {
     Rect r = Bounds();
+    std::vector<Path> paths{{{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}}};
+    for (int i = 1; i < collider.PathCount(); ++i)
+        if (const Path& hole = collider.GetPath(i); !hole.empty()) paths.push_back(hole);
+    return paths;
+}
+
+void PlateGraphic::Refresh(const PolygonCollider& collider) const {
     // The holes are what changes; their points name the picture they give.
     std::string key = SpriteName();
-    std::vector<Path> paths{{{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}}};
+    int holes = 0;
     for (int i = 1; i < collider.PathCount(); ++i) {
         const Path& hole = collider.GetPath(i);
         if (hole.empty()) continue;
-        paths.push_back(hole);
+        ++holes;
         key += fmt::format("|{:.4f},{:.4f}", hole[0].x, hole[0].y);
     }
-    key += fmt::format("|{}", paths.size());
+    key += fmt::format("|{}", holes + 1);
     if (key == pictureOf_) return;
     pictureOf_ = std::move(key);
-    picture_ = paths.size() == 1 ? std::vector<Path>{paths[0]} : CutIntoConvexPieces(paths).pieces;
+    std::vector<Path> paths = PicturePaths(collider);
+    // Plates of one kind with their holes in the same places share one cut, kept by the world.
+    picture_ = paths.size() == 1 ? std::move(paths) : ConvexCutCache::Of(GetWorld()).Cut(paths).pieces;
 }
 
 void PlateGraphic::Draw(DrawList& list, const DrawState& state) const {

@@ -19,6 +19,10 @@ public:
     void Draw(DrawList& list, const DrawState& state) const override;
     bool HitTest(Vec2 local) const override;
 
+    // What its picture is cut from as the collider's holes stand: the sprite's rectangle, then each hole.
+    // The stage's load cuts these with the colliders' own, so that its first frame finds them made.
+    std::vector<Path> PicturePaths(const PolygonCollider& collider) const;
+
 private:
     void Refresh(const PolygonCollider& collider) const;
 
