@@ -635,7 +635,11 @@ void App::BuildMainScene(Node& root) {
     if (options_.drawEveryFrame) {
         flow.onChangeBegins = [this](SceneName next) {
             if (next == SceneName::Home) renderer_->Pages().Prefetch("home");
-            if (next == SceneName::Gameplay) renderer_->Pages().Prefetch("gameplay");
+            // A level draws its kit, icons and windows from Home's page too.
+            if (next == SceneName::Gameplay) {
+                renderer_->Pages().Prefetch("gameplay");
+                renderer_->Pages().Prefetch("home");
+            }
         };
     }
 }
@@ -859,6 +863,12 @@ void App::Frame(double seconds) {
     frame_.Build(world_->Root());
     events_->UseFrame(&frame_);
     if (options_.drawEveryFrame && !window_->Minimised()) {
+        // In play a window's page decodes behind the frames; behind the black of a change and on the
+        // loading screen it decodes at once, so that nothing shows without its art.
+        const CustomSceneManager* scenes = CustomSceneManager::Find();
+        renderer_->decodeBehind =
+            scenes && !scenes->Changing() &&
+            (scenes->CurrentScene() == SceneName::Home || scenes->CurrentScene() == SceneName::Gameplay);
         renderer_->BeginFrame();
         renderer_->Submit(frame_.List());
         renderer_->Present();
@@ -908,6 +918,8 @@ void App::CloseNotice() {
 
 PixelImage App::Shot() {
     frame_.Build(world_->Root());
+    // A picture shows every page it draws.
+    renderer_->decodeBehind = false;
     renderer_->BeginFrame();
     renderer_->Submit(frame_.List());
     return renderer_->ReadPixels();

@@ -10,28 +10,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace cv {
-
-namespace {
-
-// As the texture store does with a page's pixels: a freed page goes back to the system at once.
-void FreeBigImage(PixelImage& pixels) {
-    size_t bytes = pixels.rgba.capacity();
-    pixels = {};
-#if defined(__GLIBC__)
-    if (bytes >= (size_t{1} << 20)) malloc_trim(0);
-#endif
-}
-
-}  // namespace
-
-void PagePrefetcher::Free(PixelImage& pixels) {
-    FreeBigImage(pixels);
-}
 
 PagePrefetcher::~PagePrefetcher() {
     {
@@ -85,12 +64,16 @@ void PagePrefetcher::Prefetch(std::string_view group) {
 void PagePrefetcher::Prefetch(TextureId id) {
     if (!enabled || !textures_.Valid(id) || id.value == 0) return;
     const TextureStore::Entry& entry = textures_.Get(id);
-    if (entry.path.empty() || entry.loaded || entry.resident) return;
+    if (entry.loaded || entry.resident) return;
+    // A grey copy decodes its page and greys it, as the store would.
+    const std::string& path = entry.grey ? textures_.Get(entry.greySource).path : entry.path;
+    if (path.empty()) return;
     std::lock_guard lock(mutex_);
     if (jobs_.contains(id.value)) return;
     auto job = std::make_shared<Job>();
     job->id = id.value;
-    job->path = entry.path;
+    job->path = path;
+    job->grey = entry.grey;
     job->reduction = textures_.Reduction();
     job->askedFrame = textures_.Frame();
     if (!thread_.joinable()) {
@@ -121,7 +104,7 @@ std::optional<PixelImage> PagePrefetcher::Take(TextureId id) {
     changed_.wait(lock, [&] { return job->done; });
     if (!job->error.empty()) throw std::runtime_error(job->error);
     if (job->reduction != textures_.Reduction()) {
-        FreeBigImage(job->pixels);
+        job->pixels.Free();
         return std::nullopt;
     }
     return std::move(job->pixels);
@@ -132,7 +115,7 @@ void PagePrefetcher::Forget(TextureId id) {
     auto it = jobs_.find(id.value);
     if (it == jobs_.end()) return;
     std::erase(queue_, it->second);
-    if (it->second->done) FreeBigImage(it->second->pixels);
+    if (it->second->done) it->second->pixels.Free();
     jobs_.erase(it);
 }
 
@@ -140,6 +123,13 @@ bool PagePrefetcher::Ready(TextureId id) const {
     std::lock_guard lock(mutex_);
     auto it = jobs_.find(id.value);
     return it != jobs_.end() && it->second->done;
+}
+
+bool PagePrefetcher::Pending(TextureId id) {
+    Prefetch(id);
+    std::lock_guard lock(mutex_);
+    auto it = jobs_.find(id.value);
+    return it != jobs_.end() && !it->second->done;
 }
 
 size_t PagePrefetcher::DropStale(uint64_t frames) {
@@ -174,8 +164,13 @@ void PagePrefetcher::Run() {
             pixels = LoadPng(job->path);
             if (job->reduction > 1) {
                 PixelImage halved = pixels.Halved();
-                FreeBigImage(pixels);
+                pixels.Free();
                 pixels = std::move(halved);
+            }
+            if (job->grey) {
+                PixelImage grey = pixels.Desaturated();
+                pixels.Free();
+                pixels = std::move(grey);
             }
         } catch (const std::exception& e) {
             error = e.what();
@@ -187,7 +182,7 @@ void PagePrefetcher::Run() {
         if (it != jobs_.end() && it->second == job)
             job->pixels = std::move(pixels);
         else
-            FreeBigImage(pixels);  // forgotten while it was decoded
+            pixels.Free();  // forgotten while it was decoded
         changed_.notify_all();
     }
 }

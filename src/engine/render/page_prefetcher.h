@@ -36,19 +36,22 @@ public:
     void ReadGroups(const std::string& manifest);
     // Starts decoding the pages of a group; an unknown group has none.
     void Prefetch(std::string_view group);
-    // Starts decoding one page from a file, unless it is loaded, drawn or on its way already.
+    // Starts decoding one page from a file, or a grey copy from its page's, unless it is loaded, drawn or
+    // on its way already.
     void Prefetch(TextureId id);
 
     // The decoded pixels of a page, at the store's reduction, waiting for a decode that has begun.
     // Nothing when the page was not asked for, its decode has not begun (decoding it on the spot is as
     // quick), or it was decoded at another reduction. Throws the decode's failure.
     std::optional<PixelImage> Take(TextureId id);
-    // Frees pixels that Take handed over once they are uploaded, giving their memory back at once.
-    static void Free(PixelImage& pixels);
     // A page released or removed before anything drew it: a decode under way ends unseen.
     void Forget(TextureId id);
     // Decoded and not yet taken.
     bool Ready(TextureId id) const;
+    // Asks for a page, as Prefetch does, and tells whether its decode is still on the way. False when it
+    // is decoded, or cannot be decoded here (drawn already, made in memory, or no decoder thread): the
+    // caller then takes it or decodes it on the spot.
+    bool Pending(TextureId id);
     // Pages that nothing took within `frames` frames of the store's count since asking go, decoded or not.
     size_t DropStale(uint64_t frames);
 
@@ -57,6 +60,7 @@ private:
         uint32_t id = 0;
         std::string path;
         int reduction = 1;
+        bool grey = false;  // a grey copy of the page at `path`
         uint64_t askedFrame = 0;
         bool started = false;
         bool done = false;

@@ -8,7 +8,19 @@
 #include <cstring>
 #include <stdexcept>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace cv {
+
+void PixelImage::Free() {
+    size_t bytes = rgba.capacity();
+    *this = {};
+#if defined(__GLIBC__)
+    if (bytes >= (size_t{1} << 20)) malloc_trim(0);
+#endif
+}
 
 PixelImage PixelImage::Desaturated() const {
     PixelImage grey = *this;

@@ -21,6 +21,11 @@ struct PixelImage {
         return rgba.data() + (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
     }
 
+    // Drops the pixels. A page's are many megabytes, which the C library would keep for later allocations
+    // rather than hand back, and a game that loads a few pages would stay tens of megabytes larger than
+    // what it holds: a big image's memory goes back to the system at once.
+    void Free();
+
     // The same picture in shades of grey, for greyed-out widgets.
     PixelImage Desaturated() const;
     // Half the size each way (odd sizes round up), each pixel the mean of the 2 x 2 it covers: right for

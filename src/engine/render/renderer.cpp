@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -46,19 +47,35 @@ SDL_Texture* Renderer::Prepare(TextureId id) {
     if (gpu_.size() <= id.value) gpu_.resize(textures_.Count());
     GpuTexture& gpu = gpu_[id.value];
     const TextureStore::Entry& entry = textures_.Get(id);
+    if (gpu.texture && gpu.version == entry.version) {
+        textures_.MarkUsed(id);
+        return gpu.texture;
+    }
+    if (decodeBehind && !entry.loaded && !uploads_.contains(id.value)) {
+        if (pages_.Pending(id)) return nullptr;
+        std::optional<PixelImage> decoded;
+        try {
+            decoded = pages_.Take(id);
+        } catch (const std::exception& e) {
+            return Unreadable(id, e);
+        }
+        // Not decoded behind after all (no decoder thread, or another reduction): it decodes here.
+        if (decoded) uploads_.emplace(id.value, Upload{std::move(*decoded)});
+    }
     textures_.MarkUsed(id);
-    if (gpu.texture && gpu.version == entry.version) return gpu.texture;
 
+    auto upload = uploads_.find(id.value);
     const PixelImage* pixels = nullptr;
     std::optional<PixelImage> prefetched;
-    try {
-        if (!entry.loaded) prefetched = pages_.Take(id);
-        pixels = prefetched ? &*prefetched : &textures_.Load(id);
-    } catch (const std::exception& e) {
-        // A page that cannot be read draws as nothing rather than stopping the game; say it once.
-        SDL_LogError(SDL_LOG_CATEGORY_RENDER, "%s", e.what());
-        textures_.Remove(id);
-        return nullptr;
+    if (upload == uploads_.end()) {
+        try {
+            if (!entry.loaded) prefetched = pages_.Take(id);
+            pixels = prefetched ? &*prefetched : &textures_.Load(id);
+        } catch (const std::exception& e) {
+            return Unreadable(id, e);
+        }
+    } else {
+        pixels = &upload->second.pixels;
     }
     if (pixels->Empty()) return nullptr;
     int w = 0, h = 0;
@@ -70,14 +87,39 @@ SDL_Texture* Renderer::Prepare(TextureId id) {
         if (!gpu.texture) {
             SDL_LogError(SDL_LOG_CATEGORY_RENDER, "cannot make a %dx%d texture: %s", pixels->width, pixels->height,
                          SDL_GetError());
+            if (upload != uploads_.end()) {
+                upload->second.pixels.Free();
+                uploads_.erase(upload);
+            }
             return nullptr;
         }
     }
-    SDL_UpdateTexture(gpu.texture, nullptr, pixels->rgba.data(), pixels->width * 4);
+    if (upload != uploads_.end()) {
+        // A page decoded behind goes up a strip a frame while in play, so no frame holds the whole copy;
+        // for a picture, the rest at once.
+        Upload& part = upload->second;
+        int rows =
+            decodeBehind ? std::min(std::max(uploadRows, 1), pixels->height - part.rows) : pixels->height - part.rows;
+        SDL_Rect strip{0, part.rows, pixels->width, rows};
+        SDL_UpdateTexture(gpu.texture, &strip, pixels->At(0, part.rows), pixels->width * 4);
+        part.rows += rows;
+        if (part.rows < pixels->height) return nullptr;
+        part.pixels.Free();
+        uploads_.erase(upload);
+    } else {
+        SDL_UpdateTexture(gpu.texture, nullptr, pixels->rgba.data(), pixels->width * 4);
+        if (prefetched) prefetched->Free();
+    }
     gpu.version = entry.version;
-    if (prefetched) PagePrefetcher::Free(*prefetched);
     textures_.DropPixels(id);
     return gpu.texture;
+}
+
+SDL_Texture* Renderer::Unreadable(TextureId id, const std::exception& e) {
+    // A page that cannot be read draws as nothing rather than stopping the game; say it once.
+    SDL_LogError(SDL_LOG_CATEGORY_RENDER, "%s", e.what());
+    textures_.Remove(id);
+    return nullptr;
 }
 
 void Renderer::BeginFrame() {
@@ -87,6 +129,10 @@ void Renderer::BeginFrame() {
     pages_.DropStale(600);
     for (TextureId id : textures_.Released()) {
         pages_.Forget(id);
+        if (auto upload = uploads_.find(id.value); upload != uploads_.end()) {
+            upload->second.pixels.Free();
+            uploads_.erase(upload);
+        }
         if (id.value < gpu_.size() && gpu_[id.value].texture) {
             SDL_DestroyTexture(gpu_[id.value].texture);
             gpu_[id.value] = {};

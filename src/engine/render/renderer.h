@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <exception>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -37,6 +39,14 @@ public:
 
     // Pages decoded ahead of their first draw, which uploads them.
     PagePrefetcher& Pages() { return pages_; }
+    // On, a page that is not decoded yet decodes on the page decoder's thread and draws as nothing until
+    // it is ready, so that no frame waits for a PNG: for a screen in play, where a window's art showing a
+    // few frames late is better than the whole game standing still. Off (behind the black of a scene
+    // change, for a picture) it decodes where it is first drawn.
+    bool decodeBehind = false;
+    // Rows of such a page uploaded a frame: a 4096-pixel page goes up in four frames' strips, the page
+    // drawing once it is whole.
+    int uploadRows = 1024;
 
     // The frame as drawn so far, for screenshots and tests.
     PixelImage ReadPixels() const;
@@ -44,7 +54,14 @@ public:
     void SaveScreenshot(const std::string& path) const { SavePng(path, ReadPixels()); }
 
 private:
+    // A page decoded behind, on its way up to the GPU.
+    struct Upload {
+        PixelImage pixels;
+        int rows = 0;  // uploaded so far, from the top
+    };
+
     SDL_Texture* Prepare(TextureId id);
+    SDL_Texture* Unreadable(TextureId id, const std::exception& e);
 
     Window& window_;
     TextureStore& textures_;
@@ -54,6 +71,7 @@ private:
         uint32_t version = 0;
     };
     std::vector<GpuTexture> gpu_;
+    std::unordered_map<uint32_t, Upload> uploads_;
     std::vector<SDL_Vertex> scratch_;
     int blendModes_[3] = {};
     int drawCalls_ = 0;

@@ -1,25 +1,6 @@
 #include "engine/render/texture_store.h"
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace cv {
-
-namespace {
-
-// A page's pixels are many megabytes. Freed, the C library keeps such blocks for later allocations
-// rather than handing them back, and a game that loads a few pages stays tens of megabytes larger than
-// what it holds: give the free pages back after a big image goes.
-void FreeBigImage(PixelImage& pixels) {
-    size_t bytes = pixels.rgba.capacity();
-    pixels = {};
-#if defined(__GLIBC__)
-    if (bytes >= (size_t{1} << 20)) malloc_trim(0);
-#endif
-}
-
-}  // namespace
 
 TextureStore::TextureStore() {
     PixelImage white(1, 1);
@@ -95,14 +76,14 @@ void TextureStore::SetReduction(int reduction) {
 void TextureStore::DropPixels(TextureId id) {
     Entry& entry = entries_[id.value];
     if (entry.keepPixels || !entry.loaded) return;
-    FreeBigImage(entry.pixels);
+    entry.pixels.Free();
     entry.loaded = false;
 }
 
 void TextureStore::Release(TextureId id) {
     Entry& entry = entries_[id.value];
     if (entry.path.empty() && !entry.grey) return;  // made in memory: nothing to load it back from
-    FreeBigImage(entry.pixels);
+    entry.pixels.Free();
     entry.loaded = false;
     entry.resident = false;
     entry.version++;
@@ -112,7 +93,7 @@ void TextureStore::Release(TextureId id) {
 void TextureStore::Remove(TextureId id) {
     if (id.value == 0) return;
     Entry& entry = entries_[id.value];
-    FreeBigImage(entry.pixels);
+    entry.pixels.Free();
     entry.loaded = false;
     entry.removed = true;
     entry.version++;

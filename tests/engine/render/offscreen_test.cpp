@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 #include "engine/assets/asset_store.h"
 #include "engine/render/frame_builder.h"
@@ -28,8 +30,12 @@ namespace {
 // for every other memory error); our own code's leaks show in the tests that draw without OpenGL.
 struct DriverLeaksIgnored {
 #ifdef CV_WITH_LSAN
-    DriverLeaksIgnored() { __lsan_disable(); }
-    ~DriverLeaksIgnored() { __lsan_enable(); }
+    DriverLeaksIgnored() {
+        __lsan_disable();
+    }
+    ~DriverLeaksIgnored() {
+        __lsan_enable();
+    }
 #endif
 };
 
@@ -138,6 +144,80 @@ TEST(Offscreen, DrawsImagesAndTextIntoPixels) {
     EXPECT_GT(gold, 200);
     EXPECT_GT(outline, 200);
     EXPECT_TRUE(Near(PixelAt(frame, {200, 870}, mapping), {250, 240, 210}));  // no glyph at the label's corner
+}
+
+// In play a page decodes behind the frames: it draws as nothing until its decode is done, then as
+// itself, and no frame read the PNG. A picture decodes it at once; a page that cannot be read draws as
+// nothing either way, and the game goes on.
+TEST(Offscreen, APageDecodesBehindTheFramesInPlayAndAtOnceForAPicture) {
+    [[maybe_unused]] DriverLeaksIgnored ignored;
+    World world;
+    std::string noDisplay;
+    std::unique_ptr<Window> window = test::OffscreenWindow(540, 960, noDisplay);
+    if (!window) GTEST_SKIP() << noDisplay;
+    AssetStore store(test::MakeAtlasFolder("offscreen-behind"));
+    store.LoadAtlas();
+    const CanvasMapping& mapping = window->Mapping();
+    Node& dot = world.Root().AddChild("dot");
+    dot.anchorMin = dot.anchorMax = {0, 0};
+    dot.position = {540, 960};
+    dot.size = {200, 200};
+    dot.Add<Image>().SetSprite("icons/dot");
+    FrameBuilder builder;
+    builder.Build(world.Root());
+    const Rgb clear = {26, 15, 9}, green = {20, 200, 40};
+    auto drawn = [&](Renderer& renderer) {
+        renderer.BeginFrame();
+        renderer.Submit(builder.List());
+        return PixelAt(renderer.ReadPixels(), {540, 860}, mapping);
+    };
+
+    {
+        Renderer renderer(*window, store.textures);
+        renderer.decodeBehind = true;
+        EXPECT_TRUE(Near(drawn(renderer), clear, 3));
+        TextureId page = builder.List().Commands().front().texture;
+        EXPECT_FALSE(store.textures.Get(page).loaded);  // the frame did not decode it
+        for (int i = 0; i < 400 && !renderer.Pages().Ready(page); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_TRUE(renderer.Pages().Ready(page));
+        // It goes up in strips, drawing once it is whole: four of the page's 64 rows.
+        renderer.uploadRows = 16;
+        for (int strip = 1; strip < 4; ++strip) EXPECT_TRUE(Near(drawn(renderer), clear, 3)) << strip;
+        EXPECT_TRUE(Near(drawn(renderer), green));
+        EXPECT_TRUE(Near(drawn(renderer), green));  // uploaded once, and kept
+    }
+    {
+        store.textures.NextFrame();
+        store.CollectUnused(0);
+        Renderer renderer(*window, store.textures);
+        EXPECT_TRUE(Near(drawn(renderer), green));  // off: on the spot
+
+        // A picture taken while a page goes up has the rest of it at once.
+        store.textures.NextFrame();
+        store.CollectUnused(0);
+        renderer.decodeBehind = true;
+        renderer.uploadRows = 16;
+        TextureId page = builder.List().Commands().front().texture;
+        EXPECT_TRUE(Near(drawn(renderer), clear, 3));
+        for (int i = 0; i < 400 && !renderer.Pages().Ready(page); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_TRUE(Near(drawn(renderer), clear, 3));  // the first strip
+        renderer.decodeBehind = false;
+        EXPECT_TRUE(Near(drawn(renderer), green));
+    }
+    {
+        store.textures.NextFrame();
+        store.CollectUnused(0);
+        std::filesystem::remove(std::filesystem::path(store.Folder()) / "atlas_0.png");
+        Renderer renderer(*window, store.textures);
+        renderer.decodeBehind = true;
+        for (int frame = 0; frame < 200 && store.textures.Valid(builder.List().Commands().front().texture); ++frame) {
+            EXPECT_TRUE(Near(drawn(renderer), clear, 3));
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_FALSE(store.textures.Valid(builder.List().Commands().front().texture));
+    }
 }
 
 // A window wider than 3:4 gets wooden bars; additive and multiply blending work on premultiplied colour.

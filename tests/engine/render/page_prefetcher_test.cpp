@@ -55,6 +55,15 @@ TEST_F(PagePrefetcherTest, DecodesAGroupAheadAtTheStoresReductionForItsFirstDraw
     WaitReady(pages, missing);
     EXPECT_THROW(pages.Take(missing), std::runtime_error);
 
+    // A grey copy decodes from its page's file, greyed as the store greys it, and leaves the page as it was.
+    TextureId grey = store.GreyOf(page);
+    pages.Prefetch(grey);
+    WaitReady(pages, grey);
+    std::optional<PixelImage> greyed = pages.Take(grey);
+    ASSERT_TRUE(greyed);
+    EXPECT_EQ(greyed->rgba, Page().Halved().Desaturated().rgba);
+    EXPECT_FALSE(store.Get(page).loaded);
+
     // Decoded at another reduction, a page is decoded again by whoever draws it.
     pages.Prefetch(page);
     WaitReady(pages, page);
