@@ -30,12 +30,8 @@ namespace {
 // for every other memory error); our own code's leaks show in the tests that draw without OpenGL.
 struct DriverLeaksIgnored {
 #ifdef CV_WITH_LSAN
-    DriverLeaksIgnored() {
-        __lsan_disable();
-    }
-    ~DriverLeaksIgnored() {
-        __lsan_enable();
-    }
+    DriverLeaksIgnored() { __lsan_disable(); }
+    ~DriverLeaksIgnored() { __lsan_enable(); }
 #endif
 };
 
