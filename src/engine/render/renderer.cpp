@@ -52,14 +52,17 @@ SDL_Texture* Renderer::Prepare(TextureId id) {
         return gpu.texture;
     }
     if (decodeBehind && !entry.loaded && !uploads_.contains(id.value)) {
-        if (pages_.Pending(id)) return nullptr;
         std::optional<PixelImage> decoded;
-        try {
-            decoded = pages_.Take(id);
-        } catch (const std::exception& e) {
-            return Unreadable(id, e);
+        // A page decoded at another reduction than the store's is asked for again at this one; with no
+        // decoder thread to ask, it decodes here.
+        for (int ask = 0; ask < 2 && !decoded; ++ask) {
+            if (pages_.Pending(id)) return nullptr;
+            try {
+                decoded = pages_.Take(id);
+            } catch (const std::exception& e) {
+                return Unreadable(id, e);
+            }
         }
-        // Not decoded behind after all (no decoder thread, or another reduction): it decodes here.
         if (decoded) uploads_.emplace(id.value, Upload{std::move(*decoded)});
     }
     textures_.MarkUsed(id);
@@ -98,6 +101,10 @@ SDL_Texture* Renderer::Prepare(TextureId id) {
         // A page decoded behind goes up a strip a frame while in play, so no frame holds the whole copy;
         // for a picture, the rest at once.
         Upload& part = upload->second;
+        // One strip a frame, whichever of the frame's commands meets the page first; the others wait too,
+        // so the page's sprites show together once it is whole.
+        if (decodeBehind && part.frame == textures_.Frame()) return nullptr;
+        part.frame = textures_.Frame();
         int rows =
             decodeBehind ? std::min(std::max(uploadRows, 1), pixels->height - part.rows) : pixels->height - part.rows;
         SDL_Rect strip{0, part.rows, pixels->width, rows};

@@ -57,7 +57,8 @@ private:
     // A page decoded behind, on its way up to the GPU.
     struct Upload {
         PixelImage pixels;
-        int rows = 0;  // uploaded so far, from the top
+        int rows = 0;        // uploaded so far, from the top
+        uint64_t frame = 0;  // of the store's count, when the last strip went up
     };
 
     SDL_Texture* Prepare(TextureId id);

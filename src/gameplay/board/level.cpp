@@ -40,7 +40,7 @@ void CutTogether(World& world, const std::vector<Ref<Shape>>& shapes) {
         std::vector<Path>& paths = pathSets.emplace_back();
         for (int i = 0; i < collider->PathCount(); ++i) paths.push_back(collider->GetPath(i));
         const auto* picture = collider->GetNode().Get<PlateGraphic>();
-        if (!picture || paths.size() < 2) continue;
+        if (!picture || !picture->Frame() || paths.size() < 2) continue;
         if (std::vector<Path> cut = picture->PicturePaths(*collider); cut.size() > 1)
             pathSets.push_back(std::move(cut));
     }

@@ -142,9 +142,10 @@ TEST(Offscreen, DrawsImagesAndTextIntoPixels) {
     EXPECT_TRUE(Near(PixelAt(frame, {200, 870}, mapping), {250, 240, 210}));  // no glyph at the label's corner
 }
 
-// In play a page decodes behind the frames: it draws as nothing until its decode is done, then as
-// itself, and no frame read the PNG. A picture decodes it at once; a page that cannot be read draws as
-// nothing either way, and the game goes on.
+// In play a page decodes behind the frames: it draws as nothing until its decode is done, then goes up a
+// strip a frame, however many commands draw from it, and all of its sprites show together once it is
+// whole; no frame read the PNG. A picture decodes it at once; a page that cannot be read draws as nothing
+// either way, and the game goes on.
 TEST(Offscreen, APageDecodesBehindTheFramesInPlayAndAtOnceForAPicture) {
     [[maybe_unused]] DriverLeaksIgnored ignored;
     World world;
@@ -154,53 +155,99 @@ TEST(Offscreen, APageDecodesBehindTheFramesInPlayAndAtOnceForAPicture) {
     AssetStore store(test::MakeAtlasFolder("offscreen-behind"));
     store.LoadAtlas();
     const CanvasMapping& mapping = window->Mapping();
-    Node& dot = world.Root().AddChild("dot");
-    dot.anchorMin = dot.anchorMax = {0, 0};
-    dot.position = {540, 960};
-    dot.size = {200, 200};
-    dot.Add<Image>().SetSprite("icons/dot");
+    auto add = [&](const char* name, Vec2 at, Vec2 size) -> Image& {
+        Node& node = world.Root().AddChild(name);
+        node.anchorMin = node.anchorMax = {0, 0};
+        node.position = at;
+        node.size = size;
+        return node.Add<Image>();
+    };
+    // The page's dot and panel, with a plain square over both between them: two commands of the page.
+    add("dot", {540, 960}, {200, 200}).SetSprite("icons/dot");
+    add("square", {640, 1100}, {100, 500}).color = {0.1f, 0.2f, 0.9f, 1};
+    Image& panel = add("panel", {540, 1400}, {400, 400});
+    panel.SetSprite("kit/panel");
+    panel.mode = Image::Mode::Sliced;
     FrameBuilder builder;
     builder.Build(world.Root());
-    const Rgb clear = {26, 15, 9}, green = {20, 200, 40};
+    TextureId page = builder.List().Commands().front().texture;
+    ASSERT_EQ(builder.List().Commands().back().texture, page);
+    ASSERT_GE(builder.List().Commands().size(), 3u);
+
+    const Rgb clear = {26, 15, 9}, green = {20, 200, 40}, red = {220, 30, 30}, cream = {250, 240, 210};
+    struct Seen {
+        Rgb dot, top, middle, bottom;
+    };
     auto drawn = [&](Renderer& renderer) {
         renderer.BeginFrame();
         renderer.Submit(builder.List());
-        return PixelAt(renderer.ReadPixels(), {540, 860}, mapping);
+        PixelImage frame = renderer.ReadPixels();
+        return Seen{PixelAt(frame, {540, 860}, mapping), PixelAt(frame, {540, 1205}, mapping),
+                    PixelAt(frame, {540, 1400}, mapping), PixelAt(frame, {540, 1595}, mapping)};
+    };
+    auto nothing = [&](const Seen& seen) {
+        return Near(seen.dot, clear, 3) && Near(seen.top, clear, 3) && Near(seen.middle, clear, 3);
+    };
+    auto whole = [&](const Seen& seen) {
+        return Near(seen.dot, green) && Near(seen.top, red) && Near(seen.middle, cream) && Near(seen.bottom, red);
+    };
+    // Releases the page and has it decoded ahead, so that the next frame takes it.
+    auto decodedAhead = [&](Renderer& renderer) {
+        store.textures.NextFrame();
+        store.CollectUnused(0);
+        renderer.BeginFrame();  // where the release reaches the renderer
+        renderer.Pages().Prefetch(page);
+        for (int i = 0; i < 400 && !renderer.Pages().Ready(page); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return renderer.Pages().Ready(page);
     };
 
     {
         Renderer renderer(*window, store.textures);
         renderer.decodeBehind = true;
-        EXPECT_TRUE(Near(drawn(renderer), clear, 3));
-        TextureId page = builder.List().Commands().front().texture;
+        EXPECT_TRUE(nothing(drawn(renderer)));
         EXPECT_FALSE(store.textures.Get(page).loaded);  // the frame did not decode it
-        for (int i = 0; i < 400 && !renderer.Pages().Ready(page); ++i)
+        int frames = 0;
+        for (; frames < 400 && !whole(drawn(renderer)); ++frames)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        ASSERT_TRUE(renderer.Pages().Ready(page));
-        // It goes up in strips, drawing once it is whole: four of the page's 64 rows.
+        EXPECT_LT(frames, 400);
+        EXPECT_TRUE(whole(drawn(renderer)));  // uploaded once, and kept
+
+        // Four strips of the page's 64 rows, the panel's across two of them.
         renderer.uploadRows = 16;
-        for (int strip = 1; strip < 4; ++strip) EXPECT_TRUE(Near(drawn(renderer), clear, 3)) << strip;
-        EXPECT_TRUE(Near(drawn(renderer), green));
-        EXPECT_TRUE(Near(drawn(renderer), green));  // uploaded once, and kept
+        ASSERT_TRUE(decodedAhead(renderer));
+        for (int strip = 1; strip < 4; ++strip) EXPECT_TRUE(nothing(drawn(renderer))) << strip;
+        EXPECT_TRUE(whole(drawn(renderer)));
+
+        // Released while it goes up, it is decoded again and goes up from the start.
+        ASSERT_TRUE(decodedAhead(renderer));
+        EXPECT_TRUE(nothing(drawn(renderer)));  // the first strip
+        ASSERT_TRUE(decodedAhead(renderer));
+        for (int strip = 1; strip < 4; ++strip) EXPECT_TRUE(nothing(drawn(renderer))) << strip;
+        EXPECT_TRUE(whole(drawn(renderer)));
+
+        // Decoded at another reduction than the store's by the time it is drawn, it is asked for again at
+        // the store's rather than decoded on the frame.
+        ASSERT_TRUE(decodedAhead(renderer));
+        store.textures.SetReduction(2);
+        EXPECT_TRUE(nothing(drawn(renderer)));
+        frames = 0;
+        for (; frames < 400 && !whole(drawn(renderer)); ++frames)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_LT(frames, 400);
+        store.textures.SetReduction(1);
+
+        // A picture taken while a page goes up has the rest of it at once.
+        ASSERT_TRUE(decodedAhead(renderer));
+        EXPECT_TRUE(nothing(drawn(renderer)));  // the first strip
+        renderer.decodeBehind = false;
+        EXPECT_TRUE(whole(drawn(renderer)));
     }
     {
         store.textures.NextFrame();
         store.CollectUnused(0);
         Renderer renderer(*window, store.textures);
-        EXPECT_TRUE(Near(drawn(renderer), green));  // off: on the spot
-
-        // A picture taken while a page goes up has the rest of it at once.
-        store.textures.NextFrame();
-        store.CollectUnused(0);
-        renderer.decodeBehind = true;
-        renderer.uploadRows = 16;
-        TextureId page = builder.List().Commands().front().texture;
-        EXPECT_TRUE(Near(drawn(renderer), clear, 3));
-        for (int i = 0; i < 400 && !renderer.Pages().Ready(page); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        EXPECT_TRUE(Near(drawn(renderer), clear, 3));  // the first strip
-        renderer.decodeBehind = false;
-        EXPECT_TRUE(Near(drawn(renderer), green));
+        EXPECT_TRUE(whole(drawn(renderer)));  // off: on the spot
     }
     {
         store.textures.NextFrame();
@@ -208,11 +255,11 @@ TEST(Offscreen, APageDecodesBehindTheFramesInPlayAndAtOnceForAPicture) {
         std::filesystem::remove(std::filesystem::path(store.Folder()) / "atlas_0.png");
         Renderer renderer(*window, store.textures);
         renderer.decodeBehind = true;
-        for (int frame = 0; frame < 200 && store.textures.Valid(builder.List().Commands().front().texture); ++frame) {
-            EXPECT_TRUE(Near(drawn(renderer), clear, 3));
+        for (int frame = 0; frame < 200 && store.textures.Valid(page); ++frame) {
+            EXPECT_TRUE(nothing(drawn(renderer)));
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        EXPECT_FALSE(store.textures.Valid(builder.List().Commands().front().texture));
+        EXPECT_FALSE(store.textures.Valid(page));
     }
 }
 

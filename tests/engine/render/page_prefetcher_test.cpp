@@ -61,8 +61,8 @@ TEST_F(PagePrefetcherTest, DecodesAGroupAheadAtTheStoresReductionForItsFirstDraw
     WaitReady(pages, grey);
     std::optional<PixelImage> greyed = pages.Take(grey);
     ASSERT_TRUE(greyed);
-    EXPECT_EQ(greyed->rgba, Page().Halved().Desaturated().rgba);
     EXPECT_FALSE(store.Get(page).loaded);
+    EXPECT_EQ(greyed->rgba, store.Load(grey).rgba);
 
     // Decoded at another reduction, a page is decoded again by whoever draws it.
     pages.Prefetch(page);

@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "board_fixture.h"
+#include "engine/assets/asset_store.h"
+#include "engine/physics/convex_cut_cache.h"
+#include "engine/render/frame_builder.h"
+#include "gameplay/board/board_physics.h"
+#include "gameplay/board/plate_graphic.h"
 
 namespace cv::test {
 namespace {
@@ -203,6 +210,49 @@ TEST(LevelBuild, BuildingAgainWithoutCleaningKeepsTheFirstPiecesAndCleaningEmpti
     board.level->RemoveNullObjects();
     EXPECT_TRUE(board.level->shapes.empty());
     EXPECT_TRUE(board.level->IsAllShapeInActive());
+}
+
+}  // namespace
+}  // namespace cv::test
+
+namespace cv::test {
+namespace {
+
+// A stage's load cuts each plate's picture (its sprite less its holes) with the colliders, on the
+// machine's cores, so that its first frame finds every picture made and cuts none of its own.
+TEST(LevelBuild, TheLoadCutsThePlatesPicturesSoTheFirstFrameCutsNone) {
+    BoardFixture board;
+    AssetStore store(std::filesystem::temp_directory_path().string());
+    store.Attach(board.world);
+    for (const std::string* name : {board.catalogues.sprites.GetShapeSprite(ShapeType::I3),
+                                    board.catalogues.sprites.GetShapeSprite(ShapeType::I3, PhysicalLayer::Layer_1)}) {
+        if (!name) continue;
+        SpriteFrame frame;
+        frame.name = *name;
+        frame.size = Vec2{3.4f, 1.1f} * kBoardPixelsPerUnit;
+        store.AddSprite(frame);
+    }
+    LevelData level;
+    level.shapeDatas = {Plate(ShapeType::I3, PhysicalLayer::Layer_1, {0, 0})};
+    level.screwDatas = {ScrewAt({1, 0})};
+    level.holeDatas = {HoleAt({-1, 0}, HoleType::Depth, PhysicalLayer::Layer_1)};
+    board.Build(level);
+
+    ASSERT_EQ(board.level->shapes.size(), 1u);
+    const PolygonCollider& collider = *board.level->shapes[0]->polygonCollider;
+    const auto* picture = collider.GetNode().Get<PlateGraphic>();
+    ASSERT_TRUE(picture && picture->Frame());
+    std::vector<Path> paths = picture->PicturePaths(collider);
+    ASSERT_GT(paths.size(), 1u) << "the plate has its holes";
+    ConvexCutCache& cuts = ConvexCutCache::Of(board.world);
+    size_t kept = cuts.Size();
+    EXPECT_FALSE(cuts.Cut(paths).pieces.empty());
+    EXPECT_EQ(cuts.Size(), kept) << "the load made the picture's cut";
+
+    FrameBuilder frame;
+    frame.Build(board.world.Root());
+    EXPECT_EQ(cuts.Size(), kept);
+    EXPECT_FALSE(frame.List().Commands().empty());
 }
 
 }  // namespace
